@@ -1,0 +1,34 @@
+# Each subsystem folder builds one library from every source file it holds, so adding a
+# file needs no edit here. A folder with no sources yet becomes an interface library.
+function(skolitor_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c ${dir}/*.qrc)
+  list(FILTER srcs INCLUDE REGEX "\\.(cpp|c)$")
+  if(srcs)
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c)
+    add_library(${name} STATIC ${all})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# One test program per subsystem: every *_test.cpp under the folder, plus the shared main.
+function(skolitor_test name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE skolitor_testsupport ${ARG_DEPS})
+  target_compile_definitions(${name} PRIVATE
+    SKOLITOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    SKOLITOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    SKOLITOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/offscreen.json")
+endfunction()
