@@ -1,0 +1,26 @@
+#pragma once
+// The Polish Windows code page (1250), through a table of our own. Every one of the 256 bytes
+// decodes to a distinct code point and encodes back to itself: the five bytes the code page
+// leaves undefined (81 83 88 90 98) stand for the C1 controls of the same value, so no byte
+// of an ANSI file is lost on a read-write round trip.
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// The code point of one byte.
+char16_t cp1250ToUnicode(unsigned char byte);
+// The byte of one code unit, or -1 when the code page has none.
+int unicodeToCp1250(char16_t unit);
+
+QString fromCp1250(QByteArrayView bytes);
+// Characters the code page lacks become `replacement` (one per character; a surrogate pair
+// is one character).
+QByteArray toCp1250(QStringView text, char replacement = '?');
+
+// The round trip an ANSI text box or string of the original applies: characters outside the
+// code page turn into `replacement`, all others stay.
+QString throughCp1250(QStringView text, char replacement = '?');
+
+} // namespace platform
