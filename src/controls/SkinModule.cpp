@@ -1,0 +1,316 @@
+#include "controls/SkinModule.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMetaObject>
+#include <QPainter>
+#include <QRect>
+#include <QResource>
+#include <QSet>
+#include <QWidget>
+
+#include <map>
+
+namespace {
+
+struct Pack
+{
+    QString path;
+    QString mapRoot;                    // "/skolitor-skin-<n>"
+    QHash<QString, QString> pictures;   // lower-case name -> resource path
+    QHash<QString, QString> sounds;
+    QHash<QString, QString> storedNames; // lower-case name -> name as stored
+    QHash<QString, QImage> cache;
+    QSet<QString> reported;
+    int missingReports = 0;
+};
+
+std::map<quint32, Pack> &packs()
+{
+    static std::map<quint32, Pack> p;
+    return p;
+}
+
+quint32 nextHandle = 1;
+
+Pack *findPack(quint32 handle)
+{
+    if (handle == 0)
+        return nullptr;
+    auto it = packs().find(handle);
+    return it == packs().end() ? nullptr : &it->second;
+}
+
+void reportMissing(Pack &pack, const QString &kind, const QString &name)
+{
+    const QString key = kind + QLatin1Char(':') + name.toLower();
+    if (pack.reported.contains(key))
+        return;
+    pack.reported.insert(key);
+    ++pack.missingReports;
+    qWarning("skin pack %s has no %s \"%s\"", qPrintable(pack.path), qPrintable(kind),
+             qPrintable(name));
+}
+
+void indexFolder(Pack &pack, const QString &sub, const QString &ext, QHash<QString, QString> &into)
+{
+    const QString root = QLatin1Char(':') + pack.mapRoot + QLatin1Char('/') + sub;
+    QDirIterator it(root, QDir::Files);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QString base = QFileInfo(file).fileName();
+        if (!base.endsWith(ext, Qt::CaseInsensitive))
+            continue;
+        base.chop(ext.size());
+        into.insert(base.toLower(), file);
+        pack.storedNames.insert(sub + base.toLower(), base);
+    }
+}
+
+bool registerPack(const QString &path, quint32 &handle)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return false;
+    const quint32 h = nextHandle++;
+    Pack pack;
+    pack.path = info.absoluteFilePath();
+    pack.mapRoot = QStringLiteral("/skolitor-skin-%1").arg(h);
+    // QResource checks the file's signature and refuses anything that is no resource file.
+    if (!QResource::registerResource(pack.path, pack.mapRoot))
+        return false;
+    indexFolder(pack, QStringLiteral("png/"), QStringLiteral(".png"), pack.pictures);
+    indexFolder(pack, QStringLiteral("wav/"), QStringLiteral(".wav"), pack.sounds);
+    packs().emplace(h, std::move(pack));
+    handle = h;
+    return true;
+}
+
+void unregisterPack(quint32 handle)
+{
+    auto it = packs().find(handle);
+    if (it == packs().end())
+        return;
+    QResource::unregisterResource(it->second.path, it->second.mapRoot);
+    packs().erase(it);
+}
+
+bool classIs(const QObject *o, const char *name)
+{
+    return qstricmp(o->metaObject()->className(), name) == 0;
+}
+
+// Which call a class receives; 0 none, 1 the whole record, 2 the handle, 3 Instancja.
+int skinCallFor(const QObject *o)
+{
+    static const char *const handleClasses[] = {
+        "TKvBelka", "TKvGroupFrame", "TKvZeszyt", "TKvZeszytStatystyki", "TKvZeszytPrzyklad",
+        "TKvKostkaPrezentacja", "TKvProgress", "TKv3ObrazkiFrame", "TKvDymek"};
+    if (classIs(o, "TKvResButton"))
+        return 4;
+    if (classIs(o, "TKvDialogWindow") || classIs(o, "TKvMsgBoxWindow"))
+        return 1;
+    for (const char *c : handleClasses)
+        if (classIs(o, c))
+            return 2;
+    if (classIs(o, "TKvKlawiaturka"))
+        return 3;
+    return 0;
+}
+
+void applyTo(QObject *parent, const TSkinModule &module)
+{
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w)
+            continue;
+        const int call = skinCallFor(w);
+        switch (call) {
+        case 1:
+            QMetaObject::invokeMethod(w, "setSkinModuleWords", Qt::DirectConnection,
+                                      Q_ARG(QByteArray, QByteArray(reinterpret_cast<const char *>(&module),
+                                                                   sizeof module)));
+            break;
+        case 2:
+            QMetaObject::invokeMethod(w, "setSkinHandle", Qt::DirectConnection,
+                                      Q_ARG(quint32, module.Handle));
+            break;
+        case 3:
+            QMetaObject::invokeMethod(w, "setInstancja", Qt::DirectConnection,
+                                      Q_ARG(quint32, module.Handle));
+            break;
+        case 4:
+            // Buttons of undefined size carry no skin pictures and keep their own handle.
+            if (w->property("Rozmiar").toString() != QLatin1String("rozUndefined"))
+                QMetaObject::invokeMethod(w, "setSkinHandle", Qt::DirectConnection,
+                                          Q_ARG(quint32, module.Handle));
+            break;
+        default:
+            if (!w->isWindow())
+                applyTo(w, module);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void LoadSkinModule(const QString &Path, TSkinModule &Module)
+{
+    quint32 handle = 0;
+    if (!registerPack(Path, handle)) {
+        Module.Handle = 0;
+        return;
+    }
+    Module.Handle = handle;
+    quint32 *words = &Module.Dial01Width;
+    static const char *const corners[] = {"DIAL01_B", "DIAL03_B", "DIAL07_B", "DIAL09_B"};
+    for (int i = 0; i < 4; ++i) {
+        if (!skin::HasPicture(handle, QLatin1String(corners[i]))) {
+            Module.Handle = 0;
+            unregisterPack(handle);
+            return;
+        }
+        const QImage img = skin::Picture(handle, QLatin1String(corners[i]));
+        if (img.isNull()) {
+            Module.Handle = 0;
+            unregisterPack(handle);
+            return;
+        }
+        words[2 * i] = quint32(img.width());
+        words[2 * i + 1] = quint32(img.height());
+    }
+}
+
+void ApplySkinModule(QObject *Owner, const TSkinModule &Module)
+{
+    if (Owner)
+        applyTo(Owner, Module);
+}
+
+void FreeSkinModule(QObject *Owner, const TSkinModule &Module)
+{
+    TSkinModule copy = Module;
+    if (copy.Handle == 0)
+        return;
+    unregisterPack(copy.Handle);
+    copy.Handle = 0;
+    ApplySkinModule(Owner, copy);
+}
+
+namespace skin {
+
+QImage Picture(quint32 handle, const QString &name)
+{
+    Pack *pack = findPack(handle);
+    if (!pack)
+        return {};
+    const QString key = name.toLower();
+    auto cached = pack->cache.constFind(key);
+    if (cached != pack->cache.constEnd())
+        return cached.value();
+    const QString file = pack->pictures.value(key);
+    QImage img;
+    if (!file.isEmpty())
+        img.load(file, "PNG");
+    if (img.isNull()) {
+        reportMissing(*pack, QStringLiteral("picture"), name);
+        return {};
+    }
+    pack->cache.insert(key, img);
+    return img;
+}
+
+bool HasPicture(quint32 handle, const QString &name)
+{
+    Pack *pack = findPack(handle);
+    return pack && pack->pictures.contains(name.toLower());
+}
+
+QSize PictureSize(quint32 handle, const QString &name)
+{
+    const QImage img = Picture(handle, name);
+    return img.isNull() ? QSize() : img.size();
+}
+
+QByteArray Sound(quint32 handle, const QString &name)
+{
+    Pack *pack = findPack(handle);
+    if (!pack)
+        return {};
+    const QString file = pack->sounds.value(name.toLower());
+    QFile f(file);
+    if (file.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        reportMissing(*pack, QStringLiteral("sound"), name);
+        return {};
+    }
+    return f.readAll();
+}
+
+QSize Draw(QPainter &painter, quint32 handle, const QString &name, int x, int y)
+{
+    const QImage img = Picture(handle, name);
+    if (img.isNull())
+        return {};
+    painter.drawImage(x, y, img);
+    return img.size();
+}
+
+QSize Stretch(QPainter &painter, quint32 handle, const QString &name, int left, int top,
+              int right, int bottom)
+{
+    const QImage img = Picture(handle, name);
+    if (img.isNull())
+        return {};
+    if (right > left && bottom > top) {
+        const QRect target(left, top, right - left, bottom - top);
+        if (target.size() == img.size()) {
+            painter.drawImage(target.topLeft(), img);
+        } else {
+            const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.drawImage(target, img);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        }
+    }
+    return img.size();
+}
+
+static QStringList namesOf(quint32 handle, const QString &sub, bool pictures)
+{
+    QStringList out;
+    Pack *pack = findPack(handle);
+    if (!pack)
+        return out;
+    const auto &index = pictures ? pack->pictures : pack->sounds;
+    for (auto it = index.constBegin(); it != index.constEnd(); ++it)
+        out << pack->storedNames.value(sub + it.key(), it.key());
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}
+
+QStringList PictureNames(quint32 handle)
+{
+    return namesOf(handle, QStringLiteral("png/"), true);
+}
+
+QStringList SoundNames(quint32 handle)
+{
+    return namesOf(handle, QStringLiteral("wav/"), false);
+}
+
+QString PackPath(quint32 handle)
+{
+    Pack *pack = findPack(handle);
+    return pack ? pack->path : QString();
+}
+
+int MissingReports(quint32 handle)
+{
+    Pack *pack = findPack(handle);
+    return pack ? pack->missingReports : 0;
+}
+
+} // namespace skin
