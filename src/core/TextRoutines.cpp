@@ -1,0 +1,223 @@
+#include "core/TextRoutines.h"
+
+#include <limits>
+
+namespace text {
+namespace {
+
+bool isTrimmed(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+} // namespace
+
+QString TrimLeft(QStringView s)
+{
+    qsizetype b = 0;
+    while (b < s.size() && isTrimmed(s[b]))
+        ++b;
+    return s.mid(b).toString();
+}
+
+QString TrimRight(QStringView s)
+{
+    qsizetype e = s.size();
+    while (e > 0 && isTrimmed(s[e - 1]))
+        --e;
+    return s.left(e).toString();
+}
+
+QString Trim(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isTrimmed(s[b]))
+        ++b;
+    while (e > b && isTrimmed(s[e - 1]))
+        --e;
+    return s.mid(b, e - b).toString();
+}
+
+QByteArray Trim(QByteArrayView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32)
+        --e;
+    return s.sliced(b, e - b).toByteArray();
+}
+
+QChar HexToWideChar(QStringView hex, bool *ok)
+{
+    bool good = false;
+    uint value = 0;
+    if (!hex.isEmpty() && hex.size() <= 4)
+        value = hex.toUInt(&good, 16);
+    if (ok)
+        *ok = good;
+    return good ? QChar(char16_t(value)) : QChar(QChar::ReplacementCharacter);
+}
+
+// The search works on the Unicode text itself: going through the ANSI code page would let
+// every Cyrillic letter match every other one and shift positions after characters beyond
+// the Basic Multilingual Plane.
+int WPosFrom(int start, QStringView s, QStringView sub)
+{
+    if (sub.isEmpty() || s.isEmpty() || start < 1 || start > s.size())
+        return -1;
+    const qsizetype at = s.indexOf(sub, start - 1);
+    return at < 0 ? -1 : int(at + 1);
+}
+
+int PosFromA(int start, QByteArrayView s, QByteArrayView sub)
+{
+    if (sub.isEmpty() || s.isEmpty() || start < 1 || start > s.size())
+        return -1;
+    const qsizetype at = s.indexOf(sub, start - 1);
+    return at < 0 ? -1 : int(at + 1);
+}
+
+QString GetFieldUni(int n, QStringView s, QChar sep)
+{
+    qsizetype fieldStart = 0;
+    int field = 1;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != sep)
+            continue;
+        if (n >= 1 && field == n)
+            return s.mid(fieldStart, i - fieldStart).toString();
+        ++field;
+        fieldStart = i + 1;
+    }
+    // Fewer separators than n (or n < 1): what follows the last separator.
+    return s.mid(fieldStart).toString();
+}
+
+QString SwapSeparatorChars(QStringView s, int mode)
+{
+    QString out = s.toString();
+    if (mode == 1)
+        out.replace(u'=', u'#');
+    else
+        out.replace(u'#', u'=');
+    return out;
+}
+
+QString ZeroPad(int width, qint64 value)
+{
+    QString digits = QString::number(value);
+    if (digits.size() < width)
+        digits.prepend(QString(width - digits.size(), u'0'));
+    return digits;
+}
+
+int StrToIntOrZero(QStringView s)
+{
+    const QString t = Trim(s);
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    qlonglong v = 0;
+    if (t.startsWith(u'$'))
+        v = QStringView(t).mid(1).toLongLong(&ok, 16);
+    else if (t.startsWith(u"-$"))
+        v = -QStringView(t).mid(2).toLongLong(&ok, 16);
+    else
+        v = t.toLongLong(&ok, 10);
+    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return 0;
+    return int(v);
+}
+
+int StrToIntOrZero(QByteArrayView s)
+{
+    return StrToIntOrZero(QString::fromLatin1(s));
+}
+
+QString NormalizeSpacing(QStringView s, QStringView sep)
+{
+    if (sep.isEmpty())
+        return Trim(s);
+    const QString joiner = Trim(sep);
+    const bool blankSep = joiner.isEmpty();
+    QString out;
+    out.reserve(s.size() + 8);
+    qsizetype from = 0;
+    bool any = false;
+    while (true) {
+        const qsizetype at = s.indexOf(sep, from);
+        const QString piece = Trim(s.mid(from, at < 0 ? s.size() - from : at - from));
+        if (at < 0) {
+            if (!(blankSep && piece.isEmpty())) {
+                out += piece;
+                any = true;
+            }
+            break;
+        }
+        // Empty pieces between blanks are the extra blanks of a run: dropping them is what
+        // shrinks a run to one blank.
+        if (!(blankSep && piece.isEmpty())) {
+            out += piece;
+            out += joiner;
+            out += u' ';
+            any = true;
+        }
+        from = at + sep.size();
+    }
+    return any ? Trim(out) : QString();
+}
+
+QString NormalizeAnswer(QStringView s)
+{
+    QString out = Trim(s);
+    for (const char16_t *sep : {u" ", u",", u";", u".", u"!", u":", u"-"})
+        out = NormalizeSpacing(out, QStringView(sep));
+    return out;
+}
+
+QString SearchKey(QStringView s)
+{
+    QString out = s.toString();
+    out.remove(u'<');
+    out.remove(u'>');
+    return NormalizeSpacing(out, u" ");
+}
+
+QString MarkGapsItalic(QStringView s)
+{
+    QString out;
+    const QString t = Trim(s);
+    out.reserve(t.size() + 16);
+    for (QChar c : t) {
+        if (c == u'<')
+            out += u'^';
+        else if (c == u'>')
+            out += QStringLiteral("</i>");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString MaskGaps(QStringView s)
+{
+    QString out;
+    out.reserve(s.size() + 16);
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (s[i] == u'<') {
+            const qsizetype close = s.indexOf(u'>', i + 1);
+            if (close >= 0) {
+                out += QStringLiteral(" <...> ");
+                i = close + 1;
+                continue;
+            }
+        }
+        out += s[i];
+        ++i;
+    }
+    return out;
+}
+
+} // namespace text

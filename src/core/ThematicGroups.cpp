@@ -1,0 +1,48 @@
+#include "core/ThematicGroups.h"
+
+#include "core/AnsiTextFile.h"
+#include "core/Paths.h"
+#include "core/TextRoutines.h"
+#include "platform/FilePath.h"
+
+#include <QFileInfo>
+
+namespace wordbase {
+
+int GroupCount = 0;
+std::array<int, kGroupCapacity + 1> GroupCodes{};
+std::array<int, kGroupCapacity + 1> GroupFlags{};
+std::array<QString, kGroupCapacity + 1> GroupAltNames;
+std::array<QString, kGroupCapacity + 1> GroupNames;
+std::array<QString, kGroupCapacity + 1> GroupExtra;
+
+void LoadThematicGroups()
+{
+    const QString path = platform::joinPath(paths::BaseDir, u"gt_s.txt");
+    QStringList lines;
+    if (paths::BaseDir.isEmpty() || !QFileInfo(path).isFile() || !text::ReadAnsiFile(path, lines)) {
+        GroupCount = 1;
+        GroupCodes[1] = 99;
+        GroupFlags[1] = 1;
+        GroupAltNames[1] = QStringLiteral("Users");
+        GroupNames[1] = QStringLiteral("Własne...");
+        GroupExtra[1].clear();
+        return;
+    }
+    GroupCount = 0;
+    for (const QString &raw : lines) {
+        if (GroupCount >= kGroupCapacity)
+            break;
+        const QString line = text::Trim(raw);
+        if (line.size() <= 7)
+            continue;
+        ++GroupCount;
+        GroupCodes[GroupCount] = text::StrToIntOrZero(text::GetFieldUni(1, line, u'='));
+        GroupFlags[GroupCount] = text::StrToIntOrZero(text::GetFieldUni(2, line, u'='));
+        GroupAltNames[GroupCount] = text::Trim(text::GetFieldUni(3, line, u'='));
+        GroupNames[GroupCount] = text::Trim(text::GetFieldUni(4, line, u'='));
+        GroupExtra[GroupCount] = text::Trim(text::GetFieldUni(5, line, u'='));
+    }
+}
+
+} // namespace wordbase
