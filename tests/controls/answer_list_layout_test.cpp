@@ -1,0 +1,104 @@
+#include "controls/AnswerListLayout.h"
+
+#include <gtest/gtest.h>
+
+using namespace controls;
+
+namespace {
+
+// Each answer is one 16-pixel line per 100 characters of width it needs (10 px a character).
+int fakeHeight(const QString &text, int width)
+{
+    const int perLine = std::max(1, width / 10);
+    return 16 * ((int(text.size()) + perLine - 1) / perLine);
+}
+
+AnswerListParams exerciseWindowParams()
+{
+    AnswerListParams p;
+    p.margines = 8;
+    p.marginesImage = 20;
+    p.interlinia = 10;
+    p.highLightCorrect = false;
+    p.iconSize = QSize(16, 16);
+    return p;
+}
+
+const QRect kClient(0, 0, 400, 300);
+
+} // namespace
+
+TEST(AnswerList, LaysAnswersOutOneUnderTheOther)
+{
+    const AnswerListParams p = exerciseWindowParams();
+    const auto laid = layoutAnswers({"one", "two", "three", "four"}, kClient, p, fakeHeight);
+    ASSERT_EQ(laid.size(), 4);
+    // Text box: top 0 + 10 + 2, left 16 + 20 + 8, right 400 - 8; box from 12 + 3 - 10.
+    EXPECT_EQ(laid[0].textBox, QRect(QPoint(44, 12), QPoint(391, 27)));
+    EXPECT_EQ(laid[0].box, QRect(QPoint(8, 5), QPoint(391, 34)));
+    EXPECT_EQ(laid[1].textBox.top(), 35 + 12);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(laid[i].icon, AnswerIcon::Normal);
+        EXPECT_EQ(laid[i].iconPos, QPoint(20, laid[i].textBox.top() - 3));
+        EXPECT_EQ(laid[i].background, AnswerBackground::None);
+    }
+}
+
+TEST(AnswerList, EmptyAnswerTakesNoRoomAndIsNeverHit)
+{
+    const AnswerListParams p = exerciseWindowParams();
+    const auto full = layoutAnswers({"one", "two", "three", "four"}, kClient, p, fakeHeight);
+    const auto gap = layoutAnswers({"one", "two", "", "four"}, kClient, p, fakeHeight);
+    EXPECT_FALSE(gap[2].shown);
+    EXPECT_EQ(gap[3].box, full[2].box); // the fourth directly under the second
+    // A click where the third answer used to be chooses the fourth, where nothing is now
+    // chooses nothing - never the empty answer.
+    EXPECT_EQ(answerAt(gap, full[2].box.center()), 4);
+    EXPECT_EQ(answerAt(gap, full[3].box.center()), -1);
+    EXPECT_EQ(answerAt(gap, QPoint(2, 2)), -1);
+    EXPECT_EQ(answerAt(gap, full[0].box.center()), 1);
+}
+
+TEST(AnswerList, MarksAfterTheChoice)
+{
+    AnswerListParams p = exerciseWindowParams();
+    p.selectedItem = 2;
+    p.correct = 3;
+    auto laid = layoutAnswers({"a", "b", "c", "d"}, kClient, p, fakeHeight);
+    EXPECT_EQ(laid[0].icon, AnswerIcon::None);
+    EXPECT_EQ(laid[1].icon, AnswerIcon::Wrong);
+    EXPECT_EQ(laid[1].iconPos.y(), laid[1].textBox.top() - 1);
+    EXPECT_EQ(laid[1].background, AnswerBackground::Grey);
+    EXPECT_EQ(laid[2].icon, AnswerIcon::Ok);
+    EXPECT_EQ(laid[2].background, AnswerBackground::None); // highlight off in the exercise
+    EXPECT_EQ(laid[3].icon, AnswerIcon::None);
+
+    p.highLightCorrect = true;
+    laid = layoutAnswers({"a", "b", "c", "d"}, kClient, p, fakeHeight);
+    EXPECT_EQ(laid[2].background, AnswerBackground::Green);
+
+    // Right choice: the chosen answer is the right one and gets the OK icon on grey.
+    p.selectedItem = 3;
+    laid = layoutAnswers({"a", "b", "c", "d"}, kClient, p, fakeHeight);
+    EXPECT_EQ(laid[2].icon, AnswerIcon::Ok);
+    EXPECT_EQ(laid[2].background, AnswerBackground::Grey);
+
+    // Chosen but not yet revealed: the choice loses the icons, no wrong mark yet.
+    p.correct = -1;
+    p.selectedItem = 1;
+    laid = layoutAnswers({"a", "b", "c", "d"}, kClient, p, fakeHeight);
+    EXPECT_EQ(laid[0].icon, AnswerIcon::None);
+    EXPECT_EQ(laid[0].background, AnswerBackground::Grey);
+}
+
+TEST(AnswerList, HotItemIsGreyAndTallIconsSetTheHeight)
+{
+    AnswerListParams p = exerciseWindowParams();
+    p.hotItem = 4;
+    p.iconSize = QSize(16, 40);
+    const auto laid = layoutAnswers({"a", QString(100, QLatin1Char('x')), "c", "d"}, kClient, p,
+                                     fakeHeight);
+    EXPECT_EQ(laid[3].background, AnswerBackground::Grey);
+    EXPECT_EQ(laid[0].textBox.height(), 40);      // one line, icon taller
+    EXPECT_EQ(laid[1].textBox.height(), 48);      // 100 chars in 34-char lines: three lines
+}
