@@ -2,6 +2,7 @@
 
 #include "core/AnsiTextFile.h"
 #include "core/Paths.h"
+#include "core/PositionalLines.h"
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
 #include "core/UserMessages.h"
@@ -40,25 +41,7 @@ std::array<QString, kAnswerVariantCapacity + 1> AnswerVariantTo;
 
 namespace {
 
-// The file is read line by line; once it is used up, every further value is read from the
-// text of the last line that was there.
-class PositionalLines
-{
-public:
-    explicit PositionalLines(QStringList lines) : m_lines(std::move(lines)) {}
-    bool atEnd() const { return m_next >= m_lines.size(); }
-    const QString &next()
-    {
-        if (!atEnd())
-            m_last = m_lines[m_next++];
-        return m_last;
-    }
-
-private:
-    QStringList m_lines;
-    qsizetype m_next = 0;
-    QString m_last;
-};
+using text::PositionalLines;
 
 bool isOne(const QString &line)
 {

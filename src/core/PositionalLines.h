@@ -1,0 +1,36 @@
+#pragma once
+// Reading a positional file (one value per line, no keys): once the file is used up, every
+// further value is read from the text of the last line that was there.
+#include <QString>
+#include <QStringList>
+
+namespace text {
+
+class PositionalLines
+{
+public:
+    explicit PositionalLines(QStringList lines) : m_lines(std::move(lines)) {}
+    bool atEnd() const { return m_next >= m_lines.size(); }
+    // The next line, or the last line read again when the file is used up.
+    const QString &next()
+    {
+        if (!atEnd())
+            m_last = m_lines[m_next++];
+        return m_last;
+    }
+    // The next line; when the file is used up, `missing` becomes the text read (and the
+    // text that later values repeat).
+    const QString &nextOr(const QString &missing)
+    {
+        if (atEnd())
+            m_last = missing;
+        return next();
+    }
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+    QString m_last;
+};
+
+} // namespace text
