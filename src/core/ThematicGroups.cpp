@@ -30,6 +30,13 @@ void LoadThematicGroups()
         return;
     }
     GroupCount = 0;
+    for (int i = 0; i <= kGroupCapacity; ++i) {
+        GroupCodes[i] = 0;
+        GroupFlags[i] = 0;
+        GroupAltNames[i].clear();
+        GroupNames[i].clear();
+        GroupExtra[i].clear();
+    }
     for (const QString &raw : lines) {
         if (GroupCount >= kGroupCapacity)
             break;
@@ -43,6 +50,24 @@ void LoadThematicGroups()
         GroupNames[GroupCount] = text::Trim(text::GetFieldUni(4, line, u'='));
         GroupExtra[GroupCount] = text::Trim(text::GetFieldUni(5, line, u'='));
     }
+}
+
+platform::WriteResult SaveThematicGroups()
+{
+    QStringList lines;
+    for (int i = 1; i <= GroupCount; ++i)
+        lines.append(QString::number(GroupCodes[i]) + QStringLiteral("= 1 =") + GroupAltNames[i] + QLatin1Char('=')
+                     + GroupNames[i] + QLatin1Char('='));
+    return text::WriteAnsiFile(platform::joinPath(paths::BaseDir, u"gt_s.txt"), lines);
+}
+
+void GetGroupName(int code, QString &name)
+{
+    for (int i = 1; i <= GroupCount; ++i)
+        if (GroupCodes[i] == code) {
+            name = GroupNames[i];
+            return;
+        }
 }
 
 } // namespace wordbase

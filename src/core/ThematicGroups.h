@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/SafeWrite.h"
+
 namespace wordbase {
 
 constexpr int kGroupCapacity = 100;
@@ -14,7 +16,13 @@ extern std::array<QString, kGroupCapacity + 1> GroupAltNames;
 extern std::array<QString, kGroupCapacity + 1> GroupNames;    // shown to the learner
 extern std::array<QString, kGroupCapacity + 1> GroupExtra;
 
-// Without the file the base has one group: 99 "Własne...".
+// Reads "code = flags = other name = name = extra" lines; without the file the base has one
+// group: 99 "Własne...".
 void LoadThematicGroups();
+// Rewrites the file with one line per group ("code= 1 =other name=name="); the extra field is
+// not kept. The caller (the item editor, after a new group) reports a failure.
+platform::WriteResult SaveThematicGroups();
+// Name := the name of the first group with this code; left as it was when there is none.
+void GetGroupName(int code, QString &name);
 
 } // namespace wordbase

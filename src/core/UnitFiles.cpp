@@ -1,0 +1,292 @@
+#include "core/UnitFiles.h"
+
+#include "core/Comments.h"
+#include "core/Connections.h"
+#include "core/Corrections.h"
+#include "core/Paths.h"
+#include "core/Scramble.h"
+#include "core/UnitLine.h"
+#include "core/UserMessages.h"
+#include "core/Utf16File.h"
+#include "core/WordBase.h"
+#include "platform/Cp1250.h"
+#include "platform/FilePath.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace wordbase {
+
+QStringList UnplacedChangedLines;
+std::function<QString(int)> RecordingPathForCheck;
+
+namespace {
+
+QString g_progressCaption;
+
+void startProgress(const QString &caption, int max)
+{
+    g_progressCaption = caption;
+    core::messages().startProgress(caption, max);
+}
+
+// The lines of a unit file and whether they are scrambled: the "<name>de" variant wins.
+struct UnitFileLines
+{
+    QStringList lines;
+    bool scrambled = false;
+    QString readName;
+};
+
+UnitFileLines readUnitFile(const QString &fileName, bool allowVariant)
+{
+    UnitFileLines result;
+    const QString variant = platform::resolveCase(fileName + QStringLiteral("de"));
+    QString name = fileName;
+    if (allowVariant && QFileInfo::exists(variant)) {
+        name = variant;
+        result.scrambled = true;
+    } else {
+        name = platform::resolveCase(fileName);
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.lines = text::ReadUnicodeLines(file.readAll());
+    result.readName = name;
+    return result;
+}
+
+QString unscrambleBaseLine(QStringView trimmed)
+{
+    return ScrambleText(trimmed.toString(), BaseFileKey, false);
+}
+
+void reportBadLine(const QString &line, const QString &fileName)
+{
+    core::messages().info(line + QStringLiteral("    ") + fileName);
+}
+
+QString changedItemsFile()
+{
+    return platform::joinPath(paths::UserDir, QString(QStringLiteral("sb_z_u.") + paths::BaseId + QStringLiteral("de")));
+}
+
+QString plainChangedItemsFile()
+{
+    return platform::joinPath(paths::UserDir, QString(QStringLiteral("sb_z_u.") + paths::BaseId));
+}
+
+} // namespace
+
+void LoadBaseItemFile(const QString &fileName)
+{
+    const UnitFileLines file = readUnitFile(fileName, true);
+    for (const QString &raw : file.lines) {
+        if (ItemCount >= MaxItems)
+            break;
+        QStringView line = TrimBlanks(raw);
+        QString plain;
+        if (file.scrambled) {
+            plain = unscrambleBaseLine(line);
+            line = plain;
+        }
+        if (line.size() <= 7)
+            continue;
+        const int i = ItemCount + 1;
+        ClearItem(i);
+        const bool ok = ReadUnitLine(line, i, UnitLineFormat::Base);
+        if (ItemCode[i] < 1) {
+            // A line without a usable code gives no item.
+            if (!ok || UnitLineCode(line) == 0)
+                reportBadLine(line.toString(), fileName);
+            ClearItem(i);
+            continue;
+        }
+        if (!ok)
+            reportBadLine(line.toString(), fileName);
+        ItemCount = i;
+    }
+    InvalidateItemIndex();
+}
+
+void LoadItemFile(const QString &fileName, bool /*scrambled*/, int replace)
+{
+    const UnitFileLines file = readUnitFile(fileName, true);
+    const QString shortName = QFileInfo(fileName).fileName().toLower();
+    auto named = [&](const char *base) {
+        return shortName == QLatin1String(base) || shortName == QLatin1String(base) + QLatin1String("de");
+    };
+    int max = -1;
+    if (named("b_sb_u1.txt"))
+        max = 6247;
+    else if (named("b_zd_u1.txt"))
+        max = 4723;
+    else if (named("b_sb_u2.txt"))
+        max = 8547;
+    else if (named("b_zd_u2.txt"))
+        max = 5489;
+    if (max >= 0)
+        startProgress(g_progressCaption, max);
+
+    int lineNo = 0;
+    for (const QString &raw : file.lines) {
+        // Replacing needs no room, so the changed units still apply to a full base.
+        if (replace == 0 && ItemCount >= MaxItems)
+            break;
+        ++lineNo;
+        core::messages().setProgress(lineNo);
+        QString plain;
+        QStringView line = raw;
+        if (file.scrambled) {
+            plain = ScrambleLine(raw, false);
+            line = plain;
+        }
+        if (line.size() <= 7)
+            continue;
+        const int code = UnitLineCode(line);
+        if (code <= 0)
+            continue;
+        int i;
+        if (replace == 0) {
+            i = ItemCount + 1;
+        } else {
+            i = FindWordIndex(code);
+            if (i < 1) {
+                UnplacedChangedLines.append(line.toString());
+                continue;
+            }
+        }
+        const bool ok = ReadUnitLine(line, i, UnitLineFormat::Update);
+        if (!ok)
+            reportBadLine(line.toString(), fileName);
+        ItemChanged[i] = replace;
+        if (replace == 0)
+            ItemCount = i;
+        else
+            ItemChanged[i] = 1;
+    }
+    InvalidateItemIndex();
+}
+
+void LoadOldItemFile(const QString &fileName)
+{
+    const UnitFileLines file = readUnitFile(fileName, false);
+    for (const QString &raw : file.lines) {
+        if (ItemCount >= MaxItems)
+            break;
+        const QStringView line = TrimBlanks(raw);
+        if (line.size() <= 7)
+            continue;
+        const int i = ItemCount + 1;
+        // The earlier version's lines leave the sentence hint and search key of the entry
+        // alone; a fresh entry has none.
+        ClearItem(i);
+        const bool ok = ReadUnitLine(line, i, UnitLineFormat::Old);
+        if (ItemCode[i] < 1) {
+            ClearItem(i);
+            continue;
+        }
+        if (!ok)
+            reportBadLine(line.toString(), fileName);
+        ItemCount = i;
+    }
+    InvalidateItemIndex();
+}
+
+namespace {
+
+platform::WriteResult writeUnitLines(const QString &path, UnitLineTarget target, bool (*take)(int),
+                                     const QStringList &extraPlainLines)
+{
+    QByteArray bytes;
+    bytes.reserve(ItemCount * 160);
+    text::AppendUnicodeBom(bytes);
+    QStringList unwritable;
+    const bool scramble = target == UnitLineTarget::ChangedItems;
+    for (int i = 1; i <= ItemCount; ++i) {
+        if (!take(i) || ItemCode[i] <= 0 || ItemText[i].isEmpty())
+            continue;
+        if (!UnitHeaderFits(i, target)) {
+            unwritable.append(QString::number(ItemCode[i]));
+            continue;
+        }
+        const QString line = FormatUnitLine(i, target);
+        text::AppendUnicodeLine(bytes, scramble ? ScrambleLine(line, true) : line);
+    }
+    for (const QString &line : extraPlainLines)
+        text::AppendUnicodeLine(bytes, scramble ? ScrambleLine(line, true) : line);
+    if (!unwritable.isEmpty()) {
+        // A header that outgrew its columns would shift every field of the line on the next
+        // read; such units stay in memory and out of the file.
+        core::messages().info(QStringLiteral("Nie zapisano jednostek o nieprawidłowym kodzie, grupie lub poziomie: ")
+                              + unwritable.join(QStringLiteral(", ")));
+    }
+    platform::WriteResult result = platform::writeFileAtomically(path, bytes);
+    if (!result)
+        core::messages().info(QStringLiteral("Nie zapisałem pliku: ") + path);
+    return result;
+}
+
+} // namespace
+
+platform::WriteResult SaveUserItems()
+{
+    return writeUnitLines(platform::joinPath(paths::BaseDir, u"sbusr_u.txt"), UnitLineTarget::UserItems,
+                          [](int i) { return ItemSoundKind[i] == 1; }, {});
+}
+
+platform::WriteResult SaveChangedItems()
+{
+    return writeUnitLines(changedItemsFile(), UnitLineTarget::ChangedItems, [](int i) { return ItemChanged[i] > 0; },
+                          UnplacedChangedLines);
+}
+
+void LoadDatabase()
+{
+    // A new login starts from empty tables: nothing of the previous base or learner lingers
+    // above the new count.
+    ClearWordBase();
+    ClearConnections();
+    ClearCorrections();
+    UnplacedChangedLines.clear();
+    ItemCount = 0;
+    NextUserItemCode = 40000;
+
+    const QString &base = paths::BaseDir;
+    LoadBaseItemFile(platform::joinPath(base, u"b_sba_50.txt"));
+    startProgress(QStringLiteral("Czytam bazę (1)..."), 0);
+    for (const char16_t *name : {u"b_sb_u1.txt", u"b_sb_u2.txt", u"b_sb_u3.txt", u"b_sb_u4.txt", u"sbusr_u.txt"})
+        LoadItemFile(platform::joinPath(base, QStringView(name)), false, 0);
+
+    if (ItemCount > 1 && RecordingPathForCheck) {
+        const QString path = RecordingPathForCheck(1);
+        if (!path.isEmpty() && !QFileInfo::exists(path))
+            core::messages().info(
+                QStringLiteral("Brak płyty z nagraniami dźwiękowymi. Program może działać niepoprawnie!"));
+    }
+
+    WordItemCount = ItemCount;
+    LoadBaseItemFile(platform::joinPath(base, u"b_zda_50.txt"));
+    startProgress(QStringLiteral("Czytam bazę (2)..."), 0);
+    for (const char16_t *name : {u"b_zd_u1.txt", u"b_zd_u2.txt", u"b_zd_u3.txt", u"b_zd_u4.txt"})
+        LoadItemFile(platform::joinPath(base, QStringView(name)), false, 0);
+    core::messages().endProgress();
+
+    ConnectionCount = 0;
+    for (const char16_t *name : {u"con_a.txt", u"con1.txt", u"con2.txt", u"con3.txt", u"con4.txt"})
+        LoadConnections(platform::joinPath(base, QStringView(name)));
+
+    LoadComments();
+
+    if (QFileInfo::exists(changedItemsFile()))
+        LoadItemFile(plainChangedItemsFile(), true, 1);
+    else
+        LoadItemFile(plainChangedItemsFile(), false, 1);
+
+    CorrectionMode = QFileInfo::exists(platform::joinPath(paths::ExeDir, u"korekta_panel.cfg"));
+    if (CorrectionMode)
+        LoadCorrections();
+}
+
+} // namespace wordbase

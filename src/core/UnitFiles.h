@@ -1,0 +1,38 @@
+#pragma once
+// The unit files: the course files of the base (b_sba_50.txt, b_zda_50.txt), the update files
+// (b_sb_u1..4.txt, b_zd_u1..4.txt), the learner-made units (sbusr_u.txt), the learner's
+// changed units (sb_z_u.<BaseId>de) and the item files of the earlier program version.
+#include "platform/SafeWrite.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace wordbase {
+
+// Loads the whole base into the tables, starting from empty tables (see the .cpp for the order).
+void LoadDatabase();
+
+// A course file (10 "="); the "<name>de" variant is read instead when it exists.
+void LoadBaseItemFile(const QString &fileName);
+// An update, user or changed-items file (11 "="). Replace 0 appends every line; Replace 1
+// overwrites the item with the same code and marks it changed. `scrambled` is accepted for
+// the callers' sake: the "de" variant, when present, is always the scrambled one.
+void LoadItemFile(const QString &fileName, bool scrambled, int replace);
+// An item file of the earlier program version (9 "=", marker "s" for question-answer).
+void LoadOldItemFile(const QString &fileName);
+
+// Rewrites <BaseDir>sbusr_u.txt with the learner-made units (sound kind 1).
+platform::WriteResult SaveUserItems();
+// Rewrites <UserDir>sb_z_u.<BaseId>de with the changed units, each line shifted by ScrambleLine.
+platform::WriteResult SaveChangedItems();
+
+// Lines of the changed-items file whose item is not in the base (any more). They are kept
+// aside and written back unchanged, so the learner's changes are not lost with the next save.
+extern QStringList UnplacedChangedLines;
+
+// The path of item 1's recording for the recordings check of LoadDatabase; the sound service
+// installs it. Empty function or empty result: no check.
+extern std::function<QString(int)> RecordingPathForCheck;
+
+} // namespace wordbase

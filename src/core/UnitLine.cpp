@@ -1,0 +1,286 @@
+#include "core/UnitLine.h"
+
+#include "core/WordBase.h"
+
+#include <array>
+
+namespace wordbase {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+// A whole number as the header needs it: optional blanks in front, optional sign, digits.
+bool parseInt(QStringView s, int &value)
+{
+    qsizetype i = 0;
+    while (i < s.size() && isBlank(s[i]))
+        ++i;
+    s = s.mid(i);
+    if (s.isEmpty())
+        return false;
+    bool ok = false;
+    const int v = s.toInt(&ok, 10);
+    if (!ok)
+        return false;
+    value = v;
+    return true;
+}
+
+// Tolerant conversion: blank gives 0.
+bool parseIntOrZero(QStringView s, int &value)
+{
+    s = TrimBlanks(s);
+    if (s.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    return parseInt(s, value);
+}
+
+QString zeroPad(int width, int value)
+{
+    QString digits = QString::number(value);
+    if (digits.size() < width)
+        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
+    return digits;
+}
+
+constexpr int fieldsOf(UnitLineFormat f)
+{
+    return f == UnitLineFormat::Base ? 10 : f == UnitLineFormat::Update ? 11 : 9;
+}
+
+} // namespace
+
+QStringView TrimBlanks(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+QString TrimmedString(QStringView s)
+{
+    const QStringView t = TrimBlanks(s);
+    return t.isEmpty() ? QString() : t.toString();
+}
+
+int UnitLineCode(QStringView line)
+{
+    int code = 0;
+    if (!parseInt(line.mid(4, 5), code))
+        return 0;
+    return code;
+}
+
+bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
+{
+    // Positions (0-based) of the "=" signs; -1 from the first missing one on.
+    const int wanted = fieldsOf(format);
+    std::array<qsizetype, 12> eq;
+    eq.fill(-1);
+    qsizetype from = 0;
+    for (int k = 1; k <= wanted; ++k) {
+        const qsizetype p = line.indexOf(QLatin1Char('='), from);
+        if (p < 0)
+            break;
+        eq[k] = p;
+        from = p + 1;
+    }
+    auto field = [&](int k) -> QString {
+        if (k + 1 > wanted || eq[k] < 0 || eq[k + 1] < 0)
+            return QString();
+        return TrimmedString(line.mid(eq[k] + 1, eq[k + 1] - eq[k] - 1));
+    };
+
+    bool ok = true;
+    int group = 0;
+    if (!parseInt(TrimBlanks(line.mid(0, 2)), group))
+        ok = false;
+    int soundKind = 0;
+    if (!parseIntOrZero(line.mid(3, 1), soundKind))
+        ok = false;
+    int code = 0;
+    parseInt(line.mid(4, 5), code);
+    int level = 0;
+    if (!parseIntOrZero(line.mid(10, 1), level))
+        ok = false;
+    int pos = 0;
+    if (!parseInt(line.mid(11, 1), pos))
+        ok = false;
+    if (format != UnitLineFormat::Old) {
+        if (level == 0)
+            level = 2;
+        if (pos == 0)
+            pos = 4;
+    }
+
+    ItemGroup[i] = group;
+    ItemSoundKind[i] = static_cast<quint8>(soundKind);
+    ItemCode[i] = code;
+    ItemLevel[i] = level;
+    ItemPartOfSpeech[i] = pos;
+
+    // The text runs from character 14 to two characters before the first "=".
+    const qsizetype textLength = eq[1] - 14;
+    ItemText[i] = eq[1] >= 0 && textLength > 0 ? TrimmedString(line.mid(13, textLength)) : QString();
+
+    ItemMeaning[i] = field(1);
+    ItemPlural[i] = field(2);
+    ItemSynonyms[i] = field(3);
+    ItemComment[i] = field(4);
+    QString sound = field(5);
+    if (soundKind == 0 || soundKind == 2) {
+        int n = 0;
+        if (sound.isEmpty() || (parseIntOrZero(sound, n) && n == 0))
+            sound.clear();
+    }
+    ItemSound[i] = sound;
+    ItemSound2[i] = field(6);
+    ItemHintR[i] = field(7);
+    const QString marker = field(8);
+
+    if (format == UnitLineFormat::Old) {
+        if (marker == QLatin1String("s")) {
+            ItemType[i] = TypeQuestionAnswer;
+            ItemIsQs[i] = 1;
+        } else {
+            ItemType[i] = TypeWord;
+            ItemIsQs[i] = 0;
+        }
+        ItemHintW[i].clear();
+        ItemSentSynonyms[i].clear();
+        ItemMeaning2[i].clear();
+        ItemUserComment[i].clear();
+        ItemUserCommentType[i] = 0;
+    } else {
+        ItemSentSynonyms[i].clear();
+        ItemSentHint[i].clear();
+        ItemIsQs[i] = 0;
+        if (marker == QLatin1String("qs")) {
+            ItemType[i] = TypeQuestionAnswer;
+            ItemIsQs[i] = 1;
+        } else if (marker == QLatin1String("n")) {
+            ItemType[i] = TypeWord;
+        } else if (marker == QLatin1String("z")) {
+            ItemType[i] = TypeSentence;
+            ItemSentSynonyms[i] = ItemPlural[i];
+            ItemSentHint[i] = ItemHintR[i];
+        } else if (marker == QLatin1String("q")) {
+            ItemType[i] = TypeQuestionAnswer;
+            ItemSentSynonyms[i] = ItemPlural[i];
+        } else {
+            ItemType[i] = TypeWord;
+        }
+        ItemMeaning2[i] = field(9);
+        ItemHintW[i] = format == UnitLineFormat::Update ? field(10) : QString();
+        ItemSearchKey[i].clear();
+        ItemUserComment[i].clear();
+        ItemUserCommentType[i] = 0;
+    }
+    ItemChanged[i] = 0;
+    if (code > NextUserItemCode)
+        NextUserItemCode = code;
+    return ok;
+}
+
+bool UnitHeaderFits(int i, UnitLineTarget target)
+{
+    const int kind = target == UnitLineTarget::UserItems ? 1 : ItemSoundKind[i];
+    return zeroPad(2, ItemGroup[i]).size() == 2 && zeroPad(1, kind).size() == 1
+        && ItemCode[i] >= 1 && ItemCode[i] <= 99999 && ItemLevel[i] >= 0 && ItemLevel[i] <= 9
+        && ItemPartOfSpeech[i] >= 0 && ItemPartOfSpeech[i] <= 9;
+}
+
+QString FormatUnitLine(int i, UnitLineTarget target)
+{
+    const bool changedFile = target == UnitLineTarget::ChangedItems;
+    QString line;
+    line.reserve(64 + ItemText[i].size() + ItemMeaning[i].size() + ItemComment[i].size());
+    line += zeroPad(2, ItemGroup[i]);
+    line += QLatin1Char(' ');
+    line += changedFile ? zeroPad(1, ItemSoundKind[i]) : QStringLiteral("1");
+    line += zeroPad(5, ItemCode[i]);
+    line += QLatin1Char(' ');
+    line += QString::number(ItemLevel[i]);
+    line += QString::number(ItemPartOfSpeech[i]);
+    line += QLatin1Char(' ');
+    line += ItemText[i];
+    line += QLatin1String(" = ");
+    line += ItemMeaning[i];
+    line += QLatin1String(" =");
+
+    const int type = ItemType[i];
+    // Field 2 carries the plural of a word and the alternatives of a sentence or question.
+    // A question-answer item without alternatives of its own keeps its plural there under the
+    // "qs" marker, so a word switched to question-answer and back still has it.
+    QString marker;
+    QString field2;
+    QString hint;
+    if (type == TypeSentence) {
+        field2 = ItemSentSynonyms[i];
+        hint = ItemSentHint[i];
+        marker = QStringLiteral("z");
+    } else if (type == TypeQuestionAnswer) {
+        hint = ItemHintR[i];
+        const bool keepsPlural = ItemSentSynonyms[i].isEmpty() || ItemSentSynonyms[i] == ItemPlural[i];
+        if (keepsPlural && (ItemIsQs[i] == 1 || !ItemPlural[i].isEmpty())) {
+            field2 = ItemPlural[i];
+            marker = QStringLiteral("qs");
+        } else {
+            field2 = ItemSentSynonyms[i];
+            marker = QStringLiteral("q");
+        }
+    } else {
+        field2 = ItemPlural[i];
+        hint = ItemHintR[i];
+        marker = QStringLiteral("n");
+    }
+    line += field2;
+    line += QLatin1String("= ");
+    line += ItemSynonyms[i];
+    line += QLatin1String("= ");
+    line += ItemComment[i];
+    line += QLatin1String(" =");
+    line += ItemSound[i];
+    line += QLatin1String(" =");
+    line += ItemSound2[i];
+    line += QLatin1String(" =");
+    line += hint;
+
+    const QString &meaning2 = ItemMeaning2[i];
+    if (marker == QLatin1String("n")) {
+        // Words keep their second translation too; an empty one gives the usual form.
+        line += QLatin1String("= n = ");
+        if (!meaning2.isEmpty()) {
+            line += meaning2;
+            line += QLatin1Char(' ');
+        }
+        line += changedFile && meaning2.isEmpty() ? QLatin1String("=") : QLatin1String("= ");
+        if (changedFile && !meaning2.isEmpty())
+            line.chop(1);
+    } else if (marker == QLatin1String("z")) {
+        line += QLatin1String("= z = ");
+        line += meaning2;
+        line += QLatin1String(" =");
+    } else {
+        line += QLatin1String("= ");
+        line += marker;
+        line += QLatin1String(" =");
+        line += meaning2;
+        line += QLatin1String(" =");
+    }
+    line += ItemHintW[i];
+    line += QLatin1Char('=');
+    return line;
+}
+
+} // namespace wordbase

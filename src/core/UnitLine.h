@@ -1,0 +1,42 @@
+#pragma once
+// One unit per line: a 12-character header (group, sound kind, code, level, part of speech)
+// and the text, then "="-separated fields. This file reads such a line into an entry of the
+// word base tables and writes an entry back as a line.
+#include <QString>
+#include <QStringView>
+
+namespace wordbase {
+
+// How many "=" a file format has, and what its marker field means.
+enum class UnitLineFormat {
+    Base,    // course files: 10 "=", no hint W
+    Update,  // update, user and changed-items files: 11 "="
+    Old,     // item files of the earlier program version: 9 "=", marker "s"
+};
+
+// Removes the code units up to 32 at both ends, as the stored files were trimmed.
+QStringView TrimBlanks(QStringView s);
+QString TrimmedString(QStringView s);
+
+// The item code of a line (characters 5-9); 0 when it is not a number.
+int UnitLineCode(QStringView line);
+
+// Reads `line` into table entry `index` (all fields of the entry are set, ItemChanged := 0).
+// Returns false when the group, sound kind, level or part of speech could not be converted;
+// the entry then keeps the fields that could be read. NextUserItemCode is raised to the code.
+bool ReadUnitLine(QStringView line, int index, UnitLineFormat format);
+
+// Where a line is written.
+enum class UnitLineTarget {
+    UserItems,     // sbusr_u.txt: sound kind always "1", word marker "= n = = "
+    ChangedItems,  // sb_z_u.<base>de: sound kind as held, word marker "= n = ="
+};
+
+// True when the entry's header values fit their widths (group 2 digits, code 5, one digit
+// for sound kind, level and part of speech), so that a written line reads back the same.
+bool UnitHeaderFits(int index, UnitLineTarget target);
+
+// The line of entry `index` with its 11 "=".
+QString FormatUnitLine(int index, UnitLineTarget target);
+
+} // namespace wordbase
