@@ -1,0 +1,102 @@
+#include "sound/MciRecorder.h"
+
+#include "core/Paths.h"
+#include "core/UserMessages.h"
+#include "sound/MciPlayer.h"
+#include "sound/WavFile.h"
+#include "sound/WordSound.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace sound {
+
+bool MciRecordingOpen = false;
+
+PcmFormat TMciRecorder::RecordingFormat()
+{
+    PcmFormat f;
+    f.channels = 2;
+    f.sampleRate = 44100;
+    f.bitsPerSample = 16;
+    return f;
+}
+
+TMciRecorder::TMciRecorder() = default;
+
+TMciRecorder::~TMciRecorder() = default;
+
+void TMciRecorder::StartRecording()
+{
+    if (m_recording)
+        return;
+    m_recording = true;
+    m_pcm.clear();
+    m_recorder = std::make_unique<TSoundRecorder>();
+    const PcmFormat f = RecordingFormat();
+    m_recorder->SetFormat(f.channels, f.sampleRate, f.bitsPerSample);
+    m_recorder->SetOnData([this](TSoundRecorder *, const char *data, int size, int recorded) {
+        m_pcm.append(data, qBound(0, recorded, size));
+    });
+    try {
+        m_recorder->Open();
+        m_recorder->Start();
+    } catch (const ESndError &) {
+        // As with the command strings, a recorder that cannot start records silence: the
+        // take saved at the stop is empty.
+        m_recorder.reset();
+    }
+}
+
+bool TMciRecorder::StopRecording(const QString &FileName)
+{
+    const bool wasRecording = m_recording;
+    m_recording = false;
+    m_lastFile = FileName;
+    if (m_recorder) {
+        m_recorder->Stop();
+        m_recorder->Close();
+        m_recorder.reset();
+    }
+    if (!wasRecording || FileName.isEmpty())
+        return false;
+    const bool ownTake = QFileInfo(FileName).absoluteFilePath() == QFileInfo(TempRecordingPath()).absoluteFilePath();
+    QString error;
+    const bool saved = SaveWavFile(FileName, m_pcm, RecordingFormat(), ownTake, &error);
+    m_pcm.clear();
+    if (!saved)
+        core::messages().info(QStringLiteral("Nie udało się zapisać nagrania do pliku %1 (%2).")
+                                  .arg(QDir::toNativeSeparators(FileName), error));
+    return saved;
+}
+
+TMciRecorder &MciRecorder()
+{
+    static TMciRecorder recorder;
+    return recorder;
+}
+
+void StartMciRecording()
+{
+    if (MciRecordingOpen)
+        return;
+    MciRecordingOpen = true;
+    MciRecorder().StartRecording();
+}
+
+void StopMciRecording(const QString &FileName)
+{
+    if (MciRecordingOpen) {
+        MediaPlayer1().Close();
+        MciRecorder().StopRecording(FileName.isEmpty() ? TempRecordingPath() : FileName);
+    }
+    MciRecordingOpen = false;
+}
+
+QString TempRecordingPath()
+{
+    const QString folder = paths::UserDir.isEmpty() ? paths::ExeDir : paths::UserDir;
+    return folder + QStringLiteral("tmp1.wav");
+}
+
+} // namespace sound

@@ -1,0 +1,253 @@
+#include "sound/NullAudioDevice.h"
+
+#include <cstring>
+
+namespace sound {
+
+namespace {
+constexpr int kTickMs = 5;
+}
+
+bool isPlainPcmFormat(const PcmFormat &format)
+{
+    return (format.channels == 1 || format.channels == 2)
+        && (format.bitsPerSample == 8 || format.bitsPerSample == 16)
+        && format.sampleRate >= 1000 && format.sampleRate <= 192000;
+}
+
+// ---------------------------------------------------------------------------------------
+NullWaveOutDevice::NullWaveOutDevice()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+NullWaveOutDevice::~NullWaveOutDevice()
+{
+    m_done = nullptr;
+    m_queue.clear();
+}
+
+int NullWaveOutDevice::query(const PcmFormat &format)
+{
+    return isPlainPcmFormat(format) ? AudioOk : AudioBadFormat;
+}
+
+int NullWaveOutDevice::open(const PcmFormat &format, DoneCallback done)
+{
+    if (m_open)
+        return AudioAllocated;
+    if (!isPlainPcmFormat(format))
+        return AudioBadFormat;
+    m_format = format;
+    m_done = std::move(done);
+    m_open = true;
+    return AudioOk;
+}
+
+int NullWaveOutDevice::write(WaveHeader *header)
+{
+    if (!m_open)
+        return AudioInvalidHandle;
+    if (!header || !header->prepared)
+        return AudioUnprepared;
+    header->done = false;
+    header->queued = true;
+    m_queue.push_back(header);
+    if (!m_timer.isActive()) {
+        m_carry = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    return AudioOk;
+}
+
+void NullWaveOutDevice::tick()
+{
+    const qint64 ns = m_clock.nsecsElapsed();
+    m_clock.restart();
+    double budget = m_carry + double(ns) * m_format.avgBytesPerSec() / 1e9;
+    while (!m_queue.empty()) {
+        WaveHeader *head = m_queue.front();
+        const qint64 left = head->bufferLength - m_headOffset;
+        if (budget < double(left)) {
+            const qint64 whole = qint64(budget);
+            m_headOffset += whole;
+            budget -= double(whole);
+            break;
+        }
+        budget -= double(left);
+        m_queue.pop_front();
+        m_headOffset = 0;
+        head->queued = false;
+        head->done = true;
+        if (m_done)
+            m_done(head);
+    }
+    m_carry = m_queue.empty() ? 0 : budget;
+    if (m_queue.empty())
+        m_timer.stop();
+}
+
+int NullWaveOutDevice::reset()
+{
+    if (!m_open)
+        return AudioInvalidHandle;
+    m_timer.stop();
+    std::deque<WaveHeader *> queue;
+    queue.swap(m_queue);
+    m_headOffset = 0;
+    for (WaveHeader *h : queue) {
+        h->queued = false;
+        h->done = true;
+        if (m_done)
+            m_done(h);
+    }
+    return AudioOk;
+}
+
+int NullWaveOutDevice::close()
+{
+    if (!m_open)
+        return AudioInvalidHandle;
+    if (!m_queue.empty())
+        return AudioStillPlaying;
+    m_timer.stop();
+    m_open = false;
+    m_done = nullptr;
+    return AudioOk;
+}
+
+// ---------------------------------------------------------------------------------------
+NullWaveInDevice::NullWaveInDevice()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+NullWaveInDevice::~NullWaveInDevice()
+{
+    m_data = nullptr;
+    m_queue.clear();
+}
+
+int NullWaveInDevice::open(const PcmFormat &format, DataCallback data)
+{
+    if (m_open)
+        return AudioAllocated;
+    if (!isPlainPcmFormat(format))
+        return AudioBadFormat;
+    m_format = format;
+    m_data = std::move(data);
+    m_open = true;
+    return AudioOk;
+}
+
+int NullWaveInDevice::addBuffer(WaveHeader *header)
+{
+    if (!m_open)
+        return AudioInvalidHandle;
+    if (!header || !header->prepared)
+        return AudioUnprepared;
+    header->done = false;
+    header->queued = true;
+    header->bytesRecorded = 0;
+    m_queue.push_back(header);
+    return AudioOk;
+}
+
+int NullWaveInDevice::start()
+{
+    if (!m_open)
+        return AudioInvalidHandle;
+    if (!m_started) {
+        m_started = true;
+        m_carry = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    return AudioOk;
+}
+
+void NullWaveInDevice::tick()
+{
+    const qint64 ns = m_clock.nsecsElapsed();
+    m_clock.restart();
+    double budget = m_carry + double(ns) * m_format.avgBytesPerSec() / 1e9;
+    const int align = m_format.blockAlign();
+    while (!m_queue.empty()) {
+        WaveHeader *head = m_queue.front();
+        qint64 room = head->bufferLength - head->bytesRecorded;
+        qint64 take = qint64(budget) / align * align;
+        if (take <= 0)
+            break;
+        take = qMin(take, room);
+        const char silence = m_format.bitsPerSample == 8 ? char(0x80) : char(0);
+        std::memset(head->data + head->bytesRecorded, silence, size_t(take));
+        head->bytesRecorded += take;
+        budget -= double(take);
+        if (head->bytesRecorded < head->bufferLength)
+            break;
+        m_queue.pop_front();
+        head->queued = false;
+        head->done = true;
+        if (m_data)
+            m_data(head);
+    }
+    // Without a buffer the captured sound is lost, as on a real device.
+    m_carry = m_queue.empty() ? 0 : budget;
+}
+
+int NullWaveInDevice::stop()
+{
+    if (!m_open)
+        return AudioInvalidHandle;
+    if (m_started) {
+        tick();
+        m_timer.stop();
+        m_started = false;
+    }
+    if (!m_queue.empty() && m_queue.front()->bytesRecorded > 0) {
+        WaveHeader *head = m_queue.front();
+        m_queue.pop_front();
+        head->queued = false;
+        head->done = true;
+        if (m_data)
+            m_data(head);
+    }
+    return AudioOk;
+}
+
+int NullWaveInDevice::reset()
+{
+    if (!m_open)
+        return AudioInvalidHandle;
+    m_timer.stop();
+    m_started = false;
+    std::deque<WaveHeader *> queue;
+    queue.swap(m_queue);
+    for (WaveHeader *h : queue) {
+        h->queued = false;
+        h->done = true;
+        if (m_data)
+            m_data(h);
+    }
+    return AudioOk;
+}
+
+int NullWaveInDevice::close()
+{
+    if (!m_open)
+        return AudioInvalidHandle;
+    if (!m_queue.empty())
+        return AudioStillPlaying;
+    m_timer.stop();
+    m_started = false;
+    m_open = false;
+    m_data = nullptr;
+    return AudioOk;
+}
+
+} // namespace sound

@@ -1,0 +1,70 @@
+#pragma once
+// Devices for a machine without sound hardware: output consumes the queued buffers at the
+// format's real rate and input delivers silence at that rate, so playback ends and
+// recordings grow exactly as with a sound card.
+#include "sound/AudioDevice.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <deque>
+
+namespace sound {
+
+class NullWaveOutDevice : public QObject, public WaveOutDevice
+{
+public:
+    NullWaveOutDevice();
+    ~NullWaveOutDevice() override;
+
+    int query(const PcmFormat &format) override;
+    int open(const PcmFormat &format, DoneCallback done) override;
+    int write(WaveHeader *header) override;
+    int reset() override;
+    int close() override;
+    bool isOpen() const override { return m_open; }
+
+private:
+    void tick();
+
+    PcmFormat m_format;
+    DoneCallback m_done;
+    bool m_open = false;
+    std::deque<WaveHeader *> m_queue;
+    qint64 m_headOffset = 0; // bytes of the first queued buffer already played
+    double m_carry = 0;      // fraction of a byte left over between ticks
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+class NullWaveInDevice : public QObject, public WaveInDevice
+{
+public:
+    NullWaveInDevice();
+    ~NullWaveInDevice() override;
+
+    int open(const PcmFormat &format, DataCallback data) override;
+    int addBuffer(WaveHeader *header) override;
+    int start() override;
+    int stop() override;
+    int reset() override;
+    int close() override;
+    bool isOpen() const override { return m_open; }
+
+private:
+    void tick();
+
+    PcmFormat m_format;
+    DataCallback m_data;
+    bool m_open = false;
+    bool m_started = false;
+    std::deque<WaveHeader *> m_queue;
+    double m_carry = 0;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+// Whether a format is one the null devices accept (the same range a sound card takes).
+bool isPlainPcmFormat(const PcmFormat &format);
+
+} // namespace sound

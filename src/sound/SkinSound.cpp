@@ -1,0 +1,64 @@
+#include "sound/SkinSound.h"
+
+#include "sound/MciPlayer.h"
+#include "sound/SoundErrors.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+
+namespace sound {
+
+namespace {
+
+TMciPlayer &skinPlayer()
+{
+    static QPointer<TMciPlayer> player;
+    if (!player)
+        player = new TMciPlayer(QCoreApplication::instance());
+    return *player;
+}
+
+} // namespace
+
+bool PlayWavAsync(const QByteArray &wav)
+{
+    TMciPlayer &player = skinPlayer();
+    player.Close();
+    if (wav.isEmpty())
+        return true;
+    if (!player.OpenBytes(wav))
+        return false;
+    try {
+        player.Wait = false;
+        return player.Play();
+    } catch (const EWaveOut &e) {
+        reportSoundError(e.message());
+    } catch (const std::exception &e) {
+        reportSoundError(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+bool PlayWavResourceAsync(const QString &resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return false;
+    return PlayWavAsync(bytes);
+}
+
+void StopSkinSound()
+{
+    skinPlayer().Close();
+}
+
+bool SkinSoundPlaying()
+{
+    return skinPlayer().Mode() == TMPModes::mpPlaying;
+}
+
+} // namespace sound
