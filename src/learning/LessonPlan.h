@@ -1,0 +1,41 @@
+#pragma once
+// Building the exercise table of a lesson and the rows of the lesson plan.
+#include "ExerciseTable.h"
+#include "LessonOptions.h"
+#include "LessonStore.h"
+
+#include <QList>
+#include <QString>
+
+namespace lesson {
+
+// Fills SlotCount, SlotItems, ExerciseTable and KindOrder for the units `lessonItems` (item
+// numbers in lesson order, at most 300 are taken) and returns the statistics text of the
+// plan ("Wybrano ..."). Clears PlanRowKind/PlanRowRemaining and LessonKindIndex.
+QString Wypeln_Tab_Cw(const LessonStore &store, const LessonOptions &options, const QList<int> &lessonItems);
+
+// The statistics text alone: "Wybrano <n> w tym:" and the counts of the types present.
+QString LessonStatText(int total, int words, int sentences, int questionAnswer);
+
+// True when kind `kind` can be asked for the unit at all (recording, gaps, article, ...).
+bool KindPossibleForItem(int kind, const ItemView &item, const LessonOptions &options);
+
+struct PlanRow
+{
+    int kind = 0;
+    int remaining = 0;
+};
+
+struct PlanRows
+{
+    QList<PlanRow> rows;
+    int selected = -1;  // first row with work, -1 when every row is finished
+    bool empty() const { return rows.isEmpty(); }
+};
+
+// The rows of the plan from the current table (also stored in PlanRowKind/PlanRowRemaining).
+PlanRows BuildPlanRows();
+// " - " + kind name + " (" + remaining + ")".
+QString PlanRowCaption(const QString &kindName, int remaining);
+
+} // namespace lesson

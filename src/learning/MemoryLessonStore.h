@@ -1,0 +1,38 @@
+#pragma once
+// A word base and repetition table held in plain lists: the store of the headless lesson
+// that tests and benchmarks run, without loading a base from disk.
+#include "LessonStore.h"
+
+#include <QList>
+
+namespace lesson {
+
+class MemoryLessonStore : public LessonStore
+{
+public:
+    // Appends a unit and returns its item number (1-based).
+    int addItem(const ItemView &item);
+
+    int itemCount() const override { return int(m_items.size()); }
+    ItemView item(int index) const override;
+    void setItemType(int index, int type) override;
+    void setItemComment(int index, const QString &comment) override;
+    void markItemChanged(int index) override;
+
+    int repetitionMax() const override { return itemCount(); }
+    RepetitionState record(int index) const override;
+    void setRecord(int index, const RepetitionState &state) override;
+    bool repetitionFlag(int index, int kind) const override;
+    void setRepetitionFlag(int index, int kind, bool on);
+
+    bool changed(int index) const;
+
+private:
+    bool valid(int index) const { return index >= 1 && index <= itemCount(); }
+    QList<ItemView> m_items;
+    QList<RepetitionState> m_records;
+    QList<std::array<bool, 21>> m_flags;
+    QList<bool> m_changed;
+};
+
+} // namespace lesson
