@@ -1,5 +1,7 @@
 #include "controls/SkinModule.h"
 
+#include "controls/KvResButton.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -143,7 +145,7 @@ void applyTo(QObject *parent, const TSkinModule &module)
             break;
         case 4:
             // Buttons of undefined size carry no skin pictures and keep their own handle.
-            if (w->property("Rozmiar").toString() != QLatin1String("rozUndefined"))
+            if (auto *b = qobject_cast<TKvResButton *>(w); !b || b->Rozmiar() != TKvResButton::rozUndefined)
                 QMetaObject::invokeMethod(w, "setSkinHandle", Qt::DirectConnection,
                                           Q_ARG(quint32, module.Handle));
             break;

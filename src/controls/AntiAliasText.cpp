@@ -1,0 +1,84 @@
+#include "controls/AntiAliasText.h"
+
+#include "controls/GdiText.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QFont doubled(const QFont &f)
+{
+    QFont big = f;
+    if (f.pixelSize() > 0)
+        big.setPixelSize(f.pixelSize() * 2);
+    else
+        big.setPointSizeF(f.pointSizeF() * 2);
+    return big;
+}
+
+// Averages every 2 x 2 block of the premultiplied layer (sum shifted right by 2).
+QImage boxFilter(const QImage &big, int w, int h)
+{
+    QImage small(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        const auto *r0 = reinterpret_cast<const quint32 *>(big.constScanLine(2 * y));
+        const auto *r1 = reinterpret_cast<const quint32 *>(big.constScanLine(2 * y + 1));
+        auto *out = reinterpret_cast<quint32 *>(small.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const quint32 a = r0[2 * x], b = r0[2 * x + 1], c = r1[2 * x], d = r1[2 * x + 1];
+            quint32 px = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const quint32 sum = ((a >> shift) & 0xff) + ((b >> shift) & 0xff) + ((c >> shift) & 0xff)
+                                    + ((d >> shift) & 0xff);
+                px |= (sum >> 2) << shift;
+            }
+            out[x] = px;
+        }
+    }
+    return small;
+}
+
+QImage layer(int w, int h)
+{
+    QImage big(2 * w, 2 * h, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    return big;
+}
+
+} // namespace
+
+void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text)
+{
+    const int w = WideTextWidth(Canvas, Text) + 20;
+    const int h = WideTextHeight(Canvas, Text);
+    if (Text.isEmpty() || w <= 0 || h <= 0)
+        return;
+    QImage big = layer(w, h);
+    {
+        QPainter p(&big);
+        p.setFont(doubled(Canvas.font()));
+        p.setPen(Canvas.pen().color());
+        WideTextOut(p, 0, 0, Text);
+    }
+    Canvas.drawImage(X, Y, boxFilter(big, w, h));
+}
+
+void DrawAntiAliasTextRect(QPainter &Canvas, const QRect &Rect, int X, int Y, const QString &Text,
+                           unsigned Flags)
+{
+    const int w = Rect.width();
+    const int h = Rect.height();
+    if (Text.isEmpty() || w <= 0 || h <= 0)
+        return;
+    QImage big = layer(w, h);
+    {
+        QPainter p(&big);
+        p.setFont(doubled(Canvas.font()));
+        p.setPen(Canvas.pen().color());
+        // The layer covers the rectangle; the text is laid out in it from one pixel to the left.
+        QRect inBig(-2, 0, 2 * w + 2, 2 * h);
+        WideDrawText(p, inBig, Text, Flags & ~unsigned(DT_CALCRECT));
+    }
+    Canvas.drawImage(Rect.left() + X, Rect.top() + Y, boxFilter(big, w, h));
+}

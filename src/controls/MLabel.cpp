@@ -1,0 +1,25 @@
+#include "controls/MLabel.h"
+
+void TMLabel::enterEvent(QEnterEvent *e)
+{
+    QLabel::enterEvent(e);
+    emit mouseEntered();
+}
+
+void TMLabel::leaveEvent(QEvent *e)
+{
+    QLabel::leaveEvent(e);
+    emit mouseLeft();
+}
+
+void TMImage::enterEvent(QEnterEvent *e)
+{
+    QLabel::enterEvent(e);
+    emit mouseEntered();
+}
+
+void TMImage::leaveEvent(QEvent *e)
+{
+    QLabel::leaveEvent(e);
+    emit mouseLeft();
+}

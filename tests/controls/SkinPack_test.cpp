@@ -1,0 +1,154 @@
+// The built skin packs against the manifests, and the loader's failure cases.
+#include "controls/SkinManifest.h"
+#include "controls/SkinModule.h"
+
+#include "TempInstall.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString ManifestDir = QStringLiteral(SKOLITOR_SOURCE_DIR "/tools/skingen");
+const QString RealPack = QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll");
+const QString FlatPack = QStringLiteral(SKOLITOR_BINARY_DIR "/skin_flat/resource.dll");
+
+QList<SkinManifestEntry> manifest()
+{
+    QList<SkinManifestEntry> entries;
+    QString error;
+    EXPECT_TRUE(ReadSkinManifests(ManifestDir, entries, &error)) << error.toStdString();
+    return entries;
+}
+
+class PackGuard
+{
+public:
+    explicit PackGuard(const QString &path) { LoadSkinModule(path, module); }
+    ~PackGuard() { FreeSkinModule(nullptr, module); }
+    TSkinModule module;
+};
+
+} // namespace
+
+TEST(SkinManifest, ExpandsBraceGroupsAndRanges)
+{
+    EXPECT_EQ(ExpandSkinName(QStringLiteral("G0{1,3}_{N,H}")),
+              (QStringList{"G01_N", "G01_H", "G03_N", "G03_H"}));
+    EXPECT_EQ(ExpandSkinName(QStringLiteral("COLOR{1..3}")), (QStringList{"COLOR1", "COLOR2", "COLOR3"}));
+    EXPECT_EQ(ExpandSkinName(QStringLiteral("PLAIN")), QStringList{"PLAIN"});
+}
+
+TEST(SkinManifest, RejectsBadLinesAndDuplicates)
+{
+    TempInstall dir;
+    QList<SkinManifestEntry> out;
+    QString error;
+    ASSERT_TRUE(dir.writeFile("bad/manifest.txt", "A 10x10 solid\nB tenbyten solid\n"));
+    EXPECT_FALSE(ReadSkinManifests(dir.path() + "bad", out, &error));
+    EXPECT_TRUE(error.contains(":2:")) << error.toStdString();
+    out.clear();
+    ASSERT_TRUE(dir.writeFile("dup/manifest.txt", "A 10x10 solid\n"));
+    ASSERT_TRUE(dir.writeFile("dup/manifest_more.txt", "a 4x4 solid\n"));
+    EXPECT_FALSE(ReadSkinManifests(dir.path() + "dup", out, &error));
+    EXPECT_TRUE(error.contains("twice")) << error.toStdString();
+}
+
+// Every name of every manifest is in both packs, at the manifest's size.
+TEST(SkinPack, HoldsEveryManifestEntryAtItsSize)
+{
+    const QList<SkinManifestEntry> entries = manifest();
+    ASSERT_FALSE(entries.isEmpty());
+    for (const QString &path : {RealPack, FlatPack}) {
+        PackGuard pack(path);
+        ASSERT_NE(pack.module.Handle, 0u) << path.toStdString();
+        for (const SkinManifestEntry &e : entries) {
+            if (e.sound) {
+                const QByteArray wav = skin::Sound(pack.module.Handle, e.name);
+                EXPECT_TRUE(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE") << e.name.toStdString();
+                continue;
+            }
+            const QImage img = skin::Picture(pack.module.Handle, e.name);
+            EXPECT_EQ(img.size(), e.size) << e.name.toStdString() << " in " << path.toStdString();
+        }
+        EXPECT_EQ(skin::MissingReports(pack.module.Handle), 0);
+    }
+}
+
+TEST(SkinPack, FlatSkinIsSolidInTheNamedColour)
+{
+    PackGuard pack(FlatPack);
+    ASSERT_NE(pack.module.Handle, 0u);
+    const QImage img = skin::Picture(pack.module.Handle, QStringLiteral("DIAL05_B"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.pixelColor(0, 0), FlatSkinColour("DIAL05_B"));
+    EXPECT_EQ(img.pixelColor(img.width() - 1, img.height() - 1), FlatSkinColour("DIAL05_B"));
+}
+
+TEST(SkinModuleLoader, MeasuresTheFourCornersAndIgnoresLetterCase)
+{
+    PackGuard pack(RealPack);
+    ASSERT_NE(pack.module.Handle, 0u);
+    const QSize c1 = skin::PictureSize(pack.module.Handle, "DIAL01_B");
+    EXPECT_EQ(pack.module.Dial01Width, quint32(c1.width()));
+    EXPECT_EQ(pack.module.Dial01Height, quint32(c1.height()));
+    EXPECT_EQ(pack.module.Dial09Width, quint32(skin::PictureSize(pack.module.Handle, "dial09_b").width()));
+    EXPECT_TRUE(skin::HasPicture(pack.module.Handle, "Dial05_b"));
+    EXPECT_FALSE(skin::Picture(pack.module.Handle, "dial05_B").isNull());
+}
+
+TEST(SkinModuleLoader, FailureCasesGiveHandleZero)
+{
+    TempInstall dir;
+    TSkinModule m;
+    m.Reserved[3] = 77;
+    LoadSkinModule(dir.path() + "resource.dll", m);          // no pack at all
+    EXPECT_EQ(m.Handle, 0u);
+    LoadSkinModule(dir.path(), m);                           // a folder
+    EXPECT_EQ(m.Handle, 0u);
+    // An executable-looking or random file is never taken as a pack.
+    ASSERT_TRUE(dir.writeFile("junk.dll", QByteArray("MZ\x90\x00 this is no resource pack", 30)));
+    LoadSkinModule(dir.path() + "junk.dll", m);
+    EXPECT_EQ(m.Handle, 0u);
+    EXPECT_EQ(m.Reserved[3], 77u);
+}
+
+TEST(SkinModuleLoader, MissingCornerGivesHandleZeroAndKeepsEarlierSizes)
+{
+    // A pack with only the first corner: built from the real one's picture.
+    PackGuard real(RealPack);
+    ASSERT_NE(real.module.Handle, 0u);
+    TempInstall dir;
+    const QImage corner = skin::Picture(real.module.Handle, "DIAL01_B");
+    ASSERT_TRUE(corner.save(dir.path() + "DIAL01_B.png"));
+    ASSERT_TRUE(dir.writeFile("p.qrc", "<RCC><qresource prefix=\"/\"><file alias=\"png/DIAL01_B.png\">"
+                                       "DIAL01_B.png</file></qresource></RCC>"));
+    const QString rcc = QStringLiteral("/usr/lib/qt6/libexec/rcc");
+    if (!QFile::exists(rcc))
+        GTEST_SKIP() << "rcc not found";
+    ASSERT_EQ(QProcess::execute(rcc, {"--binary", dir.path() + "p.qrc", "-o", dir.path() + "one.dll"}), 0);
+    TSkinModule m;
+    LoadSkinModule(dir.path() + "one.dll", m);
+    EXPECT_EQ(m.Handle, 0u);
+    EXPECT_EQ(m.Dial01Width, quint32(corner.width()));
+    EXPECT_EQ(m.Dial03Width, 0u);
+}
+
+TEST(SkinModuleLoader, MissingPictureDrawsNothingAndIsReportedOnce)
+{
+    PackGuard pack(RealPack);
+    ASSERT_NE(pack.module.Handle, 0u);
+    QImage canvas(20, 20, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    EXPECT_TRUE(skin::Draw(p, pack.module.Handle, "NO_SUCH_PICTURE", 0, 0).isEmpty());
+    EXPECT_TRUE(skin::Stretch(p, pack.module.Handle, "no_such_picture", 0, 0, 20, 20).isEmpty());
+    p.end();
+    EXPECT_EQ(skin::MissingReports(pack.module.Handle), 1);
+    EXPECT_EQ(canvas.pixelColor(10, 10), QColor(Qt::white));
+}
