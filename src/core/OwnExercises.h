@@ -1,0 +1,20 @@
+#pragma once
+// The learner's own exercises, <BaseDir>cwa_su_u.txt (UTF-16LE): one line per exercise,
+// "9=" + identifier + "=" + name + "=" + code for every item ("=" + five digits each).
+#include <QString>
+
+namespace results {
+
+// Brings the own-exercise records of the results table in line with the file and saves the
+// table as <BaseId>.
+void UpdateUserCwInfo();
+// SessionItems := the items of the own exercise `id` (compared trimmed, lower case).
+void LoadUserExercise(const QString &id);
+// True when some exercise is named exactly `name`.
+bool UserExerciseExists(const QString &name, const QString &key);
+// Mode 1: saves the current selection as exercise `name` under the key text `key`;
+// modes 2 and 3: removes the exercise whose identifier is `key`. False when nothing was
+// written (empty selection, or the file could not be replaced).
+bool SaveUserExercise(const QString &name, const QString &key, int mode);
+
+} // namespace results
