@@ -111,6 +111,12 @@ bool writeOgg(const QString &path, int channels, int rate, qint64 frames)
         out.append(reinterpret_cast<const char *>(og.header), og.header_len);
         out.append(reinterpret_cast<const char *>(og.body), og.body_len);
     }
+    // A little noise keeps the file from compressing to almost nothing.
+    quint32 seed = 1;
+    auto noise = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(int(seed >> 16) - 32768) / 32768.0f * 0.1f;
+    };
     qint64 done = 0;
     bool eos = false;
     while (!eos) {
@@ -119,7 +125,7 @@ bool writeOgg(const QString &path, int channels, int rate, qint64 frames)
             float **buf = A.vorbis_analysis_buffer(&vd, chunk);
             for (int i = 0; i < chunk; ++i)
                 for (int c = 0; c < channels; ++c)
-                    buf[c][i] = 0.2f * std::sin(float(done + i) * 0.05f * float(c + 1));
+                    buf[c][i] = 0.2f * std::sin(float(done + i) * 0.05f * float(c + 1)) + noise();
             A.vorbis_analysis_wrote(&vd, chunk);
             done += chunk;
         } else {
