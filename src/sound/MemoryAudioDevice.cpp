@@ -137,14 +137,24 @@ int MemoryWaveInDevice::start()
 {
     if (!m_open)
         return AudioInvalidHandle;
+    if (m_started)
+        return AudioOk;
     m_started = true;
     ++m_state->starts;
-    std::weak_ptr<bool> alive = m_alive;
-    QTimer::singleShot(0, [this, alive] {
-        if (auto a = alive.lock(); a && *a)
-            deliver();
-    });
+    schedule();
     return AudioOk;
+}
+
+// While started, bytes fed to the state are captured from the event loop.
+void MemoryWaveInDevice::schedule()
+{
+    std::weak_ptr<bool> alive = m_alive;
+    QTimer::singleShot(1, [this, alive] {
+        if (auto a = alive.lock(); a && *a && m_started) {
+            deliver();
+            schedule();
+        }
+    });
 }
 
 void MemoryWaveInDevice::deliver()

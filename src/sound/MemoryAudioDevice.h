@@ -77,6 +77,7 @@ public:
 
 private:
     void deliver();
+    void schedule();
 
     std::shared_ptr<MemoryInputState> m_state;
     std::shared_ptr<bool> m_alive;
