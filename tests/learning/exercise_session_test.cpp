@@ -1,0 +1,355 @@
+#include "FixtureLesson.h"
+#include "core/Random.h"
+#include "learning/ExerciseSession.h"
+#include "learning/LessonPlan.h"
+#include "learning/RepetitionUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+using namespace lesson;
+using namespace exercise;
+
+namespace {
+
+class ExerciseSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core::seedRandom(11);
+        fixture::fill(store);
+        options = fixture::germanOptions();
+        callbacks.soundPath = [](int item) { return QStringLiteral("rec%1.ogg").arg(item); };
+        callbacks.playSound = [this](const QString &path, bool wait) { played << path + (wait ? "!" : ""); };
+        callbacks.showPopup = [this](const PopupChoice &c) { popupsShown << c.popup; };
+        callbacks.recordResult = [this](int score, const QString &key, int type, int level, int completed) {
+            results << QStringLiteral("%1 %2 %3 %4 %5").arg(score).arg(key).arg(type).arg(level).arg(completed);
+        };
+    }
+    ExerciseSession &start(const QList<int> &items, int kind)
+    {
+        Wypeln_Tab_Cw(store, options, items);
+        session = std::make_unique<ExerciseSession>(store, options, popups, answersSincePopup, callbacks);
+        session->setHintF5Shown(true);
+        played.clear();
+        session->Start(kind);
+        return *session;
+    }
+    TExerciseSlot cellOf(int item, int kind) const
+    {
+        for (int s = 1; s <= SlotCount; ++s)
+            if (SlotItems[s] == item)
+                return ExerciseTable[s][kind];
+        return {};
+    }
+
+    MemoryLessonStore store;
+    LessonOptions options;
+    SessionCallbacks callbacks;
+    PopupRotation popups;
+    int answersSincePopup = 0;
+    std::unique_ptr<ExerciseSession> session;
+    QStringList played, results;
+    QList<int> popupsShown;
+};
+
+} // namespace
+
+TEST_F(ExerciseSessionTest, RightWrongRightWithTwoRequiredIsDoneAfterThreeAttempts)
+{
+    options.requiredCorrect = 2;
+    ExerciseSession &s = start({fixture::Haus}, 6);
+    EXPECT_EQ(s.itemTotal(), 1);
+    s.CheckTypedAnswer(QStringLiteral("das Haus"));
+    EXPECT_EQ(s.verdictText(), QStringLiteral("Bardzo dobrze!"));
+    s.Confirm();
+    s.CheckTypedAnswer(QStringLiteral("das Hause"));
+    EXPECT_EQ(s.verdictText(), QStringLiteral("Poprawnie:"));
+    EXPECT_TRUE(s.acceptButtonVisible());
+    s.Confirm();
+    EXPECT_FALSE(s.finished());
+    s.CheckTypedAnswer(QStringLiteral("das Haus"));
+    s.Confirm();
+    EXPECT_TRUE(s.finished());
+    const TExerciseSlot c = cellOf(fixture::Haus, 6);
+    EXPECT_EQ(c.Attempts, 3);
+    EXPECT_EQ(c.Done, 1);
+    EXPECT_EQ(c.Remaining, 0);
+    EXPECT_EQ(store.record(fixture::Haus).wrongAnswers, 1);
+    EXPECT_EQ(s.progress(), 66);  // 2 / (1 x 2 + 1)
+    repetition::UpdateRepetitions(store, options, fixture::Today);
+    EXPECT_EQ(store.record(fixture::Haus).interval, 1);  // attempts differ from the requirement
+}
+
+TEST_F(ExerciseSessionTest, AcceptingAWrongTypedAnswerCountsOnce)
+{
+    ExerciseSession &s = start({fixture::Haus, fixture::Katze}, 6);
+    const int first = s.currentItem();
+    s.CheckTypedAnswer(QStringLiteral("Maus"));
+    s.AcceptQAAnswer();
+    s.AcceptQAAnswer();  // a second press changes nothing
+    EXPECT_EQ(s.correctCount(), 1);
+    EXPECT_EQ(s.wrongCount(), 0);
+    EXPECT_EQ(s.verdictText(), QStringLiteral("Odpowiedź zaakceptowano! "));
+    EXPECT_EQ(cellOf(first, 6).Remaining, 0);
+    EXPECT_EQ(cellOf(first, 6).Attempts, 1);
+    EXPECT_EQ(store.record(first).wrongAnswers, 1);  // booked before the acceptance
+    s.Confirm();
+    s.AcceptQAAnswer();  // nothing to accept on a fresh unit
+    EXPECT_EQ(s.correctCount(), 1);
+}
+
+TEST_F(ExerciseSessionTest, AlternativeAcceptanceIsResetForEveryUnit)
+{
+    ExerciseSession &s = start({fixture::Gehen, fixture::Schoen}, 6);
+    const QString synonym = s.currentItem() == fixture::Gehen ? QStringLiteral("laufen") : QStringLiteral("hübsch");
+    s.CheckTypedAnswer(synonym);
+    EXPECT_TRUE(s.answerAccepted());
+    EXPECT_EQ(s.verdictText(), QStringLiteral("Odpowiedź zaakceptowana!"));
+    EXPECT_EQ(s.expectedAnswer(), synonym);  // the learner's own form is shown
+    s.Confirm();
+    EXPECT_FALSE(s.answerAccepted());
+    s.CheckTypedAnswer(s.expectedAnswer());
+    EXPECT_EQ(s.verdict(), Verdict::Right);
+    EXPECT_EQ(s.verdictText(), QStringLiteral("Bardzo dobrze!"));
+}
+
+TEST_F(ExerciseSessionTest, EmptyTypedAnswerIsWrong)
+{
+    ExerciseSession &s = start({fixture::Haus}, 8);
+    s.CheckTypedAnswer(QStringLiteral("   "));
+    EXPECT_FALSE(s.lastAnswerCorrect());
+    EXPECT_EQ(s.wrongCount(), 1);
+}
+
+TEST_F(ExerciseSessionTest, SoundsFollowTheKind)
+{
+    start({fixture::Haus}, 1);
+    EXPECT_EQ(played, QStringList{"rec1.ogg"});  // recognition plays at once
+
+    ExerciseSession &s4 = start({fixture::Haus}, 4);
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_TRUE(s4.questionSound().isEmpty());
+    s4.CheckChoiceAnswer(s4.choice().correct == 1 ? 2 : 1);
+    EXPECT_EQ(played, (QStringList{"zla.wav!", "rec1.ogg"}));
+
+    ExerciseSession &s8 = start({fixture::Haus}, 8);
+    EXPECT_TRUE(played.isEmpty());                 // only on request
+    EXPECT_EQ(s8.questionSound(), QStringLiteral("rec1.ogg"));
+    s8.CheckTypedAnswer(QStringLiteral("Häuser"));
+    EXPECT_TRUE(played.isEmpty());
+
+    ExerciseSession &s14 = start({fixture::HabeHunger}, 14);
+    EXPECT_TRUE(played.isEmpty());
+    s14.RevealAnswer();
+    EXPECT_EQ(played, QStringList{"rec8.ogg"});
+}
+
+TEST_F(ExerciseSessionTest, ChoiceKindsMarkTheRightAnswer)
+{
+    ExerciseSession &s = start({fixture::Katze}, 7);
+    EXPECT_EQ(s.display().mainText, QStringLiteral("Katze"));
+    EXPECT_EQ(s.choice().correct, 2);
+    s.CheckChoiceAnswer(4);  // the empty fourth answer cannot be chosen
+    EXPECT_FALSE(s.answerGiven());
+    s.CheckChoiceAnswer(1);
+    EXPECT_EQ(s.givenAnswer(), QStringLiteral("der"));
+    EXPECT_FALSE(s.lastAnswerCorrect());
+    s.Confirm();
+    s.CheckChoiceAnswer(2);
+    EXPECT_TRUE(s.lastAnswerCorrect());
+    EXPECT_TRUE(s.givenAnswer().isEmpty());
+}
+
+TEST_F(ExerciseSessionTest, PopupAfterThirtyAnswersOrOnlyAtTheEnd)
+{
+    popups.present[3] = popups.enabled[3] = true;
+    popups.interval[3] = 1;
+    popups.entryCount[3] = 2;
+    popups.kind[3] = 5;
+    options.requiredCorrect = 4;
+    ExerciseSession &s = start(fixture::allUnits(), 16);
+    int nextItems = 1;
+    while (nextItems < 31) {
+        ASSERT_FALSE(s.finished());
+        EXPECT_TRUE(popupsShown.isEmpty());
+        s.SelfAssessAnswer(false);  // never done: the units keep coming
+        ++nextItems;
+    }
+    EXPECT_EQ(popupsShown, QList<int>{3});
+    EXPECT_EQ(answersSincePopup, 0);
+
+    options.breaksOnlyAtEnd = true;
+    popupsShown.clear();
+    answersSincePopup = 0;
+    ExerciseSession &t = start(fixture::allUnits(), 16);
+    while (!t.finished())
+        t.SelfAssessAnswer(true);
+    EXPECT_TRUE(popupsShown.isEmpty());
+    t.Close(QString(), 16);
+    EXPECT_EQ(popupsShown, QList<int>{3});
+}
+
+TEST(PopupRotation, VisitsEachPopupOnceAndCountsDown)
+{
+    PopupRotation r;
+    for (int k : {2, 5}) {
+        r.present[k] = r.enabled[k] = true;
+        r.kind[k] = k == 2 ? 1 : 5;
+        r.entryCount[k] = 2;
+    }
+    r.interval[2] = 2;
+    r.interval[5] = 1;
+    r.present[6] = true;  // present but switched off
+    const PopupChoice a = ShowBonusPopup(r);
+    EXPECT_EQ(a.popup, 2);
+    EXPECT_EQ(a.entry, 1);
+    EXPECT_EQ(r.countdown[2], 2);
+    const PopupChoice b = ShowBonusPopup(r);
+    EXPECT_EQ(b.popup, 5);
+    const PopupChoice c = ShowBonusPopup(r);  // 2 counts down to 1 and 5 is due again
+    EXPECT_EQ(c.popup, 5);
+    EXPECT_EQ(c.entry, 2);
+    EXPECT_EQ(ShowBonusPopup(r).popup, 2);
+    const PopupChoice e = ShowBonusPopup(r);
+    EXPECT_EQ(e.popup, 5);
+    EXPECT_EQ(e.entry, 1);                    // entries wrap after the last
+    PopupRotation none;
+    EXPECT_EQ(ShowBonusPopup(none).popup, 0);
+}
+
+TEST_F(ExerciseSessionTest, ShuffleMovesWholeRowsOverTheTableSlots)
+{
+    Wypeln_Tab_Cw(store, options, fixture::allUnits());
+    for (int s = 1; s <= SlotCount; ++s)
+        ExerciseTable[s][1].Attempts = SlotItems[s] * 10;
+    ExerciseSession::ShuffleSlots(SlotCount);
+    QSet<int> seen;
+    bool moved = false;
+    for (int s = 1; s <= SlotCount; ++s) {
+        EXPECT_EQ(ExerciseTable[s][1].Attempts, SlotItems[s] * 10);
+        seen.insert(SlotItems[s]);
+        moved = moved || SlotItems[s] != s;
+    }
+    EXPECT_EQ(seen.size(), 12);
+    EXPECT_TRUE(moved);
+    // Four slots or fewer stay in order.
+    Wypeln_Tab_Cw(store, options, {1, 2, 3, 4});
+    ExerciseSession::ShuffleSlots(SlotCount);
+    EXPECT_EQ((QList<int>{SlotItems[1], SlotItems[2], SlotItems[3], SlotItems[4]}), (QList<int>{1, 2, 3, 4}));
+}
+
+TEST_F(ExerciseSessionTest, WrongAnswerCounterStopsAt255)
+{
+    RepetitionState r = store.record(fixture::Haus);
+    r.wrongAnswers = 254;
+    store.setRecord(fixture::Haus, r);
+    ExerciseSession &s = start({fixture::Haus}, 16);
+    s.SelfAssessAnswer(false);
+    s.SelfAssessAnswer(false);
+    EXPECT_EQ(store.record(fixture::Haus).wrongAnswers, 255);
+}
+
+TEST_F(ExerciseSessionTest, ClosingRecordsTheResultOnlyForEnoughAnsweredSlots)
+{
+    ExerciseSession &s = start({1, 2, 3, 4, 5}, 16);
+    s.SelfAssessAnswer(true);
+    CloseResult r = s.Close(QStringLiteral("lekcja"), 16);
+    EXPECT_EQ(r.itemsDone, 1);
+    EXPECT_FALSE(r.recorded);
+    EXPECT_TRUE(results.isEmpty());
+
+    ExerciseSession &one = start({fixture::Haus}, 16);
+    one.SelfAssessAnswer(true);
+    r = one.Close(QStringLiteral("Lekcja"), 16);
+    EXPECT_TRUE(r.recorded);
+    EXPECT_EQ(results, QStringList{"100 Lekcja 16 0 1"});
+
+    ExerciseSession &eight = start({1, 2, 3, 4, 5, 6, 7}, 16);
+    eight.SelfAssessAnswer(false);
+    while (!eight.finished())
+        eight.SelfAssessAnswer(true);
+    r = eight.Close(QStringLiteral("x"), 16);
+    EXPECT_EQ(r.score, 88);  // 7 / 8 = 87.5: the even neighbour
+    EXPECT_EQ(r.completed, 1);
+}
+
+TEST_F(ExerciseSessionTest, EmptyExerciseEndsAtOnce)
+{
+    ExerciseSession &s = start({fixture::Haus}, 12);
+    EXPECT_TRUE(s.finished());
+    EXPECT_EQ(s.itemTotal(), 0);
+    EXPECT_FALSE(s.Close(QStringLiteral("x"), 12).recorded);
+}
+
+TEST_F(ExerciseSessionTest, TrashForgetAndKnownChangeRecordAndCells)
+{
+    // Trash: every enabled kind of the slot is done with one attempt; the record is started
+    // with today's date and keeps its trash flag through the update.
+    ExerciseSession &t = start({fixture::Hund}, 2);
+    t.PutInTrash(fixture::Today);
+    EXPECT_TRUE(t.finished());
+    for (int k : {1, 2, 6, 7, 16}) {
+        EXPECT_EQ(cellOf(fixture::Hund, k).Attempts, 1);
+        EXPECT_EQ(cellOf(fixture::Hund, k).Done, 1);
+    }
+    RepetitionState r = store.record(fixture::Hund);
+    EXPECT_EQ(r.code, 103);
+    EXPECT_EQ(r.lastDate, fixture::Today);
+    EXPECT_EQ(r.interval, 1);
+    EXPECT_DOUBLE_EQ(r.factor, 1.5);
+    EXPECT_TRUE(r.inTrash());
+    repetition::UpdateRepetitions(store, options, fixture::Today);
+    r = store.record(fixture::Hund);
+    EXPECT_TRUE(r.inTrash());
+    EXPECT_EQ(r.repetitionNo, 1);
+    EXPECT_EQ(r.kindState[6], 2);
+
+    // Known on a new word: started with interval 100; after the lesson the known interval.
+    options.knowIntervalDays = 100;
+    ExerciseSession &k = start({fixture::Katze}, 2);
+    k.DeclareKnown(fixture::Today);
+    EXPECT_TRUE(store.record(fixture::Katze).known());
+    EXPECT_EQ(store.record(fixture::Katze).interval, 100);
+    repetition::UpdateRepetitions(store, options, fixture::Today);
+    EXPECT_EQ(store.record(fixture::Katze).interval, 100);
+    EXPECT_FALSE(store.record(fixture::Katze).known());
+
+    // Forget on a unit not practised in the lesson: no record afterwards.
+    RepetitionState old;
+    old.code = 104;
+    old.repetitionNo = 3;
+    old.interval = 9;
+    old.lastDate = fixture::Today - 9;
+    old.wrongAnswers = 4;
+    store.setRecord(fixture::Gehen, old);
+    ExerciseSession &f = start({fixture::Gehen}, 2);
+    f.ForgetItem();
+    EXPECT_EQ(cellOf(fixture::Gehen, 6).Done, 1);
+    EXPECT_EQ(cellOf(fixture::Gehen, 6).Attempts, 0);
+    repetition::UpdateRepetitions(store, options, fixture::Today);
+    r = store.record(fixture::Gehen);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.repetitionNo, 0);
+    EXPECT_EQ(r.wrongAnswers, 0);
+}
+
+TEST_F(ExerciseSessionTest, CommentKeepsItsSeparatorsOutOfTheFileFieldsAndModeSwitches)
+{
+    ExerciseSession &s = start({fixture::Haus}, 16);
+    EXPECT_TRUE(s.SetComment(QStringLiteral("  a=b   #c ")));
+    EXPECT_EQ(store.item(fixture::Haus).comment, QStringLiteral("a#b #c"));
+    EXPECT_TRUE(store.changed(fixture::Haus));
+    EXPECT_FALSE(s.SetComment(QStringLiteral("a#b #c")));
+
+    EXPECT_TRUE(s.SwitchItemMode());
+    EXPECT_EQ(store.item(fixture::Haus).type, 3);
+    EXPECT_TRUE(s.SwitchItemMode());
+    EXPECT_EQ(store.item(fixture::Haus).type, 1);
+    ExerciseSession &z = start({fixture::HabeHunger}, 13);
+    EXPECT_FALSE(z.SwitchItemMode());
+    EXPECT_EQ(ExerciseSession::SwitchQuestion(2), QStringLiteral("Dla zdań - opcja niedostępna."));
+    EXPECT_EQ(ExerciseSession::KnownQuestion(100), QStringLiteral("Już umiesz? (Następna powtórka po 100 dniach.)"));
+}
