@@ -6,6 +6,7 @@
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
 #include "core/UserMessages.h"
+#include "core/WriteFailureReport.h"
 #include "platform/FilePath.h"
 
 #include <QFileInfo>
@@ -176,7 +177,7 @@ platform::WriteResult SaveDatabaseParams()
         flag(BaseAddCdDrive),
         flag(UseCharKeyboard),
     };
-    return text::WriteAnsiFile(path, lines);
+    return core::reportWriteFailure(text::WriteAnsiFile(path, lines), path);
 }
 
 void LoadAnswerVariants()

@@ -46,7 +46,8 @@ int CharsetOfScript(int code);
 // are not numbers read as 0. Then loads the thematic groups and the answer variants.
 bool LoadDatabaseParams();
 
-// Rewrites ExeDir + "db/<BaseId>/skol_s.txt" with the 19 lines. The caller reports a failure.
+// Rewrites ExeDir + "db/<BaseId>/skol_s.txt" with the 19 lines. A failure is shown to the
+// learner and returned.
 platform::WriteResult SaveDatabaseParams();
 
 // Reads ExeDir + "ss_<ForeignLanguage>": lines "from=to" give up to 35 replacements applied to

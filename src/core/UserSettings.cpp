@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/PositionalLines.h"
 #include "core/TextRoutines.h"
+#include "core/WriteFailureReport.h"
 #include "platform/FilePath.h"
 
 #include <QFileInfo>
@@ -298,7 +299,7 @@ platform::WriteResult SaveUserSettings()
     const QString path = fileIn(paths::UserDir);
     if (path.isEmpty())
         return {false, QStringLiteral("no learner folder or base")};
-    const platform::WriteResult written = text::WriteAnsiFile(path, UserSettingsLines());
+    const platform::WriteResult written = core::reportWriteFailure(text::WriteAnsiFile(path, UserSettingsLines()), path);
     return corrections.ok ? written : corrections;
 }
 

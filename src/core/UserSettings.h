@@ -63,7 +63,7 @@ void ResetUserSettings();
 void LoadUserSettings();
 
 // Writes <UserDir><BaseId>.ustaw (always in the learner's folder). In correction mode the
-// correction notes are saved first. The first failure is returned; the caller reports it.
+// correction notes are saved first. A failure is shown to the learner and returned.
 platform::WriteResult SaveUserSettings();
 
 // The 149 lines as they would be written.
