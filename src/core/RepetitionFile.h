@@ -1,0 +1,25 @@
+#pragma once
+// The learner's repetition file <UserDir><BaseId>.p (72-byte records, one per item in use, in
+// item order) and its rotating backups .pk, .p5, .p10, .p15.
+#include <QString>
+
+namespace repetitions {
+
+// Loads <UserDir> + fileName into Repetitions / RepetitionFlags, clearing every record first.
+// With `report` the number of records read is shown and becomes LastRepetitionCount; without
+// it, fewer records than LastRepetitionCount shows the hint about damaged files. Returns the
+// number of records in the file (also those of items no longer in the base).
+int LoadRepetitions(const QString &fileName, bool report);
+int LoadUserRepetitions();                          // <BaseId>.p, no report
+int LoadRepetitionsReport(const QString &fileName); // a backup, chosen in the settings
+
+// Writes every record in use of items 1..ItemCount to <UserDir> + fileName (all or nothing)
+// and notes it in the side file. A failure is shown to the learner and returns false; the
+// record count and side file are then left as they were.
+bool SaveRepetitions(const QString &fileName);
+bool SaveUserRepetitions();                         // <BaseId>.p
+
+// At log-out and exit: a backup .pk, or on every fifth login the shifted .p5/.p10/.p15.
+bool RotateRepetitionBackups();
+
+} // namespace repetitions

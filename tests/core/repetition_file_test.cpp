@@ -1,0 +1,306 @@
+#include "core/AnsiTextFile.h"
+#include "core/Clock.h"
+#include "core/Paths.h"
+#include "core/RepetitionFile.h"
+#include "core/RepetitionRecords.h"
+#include "core/RepetitionSideFile.h"
+#include "core/UserMessages.h"
+#include "core/UserSettings.h"
+#include "core/WordBase.h"
+
+#include "TempInstall.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace repetitions;
+
+namespace {
+
+class Recorder final : public core::UserMessages
+{
+public:
+    QStringList infos;
+    QStringList progress;
+    void info(const QString &text) override { infos << text; }
+    bool yesNo(const QString &) override { return false; }
+    void startProgress(const QString &caption, int) override { progress << caption; }
+    void setProgress(int) override {}
+    void endProgress() override {}
+    void requestTerminate() override {}
+};
+
+// A record checked by hand against the layout: code 12345, reserved AA BB CC DD, first date
+// 45000.0, last date 45100.75, repetition 7, interval 21, previous 13, reserved 01 02 03 04,
+// factor 2.5, kind 1 state 2, kind 2 state 2 with its flag (102), kind 3 state 1, known 1,
+// in trash 0, 3 wrong answers, reserved 05 06 07.
+const char *kGoldenHex =
+    "39300000aabbccdd"
+    "0000000000f9e540"
+    "00000000980" "5e640"
+    "07000000"
+    "15000000"
+    "0d000000"
+    "01020304"
+    "0000000000000440"
+    "0266010000000000000000000000000000000100"
+    "03"
+    "050607";
+
+QByteArray golden()
+{
+    return QByteArray::fromHex(QByteArray(kGoldenHex).replace(' ', ""));
+}
+
+TRepetitionRec goldenRecord()
+{
+    TRepetitionRec r;
+    r.Code = 12345;
+    r.Reserved4 = {0xAA, 0xBB, 0xCC, 0xDD};
+    r.FirstDate = 45000.0;
+    r.LastDate = 45100.75;
+    r.RepetitionNo = 7;
+    r.Interval = 21;
+    r.PrevInterval = 13;
+    r.Reserved36 = {1, 2, 3, 4};
+    r.Factor = 2.5;
+    r.KindState[1] = 2;
+    r.KindState[2] = 102;
+    r.KindState[3] = 1;
+    r.Known() = 1;
+    r.WrongAnswers = 3;
+    r.Reserved69 = {5, 6, 7};
+    return r;
+}
+
+TRepetitionRec record(int code, int interval)
+{
+    TRepetitionRec r;
+    r.Code = code;
+    r.Interval = interval;
+    r.LastDate = 45000.0;
+    r.Factor = 1.5;
+    return r;
+}
+
+QByteArray fileOf(const QList<TRepetitionRec> &recs)
+{
+    QByteArray out;
+    for (const TRepetitionRec &r : recs)
+        out += EncodeRecord(r);
+    return out;
+}
+
+class RepetitionFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = core::setMessages(&rec);
+        paths::ExeDir = inst.path();
+        paths::SetBaseAndUser("en", inst.path() + "Jan/");
+        ASSERT_TRUE(QDir().mkpath(inst.path() + "Jan"));
+        settings::ResetUserSettings();
+        // A base of 200 items with codes 1001..1200.
+        wordbase::ClearWordBase();
+        wordbase::ItemCount = 200;
+        for (int i = 1; i <= 200; ++i)
+            wordbase::ItemCode[i] = 1000 + i;
+        wordbase::InvalidateItemIndex();
+        ClearRepetitions();
+    }
+    void TearDown() override
+    {
+        core::setMessages(previous);
+        wordbase::ClearWordBase();
+        ClearRepetitions();
+        settings::ResetUserSettings();
+    }
+
+    TempInstall inst;
+    Recorder rec;
+    core::UserMessages *previous = nullptr;
+};
+
+} // namespace
+
+TEST(RepetitionRecord, GoldenBytes)
+{
+    ASSERT_EQ(golden().size(), kRecordSize);
+    EXPECT_EQ(EncodeRecord(goldenRecord()).toHex(), golden().toHex());
+    EXPECT_EQ(DecodeRecord(golden().constData()), goldenRecord());
+}
+
+TEST_F(RepetitionFileTest, FlagsComeOffOnLoadAndGoBackOnSave)
+{
+    TRepetitionRec r = goldenRecord();
+    r.Code = 1005;
+    r.KindState[19] = 150; // known and trash bytes are never offset
+    r.KindState[20] = 101;
+    ASSERT_TRUE(inst.writeFile("Jan/en.p", EncodeRecord(r)));
+    EXPECT_EQ(LoadUserRepetitions(), 1);
+    EXPECT_EQ(RepetitionMax, 5);
+    EXPECT_EQ(Repetitions[5].KindState[2], 2);
+    EXPECT_EQ(RepetitionFlags[5][2], 1);
+    EXPECT_EQ(RepetitionFlags[5][1], 0);
+    EXPECT_EQ(Repetitions[5].KindState[19], 150);
+    EXPECT_EQ(Repetitions[5].InTrash(), 101);
+    EXPECT_EQ(Repetitions[5].Reserved36, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+
+    ASSERT_TRUE(SaveUserRepetitions());
+    EXPECT_EQ(inst.readFile("Jan/en.p").toHex(), EncodeRecord(r).toHex());
+    EXPECT_EQ(RepetitionMax, 200);
+    EXPECT_EQ(settings::LastRepetitionCount, 1);
+}
+
+TEST_F(RepetitionFileTest, RecordsOfMissingItemsCountButAreDropped)
+{
+    QList<TRepetitionRec> recs;
+    for (int i = 1; i <= 117; ++i)
+        recs << record(1000 + i, i);
+    recs.insert(10, record(5, 1));   // codes no longer in the base
+    recs.insert(50, record(99999, 1));
+    recs.insert(90, record(0, 1));
+    ASSERT_TRUE(inst.writeFile("Jan/en.p5", fileOf(recs) + QByteArray(30, 'x'))); // and a cut record
+
+    EXPECT_EQ(LoadRepetitionsReport("en.p5"), 120);
+    EXPECT_EQ(rec.infos, QStringList{"Wczytano informacje o 120 powtórkach."});
+    EXPECT_EQ(settings::LastRepetitionCount, 120);
+    EXPECT_EQ(RepetitionMax, 117);
+    EXPECT_EQ(Repetitions[117].Interval, 117);
+
+    ASSERT_TRUE(SaveUserRepetitions());
+    EXPECT_EQ(inst.readFile("Jan/en.p").size(), 117 * kRecordSize);
+    EXPECT_EQ(settings::LastRepetitionCount, 117);
+    EXPECT_EQ(rec.progress.last(), "Zapisuję powtórki...");
+}
+
+TEST_F(RepetitionFileTest, FewerRecordsThanLastTimeGivesTheDamageHint)
+{
+    ASSERT_TRUE(inst.writeFile("Jan/en.p", fileOf({record(1001, 1), record(1002, 2)})));
+    settings::LastRepetitionCount = 5;
+    EXPECT_EQ(LoadUserRepetitions(), 2);
+    EXPECT_EQ(rec.infos, QStringList{"Wczytano informacje o 2 powtórkach. Uszkodzone pliki można odtworzyć "
+                                     "funkcją Ustawienia/Wczytaj powtórki z kopii."});
+    EXPECT_EQ(settings::LastRepetitionCount, 5);
+
+    // A missing file is an empty table; with no earlier count there is no hint.
+    rec.infos.clear();
+    settings::LastRepetitionCount = 0;
+    QFile::remove(inst.path() + "Jan/en.p");
+    EXPECT_EQ(LoadUserRepetitions(), 0);
+    EXPECT_TRUE(rec.infos.isEmpty());
+    EXPECT_EQ(RepetitionMax, 0);
+}
+
+TEST_F(RepetitionFileTest, SecondLoadStartsFromCleanRecords)
+{
+    TRepetitionRec full = goldenRecord();
+    full.Code = 1003;
+    ASSERT_TRUE(inst.writeFile("Jan/en.p", EncodeRecord(full)));
+    LoadUserRepetitions();
+    ASSERT_EQ(Repetitions[3].Factor, 2.5);
+
+    // The next learner's file holds another item only: nothing of item 3 may survive.
+    ASSERT_TRUE(inst.writeFile("Jan/en.p", EncodeRecord(record(1004, 9))));
+    LoadUserRepetitions();
+    EXPECT_EQ(Repetitions[3], TRepetitionRec{});
+    EXPECT_EQ(RepetitionFlags[3][2], 0);
+    EXPECT_EQ(Repetitions[4].Interval, 9);
+}
+
+TEST_F(RepetitionFileTest, FailedSaveIsReportedAndNothingIsTakenAsDone)
+{
+    Repetitions[1] = record(1001, 3);
+    settings::LastRepetitionCount = 42;
+    paths::UserDir = inst.path() + "nobody/";
+    EXPECT_FALSE(SaveUserRepetitions());
+    EXPECT_EQ(rec.infos, QStringList{"Nie udało się zapisać pliku en.p."});
+    EXPECT_EQ(settings::LastRepetitionCount, 42);
+    EXPECT_FALSE(QFileInfo::exists(inst.path() + "nobody/en.pi"));
+}
+
+TEST(RepetitionSideFile, LinesAndDateText)
+{
+    EXPECT_EQ(DateTimeText(QDateTime(QDate(2026, 3, 5), QTime(7, 8, 9))), "2026-03-05 07:08:09");
+    EXPECT_EQ(DateTimeText(QDateTime(QDate(2026, 3, 5), QTime(0, 0))), "2026-03-05");
+    const RepetitionInfoEntry e{"en.p", "2026-03-05 07:08:09", 117, 12};
+    EXPECT_EQ(RepetitionInfoLine(e), "en.p=2026-03-05 07:08:09=117= 12= ");
+    EXPECT_EQ(ParseRepetitionInfoLine("  en.p=2026-03-05 07:08:09=117= 12= "), e);
+    // A line without its fourth "=" ends at the end of the line; damaged numbers read as 0.
+    EXPECT_EQ(ParseRepetitionInfoLine("en.p5 = 2026-01-01 =x= 7"), (RepetitionInfoEntry{"en.p5", "2026-01-01", 0, 7}));
+    EXPECT_EQ(ParseRepetitionInfoLine("only"), (RepetitionInfoEntry{"only", "", 0, 0}));
+}
+
+TEST_F(RepetitionFileTest, BackupRotationOverSessions)
+{
+    for (int i = 1; i <= 10; ++i)
+        Repetitions[i] = record(1000 + i, i);
+    RepetitionMax = 10;
+
+    auto sideNames = [] {
+        QStringList names;
+        for (const RepetitionInfoEntry &e : ReadRepetitionInfo())
+            names << e.name;
+        return names;
+    };
+    auto sideDate = [](const QString &name) {
+        for (const RepetitionInfoEntry &e : ReadRepetitionInfo())
+            if (e.name == name)
+                return e.dateText;
+        return QString();
+    };
+
+    // Sessions 1..15, one log-out each, a day apart. The records of each save are marked by
+    // the interval of item 1, so the content of every backup tells the session it came from.
+    QDate day(2026, 1, 1);
+    for (int session = 1; session <= 15; ++session) {
+        core::ScopedFixedClock clock(QDateTime(day.addDays(session), QTime(20, 0)));
+        settings::SessionCounter = session;
+        Repetitions[1].Interval = session;
+        ASSERT_TRUE(SaveUserRepetitions());
+        ASSERT_TRUE(RotateRepetitionBackups());
+    }
+    auto sessionIn = [&](const QString &name) {
+        const QByteArray b = inst.readFile("Jan/" + name);
+        return b.size() < kRecordSize ? -1 : DecodeRecord(b.constData()).Interval;
+    };
+    EXPECT_EQ(sessionIn("en.p"), 15);
+    EXPECT_EQ(sessionIn("en.pk"), 14);
+    EXPECT_EQ(sessionIn("en.p5"), 15);
+    EXPECT_EQ(sessionIn("en.p10"), 10);
+    EXPECT_EQ(sessionIn("en.p15"), 5);
+    EXPECT_EQ(sideNames(), (QStringList{"en.p", "en.pk", "en.p15", "en.p10", "en.p5"}));
+    EXPECT_EQ(sideDate("en.p15"), "2026-01-06 20:00:00");
+    EXPECT_EQ(sideDate("en.p10"), "2026-01-11 20:00:00");
+    EXPECT_EQ(sideDate("en.p5"), "2026-01-16 20:00:00");
+    EXPECT_EQ(sideDate("en.pk"), "2026-01-15 20:00:00");
+    for (const RepetitionInfoEntry &e : ReadRepetitionInfo())
+        EXPECT_EQ(e.count, 10) << e.name.toStdString();
+
+    // Session 20: .p15 is replaced by the old .p10.
+    core::ScopedFixedClock clock(QDateTime(QDate(2026, 2, 1), QTime(0, 0)));
+    settings::SessionCounter = 20;
+    Repetitions[1].Interval = 20;
+    ASSERT_TRUE(RotateRepetitionBackups());
+    EXPECT_EQ(sessionIn("en.p15"), 10);
+    EXPECT_EQ(sessionIn("en.p10"), 15);
+    EXPECT_EQ(sessionIn("en.p5"), 20);
+    EXPECT_EQ(sideDate("en.p5"), "2026-02-01");
+    EXPECT_EQ(ReadRepetitionInfo().size(), 5);
+}
+
+TEST_F(RepetitionFileTest, SideFileNeverHoldsMoreThanTenLines)
+{
+    QStringList lines;
+    for (int i = 1; i <= 14; ++i)
+        lines << QString("old%1=2026-01-01=1= 1= ").arg(i);
+    ASSERT_TRUE(inst.writeFile("Jan/en.pi", text::AnsiFileBytes(lines)));
+    ASSERT_TRUE(UpdateRepetitionInfo("en.p", 3));
+    const auto entries = ReadRepetitionInfo();
+    ASSERT_EQ(entries.size(), 10);
+    EXPECT_EQ(entries.first().name, "old2");
+    EXPECT_EQ(entries.last().name, "en.p");
+    EXPECT_EQ(text::ReadAnsiLines(inst.readFile("Jan/en.pi")).size(), 10);
+}
