@@ -3,6 +3,7 @@
 #include "core/AnsiTextFile.h"
 #include "core/Paths.h"
 #include "core/UnitLine.h"
+#include "core/WriteFailureReport.h"
 #include "platform/FilePath.h"
 
 namespace wordbase {
@@ -86,7 +87,7 @@ platform::WriteResult SaveCorrections()
         lines.append(QString::number(ItemCode[i]) + QLatin1String(" = ") + ItemCorrectionText[i] + QLatin1String(" = ")
                      + marks + QLatin1String(" =") + ItemCorrectionHint[i] + QLatin1Char('='));
     }
-    return text::WriteAnsiFile(correctionsFile(), lines);
+    return core::reportWriteFailure(text::WriteAnsiFile(correctionsFile(), lines), correctionsFile());
 }
 
 } // namespace wordbase

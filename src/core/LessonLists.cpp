@@ -3,6 +3,7 @@
 #include "core/AnsiTextFile.h"
 #include "core/Connections.h"
 #include "core/TextRoutines.h"
+#include "core/UserSettings.h"
 #include "core/WordBase.h"
 
 #include <QHash>
@@ -132,6 +133,11 @@ void AddConnectedSentences(int learningMode, bool proposeSentences)
 
     NewMaterialMode = true;
     LessonReady = true;
+}
+
+void AddConnectedSentences()
+{
+    AddConnectedSentences(settings::OptLearningMode, settings::OptProposeSentences);
 }
 
 } // namespace lessonlists

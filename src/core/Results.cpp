@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/UserMessages.h"
 #include "core/Clock.h"
+#include "core/WriteFailureReport.h"
 #include "platform/Cp1250.h"
 #include "platform/FilePath.h"
 #include "platform/Rounding.h"
@@ -184,10 +185,7 @@ platform::WriteResult SaveProfile(const QString &fileName)
         }
     }
     const QString path = resultsFile(fileName);
-    platform::WriteResult result = platform::writeFileAtomically(path, bytes);
-    if (!result)
-        core::messages().info(QStringLiteral("Nie zapisałem pliku: ") + path);
-    return result;
+    return core::reportWriteFailure(platform::writeFileAtomically(path, bytes), path);
 }
 
 bool RecordExerciseResult(int score, const QString &nameIn, quint8 kind, quint8 level, quint8 completed)

@@ -3,6 +3,7 @@
 #include "core/AnsiTextFile.h"
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
+#include "core/WriteFailureReport.h"
 #include "platform/FilePath.h"
 
 #include <QFileInfo>
@@ -58,7 +59,8 @@ platform::WriteResult SaveThematicGroups()
     for (int i = 1; i <= GroupCount; ++i)
         lines.append(QString::number(GroupCodes[i]) + QStringLiteral("= 1 =") + GroupAltNames[i] + QLatin1Char('=')
                      + GroupNames[i] + QLatin1Char('='));
-    return text::WriteAnsiFile(platform::joinPath(paths::BaseDir, u"gt_s.txt"), lines);
+    const QString path = platform::joinPath(paths::BaseDir, u"gt_s.txt");
+    return core::reportWriteFailure(text::WriteAnsiFile(path, lines), path);
 }
 
 void GetGroupName(int code, QString &name)

@@ -20,7 +20,7 @@ extern std::array<QString, kGroupCapacity + 1> GroupExtra;
 // group: 99 "Własne...".
 void LoadThematicGroups();
 // Rewrites the file with one line per group ("code= 1 =other name=name="); the extra field is
-// not kept. The caller (the item editor, after a new group) reports a failure.
+// not kept. A failure is shown to the learner and returned.
 platform::WriteResult SaveThematicGroups();
 // Name := the name of the first group with this code; left as it was when there is none.
 void GetGroupName(int code, QString &name);

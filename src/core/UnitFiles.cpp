@@ -9,6 +9,7 @@
 #include "core/UserMessages.h"
 #include "core/Utf16File.h"
 #include "core/WordBase.h"
+#include "core/WriteFailureReport.h"
 #include "platform/Cp1250.h"
 #include "platform/FilePath.h"
 
@@ -222,10 +223,7 @@ platform::WriteResult writeUnitLines(const QString &path, UnitLineTarget target,
         core::messages().info(QStringLiteral("Nie zapisano jednostek o nieprawidłowym kodzie, grupie lub poziomie: ")
                               + unwritable.join(QStringLiteral(", ")));
     }
-    platform::WriteResult result = platform::writeFileAtomically(path, bytes);
-    if (!result)
-        core::messages().info(QStringLiteral("Nie zapisałem pliku: ") + path);
-    return result;
+    return core::reportWriteFailure(platform::writeFileAtomically(path, bytes), path);
 }
 
 } // namespace
