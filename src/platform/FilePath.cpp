@@ -1,6 +1,7 @@
 #include "platform/FilePath.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QList>
 
@@ -18,13 +19,18 @@ QString findEntry(const QString &dir, const QString &name)
 {
     if (QFileInfo::exists(dir + name))
         return name;
-    const QStringList entries = QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    // One pass over the folder without sorting it; among several names that differ only in
+    // case, the first in code-unit order wins, so the choice never depends on the disk.
+    QString best;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString entry = it.fileName();
+        if (entry.size() == name.size() && entry.compare(name, Qt::CaseInsensitive) == 0
+            && (best.isEmpty() || entry < best))
+            best = entry;
     }
-    return {};
+    return best;
 }
 
 // Appends the components of `relative` to `base` (which ends in '/'), resolving case while
