@@ -95,6 +95,10 @@ int QtWaveOutDevice::write(WaveHeader *header)
         return AudioUnprepared;
     header->done = false;
     header->queued = true;
+    if (m_queue.empty() && m_inFlight.empty()) {
+        m_runClock.start(); // a new run of sound starts with this buffer
+        m_runStartBytes = m_written;
+    }
     m_queue.push_back(header);
     if (!m_timer.isActive())
         m_timer.start();
@@ -133,13 +137,19 @@ void QtWaveOutDevice::pump()
         m_timer.stop();
 }
 
-// A buffer is done once the sink has played past its last byte: what was handed over less
-// what still waits in the sink. When the sink reports nothing for longer than its own
-// buffer lasts, everything handed over has been heard.
+// A buffer is done once the sink has played past its last byte. The sink's own account
+// (what was handed over less what still waits in it) lags behind on some servers, so the
+// clock of the current run counts too: the server plays in real time from the run's first
+// byte. When the sink reports nothing for longer than its own buffer lasts, everything
+// handed over has been heard.
 void QtWaveOutDevice::finishPlayed(bool all)
 {
     const qint64 buffered = qMax<qint64>(0, m_sink->bufferSize() - m_sink->bytesFree());
     qint64 played = m_written - buffered;
+    if (m_runClock.isValid()) {
+        const qint64 byClock = m_runStartBytes + m_runClock.elapsed() * m_format.avgBytesPerSec() / 1000;
+        played = qMax(played, qMin(m_written, byClock));
+    }
     if (m_queue.empty() && m_sinceWrite.isValid()) {
         const qint64 bufferMs = qint64(m_sink->bufferSize()) * 1000 / qMax(1, m_format.avgBytesPerSec());
         if (m_sinceWrite.elapsed() > bufferMs + 300 || m_sink->state() == QAudio::IdleState)
@@ -179,6 +189,7 @@ int QtWaveOutDevice::reset()
     // The sink is started afresh so that later buffers play at once.
     m_io = m_sink->start();
     m_written = 0;
+    m_runClock.invalidate();
     return AudioOk;
 }
 

@@ -46,6 +46,8 @@ private:
     qint64 m_written = 0;               // bytes handed to the sink since open
     QTimer m_timer;
     QElapsedTimer m_sinceWrite;
+    QElapsedTimer m_runClock;
+    qint64 m_runStartBytes = 0;
 };
 
 class QtWaveInDevice : public QObject, public WaveInDevice

@@ -173,6 +173,16 @@ TEST_F(PlaySoundFileTest, WaitLastsUntilTheEndWhileTheEventLoopRuns)
     }
 }
 
+TEST_F(PlaySoundFileTest, ALongOggRecordingHoldsTheCallerForThreeSecondsOnly)
+{
+    ASSERT_TRUE(soundtest::writeOgg(at("long.ogg"), 1, 8000, 8000 * 6));
+    soundtest::MemoryOutput out;
+    out.state->holdBuffers = true; // the device never finishes: only the limit ends the wait
+    PlaySoundFile(at("long.ogg"), true);
+    EXPECT_TRUE(OggPlayer1().Active()); // the recording goes on after the caller was let go
+    EXPECT_FALSE(IsWaitingForPlayback());
+}
+
 TEST_F(PlaySoundFileTest, ASecondPlayDuringAWaitDoesNotNestAndEndsTheFirstWait)
 {
     soundtest::NullOutput out;
