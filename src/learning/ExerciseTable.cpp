@@ -8,7 +8,6 @@ std::array<SlotRow, MaxSlots + 1> ExerciseTable{};
 std::array<int, KindCount + 1> KindOrder{};
 std::array<int, KindCount> PlanRowKind{};
 std::array<int, KindCount> PlanRowRemaining{};
-int LessonKindIndex = 0;
 
 bool AnyAttempts()
 {

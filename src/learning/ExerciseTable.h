@@ -2,6 +2,8 @@
 // The exercise table of the running lesson: one slot per unit, one cell per exercise kind.
 // Filled by the lesson plan, worked down by the exercise window, read by the repetition
 // update. Tables are 1-based like the rest of the program's tables (index 0 unused).
+#include "core/LessonLists.h"
+
 #include <QtGlobal>
 #include <array>
 
@@ -25,8 +27,9 @@ extern std::array<SlotRow, MaxSlots + 1> ExerciseTable;
 extern std::array<int, KindCount + 1> KindOrder;        // kinds in plan order, 0 = empty
 extern std::array<int, KindCount> PlanRowKind;          // rows 0..19 of the plan list
 extern std::array<int, KindCount> PlanRowRemaining;
-// The kind being run by the exercise window; 0 between exercises.
-extern int LessonKindIndex;
+// The kind being run by the exercise window; 0 between exercises (shared with the lesson
+// starters, which clear it).
+using lessonlists::LessonKindIndex;
 
 // True when some cell of the table has been answered at least once.
 bool AnyAttempts();
