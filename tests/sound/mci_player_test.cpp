@@ -3,6 +3,8 @@
 #include "SoundTestSupport.h"
 #include "TempInstall.h"
 #include "sound/MciPlayer.h"
+#include "sound/MciRecorder.h"
+#include "sound/SndFileReader.h"
 #include "sound/OggPlayer.h"
 #include "sound/SkinSound.h"
 
@@ -128,4 +130,20 @@ TEST(SoundServer, OggPlaysThroughTheSystemDevice)
     EXPECT_GE(clock.elapsed(), 250); // the server took it at its own pace
     EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
     EXPECT_FALSE(player.Active());
+}
+
+// Records from the default input: the system's microphone, or on a machine without one the
+// null device, which captures silence at the real rate.
+TEST(SoundServer, TheMediaControlRecorderCapturesFromTheDefaultInput)
+{
+    TempInstall dir;
+    TMciRecorder recorder;
+    recorder.StartRecording();
+    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(recorder.StopRecording(dir.path() + "take.wav"));
+    SndFileReader reader;
+    ASSERT_TRUE(reader.openFile(dir.path() + "take.wav"));
+    EXPECT_EQ(reader.channels(), 2);
+    EXPECT_EQ(reader.sampleRate(), 44100);
+    EXPECT_GT(reader.frames(), 0);
 }

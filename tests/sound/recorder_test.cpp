@@ -278,3 +278,36 @@ TEST_F(MciRecorderTest, StopClosesTheMediaPlayerFirst)
     ASSERT_TRUE(reader.openFile(dir.path() + "old.wav"));
     EXPECT_EQ(reader.frames(), 0);
 }
+
+TEST(AudioDevices, TheNullDevicesStandInWhenAskedOrWhenThereIsNoSoundCard)
+{
+    qputenv("SKOLITOR_AUDIO", "null");
+    EXPECT_FALSE(hasSystemAudioOutput());
+    EXPECT_FALSE(hasSystemAudioInput());
+    EXPECT_NE(dynamic_cast<NullWaveOutDevice *>(createWaveOutDevice().get()), nullptr);
+    EXPECT_NE(dynamic_cast<NullWaveInDevice *>(createWaveInDevice().get()), nullptr);
+    qunsetenv("SKOLITOR_AUDIO");
+}
+
+TEST(AudioDevices, NullInputDeliversSilenceInRealTime)
+{
+    NullWaveInDevice device;
+    PcmFormat f;
+    f.channels = 1;
+    f.sampleRate = 8000;
+    QList<qint64> sizes;
+    ASSERT_EQ(device.open(f, [&](WaveHeader *h) { sizes.append(h->bytesRecorded); }), AudioOk);
+    QByteArray memory(800, 'x'); // 50 ms
+    WaveHeader h;
+    h.data = memory.data();
+    h.bufferLength = memory.size();
+    h.prepared = true;
+    ASSERT_EQ(device.addBuffer(&h), AudioOk);
+    ASSERT_EQ(device.start(), AudioOk);
+    EXPECT_TRUE(sizes.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return !sizes.isEmpty(); }, 3000));
+    EXPECT_EQ(sizes.first(), 800);
+    EXPECT_EQ(memory, QByteArray(800, '\0'));
+    EXPECT_EQ(device.stop(), AudioOk);
+    EXPECT_EQ(device.close(), AudioOk);
+}
