@@ -1,0 +1,72 @@
+#include "core/Session.h"
+
+#include "core/DatabaseParams.h"
+#include "core/LessonLists.h"
+#include "core/OwnExercises.h"
+#include "core/Paths.h"
+#include "core/Popups.h"
+#include "core/RepetitionFile.h"
+#include "core/RepetitionRecords.h"
+#include "core/Results.h"
+#include "core/UnitFiles.h"
+#include "core/UserMessages.h"
+#include "core/UserSettings.h"
+#include "core/WordBase.h"
+#include "platform/FilePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace session {
+
+bool BonusAvailable = false;
+
+bool LoadUserData(const QString &baseId, const QString &userDir, const LoginHooks &hooks)
+{
+    // Nothing of an earlier login may show through in this one.
+    dbparams::ResetDatabaseParams();
+    settings::ResetUserSettings();
+    repetitions::ClearRepetitions();
+    results::ClearCwInfo();
+    lessonlists::ClearLessonLists();
+    popups::ClearPopups();
+    wordbase::ClearWordBase();
+
+    paths::SetBaseAndUser(baseId, userDir);
+    if (paths::BaseDir.isEmpty())
+        return false;
+    BonusAvailable = QFileInfo::exists(platform::joinPath(paths::BaseDir, u"bonus.txt"));
+    if (!dbparams::LoadDatabaseParams())
+        return false;
+    if (paths::UserDir.isEmpty() || !QDir().mkpath(paths::UserDir))
+        return false;
+
+    results::LoadProfile(true);
+    if (results::CwInfoCount == 0) {
+        if (hooks.CreateBonusProfile)
+            hooks.CreateBonusProfile();
+        core::messages().startProgress(QStringLiteral("Tworzę profil..."), 0);
+        results::SaveProfile(paths::BaseId);
+        core::messages().endProgress();
+    }
+    results::UpdateUserCwInfo();
+    results::LoadProfile(false);
+    wordbase::LoadDatabase();
+    wordbase::BuildSentenceSearchKeys();
+    settings::LoadUserSettings();
+    popups::LoadPopups();
+    repetitions::LoadUserRepetitions();
+    return true;
+}
+
+bool SaveUserData()
+{
+    bool ok = static_cast<bool>(settings::SaveUserSettings());
+    if (repetitions::RepetitionMax > 0) {
+        ok = repetitions::RotateRepetitionBackups() && ok;
+        ok = static_cast<bool>(results::SaveProfile(paths::BaseId + QStringLiteral(".cwinfok"))) && ok;
+    }
+    return ok;
+}
+
+} // namespace session

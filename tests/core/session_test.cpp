@@ -1,0 +1,189 @@
+// A whole login and log-out without a screen, on a generated base with one learner.
+#include "core/Connections.h"
+#include "core/Corrections.h"
+#include "core/DatabaseParams.h"
+#include "core/LessonLists.h"
+#include "core/Popups.h"
+#include "core/RepetitionRecords.h"
+#include "core/Results.h"
+#include "core/Session.h"
+#include "core/ThematicGroups.h"
+#include "core/UnitFiles.h"
+#include "core/UserSettings.h"
+#include "core/AnsiTextFile.h"
+#include "core/WordBase.h"
+
+#include "data_core_support.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+// Everything a login fills, whole tables included, so stale entries show.
+QByteArray stateDigest()
+{
+    using namespace wordbase;
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    auto add = [&](const QString &s) { h.addData(QByteArrayView(reinterpret_cast<const char *>(s.utf16()), s.size() * 2)); h.addData("|"); };
+    auto num = [&](qint64 v) { h.addData(QByteArray::number(v)); h.addData(","); };
+    num(ItemCount); num(WordItemCount); num(NextUserItemCode);
+    for (int i = 0; i <= MaxItems; ++i) {
+        num(ItemGroup[i]); num(ItemSoundKind[i]); num(ItemCode[i]); num(ItemLevel[i]); num(ItemPartOfSpeech[i]);
+        num(ItemType[i]); num(ItemIsQs[i]); num(ItemChanged[i]); num(ItemUserCommentType[i]);
+        for (const QString *s : {&ItemText[i], &ItemMeaning[i], &ItemPlural[i], &ItemSentSynonyms[i], &ItemSynonyms[i],
+                                 &ItemComment[i], &ItemSound[i], &ItemSound2[i], &ItemHintR[i], &ItemSentHint[i],
+                                 &ItemMeaning2[i], &ItemHintW[i], &ItemSearchKey[i], &ItemUserComment[i],
+                                 &ItemCorrectionText[i]})
+            add(*s);
+        num(ItemHasCorrection[i]);
+    }
+    num(ConnectionCount);
+    for (int i = 0; i <= MaxConnections; ++i) {
+        num(ConnectionFrom[i]); num(ConnectionTo[i]); num(ConnectionFlag[i]);
+    }
+    num(GroupCount);
+    for (int g = 0; g <= kGroupCapacity; ++g) {
+        num(GroupCodes[g]); add(GroupNames[g]); add(GroupExtra[g]);
+    }
+    num(results::CwInfoCount);
+    for (int i = 0; i <= results::max_cw_info; ++i) {
+        h.addData(results::EncodeCwInfo(results::cw_info[i]));
+        num(results::CwInfoSpecial[i]);
+    }
+    num(repetitions::RepetitionMax);
+    for (int i = 0; i <= repetitions::kCapacity; ++i) {
+        h.addData(repetitions::EncodeRecord(repetitions::Repetitions[i]));
+        h.addData(QByteArrayView(reinterpret_cast<const char *>(repetitions::RepetitionFlags[i].data()), 21));
+    }
+    for (const QString &l : settings::UserSettingsLines())
+        add(l);
+    using namespace popups;
+    for (int k = 0; k <= MaxPopups; ++k) {
+        num(PopupPresent[k]); add(PopupNames[k]); num(PopupKind[k]); add(PopupDataFile[k]); num(PopupInterval[k]);
+        num(PopupEntryCount[k]);
+    }
+    num(PopupZd1Count); num(PopupZd2Count); num(PopupSentCount); num(PopupFactCount);
+    for (int i = 0; i <= MaxZdEntries; ++i) {
+        add(PopupZd1A[i]); add(PopupZd1B[i]); add(PopupZd2A[i]);
+    }
+    for (int i = 0; i <= MaxSentEntries; ++i) {
+        add(PopupSentA[i]); add(PopupSentD[i]); add(PopupFactA[i]);
+    }
+    add(dbparams::BaseName);
+    num(dbparams::UserCodeFrom);
+    num(lessonlists::SessionCount);
+    return h.result().toHex();
+}
+
+class SessionTest : public datatest::DataCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        DataCoreTest::SetUp();
+        ASSERT_TRUE(inst.copyFixture("data/learner", ""));
+        userDir = inst.path() + "1";
+    }
+    QString userDir;
+};
+
+} // namespace
+
+TEST_F(SessionTest, LoginLoadsEveryFileOfTheLearner)
+{
+    ASSERT_TRUE(session::LoadUserData("syn", userDir));
+    EXPECT_EQ(paths::UserDir, inst.path() + "1/");
+    EXPECT_EQ(wordbase::ItemCount, 55);
+    EXPECT_EQ(wordbase::WordItemCount, 35);
+    EXPECT_EQ(wordbase::ConnectionCount, 40);
+    EXPECT_EQ(wordbase::GroupCount, 5);
+    EXPECT_EQ(results::CwInfoCount, 30);
+    EXPECT_EQ(repetitions::RepetitionMax, 55);
+    EXPECT_EQ(settings::SessionCounter, 5);
+    EXPECT_EQ(popups::PopupZd1Count, 300);
+    EXPECT_EQ(popups::PopupFactCount, 200);
+    EXPECT_FALSE(session::BonusAvailable);
+    EXPECT_FALSE(wordbase::ItemSearchKey[wordbase::WordItemCount + 1].isEmpty());
+    int changed = 0;
+    for (int i = 1; i <= wordbase::ItemCount; ++i)
+        changed += wordbase::ItemChanged[i] > 0;
+    EXPECT_GT(changed, 3);
+    EXPECT_TRUE(messages.infos.isEmpty()) << qPrintable(messages.infos.join("\n"));
+}
+
+TEST_F(SessionTest, LoadSaveReloadReproducesTheFiles)
+{
+    const QByteArray userItems = inst.readFile("db/syn/sbusr_u.txt");
+    const QByteArray changedItems = inst.readFile("1/sb_z_u.synde");
+    const QByteArray resultsFile = inst.readFile("1/syn");
+    const QByteArray repetitionFile = inst.readFile("1/syn.p");
+    ASSERT_FALSE(userItems.isEmpty());
+
+    ASSERT_TRUE(session::LoadUserData("syn", userDir));
+    const QByteArray loaded = stateDigest();
+    // The login rewrote the results table as it was.
+    EXPECT_EQ(inst.readFile("1/syn"), resultsFile);
+    ASSERT_TRUE(wordbase::SaveUserItems());
+    ASSERT_TRUE(wordbase::SaveChangedItems());
+    EXPECT_EQ(inst.readFile("db/syn/sbusr_u.txt"), userItems);
+    EXPECT_EQ(inst.readFile("1/sb_z_u.synde"), changedItems);
+
+    // The fifth login: the backup goes to .p5 and is the repetition file byte for byte.
+    ASSERT_TRUE(session::SaveUserData());
+    EXPECT_EQ(inst.readFile("1/syn.p5"), repetitionFile);
+    EXPECT_EQ(inst.readFile("1/syn.cwinfok"), resultsFile);
+    const QStringList settingsLines = text::ReadAnsiLines(inst.readFile("1/syn.ustaw"));
+    ASSERT_EQ(settingsLines.size(), 149);
+    EXPECT_EQ(settingsLines[55], "5");
+
+    // A new login reads back what was saved; apart from the login counter nothing moved.
+    ASSERT_TRUE(session::LoadUserData("syn", userDir));
+    EXPECT_EQ(settings::SessionCounter, 6);
+    settings::SessionCounter = 5;
+    EXPECT_EQ(stateDigest(), loaded);
+    settings::SessionCounter = 6;
+    ASSERT_TRUE(session::SaveUserData());
+    EXPECT_EQ(inst.readFile("1/syn.pk"), repetitionFile);
+}
+
+TEST_F(SessionTest, ASecondLoginStartsFromCleanState)
+{
+    ASSERT_TRUE(session::LoadUserData("syn", userDir));
+    const QByteArray first = stateDigest();
+    // Leave traces a stale login could carry over.
+    lessonlists::SessionCount = 3;
+    wordbase::CorrectionMode = true;
+    wordbase::ItemHasCorrection[5] = true;
+
+    ASSERT_TRUE(session::LoadUserData("alt", userDir));
+    EXPECT_EQ(wordbase::ItemCount, 105);
+    EXPECT_NE(stateDigest(), first);
+
+    ASSERT_TRUE(session::LoadUserData("syn", userDir));
+    EXPECT_EQ(stateDigest(), first);
+}
+
+TEST_F(SessionTest, FirstLoginBuildsTheResultsTable)
+{
+    QFile::remove(inst.path() + "1/syn");
+    int bonusCalls = 0;
+    session::LoginHooks hooks;
+    hooks.CreateBonusProfile = [&] {
+        ++bonusCalls;
+        results::cw_info[++results::CwInfoCount].Name = "1234bonus.pre";
+    };
+    ASSERT_TRUE(session::LoadUserData("syn", userDir, hooks));
+    EXPECT_EQ(bonusCalls, 1);
+    EXPECT_TRUE(messages.progressCaptions.contains(QStringLiteral("Tworzę profil...")));
+    // The bonus entry and the two own exercises.
+    EXPECT_EQ(results::CwInfoCount, 3);
+    EXPECT_EQ(inst.readFile("1/syn").size(), 3 * results::CwInfoRecordSize);
+}
+
+TEST_F(SessionTest, MissingBaseOrUnsafeBaseNameFails)
+{
+    EXPECT_FALSE(session::LoadUserData("nosuch", userDir));
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Brak plików systemowych programu (parametry bazy) !")});
+    EXPECT_FALSE(session::LoadUserData("../db", userDir));
+    EXPECT_EQ(wordbase::ItemCount, 0);
+}

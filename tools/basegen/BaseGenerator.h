@@ -1,0 +1,37 @@
+#pragma once
+// A synthetic word base with one learner, written into a program folder: the base under
+// db/<baseId>/ and the learner's files under <userFolder>/. Same arguments, same bytes.
+#include <QString>
+
+namespace basegen {
+
+struct BaseSpec
+{
+    QString baseId = QStringLiteral("syn");
+    QString userFolder = QStringLiteral("1");
+    int words = 14500;        // course words (b_sba_50 + b_sb_u1), question-answer items among them
+    int userItems = 500;      // sbusr_u.txt
+    int sentences = 12000;    // b_zda_50 + b_zd_u1
+    int groups = 100;
+    int connections = 27000;
+    int packages = 500;       // cwa_s.txt entries
+    int ownExercises = 10;    // cwa_su_u.txt lines
+    int resultRecords = 7000; // records of the results file
+    int changedItems = 270;   // sb_z_u.<id>de
+    int comments = 270;       // <id>kom.txt
+    quint32 seed = 20260101;
+
+    int units() const { return words + userItems + sentences; }
+};
+
+// 27,000 units in 4 levels and 100 groups, 27,000 connections, a repetition record for every
+// unit and 7,000 results.
+BaseSpec fullSpec();
+// A few dozen units of every kind, for tests.
+BaseSpec smallSpec();
+
+// Writes the base and the learner into `programFolder` (created when missing). False with a
+// reason in `error` when a file could not be written.
+bool Generate(const QString &programFolder, const BaseSpec &spec, QString *error = nullptr);
+
+} // namespace basegen
