@@ -1,0 +1,5 @@
+#pragma once
+// Puts the logged-in learner (name, sex, colour of Form1) into a screen's title bar.
+class StandInTitleBar;
+
+void FillHeaderBar(StandInTitleBar *Belka);

@@ -1,0 +1,247 @@
+#include "shell/HelpViewer.h"
+
+#include "core/Paths.h"
+#include "platform/FilePath.h"
+#include "shell/ExitBox.h"
+#include "shell/HeaderBar.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellMessages.h"
+#include "shell/StandInControls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+QString HelpTopic;
+TForm28 *Form28 = nullptr;
+
+namespace {
+
+QString fileOf(const QString &reference)
+{
+    const qsizetype hash = reference.indexOf(u'#');
+    return hash < 0 ? reference : reference.left(hash);
+}
+
+QString anchorOf(const QString &reference)
+{
+    const qsizetype hash = reference.indexOf(u'#');
+    return hash < 0 ? QString() : reference.mid(hash + 1);
+}
+
+} // namespace
+
+TForm28::TForm28(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form28"));
+    setFixedSize(1024, 768);
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 50, 1024, 718);
+    const QPixmap bg(platform::joinPath(paths::ExeDir, u"gfx/bg.png"));
+    if (!bg.isNull())
+        Image1->setPixmap(bg);
+    else
+        Image1->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                                             "stop:0 #dfe9f2,stop:1 #b7cde0);"));
+    Belka = new StandInTitleBar(this);
+    Belka->setGeometry(0, 0, 1024, 50);
+
+    btnHelp = new StandInButton(QStringLiteral("_"), this, StandInButton::Look::TitleBar);
+    btnHelp->setGeometry(1024 - 70, 14, 24, 22);
+    btn_exit = new StandInButton(QStringLiteral("×"), this, StandInButton::Look::Small);
+    btn_exit->setGeometry(1024 - 40, 14, 24, 22);
+    KvResButton4 = new StandInButton(QStringLiteral("Wróć"), this, StandInButton::Look::TitleBar);
+    KvResButton4->setGeometry(1024 - 190, 12, 110, 26);
+    KvResButton1 = new StandInButton(QStringLiteral("Wyjście"), this);
+    KvResButton1->setGeometry(1024 - 150, 720, 120, 30);
+
+    k_wroc = new StandInButton(QStringLiteral("Wstecz"), this);
+    k_wroc->setGeometry(30, 62, 110, 30);
+    btn_spis = new StandInButton(QStringLiteral("Spis treści"), this);
+    btn_spis->setGeometry(150, 62, 120, 30);
+    k_drukuj = new StandInButton(QStringLiteral("Drukuj"), this);
+    k_drukuj->setGeometry(280, 62, 110, 30);
+
+    HTMLViewer1 = new QTextBrowser(this);
+    HTMLViewer1->setGeometry(30, 102, 964, 608);
+    HTMLViewer1->setOpenLinks(false);
+    HTMLViewer1->setOpenExternalLinks(false);
+    HTMLViewer1->setStyleSheet(QStringLiteral("QTextBrowser{background:white;border:1px solid #8aa4b8;}"));
+
+    connect(HTMLViewer1, &QTextBrowser::anchorClicked, this, &TForm28::followLink);
+    connect(HTMLViewer1, &QTextBrowser::sourceChanged, this, [this] { updateContentsButton(); });
+    connect(k_wroc, &QPushButton::clicked, this, &TForm28::goBack);
+    connect(btn_spis, &QPushButton::clicked, this, &TForm28::showContents);
+    connect(k_drukuj, &QPushButton::clicked, this, &TForm28::print);
+    connect(KvResButton4, &QPushButton::clicked, this, [this] {
+        btnHelp->show();
+        accept();
+    });
+    connect(btnHelp, &QPushButton::clicked, this, [] {
+        if (Form1)
+            Form1->showMinimized();
+    });
+    connect(btn_exit, &QPushButton::clicked, this, &TForm28::askExit);
+    connect(KvResButton1, &QPushButton::clicked, this, &TForm28::askExit);
+}
+
+QString TForm28::pagesFolder()
+{
+    return platform::joinFolder(paths::ExeDir, u"htm_s");
+}
+
+QString TForm28::currentFile() const
+{
+    return HTMLViewer1->source().toLocalFile();
+}
+
+int TForm28::scrollPosition() const
+{
+    return HTMLViewer1->verticalScrollBar()->value();
+}
+
+void TForm28::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().topLeft());
+    FillHeaderBar(Belka);
+    openTopic();
+    QDialog::showEvent(event);
+}
+
+void TForm28::openTopic()
+{
+    const QString folder = pagesFolder();
+    QString page = platform::joinPath(folder, u"index.html");
+    const QString topic = fileOf(HelpTopic);
+    if (!topic.isEmpty()) {
+        const QString wanted = platform::confinedRelativePath(folder, topic);
+        if (!wanted.isEmpty() && QFileInfo(wanted).isFile())
+            page = wanted;
+    }
+    load(page, 0);
+    m_history.start(currentFile(), scrollPosition());
+    updateContentsButton();
+}
+
+void TForm28::load(const QString &reference, int scroll)
+{
+    const QString file = fileOf(reference);
+    const QString anchor = anchorOf(reference);
+    if (QFileInfo(file).isFile()) {
+        if (currentFile() != file)
+            HTMLViewer1->setSource(QUrl::fromLocalFile(file));
+    } else {
+        HTMLViewer1->setHtml(QStringLiteral("<p>Brak strony pomocy.</p>"));
+    }
+    if (!anchor.isEmpty() && scroll == 0)
+        HTMLViewer1->scrollToAnchor(anchor);
+    else
+        HTMLViewer1->verticalScrollBar()->setValue(scroll);
+}
+
+void TForm28::followLink(const QUrl &link)
+{
+    // Links arrive resolved against the page shown; a bare "#anchor" stays one too.
+    if (!link.scheme().isEmpty() && link.scheme() != QLatin1String("file"))
+        return; // the help pages open no web addresses
+    QString reference;
+    const QString path = link.isLocalFile() ? link.toLocalFile() : link.path();
+    if (path.isEmpty() || path == currentFile()) {
+        if (!link.hasFragment())
+            return;
+        reference = currentFile() + u'#' + link.fragment();
+    } else {
+        const QString relative = QFileInfo(path).isAbsolute() ? QDir(pagesFolder()).relativeFilePath(path) : path;
+        const QString file = platform::confinedRelativePath(pagesFolder(), relative);
+        if (file.isEmpty())
+            return;
+        reference = link.hasFragment() ? file + u'#' + link.fragment() : file;
+    }
+    m_history.advance(reference, scrollPosition());
+    load(reference, 0);
+    updateContentsButton();
+}
+
+void TForm28::goBack()
+{
+    const auto entry = m_history.back();
+    if (!entry) {
+        btnHelp->show();
+        accept();
+        return;
+    }
+    load(entry->page, entry->scroll);
+    updateContentsButton();
+}
+
+void TForm28::showContents()
+{
+    const QString index = platform::joinPath(pagesFolder(), u"index.html");
+    m_history.advance(index, scrollPosition());
+    load(index, 0);
+    updateContentsButton();
+}
+
+void TForm28::updateContentsButton()
+{
+    btn_spis->setVisible(!QFileInfo(currentFile()).fileName().contains(QLatin1String("index.html"),
+                                                                        Qt::CaseInsensitive));
+}
+
+void TForm28::print()
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (QPrinterInfo::availablePrinters().isEmpty() || target.isNull()) {
+        shell::ShowInfo(QStringLiteral("Brak zainstalowanych drukarek. Możliwość wydruku została zablokowana!"));
+        return;
+    }
+    QPrinter printer(target, QPrinter::HighResolution);
+    printTo(printer);
+}
+
+void TForm28::printTo(QPrinter &printer)
+{
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, 999);
+    HTMLViewer1->document()->print(&printer);
+}
+
+void TForm28::askExit()
+{
+    if (RunExitBox()) {
+        btnHelp->show();
+        reject();
+    }
+}
+
+void TForm28::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        btnHelp->show();
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowHelpViewer(const QString &topic, bool hideMinimise)
+{
+    HelpTopic = topic;
+    if (!Form28)
+        return;
+    if (hideMinimise)
+        Form28->btnHelp->hide();
+    Form28->exec();
+    Form28->btnHelp->show();
+}

@@ -1,0 +1,325 @@
+#include "shell/LoginScreen.h"
+
+#include "core/Paths.h"
+#include "platform/Cp1250.h"
+#include "platform/FilePath.h"
+#include "shell/ExitBox.h"
+#include "shell/HelpViewer.h"
+#include "shell/LearnerData.h"
+#include "shell/LoginTiles.h"
+#include "shell/MainWindow.h"
+#include "shell/NewUserWizard.h"
+#include "shell/PasswordHash.h"
+#include "shell/ShellMessages.h"
+#include "shell/StandInControls.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+
+TfrmLogowanie *frmLogowanie = nullptr;
+
+using namespace shell;
+
+namespace {
+
+// The first line of a base's skol_s.txt (code page 1250), or empty.
+QString baseDisplayName(const QString &folder)
+{
+    QFile file(platform::joinPath(folder, u"skol_s.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray line = file.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return platform::fromCp1250(line);
+}
+
+QLabel *makeCaption(const QString &text, QWidget *parent, int x, int y, int w)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, 22);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(11);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color:#0f3a5e;background:transparent;"));
+    return l;
+}
+
+} // namespace
+
+QString TfrmLogowanie::userListFile()
+{
+    return paths::ExeDir + QStringLiteral("usr_v2.t");
+}
+
+TfrmLogowanie::TfrmLogowanie(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmLogowanie"));
+    setFixedSize(1024, 768);
+
+    tlo = new QLabel(this);
+    tlo->setGeometry(0, 50, 1024, 718);
+    tlo->setScaledContents(true);
+    const QPixmap bg(platform::joinPath(paths::ExeDir, u"gfx/BG.png"));
+    if (!bg.isNull())
+        tlo->setPixmap(bg);
+    else
+        tlo->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                                          "stop:0 #e9f2f9,stop:1 #b9d3e8);"));
+    KvBelka1 = new StandInTitleBar(this);
+    KvBelka1->setGeometry(0, 0, 1024, 50);
+    KvBelka1->PokazZalogowanie = false;
+
+    Logo_skol = new QLabel(this);
+    Logo_skol->setGeometry(60, 66, 400, 70);
+
+    // A light panel behind the choice of base and the tiles.
+    auto *panel = new QLabel(this);
+    panel->setGeometry(252, 126, 520, 540);
+    panel->setStyleSheet(QStringLiteral("background:rgba(255,255,255,150);border:1px solid #9fbcd4;border-radius:12px;"));
+
+    makeCaption(QStringLiteral("Wybierz bazę:"), this, 282, 140, 300);
+    Cb_Baza = new QComboBox(this);
+    Cb_Baza->setGeometry(282, 164, 460, 28);
+
+    makeCaption(QStringLiteral("Wybierz swój profil:"), this, 282, 204, 300);
+    auto *tileBack = new QLabel(this);
+    tileBack->setGeometry(282, 228, 440, 375);
+    tileBack->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f6f9f,stop:1 #1d4f78);"
+                                           "border-radius:6px;"));
+    PaintBox1 = new LoginTiles(this, this);
+    PaintBox1->setGeometry(282, 228, 440, 375);
+    Pasek = new QScrollBar(Qt::Vertical, this);
+    Pasek->setGeometry(724, 228, 18, 375);
+    Pasek->hide();
+    connect(Pasek, &QScrollBar::valueChanged, this, [this](int v) { PaintBox1->setFirstRow(v); });
+
+    KvResButton1 = new StandInButton(QStringLiteral("Stwórz nowy profil użytkownika"), this);
+    KvResButton1->setGeometry(282, 620, 300, 34);
+    KvResButton6 = new StandInButton(QStringLiteral("Pomoc"), this, StandInButton::Look::TitleBar);
+    KvResButton6->setGeometry(1024 - 150, 12, 100, 26);
+    KvResButton7 = new StandInButton(QStringLiteral("×"), this, StandInButton::Look::Small);
+    KvResButton7->setGeometry(1024 - 44, 14, 24, 22);
+
+    connect(KvResButton1, &QPushButton::clicked, this, &TfrmLogowanie::CreateProfile);
+    connect(KvResButton6, &QPushButton::clicked, this, [] { ShowHelpViewer(QStringLiteral("logowanie.html"), true); });
+    connect(KvResButton7, &QPushButton::clicked, this, [this] {
+        LoggedIn = true; // the close below must not ask for the end a second time
+        SaveUserList();
+        RequestTerminate();
+        QDialog::done(QDialog::Rejected);
+    });
+
+    if (!users.load(userListFile()))
+        ShowInfo(QStringLiteral("Nie można odczytać listy użytkowników!"));
+    LoadBaseList();
+    RefreshTiles();
+}
+
+void TfrmLogowanie::LoadBaseList()
+{
+    const QString previous = Cb_Baza->currentIndex() >= 0 && Cb_Baza->currentIndex() < baseFolders.size()
+                                 ? baseFolders[Cb_Baza->currentIndex()]
+                                 : QString();
+    Cb_Baza->clear();
+    baseFolders.clear();
+    const QString db = platform::joinFolder(paths::ExeDir, u"db");
+    const QStringList folders = QDir(db).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &folder : folders) {
+        if (folder.size() < 4 || !platform::isConfinedName(folder))
+            continue;
+        const QString name = baseDisplayName(db + folder + u'/');
+        if (name.isEmpty())
+            continue;
+        Cb_Baza->addItem(name);
+        baseFolders.append(folder);
+    }
+    const int keep = baseFolders.indexOf(previous);
+    Cb_Baza->setCurrentIndex(keep >= 0 ? keep : (baseFolders.isEmpty() ? -1 : 0));
+}
+
+void TfrmLogowanie::RefreshTiles()
+{
+    m_tiles = users.validIndexes();
+    const int count = int(m_tiles.size());
+    Pasek->blockSignals(true);
+    if (count < 6) {
+        Pasek->setValue(0);
+        Pasek->hide();
+    } else {
+        Pasek->setRange(0, count - LoginTiles::VisibleRows);
+        Pasek->setPageStep(LoginTiles::VisibleRows);
+        Pasek->setValue(0);
+        Pasek->show();
+    }
+    Pasek->blockSignals(false);
+    PaintBox1->setFirstRow(0);
+    PaintBox1->hoverTile(-1);
+    PaintBox1->update();
+}
+
+bool TfrmLogowanie::SaveUserList()
+{
+    if (users.save(userListFile()))
+        return true;
+    ShowInfo(QStringLiteral("Nie można zapisać listy użytkowników! Zmiany profili nie zostały zapamiętane."));
+    return false;
+}
+
+bool TfrmLogowanie::passwordMatches(int index, const QString &password)
+{
+    if (index < 0 || index >= users.count() || !users.at(index).valid)
+        return false;
+    return checkPassword(users.at(index), password, users.keys().passwordKey) != PasswordCheck::Wrong;
+}
+
+bool TfrmLogowanie::LoginUser(int index, const QString &password)
+{
+    if (index < 0 || index >= users.count() || !users.at(index).valid)
+        return false;
+    UserEntry entry = users.at(index);
+    const PasswordCheck check = checkPassword(entry, password, users.keys().passwordKey);
+    PaintBox1->Edit1->clear();
+    if (check == PasswordCheck::Wrong) {
+        ShowInfo(QStringLiteral("Podane hasło jest nieprawidłowe!"));
+        return false;
+    }
+    if (check == PasswordCheck::RightButOldForm) {
+        // The older shifted form gives way to a hash now that the password is known.
+        const QByteArray hash = hashPassword(password);
+        if (!hash.isEmpty()) {
+            const QByteArray old = entry.password;
+            entry.password = hash;
+            users.replace(index, entry);
+            if (!users.save(userListFile())) {
+                entry.password = old;
+                users.replace(index, entry);
+            }
+        }
+    }
+
+    if (Form1) {
+        Form1->UserName = entry.name;
+        Form1->UserSex = entry.sex;
+        Form1->UserColour = quint8(entry.colour + 1);
+    }
+    const int baseIndex = Cb_Baza->currentIndex();
+    const QString baseId = baseIndex >= 0 && baseIndex < baseFolders.size() ? baseFolders[baseIndex] : QString();
+    if (baseId.isEmpty())
+        return false;
+
+    const QString userDir = userFolder(paths::ExeDir, entry.id);
+    paths::SetBaseAndUser(baseId, userDir);
+    QDir().mkpath(userDir);
+    // GAP: BonusAvailable (BaseDir + "bonus.txt" exists) is set here once the bonus menu has landed.
+
+    LoggedIn = true;
+    QDialog::done(QDialog::Accepted);
+    SaveUserList();
+    if (!LoadLearnerData()) {
+        RequestTerminate();
+        return false;
+    }
+    if (Form1) {
+        Form1->show();
+        Form1->raise();
+        Form1->activateWindow();
+    }
+    return true;
+}
+
+void TfrmLogowanie::EditProfile(int index, const QString &password)
+{
+    if (!passwordMatches(index, password)) {
+        PaintBox1->Edit1->clear();
+        ShowInfo(QStringLiteral("Aby edytować profil, należy podać poprawne hasło!"));
+        return;
+    }
+    PaintBox1->Edit1->clear();
+    openWizard(index);
+}
+
+void TfrmLogowanie::DeleteProfile(int index, const QString &password)
+{
+    if (!passwordMatches(index, password)) {
+        PaintBox1->Edit1->clear();
+        ShowInfo(QStringLiteral("Aby usunąć profil, należy podać poprawne hasło!"));
+        return;
+    }
+    PaintBox1->Edit1->clear();
+    ExitDialogResult = 0;
+    if (Form24) {
+        Form24->setFrameCaption(QStringLiteral("Pytanie"));
+        Form24->AALabel1->setText(QStringLiteral("Czy chcesz usunąć wybrany profil użytkownika?"));
+        Form24->exec();
+    }
+    if (ExitDialogResult != 1)
+        return;
+    // The id stays taken: the learner's folder is left on disk.
+    UserList::rememberIssuedId(paths::ExeDir, users.at(index).id);
+    users.removeAt(index);
+    SaveUserList();
+    RefreshTiles();
+}
+
+void TfrmLogowanie::CreateProfile()
+{
+    openWizard(-1);
+}
+
+void TfrmLogowanie::openWizard(int editIndex)
+{
+    TfrmNewUser wizard(this, editIndex);
+    wizard.exec();
+    RefreshTiles();
+}
+
+void TfrmLogowanie::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().topLeft());
+    LoggedIn = false;
+    PaintBox1->Edit1->clear();
+    PaintBox1->hoverTile(-1);
+    LoadBaseList();
+    QPixmap logo;
+    const QString baseLogo = platform::joinPath(paths::BaseDir, u"gfx/logo.png");
+    const QString ownLogo = platform::joinPath(paths::ExeDir, u"gfx/logo.png");
+    if (!paths::BaseDir.isEmpty() && QFileInfo(baseLogo).isFile())
+        logo.load(baseLogo);
+    else if (QFileInfo(ownLogo).isFile())
+        logo.load(ownLogo);
+    if (!logo.isNull())
+        Logo_skol->setPixmap(logo);
+    else
+        Logo_skol->setText(QStringLiteral("<span style='color:#0f5592;font:bold 24pt Tahoma'>Skolitor 6.0</span>"));
+    QDialog::showEvent(event);
+}
+
+void TfrmLogowanie::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpViewer(QStringLiteral("logowanie.html"), true);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmLogowanie::done(int result)
+{
+    PaintBox1->Edit1->clear();
+    SaveUserList();
+    QDialog::done(result);
+    if (!LoggedIn)
+        RequestTerminate(); // closing the login without logging in ends the program
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The login screen: the choice of word base, the profile tiles of the user list, password
+// entry, creation, editing and deletion of profiles, and the login itself, which loads the
+// learner's data and shows the main window.
+#include "shell/UserList.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QScrollBar;
+class LoginTiles;
+class StandInButton;
+class StandInTitleBar;
+
+class TfrmLogowanie : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmLogowanie(QWidget *parent = nullptr);
+
+    // The user list of the program folder, held from creation on.
+    shell::UserList users;
+    // usr_v2.t of the program folder.
+    static QString userListFile();
+
+    // Tiles in list order: indexes of the profile lines of `users`.
+    QVector<int> tiles() const { return m_tiles; }
+
+    StandInTitleBar *KvBelka1 = nullptr;
+    QLabel *tlo = nullptr;
+    QLabel *Logo_skol = nullptr;
+    LoginTiles *PaintBox1 = nullptr;
+    QScrollBar *Pasek = nullptr;
+    QComboBox *Cb_Baza = nullptr;
+    StandInButton *KvResButton1 = nullptr; // "Stwórz nowy profil użytkownika"
+    StandInButton *KvResButton6 = nullptr; // "Pomoc"
+    StandInButton *KvResButton7 = nullptr; // small close button
+    bool LoggedIn = false;
+
+    // Display names and folders of the word bases under db/.
+    QStringList baseFolders;
+    void LoadBaseList();
+
+    bool LoginUser(int index, const QString &password);
+    void EditProfile(int index, const QString &password);
+    void DeleteProfile(int index, const QString &password);
+    void CreateProfile();
+    // Recounts the tiles and sets the scroll bar (hidden below six profiles).
+    void RefreshTiles();
+    // Writes the list; a failure is reported to the learner. False when it failed.
+    bool SaveUserList();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void done(int result) override;
+
+private:
+    bool passwordMatches(int index, const QString &password);
+    void openWizard(int editIndex);
+
+    QVector<int> m_tiles;
+};
+
+extern TfrmLogowanie *frmLogowanie;

@@ -1,0 +1,298 @@
+#include "shell/MainWindow.h"
+
+#include "core/DatabaseParams.h"
+#include "core/Paths.h"
+#include "core/UserSettings.h"
+#include "core/WordBase.h"
+#include "platform/FilePath.h"
+#include "shell/ExitBox.h"
+#include "shell/HeaderBar.h"
+#include "shell/HelpViewer.h"
+#include "shell/LearnerData.h"
+#include "shell/LoginScreen.h"
+#include "shell/MenuEntryArea.h"
+#include "shell/ShellMessages.h"
+#include "shell/StandInControls.h"
+#include "sound/SoundRecorder.h"
+#include "sound/WordSound.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+struct EntryText
+{
+    const char *caption;
+    const char *description;
+};
+const EntryText entryTexts[9] = {
+    {"", ""},
+    {"Powtórki", "Powtórz słówka, których termin powtórki przypada na dziś."},
+    {"Nowy materiał", "Wylosuj nowe słówka i zdania do nauki."},
+    {"Ćwiczenia dodatkowe", "Wybierz ćwiczenie z listy lub z działów kursu."},
+    {"Gry językowe", "Wykreślanka i memory ze słówkami kursu."},
+    {"Flashcards", "Przygotuj i wydrukuj fiszki ze słówkami."},
+    {"Dodaj słówko", "Wpisz własne słówko lub zdanie do bazy."},
+    {"Postępy w nauce", "Zobacz swoje wyniki, statystyki i kalendarz powtórek."},
+    {"Przeglądaj bazę", "Przeglądaj, szukaj i poprawiaj jednostki bazy."},
+};
+
+bool g_userLoggedIn()
+{
+    return Form1 && !Form1->UserName.isEmpty() && !paths::BaseId.isEmpty();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFixedSize(1024, 768);
+    LoadSkinModule(paths::ExeDir + QStringLiteral("resource.dll"), SkinModule);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 50, 1024, 718);
+    Image1->setScaledContents(true);
+
+    Logo_skol = new QLabel(this);
+    Logo_skol->setGeometry(40, 66, 400, 100);
+    Logo_skol->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    logo_kavena = new QLabel(this);
+    logo_kavena->setGeometry(1024 - 220, 768 - 50, 200, 40);
+    logo_kavena->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    logo_kavena->setText(QStringLiteral("<span style='color:#5a7288;font:bold 11pt Tahoma'>Skolitor 6.0</span>"));
+
+    Belka = new StandInTitleBar(this);
+    Belka->setGeometry(0, 0, 1024, 50);
+
+    // The eight entries in two rows of four.
+    constexpr int w = 222, h = 230, gap = 12;
+    const int left = (1024 - 4 * w - 3 * gap) / 2;
+    for (int i = 1; i <= 8; ++i) {
+        const int col = (i - 1) % 4, row = (i - 1) / 4;
+        auto *area = new MenuEntryArea(i, QString::fromUtf8(entryTexts[i].caption),
+                                       QString::fromUtf8(entryTexts[i].description), this);
+        area->setGeometry(left + col * (w + gap), 190 + row * (h + gap), w, h);
+        connect(area, &MenuEntryArea::entered, this, [this](MenuEntryArea *a) { entryHovered(a, true); });
+        connect(area, &MenuEntryArea::left, this, [this](MenuEntryArea *a) { entryHovered(a, false); });
+        connect(area, &MenuEntryArea::clicked, this, &TForm1::runMenuEntry);
+        PaintBox[i] = area;
+    }
+    Ramka = new QWidget(this);
+    Ramka->setObjectName(QStringLiteral("Ramka"));
+    Ramka->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Ramka->setStyleSheet(QStringLiteral("#Ramka{border:3px solid #1f78c0;border-radius:14px;background:transparent;}"));
+    Ramka->hide();
+
+    KvResButton5 = new StandInButton(QStringLiteral("Pomoc"), this, StandInButton::Look::TitleBar);
+    KvResButton5->setGeometry(1024 - 420, 12, 100, 26);
+    KvResButton4 = new StandInButton(QStringLiteral("Ustawienia"), this, StandInButton::Look::TitleBar);
+    KvResButton4->setGeometry(1024 - 310, 12, 110, 26);
+    KvResButton2 = new StandInButton(QStringLiteral("Wyloguj"), this, StandInButton::Look::TitleBar);
+    KvResButton2->setGeometry(1024 - 190, 12, 100, 26);
+    KvResButton3 = new StandInButton(QStringLiteral("_"), this, StandInButton::Look::TitleBar);
+    KvResButton3->setGeometry(1024 - 76, 14, 24, 22);
+    B_Zamknij = new StandInButton(QStringLiteral("×"), this, StandInButton::Look::Small);
+    B_Zamknij->setGeometry(1024 - 44, 14, 24, 22);
+    KvResButton1 = new StandInButton(QStringLiteral("Wyjście"), this);
+    KvResButton1->setGeometry(30, 768 - 48, 120, 30);
+
+    ch1 = new QCheckBox(this);
+    ch1->hide();
+
+    connect(KvResButton5, &QPushButton::clicked, this, &TForm1::btn_pomocClick);
+    connect(KvResButton4, &QPushButton::clicked, this, &TForm1::btn_ustawieniaClick);
+    connect(KvResButton2, &QPushButton::clicked, this, &TForm1::KvResButton2Click);
+    connect(KvResButton3, &QPushButton::clicked, this, [this] { showMinimized(); });
+    connect(B_Zamknij, &QPushButton::clicked, this, &TForm1::B_ZamknijClick);
+    connect(KvResButton1, &QPushButton::clicked, this, &TForm1::B_ZamknijClick);
+
+    if (skinLoaded()) {
+        ApplySkinModule(this, SkinModule);
+        try {
+            Recorder = std::make_unique<sound::TNagrywanie>();
+        } catch (const std::exception &) {
+            Recorder.reset(); // no input device: recording is simply unavailable
+        }
+    }
+}
+
+TForm1::~TForm1()
+{
+    FreeSkinModule(this, SkinModule);
+    Recorder.reset();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().topLeft());
+    setWindowTitle(dbparams::BaseName + QStringLiteral(" - ") + dbparams::BaseExtra4);
+    FillHeaderBar(Belka);
+    const QString startSound = platform::joinPath(paths::ExeDir, u"start.wav");
+    if (QFileInfo(startSound).isFile())
+        sound::PlaySoundFile(startSound, false);
+
+    Logo_skol->show();
+    logo_kavena->show();
+    const QString ownBackground = platform::joinPath(paths::BaseDir, u"start_bg.png");
+    QPixmap background;
+    if (!paths::BaseDir.isEmpty() && QFileInfo(ownBackground).isFile() && background.load(ownBackground)) {
+        Logo_skol->hide();
+        logo_kavena->hide();
+    } else {
+        background.load(platform::joinPath(paths::ExeDir, u"gfx/start_bg.png"));
+    }
+    if (background.isNull()) {
+        Image1->setPixmap(QPixmap());
+        Image1->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                                             "stop:0 #e9f2f9,stop:1 #b9d3e8);"));
+    } else {
+        Image1->setPixmap(background);
+    }
+    QPixmap logo;
+    const QString baseLogo = platform::joinPath(paths::BaseDir, u"gfx/logo.png");
+    const QString ownLogo = platform::joinPath(paths::ExeDir, u"gfx/logo.png");
+    if (!paths::BaseDir.isEmpty() && QFileInfo(baseLogo).isFile())
+        logo.load(baseLogo);
+    else if (QFileInfo(ownLogo).isFile())
+        logo.load(ownLogo);
+    if (!logo.isNull())
+        Logo_skol->setPixmap(logo);
+    else
+        Logo_skol->setText(QStringLiteral("<span style='color:#0f5592;font:bold 26pt Tahoma'>%1</span>")
+                               .arg(dbparams::BaseName.toHtmlEscaped()));
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, &TForm1::FormActivate);
+}
+
+void TForm1::FormActivate()
+{
+    if (!isVisible())
+        return;
+    if (!WordListOffered) {
+        WordListOffered = true;
+        // GAP: the saved word selection (<UserDir><BaseId>lexa.txt) is offered here once its
+        // window has landed.
+    }
+    if (!settings::HintF1Shown) {
+        shell::ShowInfo(QStringLiteral("Wybierając klawisz F1 wywołasz pomoc do programu."));
+        settings::HintF1Shown = true;
+    }
+}
+
+void TForm1::entryHovered(MenuEntryArea *area, bool inside)
+{
+    if (inside) {
+        Ramka->setGeometry(area->geometry());
+        Ramka->show();
+        Ramka->raise();
+    } else {
+        Ramka->hide();
+    }
+}
+
+void TForm1::runMenuEntry(int entry)
+{
+    switch (entry) {
+    case 1: AALabel3Click(); break;
+    case 2: btn_cwiczeniaClick(); break;
+    case 3: K_cwiczeniaClick(); break;
+    case 4: k_gry_Click(); break;
+    case 5: PaintBox5Click(); break;
+    case 6: k_nowe_slowko_Click(); break;
+    case 7: btn_wyniki_Click(); break;
+    case 8: btn_generator_Click(); break;
+    default: break;
+    }
+}
+
+// Entries whose screens have not landed yet do nothing.
+void TForm1::AALabel3Click() {}
+
+void TForm1::btn_cwiczeniaClick()
+{
+    int learnable = 0;
+    for (int i = 1; i <= wordbase::ItemCount && i <= wordbase::MaxItems; ++i)
+        if (wordbase::ItemType[i] != wordbase::TypeSentence)
+            ++learnable;
+    if (learnable < 10) {
+        shell::ShowInfo(
+            QStringLiteral("Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!"));
+        return;
+    }
+    // The material choice opens here once it has landed.
+}
+
+void TForm1::K_cwiczeniaClick() {}
+void TForm1::k_gry_Click() {}
+void TForm1::PaintBox5Click() {}
+void TForm1::k_nowe_slowko_Click() {}
+void TForm1::btn_wyniki_Click() {}
+void TForm1::btn_generator_Click() {}
+void TForm1::btn_ustawieniaClick() {}
+
+void TForm1::btn_pomocClick()
+{
+    ShowHelpViewer(QString());
+}
+
+void TForm1::KvResButton2Click()
+{
+    SaveUserData(this);
+    hide();
+    if (frmLogowanie)
+        frmLogowanie->exec();
+}
+
+void TForm1::B_ZamknijClick()
+{
+    RunExitBox();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    SaveUserData(this);
+    QWidget::closeEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpViewer(QString());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool SaveUserData(TForm1 *form)
+{
+    if (!form || !g_userLoggedIn())
+        return true;
+    return shell::SaveLearnerData();
+}
+
+bool RunExitBox()
+{
+    ExitDialogResult = 0;
+    if (Form24)
+        Form24->exec();
+    if (ExitDialogResult != 1)
+        return false;
+    if (Form1)
+        Form1->close();
+    shell::RequestTerminate();
+    return true;
+}

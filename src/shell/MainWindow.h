@@ -1,0 +1,89 @@
+#pragma once
+// The main menu window: the hub of the program after the login. It also owns what the whole
+// program shares: the learner's name, sex and colour and the skin module.
+#include "controls/SkinModule.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace sound {
+class TNagrywanie;
+}
+
+class QCheckBox;
+class QLabel;
+class StandInButton;
+class StandInTitleBar;
+class MenuEntryArea;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // False when the skin pack could not be loaded: the caller shows the message and ends.
+    bool skinLoaded() const { return SkinModule.Handle != 0; }
+
+    QString UserName;
+    QChar UserSex = u'M';
+    quint8 UserColour = 1;
+    TSkinModule SkinModule;
+    // The program's one voice recorder; null when the machine has no input device.
+    std::unique_ptr<sound::TNagrywanie> Recorder;
+
+    StandInTitleBar *Belka = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Logo_skol = nullptr;
+    QLabel *logo_kavena = nullptr;
+    QWidget *Ramka = nullptr;
+    MenuEntryArea *PaintBox[9] = {}; // 1..8
+    StandInButton *KvResButton2 = nullptr; // "Wyloguj"
+    StandInButton *KvResButton4 = nullptr; // "Ustawienia"
+    StandInButton *KvResButton5 = nullptr; // "Pomoc"
+    StandInButton *KvResButton3 = nullptr; // minimise
+    StandInButton *KvResButton1 = nullptr; // exit
+    StandInButton *B_Zamknij = nullptr;    // exit
+    QCheckBox *ch1 = nullptr;
+
+    // The menu entries (public so tests and other screens can run them).
+    void AALabel3Click();        // "Powtórki"
+    void btn_cwiczeniaClick();   // "Nowy materiał"
+    void K_cwiczeniaClick();     // "Ćwiczenia dodatkowe"
+    void k_gry_Click();          // "Gry językowe"
+    void PaintBox5Click();       // "Flashcards"
+    void k_nowe_slowko_Click();  // "Dodaj słówko"
+    void btn_wyniki_Click();     // "Postępy w nauce"
+    void btn_generator_Click();  // "Przeglądaj bazę"
+    void btn_ustawieniaClick();
+    void btn_pomocClick();
+    void KvResButton2Click();    // log out
+    void B_ZamknijClick();       // exit box
+
+    void runMenuEntry(int entry);
+
+    // Whether the saved word selection was offered in this run.
+    bool WordListOffered = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormActivate();
+    void entryHovered(MenuEntryArea *area, bool inside);
+};
+
+extern TForm1 *Form1;
+
+// Saves the learner's data of the current base: settings, a rotating backup of the
+// repetition records and the results table's second copy. False when a write failed
+// (the learner has been told).
+bool SaveUserData(TForm1 *form);
+
+// The exit box; on "Tak" the main window is closed (saving the learner's data) and the
+// program ends. True when the program is ending.
+bool RunExitBox();

@@ -1,0 +1,29 @@
+#pragma once
+// One of the eight click areas of the main menu: an icon, a caption and a line of
+// description, with the hand cursor; it reports the mouse entering, leaving and clicking.
+#include <QWidget>
+
+class MenuEntryArea : public QWidget
+{
+    Q_OBJECT
+public:
+    MenuEntryArea(int number, const QString &caption, const QString &description, QWidget *parent);
+    int number() const { return m_number; }
+    QString caption() const { return m_caption; }
+
+signals:
+    void entered(MenuEntryArea *area);
+    void left(MenuEntryArea *area);
+    void clicked(int number);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_number;
+    QString m_caption;
+    QString m_description;
+};

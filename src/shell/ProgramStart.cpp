@@ -1,0 +1,181 @@
+#include "shell/ProgramStart.h"
+
+#include "core/Paths.h"
+#include "shell/Backdrop.h"
+#include "shell/ExitBox.h"
+#include "shell/HelpViewer.h"
+#include "shell/InfoBox.h"
+#include "shell/LoginScreen.h"
+#include "shell/MainWindow.h"
+#include "shell/ProgressWindow.h"
+#include "shell/ScreenCheck.h"
+#include "shell/ShellMessages.h"
+#include "shell/SingleInstance.h"
+#include "shell/YesNoBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace shell {
+namespace {
+
+// Message boxes of the windowing system for the messages that come before the shell's own
+// dialogs exist (install check, missing skin pack).
+class StartupMessages final : public core::UserMessages
+{
+public:
+    void info(const QString &text) override { QMessageBox::information(nullptr, QStringLiteral("Informacja"), text); }
+    bool yesNo(const QString &text) override
+    {
+        return QMessageBox::question(nullptr, QStringLiteral("Pytanie"), text) == QMessageBox::Yes;
+    }
+    void startProgress(const QString &, int) override {}
+    void setProgress(int) override {}
+    void endProgress() override {}
+    void requestTerminate() override { RequestTerminate(); }
+};
+
+struct Screen
+{
+    const char *name;
+    std::function<QWidget *()> create;
+    std::function<void()> forget;
+};
+
+template <typename T>
+Screen screen(const char *name, T *&global)
+{
+    return Screen{name, [&global]() -> QWidget * { return global = new T(); }, [&global] {
+                      delete global;
+                      global = nullptr;
+                  }};
+}
+
+// The screens in the order the program creates them. Screens of the program that are not
+// built yet have no line here; each takes its place in this order when it is added.
+std::vector<Screen> &screens()
+{
+    static std::vector<Screen> list = {
+        screen("Form1", Form1),
+        screen("Form20", Form20),
+        screen("Form22", Form22),
+        screen("Form24", Form24),
+        screen("Form28", Form28),
+        screen("Form29", Form29),
+        screen("frmLogowanie", frmLogowanie),
+        screen("frmProgress", frmProgress),
+    };
+    return list;
+}
+
+ShellMessages g_shellMessages;
+std::unique_ptr<StartupMessages> g_startupMessages;
+
+} // namespace
+
+QStringList ScreenCreationOrder()
+{
+    QStringList names;
+    for (const Screen &s : screens())
+        names.append(QString::fromLatin1(s.name));
+    return names;
+}
+
+CreateResult CreateScreens(const QString &programFile)
+{
+    if (!g_startupMessages)
+        g_startupMessages = std::make_unique<StartupMessages>();
+    core::UserMessages *previous = core::setMessages(g_startupMessages.get());
+    const auto restore = [previous] { core::setMessages(previous); };
+
+    // The main window's creation: folders and install check, then the skin pack.
+    if (paths::InitAppPaths(programFile) != paths::InstallCheck::Ok) {
+        restore();
+        return CreateResult::InstallBroken;
+    }
+    bool first = true;
+    for (const Screen &s : screens()) {
+        QWidget *w = s.create();
+        if (first) {
+            first = false;
+            if (!Form1->skinLoaded()) {
+                QMessageBox::critical(nullptr, QStringLiteral("Błąd"),
+                                      QStringLiteral("Brak biblioteki DLL!. Aplikacja zostanie zakończona!"));
+                s.forget();
+                restore();
+                return CreateResult::SkinMissing;
+            }
+            Form1->WordListOffered = false;
+        } else if (Form1) {
+            ApplySkinModule(w, Form1->SkinModule);
+        }
+    }
+    // From now on the shell's own boxes carry the data core's messages.
+    core::setMessages(previous ? previous : &g_shellMessages);
+    return CreateResult::Ok;
+}
+
+void DestroyScreens()
+{
+    auto &list = screens();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        it->forget();
+    // A sink installed by a test stays; ours goes with the windows it shows.
+    if (&core::messages() == &g_shellMessages)
+        core::setMessages(nullptr);
+}
+
+int runProgram(int argc, char **argv)
+{
+    // One running copy: a second start ends at once, before any window, with code 0.
+    SingleInstance instance;
+    if (!instance.acquire() && !instance.error())
+        return 0;
+
+    std::optional<QApplication> ownApp;
+    if (!QCoreApplication::instance())
+        ownApp.emplace(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ClearTerminateRequest();
+
+    const CreateResult created = CreateScreens();
+    if (created != CreateResult::Ok) {
+        DestroyScreens();
+        return 1;
+    }
+    core::setMessages(&g_shellMessages);
+
+    QScreen *display = QGuiApplication::primaryScreen();
+    const ScreenVerdict verdict =
+        display ? checkScreen(display->size(), display->logicalDotsPerInch()) : ScreenVerdict{false, true};
+    if (verdict.dpiWarning)
+        QMessageBox::warning(nullptr, QStringLiteral("Ostrzeżenie"),
+                             QStringLiteral("Zalecamy aby czcionka w systemie była ustawiona jako: \"Mała czcionka\" "
+                                            "(96 dpi). Niektóre elementy programu mogą wyświetlać się niepoprawnie."));
+    if (verdict.tooSmall) {
+        const QString text = QStringLiteral("Program należy uruchamiać w rozdzielczości 1024x768 punktów lub większej.");
+        QMessageBox::information(nullptr, QString::fromLatin1(ApplicationTitle), text);
+        QMessageBox::warning(nullptr, QStringLiteral("Ostrzeżenie"), text);
+        DestroyScreens();
+        return 1;
+    }
+
+    paths::BaseId.clear();
+    Form22->show();
+    frmLogowanie->exec();
+
+    int code = 0;
+    if (!TerminateRequested())
+        code = QApplication::exec();
+    DestroyScreens();
+    return code;
+}
+
+} // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+// The start of the program, step by step: one running copy, the title, the screens created
+// once in their fixed order, the display checks, the backdrop, the modal login and the main
+// loop.
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+// The whole program; the return value is the process's exit code.
+int runProgram(int argc, char **argv);
+
+enum class CreateResult { Ok, InstallBroken, SkinMissing };
+
+// Settles the folders (from programFile, or the running program's file when empty), then
+// creates every screen in creation order; the first is the main window. Missing install
+// files or a missing skin pack stop it (the learner has been told).
+CreateResult CreateScreens(const QString &programFile = QString());
+// Frees the screens in the reverse order (the main window last).
+void DestroyScreens();
+// Names of the screens that CreateScreens creates, in their order.
+QStringList ScreenCreationOrder();
+
+inline constexpr char ApplicationTitle[] = "Skolitor 6.0 - Vokabarium";
+
+} // namespace shell

@@ -1,0 +1,77 @@
+#include "shell/ProgressWindow.h"
+
+#include "platform/Rounding.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+TfrmProgress *frmProgress = nullptr;
+
+namespace {
+constexpr int BarX = 27;
+constexpr int BarY = 32;
+constexpr int BarHeight = 10;
+} // namespace
+
+TfrmProgress::TfrmProgress(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmProgress"));
+    setFixedSize(220, 50);
+    Label1 = new QLabel(QStringLiteral("Proszę czekać..."), this);
+    Label1->setGeometry(10, 6, 200, 20);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(9);
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->setStyleSheet(QStringLiteral("color:white;"));
+}
+
+void TfrmProgress::StartProgress(int max, const QString &caption)
+{
+    Max = max;
+    Label1->setText(caption);
+    m_barWidth = 0;
+    show();
+    raise();
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmProgress::SetProgress(int position)
+{
+    if (Max <= 0)
+        return;
+    m_barWidth = (platform::roundHalfEven(double(position) / double(Max) * 200.0));
+    repaint();
+}
+
+void TfrmProgress::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmProgress::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(2, 82, 136));
+    p.setPen(QColor(0x5a, 0xa6, 0xd8));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The track of the bar, then the bar itself; it may run past the track as the original's
+    // 166-pixel picture did at full width.
+    p.fillRect(QRect(BarX, BarY, 166, BarHeight), QColor(1, 50, 84));
+    if (m_barWidth > 0) {
+        QLinearGradient g(0, BarY, 0, BarY + BarHeight);
+        g.setColorAt(0, QColor(0x9c, 0xe2, 0x6a));
+        g.setColorAt(1, QColor(0x4c, 0xa8, 0x2c));
+        p.fillRect(QRect(BarX, BarY, m_barWidth, BarHeight), g);
+    }
+}

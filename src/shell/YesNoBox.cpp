@@ -1,0 +1,48 @@
+#include "shell/YesNoBox.h"
+
+#include "shell/StandInControls.h"
+
+#include <QKeyEvent>
+
+quint8 YesNoResult = 0;
+TForm29 *Form29 = nullptr;
+
+TForm29::TForm29(QWidget *parent)
+    : MessageBoxBase(QSize(433, 184), QStringLiteral("Informacja"), parent)
+{
+    setObjectName(QStringLiteral("Form29"));
+    frame->icon = StandInDialogFrame::Icon::Question;
+    KvResButton1 = makeButton(QStringLiteral("Tak"), 433 / 2 - 100, 184 - 44);
+    btn_Anuluj = makeButton(QStringLiteral("Nie"), 433 / 2 + 10, 184 - 44);
+    B_ok = makeCloseButton();
+    connect(KvResButton1, &QPushButton::clicked, this, [this] { answer(1); });
+    connect(btn_Anuluj, &QPushButton::clicked, this, [this] { answer(0); });
+    connect(B_ok, &QPushButton::clicked, this, [this] { answer(0); });
+}
+
+void TForm29::answer(quint8 result)
+{
+    YesNoResult = result;
+    done(result ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TForm29::reject()
+{
+    answer(0);
+}
+
+void TForm29::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        answer(0);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (B_ok->isVisible())
+            answer(1);
+        return;
+    default:
+        MessageBoxBase::keyPressEvent(event);
+    }
+}

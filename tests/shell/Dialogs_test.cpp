@@ -1,0 +1,131 @@
+// The small shared windows: yes/no box, exit box, wait window, information box.
+#include "ShellTestSupport.h"
+
+#include "shell/StandInControls.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `action` as soon as the modal box is up.
+template <typename F>
+void whenShown(F action)
+{
+    QTimer::singleShot(0, action);
+}
+
+} // namespace
+
+TEST(YesNoBox, AnswersOfButtonsAndKeys)
+{
+    TForm29 box;
+    struct Case { const char *what; std::function<void()> act; quint8 expected; };
+    const Case cases[] = {
+        {"Tak", [&] { box.KvResButton1->click(); }, 1},
+        {"Nie", [&] { box.btn_Anuluj->click(); }, 0},
+        {"close button", [&] { box.B_ok->click(); }, 0},
+        {"Esc", [&] { QTest::keyClick(&box, Qt::Key_Escape); }, 0},
+        {"Enter", [&] { QTest::keyClick(&box, Qt::Key_Return); }, 1},
+    };
+    for (const Case &c : cases) {
+        YesNoResult = c.expected ? 0 : 1;
+        whenShown(c.act);
+        box.exec();
+        EXPECT_EQ(YesNoResult, c.expected) << c.what;
+        EXPECT_FALSE(box.isVisible()) << c.what;
+    }
+}
+
+TEST(ExitBox, AnswersAndStandardTextsAfterABorrowedShowing)
+{
+    TForm24 box;
+    EXPECT_FALSE(box.K_Wyloguj->isVisibleTo(&box));
+
+    box.setFrameCaption("Pytanie");
+    box.AALabel1->setText("Czy chcesz usunąć wybrany profil użytkownika?");
+    ExitDialogResult = 0;
+    whenShown([&] {
+        EXPECT_EQ(box.frameCaption(), "Pytanie");
+        box.btn_Anuluj->click();
+    });
+    box.exec();
+    EXPECT_EQ(ExitDialogResult, 1);
+    EXPECT_EQ(box.AALabel1->text(), TForm24::StandardText);
+    EXPECT_EQ(box.frameCaption(), TForm24::StandardCaption);
+
+    ExitDialogResult = 1;
+    whenShown([&] { QTest::keyClick(&box, Qt::Key_Escape); });
+    box.exec();
+    EXPECT_EQ(ExitDialogResult, 0);
+
+    ExitDialogResult = 1;
+    whenShown([&] { box.btn_Utworz->click(); });
+    box.exec();
+    EXPECT_EQ(ExitDialogResult, 0);
+}
+
+TEST(ProgressWindow, BarWidthFollowsPositionOverMax)
+{
+    TfrmProgress w;
+    w.SetProgress(5); // before StartProgress: Max is 0
+    EXPECT_EQ(w.barWidth(), 0);
+    w.StartProgress(0, "Tworzę profil...");
+    w.SetProgress(3);
+    EXPECT_EQ(w.barWidth(), 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Label1->text(), "Tworzę profil...");
+
+    w.StartProgress(8, "Proszę czekać...");
+    w.SetProgress(8);
+    EXPECT_EQ(w.barWidth(), 200);
+    w.SetProgress(4);
+    EXPECT_EQ(w.barWidth(), 100);
+    w.SetProgress(1); // 25
+    EXPECT_EQ(w.barWidth(), 25);
+    w.StartProgress(400, "x");
+    w.SetProgress(1); // 0.5 rounds to the even 0
+    EXPECT_EQ(w.barWidth(), 0);
+    w.SetProgress(3); // 1.5 rounds to 2
+    EXPECT_EQ(w.barWidth(), 2);
+    EXPECT_EQ(w.size(), QSize(220, 50));
+    saveShot(&w, "progress");
+}
+
+TEST(ShellMessages, InformationAndQuestionGoThroughTheBoxes)
+{
+    Form20 = new TForm20();
+    Form29 = new TForm29();
+    ShellMessages sink;
+
+    whenShown([] {
+        saveShot(Form20, "info_box");
+        EXPECT_TRUE(Form20->isVisible());
+        EXPECT_EQ(Form20->Label1->text(), "Podane hasło jest nieprawidłowe!");
+        QTest::keyClick(Form20, Qt::Key_Space);
+    });
+    sink.info("Podane hasło jest nieprawidłowe!");
+    EXPECT_FALSE(Form20->isVisible());
+
+    whenShown([] { Form29->KvResButton1->click(); });
+    EXPECT_TRUE(sink.yesNo("Skasować WSZYSTKIE powtórki?"));
+    whenShown([] { Form29->B_ok->click(); });
+    EXPECT_FALSE(sink.yesNo("Skasować WSZYSTKIE powtórki?"));
+
+    delete Form29;
+    Form29 = nullptr;
+    delete Form20;
+    Form20 = nullptr;
+}
+
+TEST(Backdrop, BlackAndNeverTakesInput)
+{
+    TForm22 backdrop;
+    backdrop.show();
+    EXPECT_FALSE(backdrop.isEnabled());
+    EXPECT_EQ(backdrop.geometry(), QRect(0, 0, 1024, 768));
+    const QImage img = backdrop.grab().toImage();
+    EXPECT_EQ(img.pixelColor(500, 400), QColor(Qt::black));
+}

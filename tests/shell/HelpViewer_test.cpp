@@ -1,0 +1,127 @@
+// The help window on the pages of the fixture: topics, fallback, links, history, printing.
+#include "ShellTestSupport.h"
+
+#include "shell/StandInControls.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HelpFixture : ShellFixture
+{
+    HelpFixture() { Form28 = new TForm28(); }
+    ~HelpFixture()
+    {
+        delete Form28;
+        Form28 = nullptr;
+    }
+    // Shows the viewer for a topic and runs `inside` while it is up, then closes it.
+    void open(const QString &topic, const std::function<void()> &inside)
+    {
+        HelpTopic = topic;
+        QTimer::singleShot(0, [this, inside] {
+            inside();
+            if (Form28->isVisible())
+                Form28->KvResButton4->click();
+        });
+        Form28->exec();
+    }
+    QString page(const QString &name) const { return install.path() + "htm_s/" + name; }
+};
+
+} // namespace
+
+TEST(HelpViewer, TopicWithAnchorOpensThePageAtItsTop)
+{
+    HelpFixture f;
+    f.open("ustawienia.html#ust_inne", [&] {
+        EXPECT_EQ(Form28->currentFile(), f.page("ustawienia.html"));
+        EXPECT_EQ(Form28->scrollPosition(), 0);
+        EXPECT_TRUE(Form28->btn_spis->isVisible());
+        saveShot(Form28, "help_ustawienia");
+    });
+}
+
+TEST(HelpViewer, MissingOrUnsafeTopicFallsBackToTheContents)
+{
+    HelpFixture f;
+    for (const QString topic : {QString("brak.html"), QString("../sv60.ini"), QString("/etc/passwd"), QString()}) {
+        f.open(topic, [&] {
+            EXPECT_EQ(Form28->currentFile(), f.page("index.html")) << topic.toStdString();
+            EXPECT_FALSE(Form28->btn_spis->isVisible());
+        });
+    }
+}
+
+TEST(HelpViewer, LinksAnchorsAndBack)
+{
+    HelpFixture f;
+    f.open("index.html", [&] {
+        const QString index = f.page("index.html");
+        Form28->followLink(QUrl::fromLocalFile(f.page("logowanie.html")));
+        EXPECT_EQ(Form28->currentFile(), f.page("logowanie.html"));
+        EXPECT_EQ(Form28->history().index(), 2);
+        EXPECT_TRUE(Form28->btn_spis->isVisible());
+
+        // An anchor of the same page is a step of the history on the same file.
+        QUrl anchor = QUrl::fromLocalFile(f.page("logowanie.html"));
+        anchor.setFragment("dol");
+        Form28->followLink(anchor);
+        EXPECT_EQ(Form28->history().current().page, f.page("logowanie.html") + "#dol");
+        EXPECT_GT(Form28->scrollPosition(), 0);
+
+        // Links that leave the folder or name a web address go nowhere.
+        Form28->followLink(QUrl::fromLocalFile(f.install.path() + "sv60.ini"));
+        Form28->followLink(QUrl("http://example.invalid/"));
+        EXPECT_EQ(Form28->history().index(), 3);
+
+        Form28->goBack();
+        EXPECT_EQ(Form28->currentFile(), f.page("logowanie.html"));
+        EXPECT_EQ(Form28->scrollPosition(), 0);
+        Form28->goBack();
+        EXPECT_EQ(Form28->currentFile(), index);
+        EXPECT_TRUE(Form28->isVisible());
+        Form28->goBack(); // back on the first page closes the window
+        EXPECT_FALSE(Form28->isVisible());
+    });
+}
+
+TEST(HelpViewer, HistoryWrapsAfter50StepsAndBackThenCycles)
+{
+    HelpFixture f;
+    f.open(QString(), [&] {
+        for (int i = 0; i < 25; ++i) {
+            Form28->followLink(QUrl::fromLocalFile(f.page("logowanie.html")));
+            Form28->showContents();
+        }
+        EXPECT_EQ(Form28->history().index(), 1); // 51st place
+        EXPECT_TRUE(Form28->history().wrapped());
+        for (int i = 0; i < 60; ++i)
+            Form28->goBack();
+        EXPECT_TRUE(Form28->isVisible());
+    });
+}
+
+TEST(HelpViewer, PrintingWithoutPrinterSaysSoAndPrintingToPdfWorks)
+{
+    HelpFixture f;
+    f.open("logowanie.html", [&] {
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            Form28->print();
+            ASSERT_EQ(f.messages.infos.size(), 1);
+            EXPECT_EQ(f.messages.infos[0], "Brak zainstalowanych drukarek. Możliwość wydruku została zablokowana!");
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(f.install.path() + "help.pdf");
+        Form28->printTo(printer);
+    });
+    EXPECT_GT(QFileInfo(f.install.path() + "help.pdf").size(), 1000);
+}

@@ -1,0 +1,241 @@
+// The login screen, the new-user wizard and the main window together, without the skin pack.
+#include "ShellTestSupport.h"
+
+#include "core/UserSettings.h"
+#include "platform/Cp1250.h"
+#include "shell/LoginTiles.h"
+#include "shell/MenuEntryArea.h"
+#include "shell/NewUserWizard.h"
+#include "shell/StandInControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+// Fills the wizard and confirms it; returns whether it closed with the profile saved.
+bool createProfile(const QString &name, const QString &password = QString(), bool woman = false, int colour = 2)
+{
+    TfrmNewUser wizard(frmLogowanie, -1);
+    wizard.Edit1->setText(name);
+    (woman ? wizard.K : wizard.M)->setChecked(true);
+    if (!password.isNull()) {
+        wizard.Pass->setChecked(true);
+        wizard.eHaslo->setText(password);
+        wizard.eHaslo2->setText(password);
+    }
+    wizard.kolor->setValue(colour);
+    const bool saved = wizard.btn_UtworzClick();
+    frmLogowanie->RefreshTiles();
+    return saved;
+}
+
+int lineOf(const QString &name)
+{
+    for (int i = 0; i < frmLogowanie->users.count(); ++i)
+        if (frmLogowanie->users.at(i).name == name)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TEST(LoginScreen, BaseListTakesFoldersWithANamedParameterFile)
+{
+    ShellFixture f;
+    f.createWindows();
+    EXPECT_EQ(frmLogowanie->baseFolders, QStringList{"angl"});
+    EXPECT_EQ(frmLogowanie->Cb_Baza->count(), 1);
+    EXPECT_EQ(frmLogowanie->Cb_Baza->currentText(), "Angielski test");
+    EXPECT_TRUE(QFile::exists(f.install.path() + "usr_v2.t")); // created empty
+}
+
+TEST(LoginScreen, NewUserLogsInAndOutAndEndsOnTheMainWindow)
+{
+    ShellFixture f;
+    f.createWindows();
+    settings::HintF1Shown = true;
+    Form22->show();
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Paweł", "tajne"));
+    const int line = lineOf("Paweł");
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(isPasswordHash(frmLogowanie->users.at(line).password));
+    saveShot(frmLogowanie, "login");
+
+    // The tile shows the password field; a wrong password keeps the login open.
+    frmLogowanie->PaintBox1->hoverTile(0);
+    EXPECT_TRUE(frmLogowanie->PaintBox1->Edit1->isVisibleTo(frmLogowanie));
+    saveShot(frmLogowanie, "login_hover");
+    EXPECT_FALSE(frmLogowanie->LoginUser(line, "TAJNE"));
+    EXPECT_EQ(f.messages.infos.value(0), "Podane hasło jest nieprawidłowe!");
+    EXPECT_TRUE(frmLogowanie->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+
+    // The right password, typed into the tile's field and confirmed with Enter.
+    QLineEdit *edit = frmLogowanie->PaintBox1->Edit1;
+    edit->setText("tajne");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(frmLogowanie->LoggedIn);
+    EXPECT_FALSE(frmLogowanie->isVisible());
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(Form1->UserName, "Paweł");
+    EXPECT_EQ(Form1->UserColour, 3);
+    EXPECT_EQ(paths::BaseId, "angl");
+    EXPECT_EQ(paths::UserDir, userFolder(f.install.path(), frmLogowanie->users.at(line).id));
+    EXPECT_TRUE(QFileInfo(paths::UserDir).isDir());
+    EXPECT_EQ(Form1->windowTitle(), "Angielski test - kurs testowy");
+    saveShot(Form1, "main_menu");
+
+    // Log out: the main window hides, the login is shown modally; a second login brings the
+    // main window back. Settings were saved on the way out.
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(frmLogowanie->isVisible());
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_TRUE(frmLogowanie->PaintBox1->Edit1->text().isEmpty());
+        EXPECT_TRUE(frmLogowanie->LoginUser(lineOf("Paweł"), "tajne"));
+    });
+    Form1->KvResButton2->click();
+    EXPECT_FALSE(frmLogowanie->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(TerminateRequested());
+    EXPECT_TRUE(QFileInfo::exists(paths::UserDir + "angl.ustaw") || !QDir(paths::UserDir).isEmpty());
+}
+
+TEST(LoginScreen, ClosingTheLoginWithoutLoggingInEndsTheProgram)
+{
+    ShellFixture f;
+    f.createWindows();
+    QTimer::singleShot(0, [] { QTest::keyClick(frmLogowanie, Qt::Key_Escape); });
+    frmLogowanie->exec();
+    EXPECT_TRUE(TerminateRequested());
+}
+
+TEST(LoginScreen, OlderPasswordIsAcceptedAndReplacedByAHash)
+{
+    ShellFixture f;
+    const QByteArray pass = oldFormPassword("Stare1", "093");
+    const QString plain = "4=Ola=K=1=" + platform::fromCp1250(pass) + "=0";
+    ASSERT_TRUE(f.install.writeFile("usr_v2.t", scrambleUserBytes(platform::toCp1250(plain), "QWZRT", true) + "\r\n"));
+    f.createWindows();
+    ASSERT_EQ(frmLogowanie->users.count(), 1);
+    EXPECT_TRUE(frmLogowanie->LoginUser(0, "Stare1"));
+    UserList stored;
+    ASSERT_TRUE(stored.load(f.install.path() + "usr_v2.t"));
+    ASSERT_EQ(stored.count(), 1);
+    EXPECT_TRUE(isPasswordHash(stored.at(0).password));
+    EXPECT_EQ(checkPassword(stored.at(0), "Stare1", "093"), PasswordCheck::Right);
+    EXPECT_EQ(paths::UserDir, f.install.path() + "4/");
+}
+
+TEST(LoginScreen, DeletedProfileLeavesItsIdBehindAndNeedsItsPassword)
+{
+    ShellFixture f;
+    f.createWindows();
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Ala"));
+    ASSERT_TRUE(createProfile("Bolek", "haslo"));
+    EXPECT_FALSE(createProfile("ALA")); // same name in other letters
+    EXPECT_EQ(f.messages.infos.last(), "Wybrany login istnieje! Prosze wprowadzić inny!");
+    const int bolekId = frmLogowanie->users.at(lineOf("Bolek")).id;
+    EXPECT_EQ(bolekId, 2);
+
+    frmLogowanie->DeleteProfile(lineOf("Bolek"), "zle");
+    EXPECT_EQ(f.messages.infos.last(), "Aby usunąć profil, należy podać poprawne hasło!");
+    EXPECT_GE(lineOf("Bolek"), 0);
+
+    // "Nie" keeps it; "Tak" removes it, and the borrowed exit box gets its texts back.
+    QTimer::singleShot(0, [] { Form24->btn_Utworz->click(); });
+    frmLogowanie->DeleteProfile(lineOf("Bolek"), "haslo");
+    EXPECT_GE(lineOf("Bolek"), 0);
+    QTimer::singleShot(0, [] {
+        EXPECT_EQ(Form24->frameCaption(), "Pytanie");
+        Form24->btn_Anuluj->click();
+    });
+    frmLogowanie->DeleteProfile(lineOf("Bolek"), "haslo");
+    EXPECT_EQ(lineOf("Bolek"), -1);
+    EXPECT_EQ(Form24->frameCaption(), TForm24::StandardCaption);
+
+    ASSERT_TRUE(createProfile("Celina"));
+    EXPECT_EQ(frmLogowanie->users.at(lineOf("Celina")).id, bolekId + 1);
+    UserList stored;
+    ASSERT_TRUE(stored.load(f.install.path() + "usr_v2.t"));
+    EXPECT_EQ(stored.count(), 2);
+}
+
+TEST(LoginScreen, EditingKeepsTheStoredPasswordAndNeverShowsIt)
+{
+    ShellFixture f;
+    f.createWindows();
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Dawid", "sekret"));
+    const int line = lineOf("Dawid");
+    const QByteArray hash = frmLogowanie->users.at(line).password;
+
+    TfrmNewUser wizard(frmLogowanie, line);
+    EXPECT_EQ(wizard.btn_Utworz->text(), "Zapisz profil");
+    EXPECT_TRUE(wizard.Pass->isChecked());
+    EXPECT_TRUE(wizard.eHaslo->text().isEmpty());
+    EXPECT_TRUE(wizard.eHaslo2->text().isEmpty());
+    wizard.Edit1->setText("DAWID"); // its own name in other letters is no duplicate
+    wizard.kolor->setValue(5);
+    saveShot(&wizard, "wizard_edit");
+    ASSERT_TRUE(wizard.btn_UtworzClick());
+    EXPECT_EQ(frmLogowanie->users.at(line).name, "DAWID");
+    EXPECT_EQ(frmLogowanie->users.at(line).password, hash);
+    EXPECT_EQ(frmLogowanie->users.at(line).colour, 5);
+}
+
+TEST(LoginScreen, ScrollBarAppearsFromSixProfiles)
+{
+    ShellFixture f;
+    f.createWindows();
+    frmLogowanie->show();
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_TRUE(createProfile(QString("Osoba%1").arg(i)));
+    EXPECT_FALSE(frmLogowanie->Pasek->isVisible());
+    ASSERT_TRUE(createProfile("Osoba6"));
+    EXPECT_TRUE(frmLogowanie->Pasek->isVisible());
+    EXPECT_EQ(frmLogowanie->Pasek->maximum(), 1);
+    frmLogowanie->Pasek->setValue(1);
+    EXPECT_EQ(frmLogowanie->PaintBox1->firstRow(), 1);
+}
+
+TEST(MainWindow, HoverFrameExitBoxAndTooFewItems)
+{
+    ShellFixture f;
+    f.createWindows();
+    Form1->show();
+    // Hover frame follows the entry under the mouse.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(Form1->PaintBox[3], &enter);
+    EXPECT_TRUE(Form1->Ramka->isVisible());
+    EXPECT_EQ(Form1->Ramka->geometry(), Form1->PaintBox[3]->geometry());
+    saveShot(Form1, "main_menu_hover");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(Form1->PaintBox[3], &leave);
+    EXPECT_FALSE(Form1->Ramka->isVisible());
+
+    // An empty base refuses "Nowy materiał".
+    Form1->runMenuEntry(2);
+    EXPECT_EQ(f.messages.infos.last(), "Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!");
+
+    // "Nie" in the exit box keeps the program; "Tak" closes the main window and ends it.
+    QTimer::singleShot(0, [] { Form24->btn_Utworz->click(); });
+    Form1->B_Zamknij->click();
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(TerminateRequested());
+    QTimer::singleShot(0, [] { Form24->btn_Anuluj->click(); });
+    Form1->KvResButton1->click();
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(TerminateRequested());
+}

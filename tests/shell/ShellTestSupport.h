@@ -1,0 +1,121 @@
+#pragma once
+// What the shell's widget tests share: a recorder of the learner's messages, a program folder
+// from the fixture, and the shell's windows created without the skin pack.
+#include "core/Paths.h"
+#include "core/UserMessages.h"
+#include "shell/Backdrop.h"
+#include "shell/ExitBox.h"
+#include "shell/HelpViewer.h"
+#include "shell/InfoBox.h"
+#include "shell/LoginScreen.h"
+#include "shell/MainWindow.h"
+#include "shell/PasswordHash.h"
+#include "shell/ProgressWindow.h"
+#include "shell/ShellMessages.h"
+#include "shell/YesNoBox.h"
+
+#include "TempInstall.h"
+
+#include <QDir>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+// Pictures of the windows for a person to look at: written only when SKOLITOR_SHOTS names a
+// folder.
+inline void saveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("SKOLITOR_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class RecordedMessages final : public core::UserMessages
+{
+public:
+    QStringList infos;
+    QStringList questions;
+    bool answer = false;
+    void info(const QString &text) override { infos.append(text); }
+    bool yesNo(const QString &text) override
+    {
+        questions.append(text);
+        return answer;
+    }
+    void startProgress(const QString &, int) override {}
+    void setProgress(int) override {}
+    void endProgress() override {}
+    void requestTerminate() override { terminate = true; }
+    bool terminate = false;
+};
+
+// A program folder copied from tests/fixtures/shell/app, with the shell's windows on it.
+class ShellFixture
+{
+public:
+    ShellFixture()
+    {
+        shell::usePasswordHashMinimumCostForTests(true);
+        install.copyFixture(QStringLiteral("shell/app"), QString());
+        paths::ExeDir = install.path();
+        paths::BaseId.clear();
+        paths::BaseDir.clear();
+        paths::UserDir.clear();
+        previous = core::setMessages(&messages);
+        shell::ClearTerminateRequest();
+    }
+    ~ShellFixture()
+    {
+        destroyWindows();
+        core::setMessages(previous);
+        shell::usePasswordHashMinimumCostForTests(false);
+        resetTermination();
+    }
+    // A request to end leaves every later event loop returning at once until the
+    // application's own loop has run; the next test needs working dialogs again.
+    static void resetTermination()
+    {
+        if (shell::TerminateRequested()) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+        shell::ClearTerminateRequest();
+    }
+    void createWindows()
+    {
+        Form1 = new TForm1();
+        Form20 = new TForm20();
+        Form22 = new TForm22();
+        Form24 = new TForm24();
+        Form28 = new TForm28();
+        Form29 = new TForm29();
+        frmLogowanie = new TfrmLogowanie();
+        frmProgress = new TfrmProgress();
+    }
+    void destroyWindows()
+    {
+        delete frmProgress;
+        frmProgress = nullptr;
+        delete frmLogowanie;
+        frmLogowanie = nullptr;
+        delete Form29;
+        Form29 = nullptr;
+        delete Form28;
+        Form28 = nullptr;
+        delete Form24;
+        Form24 = nullptr;
+        delete Form22;
+        Form22 = nullptr;
+        delete Form20;
+        Form20 = nullptr;
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    TempInstall install;
+    RecordedMessages messages;
+    core::UserMessages *previous = nullptr;
+};

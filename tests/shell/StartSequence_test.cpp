@@ -1,0 +1,56 @@
+// The start sequence: a second copy ends at once, the screens are made in the program's order.
+#include "shell/ProgramStart.h"
+#include "shell/SingleInstance.h"
+
+#include "TempInstall.h"
+
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+TEST(StartSequence, SecondCopyEndsWithCodeZeroAndNoWindow)
+{
+    TempInstall runtime;
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QDir::toNativeSeparators(runtime.path()).toLocal8Bit());
+
+    SingleInstance first;
+    ASSERT_TRUE(first.acquire());
+    const int windowsBefore = int(QApplication::topLevelWidgets().size());
+    char name[] = "skolitor";
+    char *argv[] = {name, nullptr};
+    EXPECT_EQ(runProgram(1, argv), 0);
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windowsBefore);
+    first.release();
+
+    if (previous.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", previous);
+}
+
+TEST(StartSequence, ScreensAreMadeInTheProgramsOrderMainWindowFirst)
+{
+    // The full order of the program's screens; the shell creates those that exist, in it.
+    const QStringList full = QString("Form1 Prezentacje_Form Pseudo_Form BonusForm Form20 Form2 Form4 Form5 Form6 "
+                                     "Form7 Form8 Form11 Form12 Form15 Form16 Form38 Form19 Form21 Form22 Form23 "
+                                     "Form24 Form25 Form26 Form27 Form28 Form29 Form30 WyborZdanForm Form3 "
+                                     "InformacjaForm Form31 Form32 Form34 Form18 MemoryForm UstawianieForm C_DefForm "
+                                     "frmFiszki FiszkiPrintForm frmTabelka frmLogowanie frmWyborMaterialu frmPowtorki "
+                                     "frmPostepy frmWyborCwiczenia frmLaczenie Form35 frmFiszkiConfig FiszkiForm "
+                                     "frmUruchomFiszki Form33 Form36 Form13 frmProgress")
+                                 .split(' ');
+    const QStringList made = ScreenCreationOrder();
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_EQ(made.first(), "Form1");
+    int last = -1;
+    for (const QString &name : made) {
+        const int at = int(full.indexOf(name));
+        EXPECT_GT(at, last) << name.toStdString();
+        last = at;
+    }
+    for (const char *needed : {"Form20", "Form22", "Form24", "Form28", "Form29", "frmLogowanie", "frmProgress"})
+        EXPECT_TRUE(made.contains(QString::fromLatin1(needed))) << needed;
+}
