@@ -1,5 +1,7 @@
 #include "controls/NationalLetters.h"
 
+#include "core/DatabaseParams.h"
+
 #include <utility>
 
 namespace controls {
@@ -88,7 +90,7 @@ void setForeignLanguageSource(std::function<int()> source)
 int currentForeignLanguage()
 {
     const auto &source = languageSource();
-    return source ? source() : 0;
+    return source ? source() : dbparams::ForeignLanguage;
 }
 
 QString symbolsOfSet(TZestaw set)

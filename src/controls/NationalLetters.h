@@ -28,8 +28,8 @@ void ForeignCharKeyDown(int key, Qt::KeyboardModifiers modifiers);
 // Key-press hook: replaces `key` by the pending letter, if any.
 void ForeignCharKeyPress(QChar &key);
 
-// Where the hooks and the text-field filter read the course language from (the base
-// parameters once a base is loaded). Without a source no letters are produced.
+// Where the hooks and the text-field filter read the course language from; without a source
+// of its own (tests set one) it is the current base's dbparams::ForeignLanguage.
 void setForeignLanguageSource(std::function<int()> source);
 int currentForeignLanguage();
 

@@ -1,0 +1,165 @@
+#include "controls/KvOdpList.h"
+
+#include "controls/GdiText.h"
+#include "platform/BgrQColor.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace controls;
+
+TKvOdpList::TKvOdpList(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void TKvOdpList::setOdp(int i, const QString &v)
+{
+    m_odp[i] = v;
+    update();
+}
+
+void TKvOdpList::SetOdpowiedzi(const QString &a1, const QString &a2, const QString &a3,
+                               const QString &a4)
+{
+    m_odp[0] = a1;
+    m_odp[1] = a2;
+    m_odp[2] = a3;
+    m_odp[3] = a4;
+    update();
+}
+
+void TKvOdpList::setIleOdpowiedzi(int v)
+{
+    v = std::max(0, v);
+    while (m_entries.size() > v)
+        m_entries.removeLast();
+    while (m_entries.size() < v)
+        m_entries.append(QString());
+    update();
+}
+
+QString TKvOdpList::Odpowiedz(int i) const
+{
+    return (i >= 1 && i <= m_entries.size()) ? m_entries[i - 1] : QString();
+}
+
+void TKvOdpList::setOdpowiedz(int i, const QString &text)
+{
+    if (i < 1 || i > m_entries.size())
+        return;
+    m_entries[i - 1] = text;
+    update();
+}
+
+QVector<QString> TKvOdpList::texts() const
+{
+    if (m_variable)
+        return QVector<QString>(m_entries.begin(), m_entries.end());
+    return {m_odp[0], m_odp[1], m_odp[2], m_odp[3]};
+}
+
+QVector<AnswerSlot> TKvOdpList::Layout() const
+{
+    AnswerListParams params;
+    params.margines = m_margines;
+    params.marginesImage = m_marginesImage;
+    params.interlinia = m_interlinia;
+    params.iconSize = m_icon.size();
+    params.selectedItem = m_selected;
+    params.correct = m_correct;
+    params.hotItem = HotItem;
+    params.highLightCorrect = m_highLightCorrect;
+    const QFont f = font();
+    auto measure = [&f](const QString &text, int width) {
+        return WideCalcTextRect(f, QRect(0, 0, width, 0), text, DT_WORDBREAK).height();
+    };
+    return layoutAnswers(texts(), rect(), params, measure);
+}
+
+void TKvOdpList::paintEvent(QPaintEvent *)
+{
+    const QVector<QString> answers = texts();
+    if (answers.isEmpty())
+        return;
+    QPainter p(this);
+    p.setFont(font());
+    const QVector<AnswerSlot> laid = Layout();
+    for (int idx = 0; idx < laid.size(); ++idx) {
+        const AnswerSlot &s = laid[idx];
+        if (!s.shown)
+            continue;
+        // Boxes are outlined inside their rectangle, as a filled GDI rectangle is.
+        const QRect box = s.box.adjusted(0, 0, -1, -1);
+        if (s.background == AnswerBackground::Grey) {
+            p.setPen(platform::toQColor(0xC3C3C3));
+            p.setBrush(platform::toQColor(0xF8F8F8));
+            p.drawRect(box);
+        } else if (s.background == AnswerBackground::Green) {
+            p.setPen(platform::toQColor(0x3F9C49));
+            p.setBrush(platform::toQColor(0x57D23F));
+            p.drawRect(box);
+        }
+        const QImage *icon = nullptr;
+        switch (s.icon) {
+        case AnswerIcon::Normal: icon = &m_icon; break;
+        case AnswerIcon::Ok: icon = &m_iconOk; break;
+        case AnswerIcon::Wrong: icon = &m_iconWrong; break;
+        case AnswerIcon::None: break;
+        }
+        if (icon && !icon->isNull())
+            p.drawImage(s.iconPos, *icon);
+        p.setPen(m_fontColor);
+        p.setBrush(Qt::NoBrush);
+        QRect textRect = s.textBox.translated(0, 2);
+        WideDrawText(p, textRect, answers[idx], DT_WORDBREAK);
+    }
+}
+
+void TKvOdpList::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPoint pt = e->position().toPoint();
+    const QVector<AnswerSlot> laid = Layout();
+    for (int idx = 0; idx < laid.size(); ++idx) {
+        if (!laid[idx].shown)
+            continue;
+        if (laid[idx].box.contains(pt)) {
+            const int i = idx + 1;
+            if (m_selected < 1)
+                setCursor(Qt::PointingHandCursor);
+            if (HotItem == i)
+                return;
+            HotItem = i;
+            if (m_selected < 1)
+                update();
+            return;
+        }
+        unsetCursor();
+    }
+    if (HotItem != -1) {
+        HotItem = -1;
+        update();
+    }
+}
+
+void TKvOdpList::leaveEvent(QEvent *)
+{
+    HotItem = -1;
+    update();
+    emit mouseLeft();
+}
+
+void TKvOdpList::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_pressed = true;
+}
+
+void TKvOdpList::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    if (rect().contains(e->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,178 @@
+#include "controls/FCSImage1.h"
+#include "controls/GdiText.h"
+#include "controls/KvCheckBox.h"
+#include "controls/MyImageList.h"
+#include "controls/TransparentButton.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage picture(int w, int h, QColor c)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(c);
+    return img;
+}
+
+TKVCheckBox *radio(QWidget *parent, int group, bool checked)
+{
+    auto *b = new TKVCheckBox(parent);
+    b->setRadioStyle(true);
+    b->setRadioGroup(group);
+    b->setChecked(checked);
+    return b;
+}
+
+} // namespace
+
+TEST(KvCheckBox, WidthFromPictureCaptionSpacingAndKorekta)
+{
+    TKVCheckBox box;
+    box.setGfxChecked(picture(16, 20, Qt::green));
+    box.setGfxUnChecked(picture(14, 20, Qt::red));
+    EXPECT_EQ(box.height(), 20);
+    box.setCaption(QStringLiteral("Zapamiętaj"));
+    const int tw = WideTextWidth(box.font(), box.Caption());
+    EXPECT_EQ(box.width(), 16 + tw + 6);
+    box.setKorekta(3);
+    EXPECT_EQ(box.width(), 16 + tw + 6 + 3);
+    box.setChecked(false);
+    EXPECT_EQ(box.width(), 14 + tw + 6 + 3);
+}
+
+TEST(KvCheckBox, ClickTogglesAndReports)
+{
+    TKVCheckBox box;
+    box.resize(100, 25);
+    QSignalSpy clicked(&box, &TKVCheckBox::clicked);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(box.Checked());
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(box.Checked());
+    EXPECT_EQ(clicked.count(), 2);
+}
+
+TEST(KvCheckBox, RadioGroupsWhereverTheBoxesSit)
+{
+    QWidget window;
+    QWidget panelA(&window);
+    QWidget panelB(&window);
+    // Group 1 is spread over two panels and the window itself; group 2 sits on panel B.
+    TKVCheckBox *a1 = radio(&panelA, 1, true);
+    TKVCheckBox *a2 = radio(&panelB, 1, false);
+    TKVCheckBox *a3 = radio(&window, 1, false);
+    TKVCheckBox *b1 = radio(&panelB, 2, true);
+    TKVCheckBox *b2 = radio(&panelB, 2, false);
+    TKVCheckBox *plain = new TKVCheckBox(&panelB);
+    plain->setChecked(true);
+
+    a2->Click();
+    EXPECT_FALSE(a1->Checked());
+    EXPECT_TRUE(a2->Checked());
+    EXPECT_FALSE(a3->Checked());
+    EXPECT_TRUE(b1->Checked()); // the other group is left alone
+    EXPECT_TRUE(plain->Checked());
+
+    a3->Click();
+    EXPECT_FALSE(a2->Checked());
+    EXPECT_TRUE(a3->Checked());
+
+    b2->Click();
+    EXPECT_FALSE(b1->Checked());
+    EXPECT_TRUE(a3->Checked());
+
+    // Clicking a checked radio box keeps it checked and its group unchanged.
+    QSignalSpy clicked(b2, &TKVCheckBox::clicked);
+    b2->Click();
+    EXPECT_TRUE(b2->Checked());
+    EXPECT_FALSE(b1->Checked());
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(TransparentButton, EmptyImageListGives33AndStillClicks)
+{
+    TMyImageList list;
+    EXPECT_EQ(list.GetImageWidth(0), 33);
+    EXPECT_EQ(list.GetImageTop(5), 33);
+    TTransparentButton button;
+    button.setImageList(&list);
+    button.setBitmapNormal(0);
+    EXPECT_EQ(button.size(), QSize(33, 33));
+    QSignalSpy clicked(&button, &TTransparentButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicked.count(), 1);
+    const QImage shot = button.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST(TransparentButton, FramesByStateWithTheTransparentColourLeftOut)
+{
+    // A strip of three 10 x 8 frames: red, green, blue, each with a magenta corner.
+    QImage strip(30, 8, QImage::Format_RGB32);
+    const QColor frames[3] = {Qt::red, Qt::green, Qt::blue};
+    for (int f = 0; f < 3; ++f) {
+        QPainter p(&strip);
+        p.fillRect(10 * f, 0, 10, 8, frames[f]);
+        p.fillRect(10 * f, 0, 2, 2, Qt::magenta);
+    }
+    TMyImageList list;
+    list.Add(strip, 10, Qt::magenta, 40, 50);
+    QWidget host;
+    host.resize(100, 100);
+    auto *button = new TTransparentButton(&host);
+    button->setStyle(TTransparentButton::tbs_Highlighted | TTransparentButton::tbs_Pressed
+                     | TTransparentButton::tbs_DefPos);
+    button->setImageList(&list);
+    EXPECT_EQ(button->geometry(), QRect(40, 50, 10, 8));
+
+    auto colourAt = [&](QPoint p) { return QColor(button->grab().toImage().pixel(p)); };
+    EXPECT_EQ(colourAt({5, 5}), QColor(Qt::red));
+    button->setStan(1);
+    EXPECT_EQ(colourAt({5, 5}), QColor(Qt::green));
+    button->setStan(2);
+    EXPECT_EQ(colourAt({5, 5}), QColor(Qt::blue));
+    button->setStyle(TTransparentButton::tbs_Pressed);
+    EXPECT_EQ(colourAt({5, 5}), QColor(Qt::green)); // pressed without highlight: frame 1
+    EXPECT_NE(colourAt({0, 0}), QColor(Qt::magenta));
+
+    button->setHideNormal(true);
+    button->setStan(0);
+    EXPECT_NE(colourAt({5, 5}), QColor(Qt::red));
+}
+
+TEST(FCSImage1, ShortClickGivesExactlyOneClick)
+{
+    TFCSImage1 arrow;
+    arrow.resize(30, 30);
+    QSignalSpy clicked(&arrow, &TFCSImage1::clicked);
+    QTest::mouseClick(&arrow, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(400);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(FCSImage1, HeldButtonRepeatsAfter250ThenEvery75)
+{
+    TFCSImage1 arrow;
+    arrow.resize(30, 30);
+    arrow.show();
+    QSignalSpy clicked(&arrow, &TFCSImage1::clicked);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mousePress(&arrow, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(500);
+    const qint64 held = clock.elapsed();
+    QTest::mouseRelease(&arrow, Qt::LeftButton, {}, QPoint(5, 5));
+    // 500 ms: repeats at about 250, 325, 400, 475, and the click of the release.
+    const int repeatsAtMost = held < 250 ? 0 : 1 + int((held - 250) / 75);
+    EXPECT_LE(clicked.count(), repeatsAtMost + 1);
+    EXPECT_GE(clicked.count(), 3);
+    const int afterRelease = clicked.count();
+    QTest::qWait(200);
+    EXPECT_EQ(clicked.count(), afterRelease);
+}

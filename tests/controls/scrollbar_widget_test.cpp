@@ -1,0 +1,206 @@
+#include "controls/ALScrollBar.h"
+#include "controls/WOwnrScrllBar.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(WOwnrScrllBar, ClicksStepAndStopAtTheEnds)
+{
+    TWOwnrScrllBar bar;
+    bar.resize(20, 200);
+    bar.setMin(0);
+    bar.setMax(100);
+    bar.setButtonHeight(21);
+    bar.setTrackHeight(15);
+    bar.setPosition(50);
+    EXPECT_EQ(bar.ThumbRect().top(), 93);
+
+    QSignalSpy changed(&bar, &TWOwnrScrllBar::changed);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(10, 5)); // top arrow: one step
+    EXPECT_EQ(bar.Position(), 49);
+    EXPECT_EQ(bar.LastChange(), -1);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(10, 195));
+    EXPECT_EQ(bar.Position(), 50);
+    EXPECT_EQ(changed.count(), 2);
+
+    bar.setPosition(98); // a track click that would pass Max does nothing
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(10, 170));
+    EXPECT_EQ(bar.Position(), 98);
+    bar.setPosition(101); // outside the range: ignored
+    EXPECT_EQ(bar.Position(), 98);
+    bar.SetNewPosition(10);
+    EXPECT_EQ(bar.Position(), 10);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(WOwnrScrllBar, DragFollowsTheThumbAndStopsAtTheEnd)
+{
+    TWOwnrScrllBar bar;
+    bar.resize(20, 200);
+    bar.setMin(5);
+    bar.setMax(25);
+    bar.setButtonHeight(21);
+    bar.setTrackHeight(15);
+    bar.setPosition(5);
+    const QPoint grab = bar.ThumbRect().center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(&bar, grab + QPoint(0, 1)); // a pixel's move does not jump
+    EXPECT_EQ(bar.Position(), 5);
+    QTest::mouseMove(&bar, grab + QPoint(0, 500));
+    EXPECT_EQ(bar.Position(), 25);
+    QTest::mouseMove(&bar, grab + QPoint(0, -500));
+    EXPECT_EQ(bar.Position(), 5);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, grab);
+}
+
+TEST(WOwnrScrllBar, MinEqualToMaxIsSafe)
+{
+    // The login list with six users: nothing to scroll.
+    TWOwnrScrllBar bar;
+    bar.resize(20, 150);
+    bar.setMin(0);
+    bar.setMax(0);
+    bar.setPosition(0);
+    EXPECT_EQ(bar.ThumbRect().top(), 19);
+    const QPoint grab = bar.ThumbRect().center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(&bar, grab + QPoint(0, 40));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, grab);
+    EXPECT_EQ(bar.Position(), 0);
+    bar.grab(); // paints without dividing by zero
+}
+
+TEST(ALScrollBar, DisabledBarKeepsAPositionSetMeanwhile)
+{
+    TALScrollBar bar;
+    bar.setMin(2);
+    bar.setPosition(40);
+    bar.setEnabled(false);
+    EXPECT_EQ(bar.Position(), 2); // a disabled bar rests at its start
+    bar.setPosition(70);
+    EXPECT_EQ(bar.Position(), 70);
+    bar.setEnabled(true);
+    EXPECT_EQ(bar.Position(), 70);
+    bar.setPosition(500);
+    EXPECT_EQ(bar.Position(), 100);
+}
+
+TEST(ALScrollBar, SettersGuardTheirRanges)
+{
+    TALScrollBar bar;
+    bar.setPosition(80);
+    bar.setMax(50);
+    EXPECT_EQ(bar.Position(), 50);
+    bar.setMax(-1);
+    EXPECT_EQ(bar.Max(), 50);
+    bar.setMin(60);
+    EXPECT_EQ(bar.Min(), 0);
+    bar.setSmallChange(5); // must stay below LargeChange (5)
+    EXPECT_EQ(bar.SmallChange(), 1);
+    bar.setLargeChange(0);
+    EXPECT_EQ(bar.LargeChange(), 5);
+    bar.setScrollerWidth(1);
+    EXPECT_EQ(bar.ScrollerWidth(), 3);
+    bar.setButtonWidth(500);
+    EXPECT_EQ(bar.ButtonWidth(), 75);
+}
+
+TEST(ALScrollBar, OnScrollMayChangeTheNewPosition)
+{
+    TALScrollBar bar;
+    bar.OnScroll = [](TAlCustomScrollBar *, TScrollCode code, int &pos) {
+        EXPECT_EQ(code, scPosition);
+        pos = pos / 10 * 10;
+    };
+    QSignalSpy changed(&bar, &TALScrollBar::changed);
+    bar.setPosition(37);
+    EXPECT_EQ(bar.Position(), 30);
+    EXPECT_EQ(bar.PreviousPosition(), 0);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(ALScrollBar, PlainSliderDragPastTheEndLeavesMax)
+{
+    TALScrollBar bar;
+    bar.setButtonWidth(0);
+    bar.setMin(1);
+    bar.setMax(6);
+    bar.setPosition(1);
+    const QPoint grab = bar.Layout().scroller.center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+    EXPECT_EQ(bar.MouseDownAt(), controls::AlArea::Scroller);
+    QTest::mouseMove(&bar, grab + QPoint(400, 0));
+    EXPECT_EQ(bar.Position(), 6);
+    QTest::mouseMove(&bar, grab + QPoint(-400, 0));
+    EXPECT_EQ(bar.Position(), 1);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, grab);
+    EXPECT_FALSE(bar.MouseIsDown());
+}
+
+TEST(ALScrollBar, QuickClickOnAnArrowStepsOnce)
+{
+    TALScrollBar bar;
+    bar.setPosition(10);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(145, 9));
+    EXPECT_EQ(bar.Position(), 11);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_EQ(bar.Position(), 10);
+    QTest::qWait(120); // no step after the release
+    EXPECT_EQ(bar.Position(), 10);
+}
+
+TEST(ALScrollBar, HeldButtonRepeatsEvery50msAndStopsWhenTheMouseLeavesIt)
+{
+    TALScrollBar bar;
+    bar.setMax(1000);
+    bar.setPosition(500);
+    bar.show();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(145, 9));
+    QTest::qWait(500);
+    const qint64 held = clock.elapsed();
+    const int steps = bar.Position() - 500;
+    // One step at the press, then one every 50 ms; the loop may run late under the sanitizers.
+    const int expected = 1 + int(held / TAlCustomScrollBar::RepeatInterval);
+    EXPECT_LE(steps, expected);
+    EXPECT_GE(steps, 1 + int(held / TAlCustomScrollBar::RepeatInterval) / 2);
+
+    QTest::mouseMove(&bar, QPoint(60, 9)); // off the button, still pressed
+    QTest::qWait(120);
+    const int afterLeaving = bar.Position();
+    QTest::qWait(150);
+    EXPECT_EQ(bar.Position(), afterLeaving);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(60, 9));
+}
+
+TEST(ALScrollBar, TrackRepeatsByLargeChangeUntilTheScrollerArrives)
+{
+    TALScrollBar bar;
+    bar.setPosition(0);
+    bar.show();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(120, 9));
+    EXPECT_EQ(bar.Position(), 5);
+    // The track after the scroller shrinks as it comes: the steps end once the scroller is
+    // under the mouse (at 90 it spans 107..121).
+    QTRY_COMPARE_WITH_TIMEOUT(bar.Position(), 90, 5000);
+    QTest::qWait(150);
+    EXPECT_EQ(bar.Position(), 90);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(120, 9));
+}
+
+TEST(ALScrollBar, DisabledBarDrawsNoScroller)
+{
+    TALScrollBar bar;
+    bar.resize(150, 18);
+    bar.setPosition(50);
+    const QImage enabled = bar.grab().toImage();
+    bar.setEnabled(false);
+    bar.setPosition(50);
+    const QImage disabled = bar.grab().toImage();
+    const QPoint mid = bar.Layout().scroller.center();
+    EXPECT_NE(enabled.pixel(mid), disabled.pixel(mid));
+}
