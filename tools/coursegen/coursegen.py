@@ -102,7 +102,8 @@ class Item:
         if self.type == 2:
             return (f"{h} {self.text} = {self.meaning} ={self.translation}= = "
                     f"{self.comment} ={snd} = ={self.choices}= z =  ==")
-        return (f"{h} {self.text} = {self.meaning} ={self.alternatives}= = "
+        # Other accepted answers go with the synonyms; field 2 stays empty.
+        return (f"{h} {self.text} = {self.meaning} == {self.alternatives}= "
                 f"{self.comment} ={snd} ={self.sound2} == q ={self.meaning2} ==")
 
 
@@ -291,7 +292,7 @@ def base_files(c):
         seen = sorted({(i.group, i.level) for i in items})
         for group, level in seen:
             cat = "0" if kind == "7" else "1"
-            lst.append(f"{kind}={cat}{group:02d}_{level}_{word}={names[group]}: {label}, poziom {level}")
+            lst.append(f"{kind}={cat}{group:02d}_{level}_{word}={names[group]}: {label}, poziom {level}=")
     files["cwa_s.txt"] = ansi(lst)
     # Pop-ups: Sentencje, Czy wiesz, pictures.
     k = 0
