@@ -73,6 +73,8 @@ int QtWaveOutDevice::open(const PcmFormat &format, DoneCallback done)
     toQtFormat(format, f);
     m_format = format;
     m_sink = new QAudioSink(m_device, f);
+    // The sink keeps its own (short) buffer: a server waits for a buffer to fill before it
+    // starts, and a long one would hold back the start of a short word.
     m_io = m_sink->start();
     if (!m_io || m_sink->error() != QAudio::NoError) {
         m_sink->stop();

@@ -88,15 +88,19 @@ TOggPlayer &OggPlayer1()
 
 void PlaySoundFile(const QString &FileName, bool Wait)
 {
-    if (!fileExists(FileName))
+    if (FileName.isEmpty())
+        return;
+    // Names built from data files may differ from the disk in letter case only.
+    const QString name = fileExists(FileName) ? FileName : platform::resolveCase(FileName);
+    if (!fileExists(name))
         return;
     const quint64 call = ++g_playCount;
     try {
         MediaPlayer1().Close();
-        if (isOggName(FileName))
-            playOgg(FileName, Wait, call);
+        if (isOggName(name))
+            playOgg(name, Wait, call);
         else
-            playMci(FileName, Wait, call);
+            playMci(name, Wait, call);
     } catch (const EWaveOut &e) {
         reportSoundError(e.message());
     } catch (const std::exception &e) {

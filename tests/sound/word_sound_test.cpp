@@ -122,7 +122,7 @@ TEST_F(PlaySoundFileTest, ThePlayerIsChosenByTheExtension)
     EXPECT_EQ(MediaPlayer1().Mode(), TMPModes::mpPlaying);
     EXPECT_EQ(MediaPlayer1().Length(), 200);
 
-    PlaySoundFile(at("word.wav"), false);
+    PlaySoundFile(at("WORD.wav"), false); // found whatever the letter case
     EXPECT_EQ(MediaPlayer1().Mode(), TMPModes::mpPlaying);
     EXPECT_EQ(MediaPlayer1().FileName, at("word.wav"));
 
