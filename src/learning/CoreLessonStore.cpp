@@ -49,6 +49,26 @@ ItemView CoreLessonStore::item(int i) const
     return v;
 }
 
+QString CoreLessonStore::itemText(int i) const
+{
+    return validItem(i) ? wordbase::ItemText[i] : QString();
+}
+
+QString CoreLessonStore::itemMeaning(int i) const
+{
+    return validItem(i) ? wordbase::ItemMeaning[i] : QString();
+}
+
+int CoreLessonStore::itemPartOfSpeech(int i) const
+{
+    return validItem(i) ? wordbase::ItemPartOfSpeech[i] : 0;
+}
+
+int CoreLessonStore::itemGroup(int i) const
+{
+    return validItem(i) ? wordbase::ItemGroup[i] : 0;
+}
+
 void CoreLessonStore::setItemType(int i, int type)
 {
     if (validItem(i))

@@ -16,6 +16,10 @@ class CoreLessonStore : public LessonStore
 public:
     int itemCount() const override;
     ItemView item(int index) const override;
+    QString itemText(int index) const override;
+    QString itemMeaning(int index) const override;
+    int itemPartOfSpeech(int index) const override;
+    int itemGroup(int index) const override;
     void setItemType(int index, int type) override;
     void setItemComment(int index, const QString &comment) override;
     void markItemChanged(int index) override;

@@ -105,51 +105,52 @@ void ExerciseSession::NextItem()
 QStringList ExerciseSession::BuildDistractorPool() const
 {
     QStringList pool;
-    const int count = m_store.itemCount();
+    const lesson::LessonStore &b = m_store;
+    const int count = b.itemCount();
     const int p = posClass(m_itemView.partOfSpeech);
     if (m_kind == 2) {
         const int g = m_itemView.group;
         for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i) {
-            const lesson::ItemView c = m_store.item(i);
-            if (c.group == g && posClass(c.partOfSpeech) == p && c.meaning.size() < 50)
-                pool.append(c.meaning);
+            if (b.itemGroup(i) != g || posClass(b.itemPartOfSpeech(i)) != p)
+                continue;
+            const QString meaning = b.itemMeaning(i);
+            if (meaning.size() < 50)
+                pool.append(meaning);
         }
         if (pool.size() < 20)
-            for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i) {
-                const lesson::ItemView c = m_store.item(i);
-                if (c.group == g && c.partOfSpeech != 5)
-                    pool.append(c.meaning);
-            }
+            for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i)
+                if (b.itemGroup(i) == g && b.itemPartOfSpeech(i) != 5)
+                    pool.append(b.itemMeaning(i));
         if (pool.size() < 10) {
             pool.clear();
-            for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i) {
-                const lesson::ItemView c = m_store.item(i);
-                if (c.partOfSpeech != 5)
-                    pool.append(c.meaning);
-            }
+            for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i)
+                if (b.itemPartOfSpeech(i) != 5)
+                    pool.append(b.itemMeaning(i));
         }
         return pool;
     }
     const QChar first = m_itemView.text.isEmpty() ? QChar() : m_itemView.text.at(0);
     auto sameStart = [first](const QString &t) { return !t.isEmpty() && t.at(0) == first; };
     for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i) {
-        const lesson::ItemView c = m_store.item(i);
-        if (posClass(c.partOfSpeech) == p && sameStart(c.text))
-            pool.append(c.text);
+        if (posClass(b.itemPartOfSpeech(i)) != p)
+            continue;
+        const QString text = b.itemText(i);
+        if (sameStart(text))
+            pool.append(text);
     }
     if (pool.size() < 12)
         for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i) {
-            const lesson::ItemView c = m_store.item(i);
-            if (c.partOfSpeech != 5 && sameStart(c.text))
-                pool.append(c.text);
+            if (b.itemPartOfSpeech(i) == 5)
+                continue;
+            const QString text = b.itemText(i);
+            if (sameStart(text))
+                pool.append(text);
         }
     if (pool.size() < 10) {
         pool.clear();
-        for (int i = 1; i <= count && pool.size() < MaxPoolWords; ++i) {
-            const lesson::ItemView c = m_store.item(i);
-            if (c.partOfSpeech != 5)
-                pool.append(c.text);
-        }
+        for (int i = 1; i <= count && pool.size() < MaxPoolWords; ++i)
+            if (b.itemPartOfSpeech(i) != 5)
+                pool.append(b.itemText(i));
     }
     return pool;
 }
@@ -161,8 +162,7 @@ void ExerciseSession::BuildChoice()
     case AnswerMode::Choice: {
         const bool meanings = m_kind == 2;
         const BaseTextFn text = [this, meanings](int i) {
-            const lesson::ItemView c = m_store.item(i);
-            return meanings ? c.meaning : c.text;
+            return meanings ? m_store.itemMeaning(i) : m_store.itemText(i);
         };
         m_choice = PlaceChoiceAnswers(BuildDistractorPool(), m_expected, m_store.itemCount(), text);
         break;

@@ -44,6 +44,12 @@ public:
 
     virtual int itemCount() const = 0;
     virtual ItemView item(int index) const = 0;
+    // Single fields for the scans over the whole base (the distractor pools); a store may
+    // answer them without building the whole view.
+    virtual QString itemText(int index) const { return item(index).text; }
+    virtual QString itemMeaning(int index) const { return item(index).meaning; }
+    virtual int itemPartOfSpeech(int index) const { return item(index).partOfSpeech; }
+    virtual int itemGroup(int index) const { return item(index).group; }
     virtual void setItemType(int index, int type) = 0;
     virtual void setItemComment(int index, const QString &comment) = 0;
     virtual void markItemChanged(int index) = 0;

@@ -15,6 +15,10 @@ public:
 
     int itemCount() const override { return int(m_items.size()); }
     ItemView item(int index) const override;
+    QString itemText(int index) const override { return valid(index) ? m_items.at(index - 1).text : QString(); }
+    QString itemMeaning(int index) const override { return valid(index) ? m_items.at(index - 1).meaning : QString(); }
+    int itemPartOfSpeech(int index) const override { return valid(index) ? m_items.at(index - 1).partOfSpeech : 0; }
+    int itemGroup(int index) const override { return valid(index) ? m_items.at(index - 1).group : 0; }
     void setItemType(int index, int type) override;
     void setItemComment(int index, const QString &comment) override;
     void markItemChanged(int index) override;

@@ -353,3 +353,20 @@ TEST_F(ExerciseSessionTest, CommentKeepsItsSeparatorsOutOfTheFileFieldsAndModeSw
     EXPECT_EQ(ExerciseSession::SwitchQuestion(2), QStringLiteral("Dla zdań - opcja niedostępna."));
     EXPECT_EQ(ExerciseSession::KnownQuestion(100), QStringLiteral("Już umiesz? (Następna powtórka po 100 dniach.)"));
 }
+
+TEST_F(ExerciseSessionTest, ChoiceOfFourComesFromTheWholeBaseWhenTheLetterGivesTooFew)
+{
+    for (int kind : {1, 2, 4}) {
+        SCOPED_TRACE(kind);
+        ExerciseSession &s = start({fixture::Haus}, kind);
+        QSet<QString> answers;
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_FALSE(s.choice().answers[i].isEmpty());
+            answers.insert(s.choice().answers[i]);
+        }
+        EXPECT_EQ(answers.size(), 4);
+        EXPECT_EQ(s.choice().answers[s.choice().correct], kind == 2 ? QStringLiteral("dom") : QStringLiteral("das Haus"));
+        for (const QString &a : answers)  // sentences never serve as wrong answers
+            EXPECT_FALSE(a.contains(QLatin1Char('?')) || a.contains(QLatin1Char('<')));
+    }
+}
