@@ -1,5 +1,7 @@
 #include "sound/SoundRecorder.h"
 
+#include "sound/SoundErrors.h"
+
 #include <QMutexLocker>
 
 namespace sound {
@@ -115,7 +117,14 @@ void TSoundRecorder::WaveInMessage(WaveInDevice *Device, int Message, WaveHeader
     if (Message != kWaveInDataMessage || !m_recording || !Param1)
         return;
     NextBuffer();
-    DoData(Param1->data, int(Param1->bufferLength), int(Param1->bytesRecorded));
+    // The device's callback is no place for an exception to leave.
+    try {
+        DoData(Param1->data, int(Param1->bufferLength), int(Param1->bytesRecorded));
+    } catch (const std::exception &e) {
+        reportSoundError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportSoundError(QStringLiteral("Unknown error of the wave input"));
+    }
 }
 
 void TSoundRecorder::DoData(const char *Data, int Size, int BytesRecorded)

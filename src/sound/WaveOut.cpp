@@ -220,6 +220,9 @@ bool TWaveOut::event(QEvent *e)
         reportSoundError(QString::fromLocal8Bit(err.what()));
         if (m_playingQueue.Count() == 0)
             ReportDone();
+    } catch (...) {
+        m_playing = false;
+        reportSoundError(QStringLiteral("Unknown error of the wave output"));
     }
     return true;
 }

@@ -146,3 +146,21 @@ TEST(OggPlayer, StreamCallbacksFollowTheirContract)
     EXPECT_EQ(OggStreamCallbacks.seek_func(file, -20, SEEK_SET), -1);
     EXPECT_EQ(OggStreamCallbacks.close_func(file), 0); // frees the stream
 }
+
+TEST(OggPlayer, ExceptionsOfHandlersStayInsideTheSoundLayer)
+{
+    TempInstall dir;
+    const QString file = dir.path() + "e.ogg";
+    ASSERT_TRUE(soundtest::writeOgg(file, 1, 22050, 22050 / 4));
+    soundtest::MemoryOutput out;
+    soundtest::ErrorCollector errors;
+    TOggPlayer player;
+    player.FileName = file;
+    player.OnPlayingDone = [](TOggPlayer *) { throw std::runtime_error("handler failed"); };
+    ASSERT_TRUE(player.Play());
+    player.WaveOut()->OnBufferEvent = [](TWaveOut *) { throw std::runtime_error("buffer handler failed"); };
+    ASSERT_TRUE(waitFor([&] { return !player.Active(); }));
+    waitFor([] { return false; }, 20);
+    EXPECT_TRUE(errors.texts.contains("buffer handler failed"));
+    EXPECT_TRUE(errors.texts.contains("handler failed"));
+}
