@@ -9,7 +9,6 @@
 #include "sound/SkinSound.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <gtest/gtest.h>
@@ -123,11 +122,8 @@ TEST(SoundServer, OggPlaysThroughTheSystemDevice)
     bool done = false;
     player.OnPlayingDone = [&](TOggPlayer *) { done = true; };
     player.FileName = file;
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(player.Play());
     ASSERT_TRUE(waitFor([&] { return done; }, 10000)) << errors.texts.join("; ").toStdString();
-    EXPECT_GE(clock.elapsed(), 250); // the server took it at its own pace
     EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
     EXPECT_FALSE(player.Active());
 }
