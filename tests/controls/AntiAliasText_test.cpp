@@ -1,0 +1,89 @@
+// Anti-aliased text: only pixels inside the text's box change, at any rectangle.
+#include "controls/AntiAliasText.h"
+#include "controls/FontFaces.h"
+#include "controls/GdiText.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor Bg(200, 220, 240);
+
+QImage canvas()
+{
+    QImage img(300, 120, QImage::Format_RGB32);
+    img.fill(Bg);
+    return img;
+}
+
+// The box of changed pixels; empty when nothing changed.
+QRect changed(const QImage &img)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != Bg)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+TEST(DrawAntiAliasText, ChangesOnlyPixelsInsideTheTextBox)
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setFont(SkinFont("Tahoma", 12));
+    p.setPen(Qt::black);
+    const QString text = QStringLiteral("Zażółć gęślą");
+    const int w = WideTextWidth(p, text) + 20, h = WideTextHeight(p, text);
+    DrawAntiAliasText(p, 37, 41, text);
+    p.end();
+    const QRect box = changed(img);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_TRUE(QRect(37, 41, w, h).contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    // Edges come out as intermediate tones, not only the two colours.
+    bool grey = false;
+    for (int y = box.top(); y <= box.bottom() && !grey; ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c != Bg && c != QColor(Qt::black)) {
+                grey = true;
+                break;
+            }
+        }
+    EXPECT_TRUE(grey);
+}
+
+TEST(DrawAntiAliasText, EmptyTextDrawsNothing)
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    DrawAntiAliasText(p, 10, 10, QString());
+    DrawAntiAliasTextRect(p, QRect(10, 10, 100, 40), 0, 0, QString(), DT_WORDBREAK);
+    p.end();
+    EXPECT_TRUE(changed(img).isEmpty());
+}
+
+// The text of a rectangle away from the origin lands in that rectangle (moved by X, Y).
+TEST(DrawAntiAliasTextRect, WorksAtAnyRectangle)
+{
+    for (const QPoint shift : {QPoint(0, 0), QPoint(5, 7)}) {
+        QImage img = canvas();
+        QPainter p(&img);
+        p.setFont(SkinFont("Tahoma", 10));
+        p.setPen(Qt::black);
+        const QRect r(120, 50, 150, 60);
+        DrawAntiAliasTextRect(p, r, shift.x(), shift.y(), QStringLiteral("Ala ma kota, a kot ma Alę i psa"),
+                              DT_LEFT | DT_WORDBREAK);
+        p.end();
+        const QRect box = changed(img);
+        ASSERT_FALSE(box.isEmpty()) << "nothing drawn at shift " << shift.x();
+        EXPECT_TRUE(r.translated(shift).contains(box));
+        EXPECT_LE(box.top() - (r.top() + shift.y()), 6);    // starts at the top of the rectangle
+        EXPECT_GT(box.height(), 20);                        // wrapped onto more than one line
+    }
+}

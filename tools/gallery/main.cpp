@@ -1,0 +1,373 @@
+// gallery: every skinned control of the first group in each of its states and looks, drawn
+// from the real skin pack into PNG files, plus a sheet of every picture of the pack.
+//
+//   gallery <output folder> [path of resource.dll]
+#include "controls/AALabel.h"
+#include "controls/AlignLabel.h"
+#include "controls/FontFaces.h"
+#include "controls/KvBelka.h"
+#include "controls/KvDialogWindow.h"
+#include "controls/KvGroupFrame.h"
+#include "controls/KvMsgBoxWindow.h"
+#include "controls/KvResButton.h"
+#include "controls/SkinModule.h"
+#include "controls/UniLabel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+QString outDir;
+TSkinModule skinModule;
+int written = 0;
+
+const QColor Light(233, 238, 242), Dark(30, 37, 45);
+
+// A host of the given colour with the control on it, a margin around.
+QWidget *host(const QSize &inner, const QColor &bg, int margin = 12)
+{
+    auto *h = new QWidget;
+    h->resize(inner + QSize(2 * margin, 2 * margin));
+    QPalette pl = h->palette();
+    pl.setColor(QPalette::Window, bg);
+    h->setPalette(pl);
+    h->setAutoFillBackground(true);
+    return h;
+}
+
+void save(QWidget *w, const QString &name)
+{
+    ApplySkinModule(w, skinModule);
+    w->ensurePolished();
+    const QString path = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    if (w->grab().save(path))
+        ++written;
+    else
+        std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
+}
+
+void setState(TKvResButton *b, const QString &state)
+{
+    if (state == QLatin1String("hover") || state == QLatin1String("pressed")) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(b, &enter);
+    }
+    if (state == QLatin1String("pressed")) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &press);
+    }
+    if (state == QLatin1String("disabled"))
+        b->setEnabled(false);
+}
+
+QImage glyph(const QColor &c)
+{
+    QImage g(16, 16, QImage::Format_ARGB32_Premultiplied);
+    g.fill(Qt::transparent);
+    QPainter p(&g);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(c, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4.5)}));
+    return g;
+}
+
+void buttons()
+{
+    struct Fam
+    {
+        const char *name;
+        TKvResButton::TRozmiar roz;
+        TKvResButton::TElementy el;
+        int width;
+        bool dark;
+        const char *caption;
+    };
+    const Fam fams[] = {
+        {"roz22_el3", TKvResButton::roz22, TKvResButton::el3, 120, false, "Dalej"},
+        {"roz22_el9", TKvResButton::roz22, TKvResButton::el9, 120, false, "Dalej"},
+        {"roz32", TKvResButton::roz32, TKvResButton::el3, 160, false, "Sprawdź"},
+        {"roz50", TKvResButton::roz50, TKvResButton::el9, 200, false, "Powtórki dnia"},
+        {"roz64", TKvResButton::roz64, TKvResButton::el3, 220, false, "Nowy materiał"},
+        {"roz70", TKvResButton::roz70, TKvResButton::el3, 220, false, "Ćwiczenia"},
+        {"roz80", TKvResButton::roz80, TKvResButton::el9, 220, false, "Postępy"},
+        {"roz100", TKvResButton::roz100, TKvResButton::el3, 240, false, "Gry językowe"},
+        {"rozBelka", TKvResButton::rozBelka, TKvResButton::el3, 110, true, "Pomoc"},
+        {"rozTabka", TKvResButton::rozTabka, TKvResButton::el3, 110, false, "Słówka"},
+        {"rozTabka_Rozum", TKvResButton::rozTabka_Rozum, TKvResButton::el3, 0, false, ""},
+        {"rozPaczkaNaviPrev", TKvResButton::rozPaczkaNaviPrev, TKvResButton::el3, 0, false, ""},
+        {"rozPaczkaNaviNext", TKvResButton::rozPaczkaNaviNext, TKvResButton::el3, 0, false, ""},
+        {"rozPaczkaNaviZawartosc", TKvResButton::rozPaczkaNaviZawartosc, TKvResButton::el3, 0, false, ""},
+        {"rozTabka_DuzyKurs", TKvResButton::rozTabka_DuzyKurs, TKvResButton::el3, 0, false, ""},
+        {"rozWyborJezyka", TKvResButton::rozWyborJezyka, TKvResButton::el3, 250, false, "Angielski"},
+    };
+    const char *const states[] = {"normal", "hover", "pressed", "disabled"};
+    for (const Fam &f : fams) {
+        for (const char *st : states) {
+            TKvResButton probe;
+            probe.setRozmiar(f.roz);
+            const QSize size(f.width > 0 ? f.width : probe.width(), probe.height());
+            QWidget *h = host(size, f.dark ? Dark : Light);
+            auto *b = new TKvResButton(h);
+            b->setRozmiar(f.roz);
+            b->setSkladowe(f.el);
+            b->setGeometry(12, 12, size.width(), size.height());
+            b->setCaption(QString::fromUtf8(f.caption));
+            b->setShowCaption(*f.caption != 0);
+            b->setTag(3);
+            b->setFontColor(f.dark ? QColor(230, 234, 238) : QColor(40, 48, 56));
+            if (f.roz == TKvResButton::roz32 || f.roz == TKvResButton::roz50)
+                b->setGlyph(glyph(QColor(52, 160, 90)));
+            if (f.roz >= TKvResButton::roz50 && f.roz <= TKvResButton::roz100)
+                b->setFont(SkinFont(QStringLiteral("Tahoma"), 12, true));
+            ApplySkinModule(h, skinModule);
+            setState(b, QString::fromLatin1(st));
+            save(h, QStringLiteral("button_%1_%2").arg(QLatin1String(f.name), QLatin1String(st)));
+            delete h;
+        }
+    }
+    // The six picture sets side by side, in every state.
+    for (const char *st : states) {
+        QWidget *h = host(QSize(6 * 130 - 10, 32), Light);
+        for (int set = 1; set <= 6; ++set) {
+            auto *b = new TKvResButton(h);
+            b->setRozmiar(TKvResButton::roz32);
+            b->setGrafikaIndex(set);
+            b->setGeometry(12 + (set - 1) * 130, 12, 120, 32);
+            b->setCaption(QStringLiteral("Zestaw %1").arg(set));
+            b->setFontColor(QColor(40, 48, 56));
+            ApplySkinModule(h, skinModule);
+            setState(b, QString::fromLatin1(st));
+        }
+        save(h, QStringLiteral("button_sets_%1").arg(QLatin1String(st)));
+        delete h;
+    }
+}
+
+void dialogs()
+{
+    struct D
+    {
+        const char *name;
+        TKvDialogWindow::TDialogStyle style;
+        TKvDialogWindow::TBelkaSize size;
+        int icon;
+    };
+    const D ds[] = {{"dialog_blue_bs40", TKvDialogWindow::dsBlue, TKvDialogWindow::bs40, -1},
+                    {"dialog_blue_bs40_icon", TKvDialogWindow::dsBlue, TKvDialogWindow::bs40, 2},
+                    {"dialog_blue_bs60_icon", TKvDialogWindow::dsBlue, TKvDialogWindow::bs60, 3},
+                    {"dialog_white_bs40_icon", TKvDialogWindow::dsWhite, TKvDialogWindow::bs40, 6},
+                    {"dialog_white_bs60", TKvDialogWindow::dsWhite, TKvDialogWindow::bs60, -1}};
+    for (const D &d : ds) {
+        QWidget *h = host(QSize(420, 260), Light);
+        auto *form = new QWidget(h);
+        form->setGeometry(12, 12, 420, 260);
+        auto *dw = new TKvDialogWindow(form);
+        dw->setDialogStyle(d.style);
+        dw->setBelkaSize(d.size);
+        dw->setIconIndex(d.icon);
+        dw->setCaption(QStringLiteral("Ustawienia programu"));
+        auto *ok = new TKvResButton(form);
+        ok->setRozmiar(TKvResButton::roz32);
+        ok->setCaption(QStringLiteral("OK"));
+        ok->setGeometry(420 - 140, 260 - 50, 120, 32);
+        save(h, QString::fromLatin1(d.name));
+        delete h;
+    }
+    const char *const icons[] = {"error", "question", "information", "exclamation"};
+    for (int i = 0; i < 4; ++i) {
+        for (int bs = 0; bs < 2; ++bs) {
+            QWidget *h = host(QSize(440, 200), Light);
+            auto *form = new QWidget(h);
+            form->setGeometry(12, 12, 440, 200);
+            auto *mb = new TKvMsgBoxWindow(form);
+            mb->setIcon(TKvMsgBoxWindow::TIconType(i));
+            mb->setBelkaSize(bs ? TKvDialogWindow::bs60 : TKvDialogWindow::bs40);
+            mb->setCaption(QStringLiteral("Informacja"));
+            auto *text = new TAALabel(form);
+            const QRect r = mb->MessageRect();
+            text->setGeometry(r.left(), r.top() + 8, r.width(), 40);
+            text->setWordWrap(true);
+            text->setCaption(QStringLiteral("Czy na pewno chcesz zakończyć pracę z programem?"));
+            text->setFont(SkinFont(QStringLiteral("Tahoma"), 10));
+            text->setFontColor(QColor(60, 66, 72));
+            save(h, QStringLiteral("msgbox_%1_%2").arg(QLatin1String(icons[i]), bs ? QStringLiteral("bs60") : QStringLiteral("bs40")));
+            delete h;
+        }
+    }
+}
+
+void belki()
+{
+    auto bar = [](const QString &name, auto setup) {
+        QWidget *h = host(QSize(1024, 50), Light, 0);
+        auto *b = new TKvBelka(h);
+        b->setZalogowany(QStringLiteral("Agnieszka Żółkiewska"));
+        setup(b);
+        save(h, name);
+        delete h;
+    };
+    for (int n = 1; n <= 6; ++n) {
+        bar(QStringLiteral("belka_classic_K_%1").arg(n), [n](TKvBelka *b) { b->setPlec(QLatin1Char('K')); b->setLudzikIndex(n); });
+        bar(QStringLiteral("belka_classic_M_%1").arg(n), [n](TKvBelka *b) {
+            b->setPlec(QLatin1Char('M')); b->setLudzikIndex(n); b->setZalogowany(QStringLiteral("Tomasz"));
+        });
+    }
+    bar(QStringLiteral("belka_classic_nofigure"), [](TKvBelka *b) { b->setPlec(QChar()); });
+    for (int s = 0; s <= 5; ++s) {
+        bar(QStringLiteral("belka_style_%1").arg(s), [s](TKvBelka *b) { b->setStylBelki(s); });
+        bar(QStringLiteral("belka_newstyle_%1").arg(s), [s](TKvBelka *b) {
+            b->setStylBelki(s); b->setNowyStyl(true); b->setPlec(QLatin1Char(s % 2 ? 'K' : 'M')); b->setLudzikIndex(s + 1);
+        });
+    }
+}
+
+void frames()
+{
+    struct F
+    {
+        const char *name;
+        TKvGroupFrame::TFrameType type;
+    };
+    const F fs[] = {{"frame_blue", TKvGroupFrame::ftFrame_Blue},
+                    {"frame_white", TKvGroupFrame::ftFrame_White},
+                    {"frame_background", TKvGroupFrame::ftBackground},
+                    {"frame_tablica", TKvGroupFrame::ftTablica}};
+    for (const F &f : fs) {
+        QWidget *h = host(QSize(320, 180), Light);
+        auto *g = new TKvGroupFrame(h);
+        g->setGeometry(12, 12, 320, 180);
+        g->setFrameType(f.type);
+        g->setShowCaption(true);
+        g->setCaption(QStringLiteral("Grupa ustawień"));
+        g->setCaptionPositionY(f.type == TKvGroupFrame::ftTablica ? 26 : 8);
+        g->setFontColor(f.type == TKvGroupFrame::ftTablica ? QColor(240, 240, 230) : QColor(40, 48, 56));
+        save(h, QString::fromLatin1(f.name));
+        delete h;
+    }
+    for (int w : {558, 400, 271}) {
+        QWidget *h = host(QSize(w, 4 * 40 + 60), Light);
+        auto *g = new TKvGroupFrame(h);
+        g->move(12, 12);
+        g->setFrameType(TKvGroupFrame::ftPuzzle);
+        g->resize(w, g->height());
+        g->setPuzzleWiersze(4);
+        save(h, QStringLiteral("frame_puzzle_%1").arg(w));
+        delete h;
+    }
+}
+
+void labels()
+{
+    QWidget *h = host(QSize(520, 250), Light);
+    auto add = [h](int y, auto setup) {
+        auto *l = new TAALabel(h);
+        l->setGeometry(12, y, 500, 20);
+        l->setFontColor(QColor(40, 48, 56));
+        setup(l);
+        return l;
+    };
+    add(12, [](TAALabel *l) { l->setCaption(QStringLiteral("Anti-aliased: Zażółć gęślą jaźń")); l->setFont(SkinFont(QStringLiteral("Tahoma"), 12)); });
+    add(40, [](TAALabel *l) { l->setCaption(QStringLiteral("Plain: Zażółć gęślą jaźń")); l->setUseAntiAlias(false); l->setFont(SkinFont(QStringLiteral("Tahoma"), 12)); });
+    add(68, [](TAALabel *l) { l->setCaption(QStringLiteral("Do prawej — Съешь же ещё этих мягких")); l->setAlignment(TAALabel::taRightJustify); });
+    add(90, [](TAALabel *l) { l->setCaption(QStringLiteral("Wyśrodkowany: ¿Qué tal? Ça va très bien, grazie.")); l->setAlignment(TAALabel::taCenter); l->setTransparent(false); l->setColor(QColor(255, 255, 255)); });
+    auto *wrap = add(116, [](TAALabel *l) {
+        l->setWordWrap(true); l->setAutoSize(true); l->setFont(SkinFont(QStringLiteral("Verdana"), 10));
+        l->setCaption(QStringLiteral("Długi tekst zawijany w wielu wierszach, z automatyczną wysokością etykiety, "
+                                     "tak jak w opisach ćwiczeń i podpowiedziach."));
+    });
+    wrap->resize(300, wrap->height());
+    auto *uni = new TUniLabel(h);
+    uni->setGeometry(330, 116, 180, 60);
+    uni->setWordWrap(true);
+    uni->setTextAlignH(TUniLabel::alCenter);
+    uni->setCaption(QStringLiteral("UniLabel: das Mädchen, la niña, il ragazzo, девочка"));
+    auto *card = new TAlignLabel(h);
+    card->setGeometry(12, 170, 118, 82);
+    card->SetText(QStringLiteral("to make friends with somebody quickly"));
+    auto *card2 = new TAlignLabel(h);
+    card2->setGeometry(140, 170, 118, 82);
+    card2->SetText(QStringLiteral("zaprzyjaźnić się"));
+    save(h, QStringLiteral("labels"));
+    delete h;
+}
+
+// Every picture of the pack on a checkerboard, named, in rows.
+void sheet()
+{
+    const QStringList names = skin::PictureNames(skinModule.Handle);
+    const int colW = 260;
+    QList<QPair<QString, QImage>> items;
+    for (const QString &n : names)
+        items << qMakePair(n, skin::Picture(skinModule.Handle, n));
+    int x = 0, y = 0, rowH = 0, width = 1400;
+    QList<QPoint> at;
+    for (const auto &it : items) {
+        const int w = qMax(colW, qMin(it.second.width(), width) + 8);
+        const int hgt = qMin(it.second.height(), 120) + 20;
+        if (x + w > width) {
+            x = 0;
+            y += rowH;
+            rowH = 0;
+        }
+        at << QPoint(x, y);
+        x += w;
+        rowH = qMax(rowH, hgt);
+    }
+    QImage img(width, y + rowH, QImage::Format_RGB32);
+    img.fill(QColor(255, 255, 255));
+    QPainter p(&img);
+    QFont f = SkinFont(QStringLiteral("Tahoma"), 7);
+    p.setFont(f);
+    for (int i = 0; i < items.size(); ++i) {
+        const QImage &pic = items[i].second;
+        const QRect r(at[i] + QPoint(2, 14), pic.size().boundedTo(QSize(width, 120)));
+        for (int yy = r.top(); yy < r.bottom(); yy += 6)
+            for (int xx = r.left(); xx < r.right(); xx += 6)
+                p.fillRect(QRect(xx, yy, 6, 6).intersected(r), ((xx + yy) / 6) % 2 ? QColor(220, 220, 220) : QColor(250, 250, 250));
+        p.drawImage(r.topLeft(), pic);
+        p.setPen(QColor(60, 60, 60));
+        p.drawText(at[i] + QPoint(2, 11), QStringLiteral("%1 %2x%3").arg(items[i].first).arg(pic.width()).arg(pic.height()));
+    }
+    p.end();
+    if (img.save(QDir(outDir).filePath(QStringLiteral("all_pictures.png"))))
+        ++written;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: gallery <output folder> [resource.dll]\n");
+        return 2;
+    }
+    outDir = args[1];
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "gallery: cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+    const QString pack = args.size() > 2 ? args[2] : QStringLiteral(SKOLITOR_APP_DIR "/resource.dll");
+    LoadSkinModule(pack, skinModule);
+    if (skinModule.Handle == 0) {
+        std::fprintf(stderr, "gallery: no skin pack at %s\n", qPrintable(pack));
+        return 1;
+    }
+    buttons();
+    dialogs();
+    belki();
+    frames();
+    labels();
+    sheet();
+    FreeSkinModule(nullptr, skinModule);
+    std::printf("gallery: %d pictures in %s\n", written, qPrintable(outDir));
+    return 0;
+}

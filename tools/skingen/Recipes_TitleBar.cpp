@@ -1,0 +1,147 @@
+// The title bar of full screens: the classic bar (body, user area, wave), the six screen
+// strips in the old and the new style, and the learner's figures.
+#include "Figure.h"
+#include "Palette.h"
+#include "Recipes.h"
+
+#include <QPainterPath>
+
+namespace {
+
+const QColor BarTop(58, 70, 84), BarBottom(33, 41, 50);
+const QColor UserTop(44, 53, 64), UserBottom(25, 31, 38);
+
+void barBody(QPainter &p, const QRectF &r)
+{
+    pal::FillGradient(p, r, BarTop, BarBottom);
+    p.setPen(QColor(80, 93, 108));
+    p.drawLine(QPointF(r.left(), 0.5), QPointF(r.right(), 0.5));
+    p.setPen(QColor(18, 22, 27));
+    p.drawLine(QPointF(r.left(), r.bottom() - 2.5), QPointF(r.right(), r.bottom() - 2.5));
+    p.fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), pal::Accent);
+}
+
+void userArea(QPainter &p, const QRectF &r)
+{
+    pal::FillGradient(p, r, UserTop, UserBottom);
+    p.setPen(QColor(66, 77, 90));
+    p.drawLine(QPointF(r.left(), 0.5), QPointF(r.right(), 0.5));
+    p.setPen(QColor(14, 18, 22));
+    p.drawLine(QPointF(r.left(), r.bottom() - 2.5), QPointF(r.right(), r.bottom() - 2.5));
+    p.fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), pal::Accent);
+}
+
+QImage body(const SkinManifestEntry &e)
+{
+    QImage img = NewPicture(e);
+    QPainter p(&img);
+    barBody(p, QRectF(0, 0, e.size.width(), e.size.height()));
+    return img;
+}
+
+QImage body2(const SkinManifestEntry &e)
+{
+    QImage img = NewPicture(e);
+    QPainter p(&img);
+    userArea(p, QRectF(0, 0, e.size.width(), e.size.height()));
+    return img;
+}
+
+// The soft wave from the user area on the left into the bar on the right.
+void wave(QPainter &p, qreal x0, qreal w, qreal h)
+{
+    QPainterPath area;
+    area.moveTo(x0, 0);
+    area.lineTo(x0 + w * 0.30, 0);
+    area.cubicTo(x0 + w * 0.85, h * 0.25, x0 + w * 0.15, h * 0.75, x0 + w * 0.70, h);
+    area.lineTo(x0, h);
+    area.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipPath(area);
+    userArea(p, QRectF(x0, 0, w, h));
+    p.setClipping(false);
+    QPainterPath edge;
+    edge.moveTo(x0 + w * 0.30, 0);
+    edge.cubicTo(x0 + w * 0.85, h * 0.25, x0 + w * 0.15, h * 0.75, x0 + w * 0.70, h);
+    p.setPen(QPen(QColor(255, 255, 255, 36), 1.2));
+    p.drawPath(edge);
+    p.restore();
+}
+
+QImage fala(const SkinManifestEntry &e)
+{
+    QImage img = NewPicture(e);
+    QPainter p(&img);
+    barBody(p, QRectF(0, 0, e.size.width(), e.size.height()));
+    wave(p, 0, e.size.width(), e.size.height());
+    return img;
+}
+
+// A screen strip: the bar with a band of soft colour blocks of the style's colour on the right.
+void strip(QPainter &p, int w, int h, int style)
+{
+    barBody(p, QRectF(0, 0, w, h));
+    const QColor c = pal::Scheme(style % 6 + 1);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 14; ++i) {
+        const qreal x = w - 40 - i * 34;
+        const qreal alpha = 0.55 * (1.0 - i / 14.0);
+        QColor cc = c;
+        cc.setAlphaF(alpha);
+        QPainterPath leaf;
+        leaf.addRoundedRect(QRectF(x - 14 + (i % 2) * 6, 9 + (i % 3) * 3, 26, 26), 7, 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(cc);
+        p.drawPath(leaf);
+    }
+    p.restore();
+}
+
+QImage styleBar(const SkinManifestEntry &e)
+{
+    QImage img = NewPicture(e);
+    QPainter p(&img);
+    const int n = e.name.mid(e.name.lastIndexOf(QLatin1Char('_')) + 1).toInt();
+    strip(p, e.size.width(), e.size.height(), n);
+    if (Arg(e, "new") == QLatin1String("1")) {
+        // The new style keeps a user area from x = 100 for the figure at 115 and the texts.
+        const qreal x0 = 100, w = 260;
+        userArea(p, QRectF(x0, 0, w, e.size.height()));
+        wave(p, x0 + w - 10, 44, e.size.height());
+        p.setRenderHint(QPainter::Antialiasing);
+        pal::Badge(p, QRectF(34, 9, 32, 32), pal::Scheme(n % 6 + 1), QStringLiteral("S"), 0.6);
+    }
+    return img;
+}
+
+QImage barFigure(const SkinManifestEntry &e)
+{
+    QImage img = NewPicture(e);
+    QPainter p(&img);
+    const bool woman = Arg(e, "sex") == QLatin1String("K");
+    const int n = e.name.mid(e.name.lastIndexOf(QLatin1Char('_')) + 1).toInt();
+    PaintFigure(p, QRectF(0, 0, e.size.width(), e.size.height()), woman, QColor(250, 250, 252), pal::Scheme(n));
+    return img;
+}
+
+QImage tileFigure(const SkinManifestEntry &e)
+{
+    QImage img = NewPicture(e);
+    QPainter p(&img);
+    const bool woman = Arg(e, "sex") == QLatin1String("K");
+    const int n = e.name.right(1).toInt();
+    PaintFigure(p, QRectF(0, 0, e.size.width(), e.size.height()), woman, pal::Scheme(n),
+                pal::Mix(pal::Scheme(n), Qt::white, 0.78));
+    return img;
+}
+
+const SkinRecipe r1("bar_body", PictureRecipe(body));
+const SkinRecipe r2("bar_user", PictureRecipe(body2));
+const SkinRecipe r3("bar_wave", PictureRecipe(fala));
+const SkinRecipe r4("bar_style", PictureRecipe(styleBar));
+const SkinRecipe r5("bar_figure", PictureRecipe(barFigure));
+const SkinRecipe r6("tile_figure", PictureRecipe(tileFigure));
+
+} // namespace
