@@ -22,6 +22,10 @@ SKY = ("#eaf3fb", "#c9def1")
 SEA = ("#e6f5f2", "#bfe1da")
 DUSK = ("#f3eef8", "#d9cdea")
 SAND = ("#fbf4e8", "#eedcbf")
+# Backgrounds under white text (the arranging exercise) and under white headers and black
+# lines (tables, definitions, matching): deep and middle tones of the same hues.
+DEEP = (("#2f6690", "#1f4e79"), ("#2a8177", "#1d5f58"), ("#5d4f8f", "#3f3370"))
+MIDDLE = (("#8fb5d3", "#6b97bd"), ("#88c2b8", "#5f9f95"), ("#a79ccc", "#8173b0"), ("#d9b48a", "#bf935f"))
 INK = "#1f4e79"
 ACCENT = "#f4a261"
 FONT = "DejaVu-Sans"
@@ -51,7 +55,9 @@ def glow_layer(w, h, seed, count=7, alpha=0.28):
 
 def background(path, w, h, colours, seed, extra=None):
     top, bottom = colours
-    args = ["-size", f"{w}x{h}", f"gradient:{top}-{bottom}"] + glow_layer(w, h, seed) + ["-composite"]
+    # Text is written straight onto the deep and middle tones: keep their highlights faint.
+    alpha = 0.08 if colours in DEEP or colours in MIDDLE else 0.28
+    args = ["-size", f"{w}x{h}", f"gradient:{top}-{bottom}"] + glow_layer(w, h, seed, alpha=alpha) + ["-composite"]
     if extra:
         args += extra
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -132,6 +138,19 @@ def drawing(name):
                       "-fill", "#1f4e79", "-draw", "circle 340,250 340,228", "-draw", "circle 460,250 460,228",
                       "-fill", "none", "-stroke", "#1f4e79", "-strokewidth", "14",
                       "-draw", "arc 300,260 500,400 20,160"]
+    if name == "scene_house":
+        # 640 x 480; the word areas of bonus/prezentacje/dom.pre.txt follow these shapes.
+        return ["-size", "640x480", "gradient:#cfe8fa-#f3f9ff",
+                "-fill", "#ffd166", "-draw", "circle 90,80 126,80",
+                "-fill", "#8fd18f", "-draw", "rectangle 0,384 640,480",
+                "-fill", "#7a5230", "-draw", "rectangle 530,270 550,384",
+                "-fill", "#3f9b4f", "-draw", "circle 540,215 540,160", "-draw", "circle 505,250 505,205",
+                "-draw", "circle 575,250 575,205",
+                "-fill", "#f6e7c8", "-draw", "rectangle 224,230 416,384",
+                "-fill", "#c0504d", "-draw", "polygon 200,236 320,140 440,236",
+                "-fill", "#6b4f3a", "-draw", "roundrectangle 296,300 344,384 5,5",
+                "-fill", "#9fd3f5", "-stroke", "#ffffff", "-strokewidth", "3",
+                "-draw", "rectangle 240,260 280,300", "-draw", "rectangle 360,260 400,300"]
     raise ValueError(f"unknown drawing '{name}'")
 
 
@@ -147,6 +166,25 @@ def scene(path, w, h, seed):
              "-fill", "#ffd166", "-draw", f"circle {w * 4 // 5},{h // 5} {w * 4 // 5 + h // 10},{h // 5}"]
             + hills + ["-quality", "88"])
     run(args + ["-strip", path])
+
+
+def tone(path, notes, volume=0.3):
+    """A short WAV of decaying sine notes: (frequency, start, length) in seconds."""
+    rate = 22050
+    total = int(rate * max(start + length for _, start, length in notes))
+    samples = [0.0] * total
+    for freq, start, length in notes:
+        s0 = int(start * rate)
+        for i in range(int(length * rate)):
+            if s0 + i < total:
+                t = i / rate
+                samples[s0 + i] += volume * math.sin(2 * math.pi * freq * t) * math.exp(-6 * t)
+    frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32767)) for v in samples)
+    with wave.open(path, "wb") as f:
+        f.setnchannels(1)
+        f.setsampwidth(2)
+        f.setframerate(rate)
+        f.writeframes(frames)
 
 
 def chime(path):
@@ -184,16 +222,17 @@ def jobs_for(app, courses):
         "przegladaj_tlo.png": (SKY, 7, None),
         "wprowadzenie_tlo.png": (SEA, 8, panel(112, 200, 912, 560, 0.5, 24)),
         "prezentacja_tlo.png": (SAND, 9, None),
-        "0.png": (SKY, 10, None),
-        "1.png": (SEA, 11, None),
-        "2.png": (DUSK, 12, None),
+        "0.png": (DEEP[0], 10, None),
+        "1.png": (DEEP[1], 11, None),
+        "2.png": (DEEP[2], 12, None),
     }
     for name, (colours, seed, extra) in full.items():
         j.append((background, os.path.join(gfx, name), W, H, colours, seed, extra))
     j.append((background, os.path.join(gfx, "start_bg.png"), W, 718, SKY, 20,
               wave_band(W, 718, 610, "rgba(42,157,143,0.18)", 1) + wave_band(W, 718, 650, "rgba(31,78,121,0.12)", 2)))
-    for i, colours in enumerate((SKY, SEA, DUSK, SAND), 1):
+    for i, colours in enumerate(MIDDLE, 1):
         j.append((background, os.path.join(gfx, "cw_bg", f"tlo{i}.png"), W, H, colours, 30 + i, None))
+    for i, colours in enumerate((SKY, SEA, DUSK, SAND), 1):
         j.append((background, os.path.join(gfx, "nauka_bg", f"nauka{i}.png"), W, H, colours, 40 + i,
                   wave_band(W, H, 700, "rgba(255,255,255,0.35)", i)))
     j.append((background, os.path.join(gfx, "nauka_bg", "k_spokoj.png"), W, H, SEA, 49, None))
@@ -221,6 +260,16 @@ def jobs_for(app, courses):
             j.append((scene, os.path.join(mem, f"small_{n}.jpg"), 472, 328, n))
             j.append((scene, os.path.join(mem, f"big_{n}.jpg"), 708, 410, n + 5))
         j.append((chime, os.path.join(base, "b2.wav")))
+        # Feedback sounds of the picture presentations and their scene pictures.
+        j.append((tone, os.path.join(base, "bonus", "wav", "Ok.wav"), [(660.0, 0.0, 0.25), (990.0, 0.1, 0.3)]))
+        j.append((tone, os.path.join(base, "bonus", "wav", "No.wav"), [(220.0, 0.0, 0.35), (207.7, 0.0, 0.35)], 0.2))
+        pre = os.path.join(COURSES, course, "bonus", "prezentacje")
+        if os.path.isdir(pre):
+            for name in sorted(os.listdir(pre)):
+                if name.endswith(".pre.txt"):
+                    scene_file = open(os.path.join(pre, name), encoding="utf-8").read().splitlines()[3][8:].strip()
+                    j.append((picture, os.path.join(base, "bonus", "prezentacje", scene_file),
+                              PRESENTATION_SCENES[scene_file]))
     return j
 
 
@@ -236,6 +285,8 @@ def do(job):
 
 
 COURSES = ""
+# Scene picture of each presentation file -> its drawing.
+PRESENTATION_SCENES = {"dom.jpg": "scene_house"}
 
 
 def main():

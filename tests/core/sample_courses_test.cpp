@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <vector>
 
@@ -413,6 +414,58 @@ TEST_P(SampleCourseTest, LoadsWithoutItsRecordingsAfterTheWarning)
     RecordingPathForCheck = nullptr;
     EXPECT_EQ(messages.infos, QStringList{"Brak płyty z nagraniami dźwiękowymi. Program może działać niepoprawnie!"});
     EXPECT_GE(ItemCount, GetParam().minUnits);
+}
+
+TEST_P(SampleCourseTest, BonusExercisesCarryTheirHeaderAndMatchingFile)
+{
+    login();
+    // Every bonus file starts with the common header: a title behind a 5-character label, the
+    // group behind 6 characters and the level behind 7; .tab, .def and .ust are UTF-16.
+    int files = 0;
+    QDirIterator it(paths::BaseDir + "bonus", {"*.tab", "*.def", "*.ust", "*.pre"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        SCOPED_TRACE(path.toStdString());
+        ++files;
+        const QByteArray bytes = readAll(path);
+        const bool ansiFile = path.endsWith(".pre") && dbparams::ForeignLanguage < 2;
+        const QStringList lines = ansiFile ? platform::fromCp1250(bytes).split("\r\n")
+                                           : text::ReadUnicodeLines(bytes);
+        EXPECT_EQ(bytes.startsWith("\xff\xfe"), !ansiFile);
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_FALSE(lines[0].mid(5).trimmed().isEmpty());
+        QString group;
+        GetGroupName(lines[1].mid(6).trimmed().toInt(), group);
+        EXPECT_FALSE(group.isEmpty());
+        const int level = lines[2].mid(7).trimmed().toInt();
+        EXPECT_TRUE(level >= 1 && level <= 4);
+        if (!path.endsWith(".ust"))
+            continue;
+        // The exercise chooser starts the matching exercise from the .xml of the same name.
+        QFile xml(path.left(path.size() - 4) + ".xml");
+        ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&xml);
+        int pairs = 0;
+        QString instruction;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == u"para") {
+                ++pairs;
+                EXPECT_TRUE(reader.readElementText().contains('='));
+            } else if (reader.name() == u"polecenie") {
+                instruction = reader.readElementText();
+            }
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        EXPECT_FALSE(instruction.isEmpty());
+        int pairLines = 0;
+        for (int k = 4; k < lines.size(); ++k)
+            pairLines += lines[k].isEmpty() ? 0 : 1;
+        EXPECT_EQ(pairs, pairLines);
+    }
+    EXPECT_GE(files, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, SampleCourseTest, ::testing::ValuesIn(kCourses),

@@ -242,6 +242,75 @@ class Course:
             out.append((pid, caption, drawing))
         return out
 
+    # --- bonus exercises -----------------------------------------------------------------
+    BONUS = {"tabele": "tab", "definicje": "def", "ustaw": "ust", "prezentacje": "pre"}
+
+    def bonus_sources(self):
+        """(folder, file name, lines) of every bonus exercise source, checked."""
+        out = []
+        for folder, ext in self.BONUS.items():
+            d = self.path(os.path.join("bonus", folder))
+            if not os.path.isdir(d):
+                continue
+            for name in sorted(os.listdir(d)):
+                if not name.endswith(f".{ext}.txt"):
+                    continue
+                lines = [l.rstrip("\r\n") for l in open(os.path.join(d, name), encoding="utf-8")]
+                target = name[:-4]
+                self._check_bonus(ext, lines, f"{self.id}/bonus/{folder}/{name}")
+                out.append((folder, target, lines))
+        return out
+
+    def _check_bonus(self, ext, lines, where):
+        if len(lines) < 4:
+            raise SourceError(f"{where}: the three header lines and the exercise are required")
+        group, level = lines[1][6:].strip(), lines[2][7:].strip()
+        if not group.isdigit() or int(group) not in [g[0] for g in self.groups]:
+            raise SourceError(f"{where}: line 2 holds the group code behind a 6-character label")
+        if level not in ("1", "2", "3", "4"):
+            raise SourceError(f"{where}: line 3 holds the level behind a 7-character label")
+        if ext == "tab":
+            cols = int(lines[4].split("=")[1])
+            rows = int(lines[5].split("=")[1]) + 1
+            heads = [h for h in lines[6].split("=")[1:] if h]
+            words = [w for w in lines[7].split("=")[1:] if w]
+            if len(heads) != cols or not lines[6].endswith("=") or not lines[7].endswith("="):
+                raise SourceError(f"{where}: column headers do not match the column count")
+            for c in range(1, cols + 1):
+                n = sum(1 for w in words if int(w.split("*")[1]) == c)
+                if n > rows:
+                    raise SourceError(f"{where}: column {c} has {n} words and {rows} rows")
+        elif ext == "def":
+            items = [i for i in lines[4][7:].split("=") if i]
+            if not 2 <= len(items) <= 12 or any(i.count("*") != 2 for i in items):
+                raise SourceError(f"{where}: 2 to 12 items 'word*definition*hint'")
+        elif ext == "ust":
+            pairs = lines[4:]
+            if not 2 <= len(pairs) <= 13:
+                raise SourceError(f"{where}: 2 to 13 pairs")
+            for k, pair in enumerate(pairs, 1):
+                f = pair.split("=")
+                if len(f) < 4 or not f[2].isdigit() or not 1 <= int(f[2]) <= len(pairs):
+                    raise SourceError(f"{where}: pair {k} is 'left=right=number='")
+        elif ext == "pre":
+            words = lines[10:]
+            if not 1 <= len(words) <= 15:
+                raise SourceError(f"{where}: 1 to 15 words")
+            for w in words:
+                f = w.split("=")
+                if len(f) != 9 or not all(x.strip().lstrip("-").isdigit() for x in f[3:]):
+                    raise SourceError(f"{where}: a word line has nine fields, the last six numbers")
+
+    def presentation_words(self):
+        """(sound file name, word) of the words of the picture presentations."""
+        out = []
+        for folder, _, lines in self.bonus_sources():
+            if folder == "prezentacje":
+                for w in lines[10:]:
+                    f = [x.strip() for x in w.split("=")]
+                    out.append((f[0][1:], f[1]))
+        return out
+
     # --- recordings ----------------------------------------------------------------------
     def recordings(self):
         """(path relative to the base folder, text to speak) of every recording."""
@@ -253,6 +322,8 @@ class Course:
             out.append((f"wav/{item.sound2}", speakable(item.meaning)))
         for saying, name, _, _ in self.sayings():
             out.append((f"bssent/d_roz.cdr/{name}", speakable(saying)))
+        for name, word in self.presentation_words():
+            out.append((f"bonus/wav/{name}.ogg", speakable(word)))
         return out
 
 
@@ -309,7 +380,33 @@ def base_files(c):
         k += 1
         files[f"b{k}.txt"] = ansi(["Obrazki", "zd1", "obrazki.txt", "1"])
         files["obrazki.txt"] = ansi([f"{pid}==={caption}=" for pid, caption, _ in pics])
+    for folder, name, lines in c.bonus_sources():
+        rel = f"bonus/{folder}/{name}"
+        # Presentations of an English base are read as ANSI text, every other bonus file as UTF-16.
+        files[rel] = ansi(lines) if name.endswith(".pre") and int(c.params["language"]) < 2 else utf16(lines)
+        if name.endswith(".ust"):
+            files[rel[:-4] + ".xml"] = matching_xml(lines)
     return files
+
+
+def matching_xml(lines):
+    """The matching exercise of an arranging file: same pairs, same instruction."""
+    from xml.sax.saxutils import escape
+    instruction = lines[3][10:].split("=")[0].strip()
+    pairs = []
+    for k, pair in enumerate(lines[4:], 1):
+        f = pair.split("=")
+        left, right = f[0].strip(), f[1].strip()
+        if right.startswith("<pl>"):
+            right = right[4:]
+        pairs.append(f'      <para id="{k}">{escape(left)}={escape(right)}</para>')
+    doc = ['<?xml version="1.0" encoding="UTF-8"?>', "<cwiczenie>", "  <config>", "    <ID>1</ID>",
+           "    <multimedia></multimedia>", f"    <nazwa id=\"0\">{escape(lines[0][5:].strip())}</nazwa>",
+           f"    <grupa>{lines[1][6:].strip()}</grupa>", f"    <poziom>{lines[2][7:].strip()}</poziom>",
+           "    <typ_cw>99</typ_cw>", "    <param1></param1>", "    <param2></param2>", "  </config>",
+           "  <body>", "    <html></html>", f'    <polecenie id="0">{escape(instruction)}</polecenie>',
+           "    <pary>"] + pairs + ["    </pary>", "  </body>", "</cwiczenie>"]
+    return "".join(l + "\r\n" for l in doc).encode("utf-8")
 
 
 def courses(src):
