@@ -2,6 +2,8 @@
 
 #include "platform/Cp1250.h"
 
+#include <array>
+
 namespace wordbase {
 
 QByteArray BaseFileKey = QByteArrayLiteral("MORVIK");
@@ -22,9 +24,35 @@ QByteArray ScrambleText(const QByteArray &text, const QByteArray &key, bool enco
     return result;
 }
 
+namespace {
+
+// Code unit -> code page byte (-1 when the page has none), looked up once per unit value:
+// every line of a scrambled course file passes through the code page twice.
+const std::array<qint16, 65536> &cp1250Bytes()
+{
+    static const std::array<qint16, 65536> table = [] {
+        std::array<qint16, 65536> t{};
+        for (int u = 0; u < 65536; ++u)
+            t[static_cast<size_t>(u)] = static_cast<qint16>(platform::unicodeToCp1250(static_cast<char16_t>(u)));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 QString ScrambleText(const QString &text, const QByteArray &key, bool encode)
 {
-    return platform::fromCp1250(ScrambleText(platform::toCp1250(text), key, encode));
+    const auto &bytesOf = cp1250Bytes();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isSurrogate(u)) // a pair is one character of the code page
+            return platform::fromCp1250(ScrambleText(platform::toCp1250(text), key, encode));
+        const qint16 b = bytesOf[u];
+        bytes[i] = b < 0 ? '?' : static_cast<char>(b);
+    }
+    return platform::fromCp1250(ScrambleText(bytes, key, encode));
 }
 
 QString ScrambleLine(const QString &line, bool encode)

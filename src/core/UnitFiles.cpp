@@ -15,11 +15,44 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 namespace wordbase {
 
 QStringList UnplacedChangedLines;
 std::function<QString(int)> RecordingPathForCheck;
+
+// The lines of a UTF-16LE file by the rules of text::ReadUnicodeLines (a byte-order mark
+// anywhere is skipped, CR ends a line and an LF right after it is dropped, a lone last byte
+// is ignored), taken a whole line at a time: the course files are the bulk of every login.
+QStringList splitUnicodeLines(const QByteArray &bytes)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const qsizetype units = bytes.size() / 2;
+    QString all(units, Qt::Uninitialized);
+    std::memcpy(all.data(), bytes.constData(), static_cast<size_t>(units) * 2);
+    QStringList lines;
+    lines.reserve(units / 40);
+    const QStringView view(all);
+    qsizetype pos = 0;
+    while (pos < units) {
+        const qsizetype cr = view.indexOf(QChar(u'\r'), pos);
+        const qsizetype end = cr < 0 ? units : cr;
+        QString line = all.mid(pos, end - pos);
+        if (line.contains(QChar(0xFEFF)))
+            line.remove(QChar(0xFEFF));
+        lines.append(std::move(line));
+        if (cr < 0)
+            break;
+        pos = cr + 1;
+        if (pos < units && view[pos] == QChar(u'\n'))
+            ++pos;
+    }
+    return lines;
+#else
+    return text::ReadUnicodeLines(bytes);
+#endif
+}
 
 namespace {
 
@@ -53,7 +86,7 @@ UnitFileLines readUnitFile(const QString &fileName, bool allowVariant)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    result.lines = text::ReadUnicodeLines(file.readAll());
+    result.lines = splitUnicodeLines(file.readAll());
     result.readName = name;
     return result;
 }

@@ -35,4 +35,8 @@ extern QStringList UnplacedChangedLines;
 // installs it. Empty function or empty result: no check.
 extern std::function<QString(int)> RecordingPathForCheck;
 
+// The lines of a UTF-16LE unit file's bytes, read by the rules of the line reader
+// (text::ReadUnicodeLines), only faster.
+QStringList splitUnicodeLines(const QByteArray &bytes);
+
 } // namespace wordbase

@@ -172,7 +172,14 @@ void BuildSentenceSearchKeys()
     for (int i = WordItemCount + 1; i <= ItemCount; ++i) {
         // Only A-Z are lowered, and the text passes through the ANSI code page as the
         // keys of typed search texts do.
-        QString lowered = platform::throughCp1250(ItemText[i]);
+        const QString &text = ItemText[i];
+        bool plain = true;
+        for (QChar c : text)
+            if (c.unicode() >= 0x80) {
+                plain = false;
+                break;
+            }
+        QString lowered = plain ? text : platform::throughCp1250(text);
         for (QChar &c : lowered)
             if (c.unicode() >= 'A' && c.unicode() <= 'Z')
                 c = QChar(c.unicode() + 32);

@@ -429,3 +429,26 @@ TEST_F(UnitFilesTest, SentenceSearchKeysLowerOnlyAsciiLetters)
     EXPECT_TRUE(ItemSearchKey[1].isEmpty());
     EXPECT_EQ(ItemSearchKey[2], QStringLiteral("he has gone Żółw"));
 }
+
+TEST(UnitFileLinesTest, FastSplitReadsLikeTheLineReader)
+{
+    auto utf16 = [](const std::u16string &s) {
+        QByteArray b;
+        for (char16_t u : s) {
+            b += char(u & 0xFF);
+            b += char(u >> 8);
+        }
+        return b;
+    };
+    const QList<QByteArray> inputs = {
+        QByteArray(),
+        utf16(u"\xFEFF" u"abc\r\ndef\r\n"),
+        utf16(u"a\xFEFF" u"b\r\n\r\nlast"),
+        utf16(u"cr only\rnext\r\r\n"),
+        utf16(u"odd\r\n") + 'x',
+        utf16(u"\r\n\r\n\xFEFF"),
+        utf16(u"żółw\r\n\n") + QByteArray("\x0A"),
+    };
+    for (const QByteArray &in : inputs)
+        EXPECT_EQ(wordbase::splitUnicodeLines(in), text::ReadUnicodeLines(in)) << in.toHex().constData();
+}
