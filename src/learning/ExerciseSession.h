@@ -91,6 +91,11 @@ public:
     const QString &answerSound() const { return m_answerSound; }
     const QString &feedbackText() const { return m_feedback; }
     const QString &verdictText() const { return m_verdictText; }
+    // The line under the main text after answering or revealing (l_Poprawna), whether it is
+    // shown, and whether "Pełne tłumaczenie " is offered.
+    const QString &correctLine() const { return m_correctLine; }
+    bool correctLineVisible() const { return m_correctLineVisible; }
+    bool fullTranslationVisible() const { return m_fullTranslation; }
     const QStringList &acceptedAnswers() const { return m_accepted; }
     Verdict verdict() const { return m_verdict; }
     // The verdict of the last answer booked, kept when the next unit is shown.
@@ -121,6 +126,7 @@ private:
     void RecordAnswer();
     void AfterAnswer();
     void BuildFeedback();
+    void ShowAnswerTexts(bool revealing);
     void EndExercise();
     void BuildChoice();
     QStringList BuildDistractorPool() const;
@@ -139,6 +145,8 @@ private:
     GapSentence m_gaps;
     QStringList m_accepted;
     QStringList m_variants;
+    QString m_correctLine;
+    bool m_correctLineVisible = false, m_fullTranslation = false;
     QString m_expected, m_given, m_questionSound, m_answerSound, m_feedback, m_verdictText;
     Verdict m_verdict = Verdict::None;
     Verdict m_lastVerdict = Verdict::None;

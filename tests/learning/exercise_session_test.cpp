@@ -370,3 +370,29 @@ TEST_F(ExerciseSessionTest, ChoiceOfFourComesFromTheWholeBaseWhenTheLetterGivesT
             EXPECT_FALSE(a.contains(QLatin1Char('?')) || a.contains(QLatin1Char('<')));
     }
 }
+
+TEST_F(ExerciseSessionTest, AnswerTextsAfterAnsweringFollowTheKind)
+{
+    ExerciseSession &s10 = start({fixture::HabeHunger}, 10);
+    s10.CheckChoiceAnswer(s10.choice().correct);
+    EXPECT_EQ(s10.display().mainText, QStringLiteral("Ich <habe> Hunger. (Jestem głodny.)"));
+    EXPECT_FALSE(s10.correctLineVisible());
+    EXPECT_TRUE(s10.fullTranslationVisible());
+
+    ExerciseSession &s13 = start({fixture::HabeHunger}, 13);
+    s13.RevealAnswer();
+    EXPECT_EQ(s13.correctLine(), QStringLiteral("Jestem głodny."));
+    EXPECT_TRUE(s13.correctLineVisible());
+    EXPECT_TRUE(s13.revealed());
+
+    ExerciseSession &s18 = start({fixture::HabeHunger}, 18);
+    s18.RevealAnswer();
+    EXPECT_EQ(s18.display().mainText, QStringLiteral("Ich <habe> Hunger."));
+    EXPECT_EQ(s18.correctLine(), QStringLiteral("Jestem głodny."));
+
+    ExerciseSession &s8 = start({fixture::Haus}, 8);
+    s8.CheckTypedAnswer(QStringLiteral("die Häuser"));  // the German "die " plural
+    EXPECT_TRUE(s8.answerAccepted());
+    EXPECT_EQ(s8.correctLine(), QStringLiteral("die Häuser"));
+    EXPECT_EQ(s8.feedbackText(), QStringLiteral("das Haus<br>dom<BR>"));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The learner's own take in the exercise window: held down on "Nagraj", ended by releasing
+// the button or by the 15-second timer, whichever comes first (the other end is ignored), and
+// kept only when it lasts long enough to be heard.
+#include <QByteArray>
+#include <QString>
+
+namespace exercise {
+
+class OwnRecordingTake
+{
+public:
+    static constexpr int MaxLengthMs = 15000;
+    static constexpr int MinLengthMs = 480;
+
+    enum class End { NotRunning, TooShort, Usable };
+
+    // False when a take is already running (a second press starts nothing).
+    bool Begin();
+    // Ends the running take with its measured length; a second end of the same take is
+    // NotRunning and changes nothing.
+    End Finish(int lengthMs);
+
+    bool running() const { return m_running; }
+    // NewRecordingMade: a usable take exists.
+    bool usable() const { return m_usable; }
+    void Discard() { m_usable = false; }
+
+    static QString TooShortMessage();
+
+private:
+    bool m_running = false;
+    bool m_usable = false;
+};
+
+// Length of a PCM WAV file in milliseconds from its header; 0 for anything else.
+int WavLengthMs(const QByteArray &wav);
+
+} // namespace exercise
