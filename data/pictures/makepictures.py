@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures that the screens read from the program folder, and the pictures and the
-chime of each sample course, with ImageMagick's convert.
+chime of each sample course, with ImageMagick's convert; makes the few short sounds of the
+program folder and the courses (start, wrong answer, pop-up chime, presentation feedback).
 
 One calm palette runs through all of them: light sky and sea-green gradients, soft round
 highlights, white paper panels and a warm orange accent.
@@ -245,6 +246,10 @@ def jobs_for(app, courses):
     j.append((notebook, os.path.join(gfx, "bg_zeszyt1.png"), "#fffdf6", 1))
     j.append((notebook, os.path.join(gfx, "bg_zeszyt2.png"), "#f1f8ff", 2))
     j.append((logo, os.path.join(gfx, "logo.png")))
+    # Sounds of the program folder: a soft greeting at start and a short low tone after a
+    # wrong answer (the exercise waits for it, so it stays brief).
+    j.append((tone, os.path.join(app, "start.wav"), [(523.3, 0.0, 0.5), (659.3, 0.15, 0.5), (784.0, 0.3, 0.7)], 0.22))
+    j.append((tone, os.path.join(app, "zla.wav"), [(196.0, 0.0, 0.3), (185.0, 0.05, 0.25)], 0.25))
     for course in courses:
         base = os.path.join(app, "db", course)
         src = os.path.join(COURSES, course, "obrazki.txt")
