@@ -6,6 +6,7 @@
 #include "sound/WavFile.h"
 #include "sound/WordSound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -70,10 +71,26 @@ bool TMciRecorder::StopRecording(const QString &FileName)
     return saved;
 }
 
+namespace {
+TMciRecorder *g_mciRecorder = nullptr;
+
+// The recorder's devices are Qt objects: they go before the application object does.
+void releaseMciRecorder()
+{
+    delete g_mciRecorder;
+    g_mciRecorder = nullptr;
+    MciRecordingOpen = false;
+}
+} // namespace
+
 TMciRecorder &MciRecorder()
 {
-    static TMciRecorder recorder;
-    return recorder;
+    if (!g_mciRecorder) {
+        g_mciRecorder = new TMciRecorder;
+        if (QCoreApplication::instance())
+            qAddPostRoutine(releaseMciRecorder);
+    }
+    return *g_mciRecorder;
 }
 
 void StartMciRecording()
