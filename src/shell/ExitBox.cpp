@@ -1,9 +1,10 @@
 #include "shell/ExitBox.h"
 
-#include "shell/StandInControls.h"
+#include "controls/AALabel.h"
+#include "controls/KvMsgBoxWindow.h"
+#include "controls/KvResButton.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 
 int ExitDialogResult = 0;
 TForm24 *Form24 = nullptr;
@@ -15,18 +16,18 @@ TForm24::TForm24(QWidget *parent)
     : MessageBoxBase(QSize(417, 178), StandardCaption, parent)
 {
     setObjectName(QStringLiteral("Form24"));
-    frame->icon = StandInDialogFrame::Icon::Question;
+    frame->setIcon(TKvMsgBoxWindow::icoQuestion);
     AALabel1 = Label1;
-    AALabel1->setText(StandardText);
-    btn_Anuluj = makeButton(QStringLiteral("Tak"), 417 / 2 - 100, 178 - 44);
-    btn_Utworz = makeButton(QStringLiteral("Nie"), 417 / 2 + 10, 178 - 44);
+    AALabel1->setCaption(StandardText);
+    btn_Anuluj = makeButton(QStringLiteral("Tak"), 417 / 2 - 100, 178 - 46);
+    btn_Utworz = makeButton(QStringLiteral("Nie"), 417 / 2 + 10, 178 - 46);
     B_close = makeCloseButton();
-    K_Wyloguj = makeButton(QStringLiteral("Zmien usera"), 20, 178 - 44, 100);
+    K_Wyloguj = makeButton(QStringLiteral("Zmien usera"), 20, 178 - 46, 100);
     K_Wyloguj->hide();
-    connect(btn_Anuluj, &QPushButton::clicked, this, [this] { answer(1); });
-    connect(btn_Utworz, &QPushButton::clicked, this, [this] { answer(0); });
-    connect(B_close, &QPushButton::clicked, this, [this] { answer(0); });
-    connect(K_Wyloguj, &QPushButton::clicked, this, [this] { answer(2); });
+    connect(btn_Anuluj, &TKvResButton::clicked, this, [this] { answer(1); });
+    connect(btn_Utworz, &TKvResButton::clicked, this, [this] { answer(0); });
+    connect(B_close, &TKvResButton::clicked, this, [this] { answer(0); });
+    connect(K_Wyloguj, &TKvResButton::clicked, this, [this] { answer(2); });
 }
 
 void TForm24::answer(int result)
@@ -51,7 +52,7 @@ void TForm24::keyPressEvent(QKeyEvent *event)
 
 void TForm24::hideEvent(QHideEvent *event)
 {
-    AALabel1->setText(StandardText);
+    AALabel1->setCaption(StandardText);
     setFrameCaption(StandardCaption);
     MessageBoxBase::hideEvent(event);
 }

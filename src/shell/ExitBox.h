@@ -11,11 +11,11 @@ class TForm24 : public MessageBoxBase
     Q_OBJECT
 public:
     explicit TForm24(QWidget *parent = nullptr);
-    QLabel *AALabel1 = nullptr;          // the question (the base's Label1)
-    StandInButton *btn_Anuluj = nullptr; // "Tak"
-    StandInButton *btn_Utworz = nullptr; // "Nie"
-    StandInButton *B_close = nullptr;    // small close button
-    StandInButton *K_Wyloguj = nullptr;  // "Zmien usera", hidden
+    TAALabel *AALabel1 = nullptr;        // the question (the base's Label1)
+    TKvResButton *btn_Anuluj = nullptr; // "Tak"
+    TKvResButton *btn_Utworz = nullptr; // "Nie"
+    TKvResButton *B_close = nullptr;    // small close button
+    TKvResButton *K_Wyloguj = nullptr;  // "Zmien usera", hidden
 
     void answer(int result);
 

@@ -1,19 +1,17 @@
 #include "shell/HeaderBar.h"
 
 #include "shell/MainWindow.h"
-#include "shell/StandInControls.h"
+#include "controls/KvBelka.h"
 
-void FillHeaderBar(StandInTitleBar *Belka)
+void FillHeaderBar(TKvBelka *Belka)
 {
     if (!Belka)
         return;
     if (Form1) {
-        Belka->Zalogowany = Form1->UserName;
-        Belka->Plec = Form1->UserSex;
-        Belka->LudzikIndex = Form1->UserColour;
-        Belka->setSkinHandle(Form1->SkinModule.Handle);
+        Belka->setZalogowany(Form1->UserName);
+        Belka->setPlec(Form1->UserSex);
+        Belka->setLudzikIndex(Form1->UserColour);
     }
     // The user area only makes sense once somebody has logged in.
-    Belka->PokazZalogowanie = Form1 && !Form1->UserName.isEmpty();
-    Belka->update();
+    Belka->setPokazZalogowanie(Form1 && !Form1->UserName.isEmpty());
 }

@@ -1,5 +1,5 @@
 #pragma once
 // Puts the logged-in learner (name, sex, colour of Form1) into a screen's title bar.
-class StandInTitleBar;
+class TKvBelka;
 
-void FillHeaderBar(StandInTitleBar *Belka);
+void FillHeaderBar(TKvBelka *Belka);

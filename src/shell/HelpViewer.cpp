@@ -6,7 +6,9 @@
 #include "shell/HeaderBar.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellMessages.h"
-#include "shell/StandInControls.h"
+#include "controls/KvBelka.h"
+#include "controls/KvResButton.h"
+#include "shell/ShellControls.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,24 +55,17 @@ TForm28::TForm28(QWidget *parent)
     else
         Image1->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
                                              "stop:0 #dfe9f2,stop:1 #b7cde0);"));
-    Belka = new StandInTitleBar(this);
+    Belka = new TKvBelka(this);
     Belka->setGeometry(0, 0, 1024, 50);
 
-    btnHelp = new StandInButton(QStringLiteral("_"), this, StandInButton::Look::TitleBar);
-    btnHelp->setGeometry(1024 - 70, 14, 24, 22);
-    btn_exit = new StandInButton(QStringLiteral("×"), this, StandInButton::Look::Small);
-    btn_exit->setGeometry(1024 - 40, 14, 24, 22);
-    KvResButton4 = new StandInButton(QStringLiteral("Wróć"), this, StandInButton::Look::TitleBar);
-    KvResButton4->setGeometry(1024 - 190, 12, 110, 26);
-    KvResButton1 = new StandInButton(QStringLiteral("Wyjście"), this);
-    KvResButton1->setGeometry(1024 - 150, 720, 120, 30);
+    KvResButton4 = MakeBarButton(this, QStringLiteral("Wróć"), QRect(1024 - 200, 9, 110, 32));
+    btnHelp = MakeSmallButton(this, QStringLiteral("_"), 1024 - 76, 14);
+    btn_exit = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
+    KvResButton1 = MakeButton(this, QStringLiteral("Wyjście"), QRect(1024 - 150, 722, 120, 32));
 
-    k_wroc = new StandInButton(QStringLiteral("Wstecz"), this);
-    k_wroc->setGeometry(30, 62, 110, 30);
-    btn_spis = new StandInButton(QStringLiteral("Spis treści"), this);
-    btn_spis->setGeometry(150, 62, 120, 30);
-    k_drukuj = new StandInButton(QStringLiteral("Drukuj"), this);
-    k_drukuj->setGeometry(280, 62, 110, 30);
+    k_wroc = MakeButton(this, QStringLiteral("Wstecz"), QRect(30, 62, 110, 32));
+    btn_spis = MakeButton(this, QStringLiteral("Spis treści"), QRect(150, 62, 120, 32));
+    k_drukuj = MakeButton(this, QStringLiteral("Drukuj"), QRect(280, 62, 110, 32));
 
     HTMLViewer1 = new QTextBrowser(this);
     HTMLViewer1->setGeometry(30, 102, 964, 608);
@@ -80,19 +75,19 @@ TForm28::TForm28(QWidget *parent)
 
     connect(HTMLViewer1, &QTextBrowser::anchorClicked, this, &TForm28::followLink);
     connect(HTMLViewer1, &QTextBrowser::sourceChanged, this, [this] { updateContentsButton(); });
-    connect(k_wroc, &QPushButton::clicked, this, &TForm28::goBack);
-    connect(btn_spis, &QPushButton::clicked, this, &TForm28::showContents);
-    connect(k_drukuj, &QPushButton::clicked, this, &TForm28::print);
-    connect(KvResButton4, &QPushButton::clicked, this, [this] {
+    connect(k_wroc, &TKvResButton::clicked, this, &TForm28::goBack);
+    connect(btn_spis, &TKvResButton::clicked, this, &TForm28::showContents);
+    connect(k_drukuj, &TKvResButton::clicked, this, &TForm28::print);
+    connect(KvResButton4, &TKvResButton::clicked, this, [this] {
         btnHelp->show();
         accept();
     });
-    connect(btnHelp, &QPushButton::clicked, this, [] {
+    connect(btnHelp, &TKvResButton::clicked, this, [] {
         if (Form1)
             Form1->showMinimized();
     });
-    connect(btn_exit, &QPushButton::clicked, this, &TForm28::askExit);
-    connect(KvResButton1, &QPushButton::clicked, this, &TForm28::askExit);
+    connect(btn_exit, &TKvResButton::clicked, this, &TForm28::askExit);
+    connect(KvResButton1, &TKvResButton::clicked, this, &TForm28::askExit);
 }
 
 QString TForm28::pagesFolder()

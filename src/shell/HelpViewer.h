@@ -9,8 +9,8 @@ class QLabel;
 class QPrinter;
 class QTextBrowser;
 class QUrl;
-class StandInButton;
-class StandInTitleBar;
+class TKvBelka;
+class TKvResButton;
 
 // Name of the page the next showing opens, possibly with "#anchor"; empty for the contents.
 extern QString HelpTopic;
@@ -22,15 +22,15 @@ public:
     explicit TForm28(QWidget *parent = nullptr);
 
     QTextBrowser *HTMLViewer1 = nullptr;
-    StandInTitleBar *Belka = nullptr;
+    TKvBelka *Belka = nullptr;
     QLabel *Image1 = nullptr;
-    StandInButton *k_wroc = nullptr;       // back
-    StandInButton *k_drukuj = nullptr;     // print
-    StandInButton *btn_spis = nullptr;     // "Spis treści"
-    StandInButton *KvResButton4 = nullptr; // "Wróć": close
-    StandInButton *btnHelp = nullptr;      // minimise the application
-    StandInButton *btn_exit = nullptr;     // exit buttons
-    StandInButton *KvResButton1 = nullptr;
+    TKvResButton *k_wroc = nullptr;       // back
+    TKvResButton *k_drukuj = nullptr;     // print
+    TKvResButton *btn_spis = nullptr;     // "Spis treści"
+    TKvResButton *KvResButton4 = nullptr; // "Wróć": close
+    TKvResButton *btnHelp = nullptr;      // minimise the application
+    TKvResButton *btn_exit = nullptr;     // exit buttons
+    TKvResButton *KvResButton1 = nullptr;
 
     const shell::HelpHistory &history() const { return m_history; }
     // The file shown now (absolute path).

@@ -1,7 +1,9 @@
 #include "shell/InfoBox.h"
 
 #include "shell/HelpViewer.h"
-#include "shell/StandInControls.h"
+#include "controls/AALabel.h"
+#include "controls/KvMsgBoxWindow.h"
+#include "controls/KvResButton.h"
 
 #include <QKeyEvent>
 
@@ -11,10 +13,10 @@ TForm20::TForm20(QWidget *parent)
     : MessageBoxBase(QSize(479, 186), QStringLiteral("Informacja"), parent)
 {
     setObjectName(QStringLiteral("Form20"));
-    btn_Anuluj = makeButton(QStringLiteral("OK"), (479 - 100) / 2, 186 - 44, 100);
+    btn_Anuluj = makeButton(QStringLiteral("OK"), (479 - 100) / 2, 186 - 46, 100);
     B_ok = makeCloseButton();
-    connect(btn_Anuluj, &QPushButton::clicked, this, &QDialog::accept);
-    connect(B_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btn_Anuluj, &TKvResButton::clicked, this, &QDialog::accept);
+    connect(B_ok, &TKvResButton::clicked, this, &QDialog::accept);
 }
 
 void TForm20::keyPressEvent(QKeyEvent *event)

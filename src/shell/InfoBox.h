@@ -7,8 +7,8 @@ class TForm20 : public MessageBoxBase
     Q_OBJECT
 public:
     explicit TForm20(QWidget *parent = nullptr);
-    StandInButton *btn_Anuluj = nullptr; // "OK"
-    StandInButton *B_ok = nullptr;       // small close button
+    TKvResButton *btn_Anuluj = nullptr; // "OK"
+    TKvResButton *B_ok = nullptr;       // small close button
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -11,7 +11,11 @@
 #include "shell/NewUserWizard.h"
 #include "shell/PasswordHash.h"
 #include "shell/ShellMessages.h"
-#include "shell/StandInControls.h"
+#include "controls/AALabel.h"
+#include "controls/KvBelka.h"
+#include "controls/KvResButton.h"
+#include "controls/WOwnrScrllBar.h"
+#include "shell/ShellControls.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QScrollBar>
 
 TfrmLogowanie *frmLogowanie = nullptr;
 
@@ -76,9 +79,9 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
     else
         tlo->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
                                           "stop:0 #e9f2f9,stop:1 #b9d3e8);"));
-    KvBelka1 = new StandInTitleBar(this);
+    KvBelka1 = new TKvBelka(this);
     KvBelka1->setGeometry(0, 0, 1024, 50);
-    KvBelka1->PokazZalogowanie = false;
+    KvBelka1->setPokazZalogowanie(false);
 
     Logo_skol = new QLabel(this);
     Logo_skol->setGeometry(60, 66, 400, 70);
@@ -99,21 +102,20 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
                                            "border-radius:6px;"));
     PaintBox1 = new LoginTiles(this, this);
     PaintBox1->setGeometry(282, 228, 440, 375);
-    Pasek = new QScrollBar(Qt::Vertical, this);
-    Pasek->setGeometry(724, 228, 18, 375);
+    Pasek = new TWOwnrScrllBar(this);
+    Pasek->setGeometry(724, 228, 20, 375);
+    Pasek->setMin(0);
+    Pasek->setPosition(0);
     Pasek->hide();
-    connect(Pasek, &QScrollBar::valueChanged, this, [this](int v) { PaintBox1->setFirstRow(v); });
+    connect(Pasek, &TWOwnrScrllBar::changed, this, [this] { PaintBox1->setFirstRow(Pasek->Position()); });
 
-    KvResButton1 = new StandInButton(QStringLiteral("Stwórz nowy profil użytkownika"), this);
-    KvResButton1->setGeometry(282, 620, 300, 34);
-    KvResButton6 = new StandInButton(QStringLiteral("Pomoc"), this, StandInButton::Look::TitleBar);
-    KvResButton6->setGeometry(1024 - 150, 12, 100, 26);
-    KvResButton7 = new StandInButton(QStringLiteral("×"), this, StandInButton::Look::Small);
-    KvResButton7->setGeometry(1024 - 44, 14, 24, 22);
+    KvResButton1 = MakeButton(this, QStringLiteral("Stwórz nowy profil użytkownika"), QRect(282, 620, 300, 32));
+    KvResButton6 = MakeBarButton(this, QStringLiteral("Pomoc"), QRect(1024 - 160, 9, 100, 32));
+    KvResButton7 = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
 
-    connect(KvResButton1, &QPushButton::clicked, this, &TfrmLogowanie::CreateProfile);
-    connect(KvResButton6, &QPushButton::clicked, this, [] { ShowHelpViewer(QStringLiteral("logowanie.html"), true); });
-    connect(KvResButton7, &QPushButton::clicked, this, [this] {
+    connect(KvResButton1, &TKvResButton::clicked, this, &TfrmLogowanie::CreateProfile);
+    connect(KvResButton6, &TKvResButton::clicked, this, [] { ShowHelpViewer(QStringLiteral("logowanie.html"), true); });
+    connect(KvResButton7, &TKvResButton::clicked, this, [this] {
         LoggedIn = true; // the close below must not ask for the end a second time
         SaveUserList();
         RequestTerminate();
@@ -154,12 +156,14 @@ void TfrmLogowanie::RefreshTiles()
     const int count = int(m_tiles.size());
     Pasek->blockSignals(true);
     if (count < 6) {
-        Pasek->setValue(0);
+        Pasek->setMin(0);
+        Pasek->setPosition(0);
         Pasek->hide();
     } else {
-        Pasek->setRange(0, count - LoginTiles::VisibleRows);
-        Pasek->setPageStep(LoginTiles::VisibleRows);
-        Pasek->setValue(0);
+        Pasek->setMin(0);
+        Pasek->setMax(count - LoginTiles::VisibleRows);
+        Pasek->setLargeChange(LoginTiles::VisibleRows);
+        Pasek->setPosition(0);
         Pasek->show();
     }
     Pasek->blockSignals(false);
@@ -219,14 +223,16 @@ bool TfrmLogowanie::LoginUser(int index, const QString &password)
         return false;
 
     const QString userDir = userFolder(paths::ExeDir, entry.id);
-    paths::SetBaseAndUser(baseId, userDir);
-    QDir().mkpath(userDir);
-    // GAP: BonusAvailable (BaseDir + "bonus.txt" exists) is set here once the bonus menu has landed.
+    if (!QDir().mkpath(userDir)) {
+        ShowInfo(QStringLiteral("Nie można utworzyć katalogu użytkownika: ") + userDir);
+        return false;
+    }
 
     LoggedIn = true;
     QDialog::done(QDialog::Accepted);
     SaveUserList();
-    if (!LoadLearnerData()) {
+    if (!LoadLearnerData(baseId, userDir)) {
+        // Without its parameter file the base cannot be used; the program ends.
         RequestTerminate();
         return false;
     }
@@ -260,7 +266,7 @@ void TfrmLogowanie::DeleteProfile(int index, const QString &password)
     ExitDialogResult = 0;
     if (Form24) {
         Form24->setFrameCaption(QStringLiteral("Pytanie"));
-        Form24->AALabel1->setText(QStringLiteral("Czy chcesz usunąć wybrany profil użytkownika?"));
+        Form24->AALabel1->setCaption(QStringLiteral("Czy chcesz usunąć wybrany profil użytkownika?"));
         Form24->exec();
     }
     if (ExitDialogResult != 1)

@@ -9,10 +9,10 @@
 
 class QComboBox;
 class QLabel;
-class QScrollBar;
 class LoginTiles;
-class StandInButton;
-class StandInTitleBar;
+class TKvBelka;
+class TKvResButton;
+class TWOwnrScrllBar;
 
 class TfrmLogowanie : public QDialog
 {
@@ -28,15 +28,15 @@ public:
     // Tiles in list order: indexes of the profile lines of `users`.
     QVector<int> tiles() const { return m_tiles; }
 
-    StandInTitleBar *KvBelka1 = nullptr;
+    TKvBelka *KvBelka1 = nullptr;
     QLabel *tlo = nullptr;
     QLabel *Logo_skol = nullptr;
     LoginTiles *PaintBox1 = nullptr;
-    QScrollBar *Pasek = nullptr;
+    TWOwnrScrllBar *Pasek = nullptr;
     QComboBox *Cb_Baza = nullptr;
-    StandInButton *KvResButton1 = nullptr; // "Stwórz nowy profil użytkownika"
-    StandInButton *KvResButton6 = nullptr; // "Pomoc"
-    StandInButton *KvResButton7 = nullptr; // small close button
+    TKvResButton *KvResButton1 = nullptr; // "Stwórz nowy profil użytkownika"
+    TKvResButton *KvResButton6 = nullptr; // "Pomoc"
+    TKvResButton *KvResButton7 = nullptr; // small close button
     bool LoggedIn = false;
 
     // Display names and folders of the word bases under db/.

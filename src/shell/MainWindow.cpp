@@ -12,7 +12,10 @@
 #include "shell/LoginScreen.h"
 #include "shell/MenuEntryArea.h"
 #include "shell/ShellMessages.h"
-#include "shell/StandInControls.h"
+#include "controls/KvBelka.h"
+#include "controls/KvGroupFrame.h"
+#include "controls/KvResButton.h"
+#include "shell/ShellControls.h"
 #include "sound/SoundRecorder.h"
 #include "sound/WordSound.h"
 
@@ -72,7 +75,7 @@ TForm1::TForm1(QWidget *parent)
     logo_kavena->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     logo_kavena->setText(QStringLiteral("<span style='color:#5a7288;font:bold 11pt Tahoma'>Skolitor 6.0</span>"));
 
-    Belka = new StandInTitleBar(this);
+    Belka = new TKvBelka(this);
     Belka->setGeometry(0, 0, 1024, 50);
 
     // The eight entries in two rows of four.
@@ -88,34 +91,29 @@ TForm1::TForm1(QWidget *parent)
         connect(area, &MenuEntryArea::clicked, this, &TForm1::runMenuEntry);
         PaintBox[i] = area;
     }
-    Ramka = new QWidget(this);
+    Ramka = new TKvGroupFrame(this);
     Ramka->setObjectName(QStringLiteral("Ramka"));
+    Ramka->setFrameType(TKvGroupFrame::ftFrame_Blue);
     Ramka->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Ramka->setStyleSheet(QStringLiteral("#Ramka{border:3px solid #1f78c0;border-radius:14px;background:transparent;}"));
     Ramka->hide();
 
-    KvResButton5 = new StandInButton(QStringLiteral("Pomoc"), this, StandInButton::Look::TitleBar);
-    KvResButton5->setGeometry(1024 - 420, 12, 100, 26);
-    KvResButton4 = new StandInButton(QStringLiteral("Ustawienia"), this, StandInButton::Look::TitleBar);
-    KvResButton4->setGeometry(1024 - 310, 12, 110, 26);
-    KvResButton2 = new StandInButton(QStringLiteral("Wyloguj"), this, StandInButton::Look::TitleBar);
-    KvResButton2->setGeometry(1024 - 190, 12, 100, 26);
-    KvResButton3 = new StandInButton(QStringLiteral("_"), this, StandInButton::Look::TitleBar);
-    KvResButton3->setGeometry(1024 - 76, 14, 24, 22);
-    B_Zamknij = new StandInButton(QStringLiteral("×"), this, StandInButton::Look::Small);
-    B_Zamknij->setGeometry(1024 - 44, 14, 24, 22);
-    KvResButton1 = new StandInButton(QStringLiteral("Wyjście"), this);
-    KvResButton1->setGeometry(30, 768 - 48, 120, 30);
+    KvResButton5 = MakeBarButton(this, QStringLiteral("Pomoc"), QRect(1024 - 430, 9, 100, 32));
+    KvResButton4 = MakeBarButton(this, QStringLiteral("Ustawienia"), QRect(1024 - 320, 9, 110, 32));
+    KvResButton2 = MakeBarButton(this, QStringLiteral("Wyloguj"), QRect(1024 - 200, 9, 100, 32));
+    KvResButton3 = MakeSmallButton(this, QStringLiteral("_"), 1024 - 76, 14);
+    B_Zamknij = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
+    B_Zamknij->setCursor(Qt::PointingHandCursor);
+    KvResButton1 = MakeButton(this, QStringLiteral("Wyjście"), QRect(30, 768 - 50, 120, 32));
 
     ch1 = new QCheckBox(this);
     ch1->hide();
 
-    connect(KvResButton5, &QPushButton::clicked, this, &TForm1::btn_pomocClick);
-    connect(KvResButton4, &QPushButton::clicked, this, &TForm1::btn_ustawieniaClick);
-    connect(KvResButton2, &QPushButton::clicked, this, &TForm1::KvResButton2Click);
-    connect(KvResButton3, &QPushButton::clicked, this, [this] { showMinimized(); });
-    connect(B_Zamknij, &QPushButton::clicked, this, &TForm1::B_ZamknijClick);
-    connect(KvResButton1, &QPushButton::clicked, this, &TForm1::B_ZamknijClick);
+    connect(KvResButton5, &TKvResButton::clicked, this, &TForm1::btn_pomocClick);
+    connect(KvResButton4, &TKvResButton::clicked, this, &TForm1::btn_ustawieniaClick);
+    connect(KvResButton2, &TKvResButton::clicked, this, &TForm1::KvResButton2Click);
+    connect(KvResButton3, &TKvResButton::clicked, this, [this] { showMinimized(); });
+    connect(B_Zamknij, &TKvResButton::clicked, this, &TForm1::B_ZamknijClick);
+    connect(KvResButton1, &TKvResButton::clicked, this, &TForm1::B_ZamknijClick);
 
     if (skinLoaded()) {
         ApplySkinModule(this, SkinModule);

@@ -13,8 +13,9 @@ class TNagrywanie;
 
 class QCheckBox;
 class QLabel;
-class StandInButton;
-class StandInTitleBar;
+class TKvBelka;
+class TKvGroupFrame;
+class TKvResButton;
 class MenuEntryArea;
 
 class TForm1 : public QWidget
@@ -34,18 +35,18 @@ public:
     // The program's one voice recorder; null when the machine has no input device.
     std::unique_ptr<sound::TNagrywanie> Recorder;
 
-    StandInTitleBar *Belka = nullptr;
+    TKvBelka *Belka = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Logo_skol = nullptr;
     QLabel *logo_kavena = nullptr;
-    QWidget *Ramka = nullptr;
+    TKvGroupFrame *Ramka = nullptr;
     MenuEntryArea *PaintBox[9] = {}; // 1..8
-    StandInButton *KvResButton2 = nullptr; // "Wyloguj"
-    StandInButton *KvResButton4 = nullptr; // "Ustawienia"
-    StandInButton *KvResButton5 = nullptr; // "Pomoc"
-    StandInButton *KvResButton3 = nullptr; // minimise
-    StandInButton *KvResButton1 = nullptr; // exit
-    StandInButton *B_Zamknij = nullptr;    // exit
+    TKvResButton *KvResButton2 = nullptr; // "Wyloguj"
+    TKvResButton *KvResButton4 = nullptr; // "Ustawienia"
+    TKvResButton *KvResButton5 = nullptr; // "Pomoc"
+    TKvResButton *KvResButton3 = nullptr; // minimise
+    TKvResButton *KvResButton1 = nullptr; // exit
+    TKvResButton *B_Zamknij = nullptr;    // exit
     QCheckBox *ch1 = nullptr;
 
     // The menu entries (public so tests and other screens can run them).

@@ -1,9 +1,11 @@
 #include "shell/MessageBoxBase.h"
 
-#include "shell/StandInControls.h"
+#include "controls/AALabel.h"
+#include "controls/FontFaces.h"
+#include "controls/KvMsgBoxWindow.h"
+#include "shell/ShellControls.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 MessageBoxBase::MessageBoxBase(const QSize &size, const QString &caption, QWidget *parent)
@@ -11,30 +13,28 @@ MessageBoxBase::MessageBoxBase(const QSize &size, const QString &caption, QWidge
 {
     setFixedSize(size);
     setModal(true);
-    frame = new StandInDialogFrame(this);
+    setWindowTitle(caption);
+    frame = new TKvMsgBoxWindow(this);
     frame->setGeometry(0, 0, size.width(), size.height());
-    frame->Caption = caption;
-    Label1 = new QLabel(this);
-    Label1->setGeometry(93, 60, size.width() - 93 - 20, size.height() - 60 - 52);
+    frame->setCaption(caption);
+    Label1 = new TAALabel(this);
+    const QRect area = frame->MessageRect();
+    Label1->setGeometry(area.isValid() ? area : QRect(93, 65, size.width() - 118, size.height() - 117));
+    Label1->setTransparent(true);
     Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setTextFormat(Qt::PlainText);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(10);
-    Label1->setFont(f);
-    Label1->setStyleSheet(QStringLiteral("color:#1c2b39;"));
+    Label1->setFont(SkinFont(QStringLiteral("Tahoma"), 10));
+    Label1->setFontColor(QColor(0x1c, 0x2b, 0x39));
 }
 
 void MessageBoxBase::setFrameCaption(const QString &caption)
 {
-    frame->Caption = caption;
+    frame->setCaption(caption);
     setWindowTitle(caption);
-    frame->update();
 }
 
 QString MessageBoxBase::frameCaption() const
 {
-    return frame->Caption;
+    return frame->Caption();
 }
 
 void MessageBoxBase::showEvent(QShowEvent *event)
@@ -46,16 +46,12 @@ void MessageBoxBase::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-StandInButton *MessageBoxBase::makeCloseButton()
+TKvResButton *MessageBoxBase::makeCloseButton()
 {
-    auto *b = new StandInButton(QStringLiteral("×"), this, StandInButton::Look::Small);
-    b->setGeometry(width() - 34, 10, 22, 20);
-    return b;
+    return MakeSmallButton(this, QStringLiteral("×"), width() - 36, 9);
 }
 
-StandInButton *MessageBoxBase::makeButton(const QString &caption, int x, int y, int w)
+TKvResButton *MessageBoxBase::makeButton(const QString &caption, int x, int y, int w)
 {
-    auto *b = new StandInButton(caption, this);
-    b->setGeometry(x, y, w, 28);
-    return b;
+    return MakeButton(this, caption, QRect(x, y, w, 32));
 }

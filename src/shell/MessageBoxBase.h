@@ -1,11 +1,11 @@
 #pragma once
 // The common body of the three small message windows: borderless, centred on the screen, a
-// framed band with the window's caption, a text and the buttons of the box.
+// message-box frame with the window's caption and icon, a text and the buttons of the box.
 #include <QDialog>
 
-class QLabel;
-class StandInDialogFrame;
-class StandInButton;
+class TAALabel;
+class TKvMsgBoxWindow;
+class TKvResButton;
 
 class MessageBoxBase : public QDialog
 {
@@ -17,12 +17,12 @@ public:
     void setFrameCaption(const QString &caption);
     QString frameCaption() const;
 
-    QLabel *Label1 = nullptr; // the text of the box
-    StandInDialogFrame *frame = nullptr;
+    TAALabel *Label1 = nullptr; // the text of the box
+    TKvMsgBoxWindow *frame = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // A small close button in the top-right corner of the band.
-    StandInButton *makeCloseButton();
-    StandInButton *makeButton(const QString &caption, int x, int y, int w = 90);
+    // The small close button in the top-right corner of the band.
+    TKvResButton *makeCloseButton();
+    TKvResButton *makeButton(const QString &caption, int x, int y, int w = 90);
 };

@@ -8,17 +8,21 @@
 #include "shell/NewUserValidation.h"
 #include "shell/PasswordHash.h"
 #include "shell/ShellMessages.h"
-#include "shell/StandInControls.h"
+#include "controls/AALabel.h"
+#include "controls/FontFaces.h"
+#include "controls/KvCheckBox.h"
+#include "controls/KvDialogWindow.h"
+#include "controls/KvResButton.h"
+#include "controls/SkinModule.h"
+#include "shell/ShellControls.h"
 #include "shell/UserList.h"
 
-#include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -81,15 +85,15 @@ private:
     QScrollBar *m_target;
 };
 
-QLabel *label(const QString &text, QWidget *parent, int x, int y, int w, int h = 22, bool bold = true)
+TAALabel *label(const QString &text, QWidget *parent, int x, int y, int w, int h = 22, bool bold = true)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new TAALabel(parent);
     l->setGeometry(x, y, w, h);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(9);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:#1c2b39;"));
+    l->setTransparent(true);
+    l->setWordWrap(h > 22);
+    l->setFont(SkinFont(QStringLiteral("Tahoma"), 9, bold));
+    l->setFontColor(QColor(0x1c, 0x2b, 0x39));
+    l->setCaption(text);
     return l;
 }
 
@@ -102,12 +106,10 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
 {
     setObjectName(QStringLiteral("frmNewUser"));
     setFixedSize(480, 460);
-    frame = new StandInDialogFrame(this);
+    frame = new TKvDialogWindow(this);
     frame->setGeometry(0, 0, 480, 460);
-    frame->Caption = QStringLiteral("Dodaj nowego użytkownika");
-    frame->icon = StandInDialogFrame::Icon::None;
-    B_close = new StandInButton(QStringLiteral("×"), this, StandInButton::Look::Small);
-    B_close->setGeometry(480 - 34, 10, 22, 20);
+    frame->setCaption(QStringLiteral("Dodaj nowego użytkownika"));
+    B_close = MakeSmallButton(this, QStringLiteral("×"), 480 - 36, 9);
 
     label(QStringLiteral("Nazwa:"), this, 30, 62, 120);
     Edit1 = new QLineEdit(this);
@@ -115,14 +117,11 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
     Edit1->setMaxLength(UserList::MaxNameLength);
 
     label(QStringLiteral("Płeć:"), this, 30, 100, 120);
-    K = new QRadioButton(QStringLiteral("Kobieta"), this);
-    K->setGeometry(150, 100, 100, 22);
-    M = new QRadioButton(QStringLiteral(" Mężczyzna"), this);
-    M->setGeometry(260, 100, 110, 22);
+    K = MakeCheckBox(this, QStringLiteral("Kobieta"), QRect(150, 100, 100, 22), 1);
+    M = MakeCheckBox(this, QStringLiteral(" Mężczyzna"), QRect(260, 100, 120, 22), 1);
     M->setChecked(true);
 
-    Pass = new QCheckBox(QStringLiteral("Hasło do logowania:"), this);
-    Pass->setGeometry(30, 140, 180, 22);
+    Pass = MakeCheckBox(this, QStringLiteral("Hasło do logowania:"), QRect(30, 140, 180, 22));
     eHaslo = new QLineEdit(this);
     eHaslo->setGeometry(220, 138, 160, 26);
     eHaslo->setEchoMode(QLineEdit::Password);
@@ -132,8 +131,7 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
     eHaslo2->setEchoMode(QLineEdit::Password);
     label(QStringLiteral("Nadaj hasło, jeżeli chcesz chronić swój profil. Aby rozpocząć pracę z programem, "
                          "będziesz proszony o podanie hasła dostępu."),
-          this, 30, 206, 420, 40, false)
-        ->setWordWrap(true);
+          this, 30, 206, 420, 40, false);
 
     label(QStringLiteral("Kolor:"), this, 30, 262, 120);
     kolor = new QScrollBar(Qt::Horizontal, this);
@@ -141,46 +139,43 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
     kolor->setPageStep(1);
     kolor->setValue(1);
     kolor->hide(); // the swatches and the two arrows move it
-    prevColour = new StandInButton(QStringLiteral("<"), this);
-    prevColour->setGeometry(30, 290, 28, 28);
+    prevColour = MakeButton(this, QStringLiteral("<"), QRect(26, 288, 32, 32));
     for (int i = 1; i <= 6; ++i) {
         Kolor[i] = new Swatch(i - 1, kolor, this);
         Kolor[i]->setGeometry(64 + (i - 1) * 34, 290, 28, 28);
     }
-    nextColour = new StandInButton(QStringLiteral(">"), this);
-    nextColour->setGeometry(64 + 6 * 34, 290, 28, 28);
+    nextColour = MakeButton(this, QStringLiteral(">"), QRect(64 + 6 * 34, 288, 32, 32));
     Ludzik = new FigurePreview(this);
     Ludzik->setGeometry(350, 250, 100, 110);
 
-    btn_Utworz = new StandInButton(QStringLiteral("Utwórz profil"), this);
-    btn_Utworz->setGeometry(480 / 2 - 140, 460 - 56, 130, 32);
+    btn_Utworz = MakeButton(this, QStringLiteral("Utwórz profil"), QRect(480 / 2 - 140, 460 - 56, 130, 32));
     btn_Utworz->setFocusPolicy(Qt::StrongFocus);
-    btn_Anuluj = new StandInButton(QStringLiteral("Anuluj"), this);
-    btn_Anuluj->setGeometry(480 / 2 + 10, 460 - 56, 130, 32);
+    btn_Anuluj = MakeButton(this, QStringLiteral("Anuluj"), QRect(480 / 2 + 10, 460 - 56, 130, 32));
 
-    connect(B_close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_Anuluj, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_Utworz, &QPushButton::clicked, this, &TfrmNewUser::btn_UtworzClick);
+    connect(B_close, &TKvResButton::clicked, this, &QDialog::reject);
+    connect(btn_Anuluj, &TKvResButton::clicked, this, &QDialog::reject);
+    connect(btn_Utworz, &TKvResButton::clicked, this, &TfrmNewUser::btn_UtworzClick);
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { btn_Utworz->setEnabled(!t.isEmpty()); });
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { btn_Utworz->setFocus(); });
-    connect(Pass, &QCheckBox::toggled, this, &TfrmNewUser::updatePasswordFields);
-    connect(K, &QRadioButton::toggled, this, &TfrmNewUser::updateFigure);
-    connect(M, &QRadioButton::toggled, this, &TfrmNewUser::updateFigure);
+    connect(Pass, &TKVCheckBox::clicked, this, &TfrmNewUser::updatePasswordFields);
+    connect(K, &TKVCheckBox::clicked, this, &TfrmNewUser::updateFigure);
+    connect(M, &TKVCheckBox::clicked, this, &TfrmNewUser::updateFigure);
     connect(kolor, &QScrollBar::valueChanged, this, &TfrmNewUser::updateFigure);
-    connect(prevColour, &QPushButton::clicked, this, [this] { kolor->setValue(kolor->value() - 1); });
-    connect(nextColour, &QPushButton::clicked, this, [this] { kolor->setValue(kolor->value() + 1); });
+    connect(prevColour, &TKvResButton::clicked, this, [this] { kolor->setValue(kolor->value() - 1); });
+    connect(nextColour, &TKvResButton::clicked, this, [this] { kolor->setValue(kolor->value() + 1); });
 
     if (EditIndex >= 0 && EditIndex < owner->users.count()) {
         const UserEntry &e = owner->users.at(EditIndex);
         Edit1->setText(e.name);
-        (e.sex == u'K' ? K : M)->setChecked(true);
+        K->setChecked(e.sex == u'K');
+        M->setChecked(e.sex != u'K');
         Pass->setChecked(e.hasPassword);
         m_hadPassword = e.hasPassword;
         // A stored password is never shown back: the fields stay empty, and left empty they
         // keep it.
         kolor->setValue(e.colour);
-        btn_Utworz->setText(QStringLiteral("Zapisz profil"));
-        frame->Caption = QStringLiteral("Edytuj profil użytkownika");
+        btn_Utworz->setCaption(QStringLiteral("Zapisz profil"));
+        frame->setCaption(QStringLiteral("Edytuj profil użytkownika"));
     }
     btn_Utworz->setEnabled(!Edit1->text().isEmpty());
     updatePasswordFields();
@@ -189,13 +184,13 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
 
 void TfrmNewUser::updatePasswordFields()
 {
-    eHaslo->setEnabled(Pass->isChecked());
-    eHaslo2->setEnabled(Pass->isChecked());
+    eHaslo->setEnabled(Pass->Checked());
+    eHaslo2->setEnabled(Pass->Checked());
 }
 
 void TfrmNewUser::updateFigure()
 {
-    Ludzik->sex = K->isChecked() ? u'K' : u'M';
+    Ludzik->sex = K->Checked() ? u'K' : u'M';
     Ludzik->colour = kolor->value();
     Ludzik->update();
     for (int i = 1; i <= 6; ++i)
@@ -206,7 +201,7 @@ bool TfrmNewUser::btn_UtworzClick()
 {
     NewUserInput input;
     input.name = Edit1->text();
-    input.passwordWanted = Pass->isChecked();
+    input.passwordWanted = Pass->Checked();
     input.password = eHaslo->text();
     input.confirmation = eHaslo2->text();
     input.editIndex = EditIndex;
@@ -238,8 +233,8 @@ bool TfrmNewUser::btn_UtworzClick()
     entry.valid = true;
     entry.rawLine.clear();
     entry.name = Edit1->text().trimmed();
-    entry.sex = K->isChecked() ? u'K' : u'M';
-    entry.hasPassword = Pass->isChecked();
+    entry.sex = K->Checked() ? u'K' : u'M';
+    entry.hasPassword = Pass->Checked();
     if (!entry.hasPassword) {
         entry.password.clear();
     } else if (!verdict.keepStoredPassword) {

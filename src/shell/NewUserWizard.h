@@ -3,13 +3,11 @@
 // screen's user list.
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QScrollBar;
-class StandInButton;
-class StandInDialogFrame;
+class TKVCheckBox;
+class TKvDialogWindow;
+class TKvResButton;
 class TfrmLogowanie;
 
 class FigurePreview;
@@ -22,21 +20,21 @@ public:
     TfrmNewUser(TfrmLogowanie *owner, int editIndex);
 
     int EditIndex = -1;
-    StandInDialogFrame *frame = nullptr;
+    TKvDialogWindow *frame = nullptr;
     QLineEdit *Edit1 = nullptr;   // name
-    QRadioButton *K = nullptr;    // "Kobieta"
-    QRadioButton *M = nullptr;    // " Mężczyzna"
-    QCheckBox *Pass = nullptr;    // "Hasło do logowania:"
+    TKVCheckBox *K = nullptr;     // "Kobieta"
+    TKVCheckBox *M = nullptr;     // " Mężczyzna"
+    TKVCheckBox *Pass = nullptr;  // "Hasło do logowania:"
     QLineEdit *eHaslo = nullptr;
     QLineEdit *eHaslo2 = nullptr;
-    QScrollBar *kolor = nullptr;  // colour 0..5
-    StandInButton *prevColour = nullptr;
-    StandInButton *nextColour = nullptr;
+    QScrollBar *kolor = nullptr;  // colour 0..5, moved by the swatches and the two arrows
+    TKvResButton *prevColour = nullptr;
+    TKvResButton *nextColour = nullptr;
     QWidget *Kolor[7] = {};       // swatches 1..6
     FigurePreview *Ludzik = nullptr;
-    StandInButton *btn_Utworz = nullptr;
-    StandInButton *btn_Anuluj = nullptr;
-    StandInButton *B_close = nullptr;
+    TKvResButton *btn_Utworz = nullptr;
+    TKvResButton *btn_Anuluj = nullptr;
+    TKvResButton *B_close = nullptr;
 
     // Validates and writes the profile; true when the wizard closed with it saved.
     bool btn_UtworzClick();

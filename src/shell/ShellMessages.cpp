@@ -5,7 +5,7 @@
 #include "shell/YesNoBox.h"
 
 #include <QCoreApplication>
-#include <QLabel>
+#include "controls/AALabel.h"
 
 namespace {
 bool g_terminate = false;
@@ -15,7 +15,7 @@ void ShellMessages::info(const QString &text)
 {
     if (!Form20)
         return;
-    Form20->Label1->setText(text);
+    Form20->Label1->setCaption(text);
     Form20->exec();
 }
 
@@ -24,7 +24,7 @@ bool ShellMessages::yesNo(const QString &text)
     if (!Form29)
         return false;
     YesNoResult = 0;
-    Form29->Label1->setText(text);
+    Form29->Label1->setCaption(text);
     Form29->exec();
     return YesNoResult == 1;
 }

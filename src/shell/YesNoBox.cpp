@@ -1,6 +1,8 @@
 #include "shell/YesNoBox.h"
 
-#include "shell/StandInControls.h"
+#include "controls/AALabel.h"
+#include "controls/KvMsgBoxWindow.h"
+#include "controls/KvResButton.h"
 
 #include <QKeyEvent>
 
@@ -11,13 +13,13 @@ TForm29::TForm29(QWidget *parent)
     : MessageBoxBase(QSize(433, 184), QStringLiteral("Informacja"), parent)
 {
     setObjectName(QStringLiteral("Form29"));
-    frame->icon = StandInDialogFrame::Icon::Question;
-    KvResButton1 = makeButton(QStringLiteral("Tak"), 433 / 2 - 100, 184 - 44);
-    btn_Anuluj = makeButton(QStringLiteral("Nie"), 433 / 2 + 10, 184 - 44);
+    frame->setIcon(TKvMsgBoxWindow::icoQuestion);
+    KvResButton1 = makeButton(QStringLiteral("Tak"), 433 / 2 - 100, 184 - 46);
+    btn_Anuluj = makeButton(QStringLiteral("Nie"), 433 / 2 + 10, 184 - 46);
     B_ok = makeCloseButton();
-    connect(KvResButton1, &QPushButton::clicked, this, [this] { answer(1); });
-    connect(btn_Anuluj, &QPushButton::clicked, this, [this] { answer(0); });
-    connect(B_ok, &QPushButton::clicked, this, [this] { answer(0); });
+    connect(KvResButton1, &TKvResButton::clicked, this, [this] { answer(1); });
+    connect(btn_Anuluj, &TKvResButton::clicked, this, [this] { answer(0); });
+    connect(B_ok, &TKvResButton::clicked, this, [this] { answer(0); });
 }
 
 void TForm29::answer(quint8 result)

@@ -9,9 +9,9 @@ class TForm29 : public MessageBoxBase
     Q_OBJECT
 public:
     explicit TForm29(QWidget *parent = nullptr);
-    StandInButton *KvResButton1 = nullptr; // "Tak"
-    StandInButton *btn_Anuluj = nullptr;   // "Nie"
-    StandInButton *B_ok = nullptr;         // small close button
+    TKvResButton *KvResButton1 = nullptr; // "Tak"
+    TKvResButton *btn_Anuluj = nullptr;   // "Nie"
+    TKvResButton *B_ok = nullptr;         // small close button
 
     void answer(quint8 result);
 

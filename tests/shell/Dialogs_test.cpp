@@ -1,7 +1,6 @@
 // The small shared windows: yes/no box, exit box, wait window, information box.
 #include "ShellTestSupport.h"
 
-#include "shell/StandInControls.h"
 
 #include <QLabel>
 #include <QTest>
@@ -24,9 +23,9 @@ TEST(YesNoBox, AnswersOfButtonsAndKeys)
     TForm29 box;
     struct Case { const char *what; std::function<void()> act; quint8 expected; };
     const Case cases[] = {
-        {"Tak", [&] { box.KvResButton1->click(); }, 1},
-        {"Nie", [&] { box.btn_Anuluj->click(); }, 0},
-        {"close button", [&] { box.B_ok->click(); }, 0},
+        {"Tak", [&] { clickButton(box.KvResButton1); }, 1},
+        {"Nie", [&] { clickButton(box.btn_Anuluj); }, 0},
+        {"close button", [&] { clickButton(box.B_ok); }, 0},
         {"Esc", [&] { QTest::keyClick(&box, Qt::Key_Escape); }, 0},
         {"Enter", [&] { QTest::keyClick(&box, Qt::Key_Return); }, 1},
     };
@@ -45,15 +44,15 @@ TEST(ExitBox, AnswersAndStandardTextsAfterABorrowedShowing)
     EXPECT_FALSE(box.K_Wyloguj->isVisibleTo(&box));
 
     box.setFrameCaption("Pytanie");
-    box.AALabel1->setText("Czy chcesz usunąć wybrany profil użytkownika?");
+    box.AALabel1->setCaption("Czy chcesz usunąć wybrany profil użytkownika?");
     ExitDialogResult = 0;
     whenShown([&] {
         EXPECT_EQ(box.frameCaption(), "Pytanie");
-        box.btn_Anuluj->click();
+        clickButton(box.btn_Anuluj);
     });
     box.exec();
     EXPECT_EQ(ExitDialogResult, 1);
-    EXPECT_EQ(box.AALabel1->text(), TForm24::StandardText);
+    EXPECT_EQ(box.AALabel1->Caption(), TForm24::StandardText);
     EXPECT_EQ(box.frameCaption(), TForm24::StandardCaption);
 
     ExitDialogResult = 1;
@@ -62,7 +61,7 @@ TEST(ExitBox, AnswersAndStandardTextsAfterABorrowedShowing)
     EXPECT_EQ(ExitDialogResult, 0);
 
     ExitDialogResult = 1;
-    whenShown([&] { box.btn_Utworz->click(); });
+    whenShown([&] { clickButton(box.btn_Utworz); });
     box.exec();
     EXPECT_EQ(ExitDialogResult, 0);
 }
@@ -103,15 +102,15 @@ TEST(ShellMessages, InformationAndQuestionGoThroughTheBoxes)
     whenShown([] {
         saveShot(Form20, "info_box");
         EXPECT_TRUE(Form20->isVisible());
-        EXPECT_EQ(Form20->Label1->text(), "Podane hasło jest nieprawidłowe!");
+        EXPECT_EQ(Form20->Label1->Caption(), "Podane hasło jest nieprawidłowe!");
         QTest::keyClick(Form20, Qt::Key_Space);
     });
     sink.info("Podane hasło jest nieprawidłowe!");
     EXPECT_FALSE(Form20->isVisible());
 
-    whenShown([] { Form29->KvResButton1->click(); });
+    whenShown([] { clickButton(Form29->KvResButton1); });
     EXPECT_TRUE(sink.yesNo("Skasować WSZYSTKIE powtórki?"));
-    whenShown([] { Form29->B_ok->click(); });
+    whenShown([] { clickButton(Form29->B_ok); });
     EXPECT_FALSE(sink.yesNo("Skasować WSZYSTKIE powtórki?"));
 
     delete Form29;

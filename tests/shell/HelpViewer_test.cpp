@@ -1,7 +1,6 @@
 // The help window on the pages of the fixture: topics, fallback, links, history, printing.
 #include "ShellTestSupport.h"
 
-#include "shell/StandInControls.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -29,7 +28,7 @@ struct HelpFixture : ShellFixture
         QTimer::singleShot(0, [this, inside] {
             inside();
             if (Form28->isVisible())
-                Form28->KvResButton4->click();
+                clickButton(Form28->KvResButton4);
         });
         Form28->exec();
     }

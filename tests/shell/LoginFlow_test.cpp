@@ -6,12 +6,12 @@
 #include "shell/LoginTiles.h"
 #include "shell/MenuEntryArea.h"
 #include "shell/NewUserWizard.h"
-#include "shell/StandInControls.h"
 
-#include <QCheckBox>
+#include "controls/KvCheckBox.h"
+#include "controls/KvGroupFrame.h"
+#include "controls/WOwnrScrllBar.h"
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -26,7 +26,8 @@ bool createProfile(const QString &name, const QString &password = QString(), boo
 {
     TfrmNewUser wizard(frmLogowanie, -1);
     wizard.Edit1->setText(name);
-    (woman ? wizard.K : wizard.M)->setChecked(true);
+    wizard.K->setChecked(woman);
+    wizard.M->setChecked(!woman);
     if (!password.isNull()) {
         wizard.Pass->setChecked(true);
         wizard.eHaslo->setText(password);
@@ -104,7 +105,7 @@ TEST(LoginScreen, NewUserLogsInAndOutAndEndsOnTheMainWindow)
         EXPECT_TRUE(frmLogowanie->PaintBox1->Edit1->text().isEmpty());
         EXPECT_TRUE(frmLogowanie->LoginUser(lineOf("Paweł"), "tajne"));
     });
-    Form1->KvResButton2->click();
+    clickButton(Form1->KvResButton2);
     EXPECT_FALSE(frmLogowanie->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(TerminateRequested());
@@ -154,12 +155,12 @@ TEST(LoginScreen, DeletedProfileLeavesItsIdBehindAndNeedsItsPassword)
     EXPECT_GE(lineOf("Bolek"), 0);
 
     // "Nie" keeps it; "Tak" removes it, and the borrowed exit box gets its texts back.
-    QTimer::singleShot(0, [] { Form24->btn_Utworz->click(); });
+    QTimer::singleShot(0, [] { clickButton(Form24->btn_Utworz); });
     frmLogowanie->DeleteProfile(lineOf("Bolek"), "haslo");
     EXPECT_GE(lineOf("Bolek"), 0);
     QTimer::singleShot(0, [] {
         EXPECT_EQ(Form24->frameCaption(), "Pytanie");
-        Form24->btn_Anuluj->click();
+        clickButton(Form24->btn_Anuluj);
     });
     frmLogowanie->DeleteProfile(lineOf("Bolek"), "haslo");
     EXPECT_EQ(lineOf("Bolek"), -1);
@@ -182,8 +183,8 @@ TEST(LoginScreen, EditingKeepsTheStoredPasswordAndNeverShowsIt)
     const QByteArray hash = frmLogowanie->users.at(line).password;
 
     TfrmNewUser wizard(frmLogowanie, line);
-    EXPECT_EQ(wizard.btn_Utworz->text(), "Zapisz profil");
-    EXPECT_TRUE(wizard.Pass->isChecked());
+    EXPECT_EQ(wizard.btn_Utworz->Caption(), "Zapisz profil");
+    EXPECT_TRUE(wizard.Pass->Checked());
     EXPECT_TRUE(wizard.eHaslo->text().isEmpty());
     EXPECT_TRUE(wizard.eHaslo2->text().isEmpty());
     wizard.Edit1->setText("DAWID"); // its own name in other letters is no duplicate
@@ -205,8 +206,8 @@ TEST(LoginScreen, ScrollBarAppearsFromSixProfiles)
     EXPECT_FALSE(frmLogowanie->Pasek->isVisible());
     ASSERT_TRUE(createProfile("Osoba6"));
     EXPECT_TRUE(frmLogowanie->Pasek->isVisible());
-    EXPECT_EQ(frmLogowanie->Pasek->maximum(), 1);
-    frmLogowanie->Pasek->setValue(1);
+    EXPECT_EQ(frmLogowanie->Pasek->Max(), 1);
+    frmLogowanie->Pasek->setPosition(1);
     EXPECT_EQ(frmLogowanie->PaintBox1->firstRow(), 1);
 }
 
@@ -230,12 +231,12 @@ TEST(MainWindow, HoverFrameExitBoxAndTooFewItems)
     EXPECT_EQ(f.messages.infos.last(), "Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!");
 
     // "Nie" in the exit box keeps the program; "Tak" closes the main window and ends it.
-    QTimer::singleShot(0, [] { Form24->btn_Utworz->click(); });
-    Form1->B_Zamknij->click();
+    QTimer::singleShot(0, [] { clickButton(Form24->btn_Utworz); });
+    clickButton(Form1->B_Zamknij);
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(TerminateRequested());
-    QTimer::singleShot(0, [] { Form24->btn_Anuluj->click(); });
-    Form1->KvResButton1->click();
+    QTimer::singleShot(0, [] { clickButton(Form24->btn_Anuluj); });
+    clickButton(Form1->KvResButton1);
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(TerminateRequested());
 }

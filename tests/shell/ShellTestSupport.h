@@ -16,11 +16,21 @@
 
 #include "TempInstall.h"
 
+#include "controls/AALabel.h"
+#include "controls/KvResButton.h"
+
 #include <QDir>
+#include <QTest>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+
+// A left click in the middle of a skinned button.
+inline void clickButton(QWidget *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
 
 // Pictures of the windows for a person to look at: written only when SKOLITOR_SHOTS names a
 // folder.

@@ -1,0 +1,19 @@
+#pragma once
+// How the shell's windows make their skinned buttons and check boxes, so every window looks
+// alike: one place for the size families and picture sets they use.
+#include "controls/KvResButton.h"
+
+#include <QImage>
+#include <QRect>
+
+class TKVCheckBox;
+
+// A push button of the window body (height 32, blue set).
+TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &geometry);
+// A button of a title bar (height 32, second set).
+TKvResButton *MakeBarButton(QWidget *parent, const QString &caption, const QRect &geometry);
+// The small close (or minimise) button of a title band.
+TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, int y);
+
+// A check box, or with radioGroup > 0 a radio button of that group, with pictures of ours.
+TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup = 0);
