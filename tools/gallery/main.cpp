@@ -298,6 +298,31 @@ void labels()
     delete h;
 }
 
+// The button glyphs in their three tones, at their size and three times larger.
+void glyphs()
+{
+    QStringList names;
+    for (const QString &n : skin::PictureNames(skinModule.Handle))
+        if (n.startsWith(QLatin1String("GLYPH_")) && !n.endsWith(QLatin1String("_H")) && !n.endsWith(QLatin1String("_D")))
+            names << n;
+    QImage img(20 + 3 * 90, 20 + int(names.size()) * 56, QImage::Format_RGB32);
+    img.fill(QColor(246, 248, 250));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < names.size(); ++i) {
+        int x = 10;
+        for (const QString &suffix : {QString(), QStringLiteral("_H"), QStringLiteral("_D")}) {
+            const QImage g = skin::Picture(skinModule.Handle, names[i] + suffix);
+            p.drawImage(x, 10 + i * 56 + 16, g);
+            p.drawImage(QRect(x + 24, 10 + i * 56, 48, 48), g);
+            x += 90;
+        }
+    }
+    p.end();
+    if (img.save(QDir(outDir).filePath(QStringLiteral("glyphs.png"))))
+        ++written;
+}
+
 // Every picture of the pack on a checkerboard, named, in rows.
 void sheet()
 {
@@ -366,6 +391,7 @@ int main(int argc, char **argv)
     belki();
     frames();
     labels();
+    glyphs();
     sheet();
     FreeSkinModule(nullptr, skinModule);
     std::printf("gallery: %d pictures in %s\n", written, qPrintable(outDir));

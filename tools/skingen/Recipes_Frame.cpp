@@ -86,14 +86,17 @@ QImage puzzleModel()
     clip.addRoundedRect(outer.adjusted(1, 1, -1, -1), 7, 7);
     p.setClipPath(clip);
     p.fillRect(QRectF(0, 0, 188, H), pal::AccentLight);
-    pal::FillGradient(p, QRectF(0, 0, W, 30), QColor(255, 255, 255), pal::Mix(pal::Accent, Qt::white, 0.82));
-    pal::FillGradient(p, QRectF(0, H - 30, W, 30), pal::Mix(pal::Accent, Qt::white, 0.9), pal::Mix(pal::Accent, Qt::white, 0.8));
+    // Head and foot bands stop at the right edge column: its pieces are stacked at other
+    // offsets than the rows, so that column stays plain.
+    pal::FillGradient(p, QRectF(0, 0, W - 53, 30), QColor(255, 255, 255), pal::Mix(pal::Accent, Qt::white, 0.82));
+    pal::FillGradient(p, QRectF(0, H - 30, W - 53, 30), pal::Mix(pal::Accent, Qt::white, 0.9), pal::Mix(pal::Accent, Qt::white, 0.8));
     p.setClipping(false);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(pal::Mix(pal::Accent, Qt::white, 0.6));
     p.drawLine(188, 1, 188, H - 2);
     for (int i = 0; i <= rows; ++i)
-        p.drawLine(1, 30 + i * 40, W - 2, 30 + i * 40);
+        p.drawLine(1, 30 + i * 40, W - 54, 30 + i * 40);
+    p.drawLine(W - 53, 1, W - 53, H - 2);
     // The gutter between the halves, 14 pixels wide at x = 339.
     const int mid = 339;
     p.fillRect(QRect(mid, 1, 14, H - 2), QColor(246, 249, 251));
