@@ -12,14 +12,17 @@ QByteArray ScrambleText(const QByteArray &text, const QByteArray &key, bool enco
 {
     QByteArray result(text);
     const qsizetype keyLength = key.size();
-    if (keyLength < 1)
+    if (keyLength < 1 || text.isEmpty())
         return result;
+    const unsigned char *in = reinterpret_cast<const unsigned char *>(text.constData());
+    char *out = result.data();
+    qsizetype r = 0;
     for (qsizetype i = 1; i <= text.size(); ++i) {
-        const qsizetype r = i % keyLength;
+        if (++r == keyLength)
+            r = 0; // r = i mod L
         const unsigned shift = r == 0 ? 0u : static_cast<unsigned char>(key[r - 1]);
-        const unsigned c = static_cast<unsigned char>(text[i - 1]);
-        const unsigned out = encode ? (c + shift) & 0xFFu : (c + 256u - shift) & 0xFFu;
-        result[i - 1] = static_cast<char>(out);
+        const unsigned c = in[i - 1];
+        out[i - 1] = static_cast<char>(encode ? (c + shift) & 0xFFu : (c + 256u - shift) & 0xFFu);
     }
     return result;
 }

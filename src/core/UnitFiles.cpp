@@ -128,7 +128,7 @@ void LoadBaseItemFile(const QString &fileName)
         if (line.size() <= 7)
             continue;
         const int i = ItemCount + 1;
-        ClearItem(i);
+        // ReadUnitLine sets every field of the entry.
         const bool ok = ReadUnitLine(line, i, UnitLineFormat::Base);
         if (ItemCode[i] < 1) {
             // A line without a usable code gives no item.

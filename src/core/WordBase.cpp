@@ -140,7 +140,8 @@ void ClearWordBase()
 bool NextFreeUserWordCode()
 {
     const int from = dbparams::UserCodeFrom;
-    const int to = dbparams::UserCodeTo;
+    // The unit files hold five digits of code: a code from 100000 up could not be saved.
+    const int to = qMin(dbparams::UserCodeTo, 100000);
     int highest = from;
     for (int i = 1; i <= ItemCount; ++i)
         if (ItemCode[i] > from && ItemCode[i] < to && ItemCode[i] > highest)

@@ -56,8 +56,9 @@ int FindWordIndex(int code);
 void InvalidateItemIndex();
 
 // NextUserItemCode := 1 + the highest of UserCodeFrom and every code strictly between
-// UserCodeFrom and UserCodeTo. Returns false (and leaves NextUserItemCode at UserCodeTo)
-// when that code would no longer be below UserCodeTo: the user range is full.
+// UserCodeFrom and UserCodeTo (at most 100000, the files hold five digits). When the top of
+// the range is taken, the lowest free code of the range; when there is none, false and
+// NextUserItemCode := 0, so no code is ever handed out twice.
 bool NextFreeUserWordCode();
 
 // ItemSearchKey of the sentence items (WordItemCount+1 .. ItemCount).

@@ -452,3 +452,56 @@ TEST(UnitFileLinesTest, FastSplitReadsLikeTheLineReader)
     for (const QByteArray &in : inputs)
         EXPECT_EQ(wordbase::splitUnicodeLines(in), text::ReadUnicodeLines(in)) << in.toHex().constData();
 }
+
+TEST_F(UnitFilesTest, UserCodesStayWithinFiveDigits)
+{
+    dbparams::UserCodeFrom = 99990;
+    dbparams::UserCodeTo = 200000;
+    ItemCount = 1;
+    ItemCode[1] = 99999;
+    EXPECT_TRUE(NextFreeUserWordCode());
+    EXPECT_EQ(NextUserItemCode, 99991);
+}
+
+TEST_F(UnitFilesTest, OldVersionItemFiles)
+{
+    writeUnicode("old.txt", {"02 100005 00 old word = stary =pl= syn= kom =snd =snd2 =hint= s =",
+                             "02 100006 31 other = inny =pl= = = = = = x =", "short"});
+    LoadOldItemFile(inst.path() + "old.txt");
+    ASSERT_EQ(ItemCount, 2);
+    EXPECT_EQ(ItemType[1], TypeQuestionAnswer);
+    EXPECT_EQ(ItemIsQs[1], 1);
+    EXPECT_EQ(ItemLevel[1], 0);          // taken as it is
+    EXPECT_EQ(ItemPartOfSpeech[1], 0);
+    EXPECT_EQ(ItemPlural[1], "pl");
+    EXPECT_TRUE(ItemSentSynonyms[1].isEmpty());
+    EXPECT_EQ(ItemHintR[1], "hint");
+    EXPECT_EQ(ItemType[2], TypeWord);
+    EXPECT_EQ(ItemLevel[2], 3);
+}
+
+TEST_F(UnitFilesTest, LoadDatabaseOrderChecksAndCorrectionMode)
+{
+    writeUnicode("db/tb/b_sba_50.txt", {baseLine(1, "w1", "n"), baseLine(2, "w2", "n")});
+    writeUnicode("db/tb/sbusr_u.txt", {"01 140001 21 mine = moje = = = =u.ogg = = = n = = ="});
+    writeUnicode("db/tb/b_zda_50.txt", {baseLine(60001, "The <cat>", "z")});
+    writeAnsi("db/tb/con1.txt", {"00001=60001=1="});
+    writeUnicode("1/sb_z_u.tb", {"01 000002 21 plain changed = x = = = = = = = n = = ="});
+    inst.writeFile("korekta_panel.cfg", "");
+    writeAnsi("db/tb/korekta_dane.txt", {"60001 = zdanie = 0001 = =" });
+    RecordingPathForCheck = [this](int index) { return inst.path() + QStringLiteral("rec%1.ogg").arg(index); };
+    LoadDatabase();
+    RecordingPathForCheck = nullptr;
+    EXPECT_EQ(ItemCount, 4);
+    EXPECT_EQ(WordItemCount, 3);
+    EXPECT_EQ(NextUserItemCode, 60001);
+    EXPECT_EQ(ItemText[2], "plain changed");
+    EXPECT_EQ(ItemChanged[2], 1);
+    EXPECT_EQ(ConnectionCount, 1);
+    EXPECT_TRUE(CorrectionMode);
+    EXPECT_TRUE(ItemHasCorrection[4]);
+    EXPECT_EQ(messages.infos,
+              QStringList{QStringLiteral("Brak płyty z nagraniami dźwiękowymi. Program może działać niepoprawnie!")});
+    EXPECT_TRUE(messages.progressCaptions.contains(QStringLiteral("Czytam bazę (1)...")));
+    EXPECT_TRUE(messages.progressCaptions.contains(QStringLiteral("Czytam bazę (2)...")));
+}
