@@ -11,15 +11,3 @@ void TMLabel::leaveEvent(QEvent *e)
     QLabel::leaveEvent(e);
     emit mouseLeft();
 }
-
-void TMImage::enterEvent(QEnterEvent *e)
-{
-    QLabel::enterEvent(e);
-    emit mouseEntered();
-}
-
-void TMImage::leaveEvent(QEvent *e)
-{
-    QLabel::leaveEvent(e);
-    emit mouseLeft();
-}

@@ -1,21 +1,8 @@
 #pragma once
-// TMLabel and TMImage: the ordinary label and picture with mouse-enter and mouse-leave events.
+// TMLabel: the ordinary label with mouse-enter and mouse-leave events.
 #include <QLabel>
 
 class TMLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void mouseEntered();
-    void mouseLeft();
-protected:
-    void enterEvent(QEnterEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-};
-
-class TMImage : public QLabel
 {
     Q_OBJECT
 public:
