@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -243,9 +244,7 @@ void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)
             part(img, r);
         } else {
             const bool pressed = m_mouseIsDown && m_mouseDownAt == area;
-            p.fillRect(r, pressed ? m_color.darker(115) : m_color);
-            p.setPen(m_borderColor);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            qDrawWinButton(&p, r, palette(), pressed, &palette().brush(QPalette::Button));
             const QPoint c = r.center();
             const int s = std::max(2, std::min(r.width(), r.height()) / 4);
             const int d = area == TALScrollbarArea::BtnArrowDown ? -1 : 1;
@@ -309,9 +308,7 @@ void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)
         if (!m_imgSuwak.isNull()) {
             p.drawImage(r.topLeft(), m_imgSuwak);
         } else {
-            p.fillRect(r.adjusted(1, 1, -1, -1), m_color.darker(125));
-            p.setPen(m_borderColor);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            qDrawWinButton(&p, r, palette(), false, &palette().brush(QPalette::Button));
         }
         break;
     }

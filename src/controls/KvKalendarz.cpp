@@ -63,7 +63,6 @@ void TKvKalendarz::paintEvent(QPaintEvent *)
         platform::toQColor(0x8C8C8C), platform::toQColor(0x8C8C8C), platform::toQColor(0x8C8C8C),
         platform::toQColor(0x8C8C8C), platform::toQColor(0x8C8C8C), platform::toQColor(0xFF0000),
         platform::toQColor(0x0000FF)};
-    QRect lastInner;
     for (int row = 0; row < kCalendarRows; ++row) {
         for (int col = 0; col < kCalendarColumns; ++col) {
             const QRect cell = calendarCellRect(row, col, W, H);
@@ -83,12 +82,13 @@ void TKvKalendarz::paintEvent(QPaintEvent *)
                 OnDrawDataCell(this, p, inner, date);
                 p.restore();
             }
-            lastInner = inner;
         }
     }
     if (OnEndPaint)
         OnEndPaint(this, p);
-    if (!m_podsumowanie.isEmpty() && lastInner.isValid()) {
+    // The summary goes under the grid: below the inner rectangle of its last cell.
+    const QRect lastInner = calendarInnerRect(calendarCellRect(kCalendarRows - 1, kCalendarColumns - 1, W, H));
+    if (!m_podsumowanie.isEmpty()) {
         const QFont sum = SkinFont(QStringLiteral("Trebuchet MS"), 10, true);
         p.setFont(sum);
         p.setPen(Qt::white);

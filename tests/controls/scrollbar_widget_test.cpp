@@ -196,11 +196,18 @@ TEST(ALScrollBar, DisabledBarDrawsNoScroller)
 {
     TALScrollBar bar;
     bar.resize(150, 18);
+    QImage back(150, 18, QImage::Format_RGB32);
+    back.fill(Qt::white);
+    QImage thumb(15, 18, QImage::Format_RGB32);
+    thumb.fill(Qt::red);
+    bar.setIMG_BKG(back);
+    bar.setIMG_SUWAK(thumb);
     bar.setPosition(50);
     const QImage enabled = bar.grab().toImage();
     bar.setEnabled(false);
     bar.setPosition(50);
     const QImage disabled = bar.grab().toImage();
     const QPoint mid = bar.Layout().scroller.center();
-    EXPECT_NE(enabled.pixel(mid), disabled.pixel(mid));
+    EXPECT_EQ(QColor(enabled.pixel(mid)), QColor(Qt::red));
+    EXPECT_EQ(QColor(disabled.pixel(mid)), QColor(Qt::white));
 }
