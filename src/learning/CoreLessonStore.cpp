@@ -1,12 +1,16 @@
 #include "CoreLessonStore.h"
 
+#include "core/Clock.h"
+#include "core/Corrections.h"
 #include "core/DatabaseParams.h"
 #include "core/LessonLists.h"
 #include "core/Popups.h"
 #include "core/RepetitionRecords.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
+#include "core/TextRoutines.h"
 #include "core/WordBase.h"
+#include "platform/TDateTime.h"
 
 #include <algorithm>
 
@@ -202,6 +206,39 @@ void BindResultsTable(exercise::SessionCallbacks &callbacks)
         results::RecordExerciseResult(score, key, quint8(std::clamp(type, 0, 255)), quint8(std::clamp(level, 0, 255)),
                                       quint8(completed));
     };
+}
+
+double TodayAsDay()
+{
+    return platform::dayOf(platform::toTDateTime(core::today()));
+}
+
+CorrectionNotes LoadCorrectionNotes(int item)
+{
+    CorrectionNotes n;
+    if (!validItem(item))
+        return n;
+    n.text = wordbase::ItemCorrectionText[item];
+    n.hint = wordbase::ItemCorrectionHint[item];
+    n.marks = wordbase::ItemCorrectionMarks[item];
+    return n;
+}
+
+void StoreCorrectionNotes(int item, const CorrectionNotes &n)
+{
+    if (!validItem(item))
+        return;
+    const QString text = text::SwapSeparatorChars(n.text.trimmed(), 1);
+    const QString hint = text::SwapSeparatorChars(n.hint.trimmed(), 1);
+    bool any = !text.isEmpty() || !hint.isEmpty();
+    for (int k = 1; k <= 4; ++k)
+        any = any || n.marks[k];
+    if (!any && !wordbase::ItemHasCorrection[item])
+        return;  // nothing noted and nothing to clear
+    wordbase::ItemCorrectionText[item] = text;
+    wordbase::ItemCorrectionHint[item] = hint;
+    wordbase::ItemCorrectionMarks[item] = n.marks;
+    wordbase::ItemHasCorrection[item] = true;
 }
 
 } // namespace lesson

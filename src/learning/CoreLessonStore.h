@@ -8,6 +8,7 @@
 #include "PopupRotation.h"
 
 #include <QList>
+#include <array>
 
 namespace lesson {
 
@@ -42,6 +43,20 @@ void StorePopupRotation(const exercise::PopupRotation &rotation);
 
 // Results go to the results table under the running exercise's key.
 void BindResultsTable(exercise::SessionCallbacks &callbacks);
+
+// Today as the whole TDateTime day that the repetition records hold.
+double TodayAsDay();
+
+// The correction notes of an item (editors' correction mode). They are stored with every
+// "=" written as "#", so that a note never adds a field to the corrections file.
+struct CorrectionNotes
+{
+    QString text;
+    std::array<bool, 5> marks{};  // 1..4
+    QString hint;
+};
+CorrectionNotes LoadCorrectionNotes(int item);
+void StoreCorrectionNotes(int item, const CorrectionNotes &notes);
 
 // Answers since the last pop-up pause; program-wide, cleared when the program starts.
 extern int AnswersSincePopup;

@@ -67,12 +67,15 @@ void ExerciseSession::Start(int kind)
                 ++m_total;
     ShuffleSlots(SlotCount);
     m_slot = 0;
+    m_item = 0;
     NextItem();
 }
 
 void ExerciseSession::NextItem()
 {
     m_acceptVisible = false;
+    if (m_item > 0 && m_cb.leavingItem)
+        m_cb.leavingItem(m_item);
     ++m_answersSincePopup;
     if (m_answersSincePopup > PopupEveryAnswers && !m_options.breaksOnlyAtEnd) {
         m_answersSincePopup = 0;

@@ -30,6 +30,8 @@ struct SessionCallbacks
     std::function<void(const QString &text)> info;
     // Shows a pop-up pause.
     std::function<void(const PopupChoice &choice)> showPopup;
+    // Correction mode: the window stores the panel's notes of the unit that is left.
+    std::function<void(int item)> leavingItem;
     // Stores a result in the results table (RecordExerciseResult).
     std::function<void(int score, const QString &key, int type, int level, int completed)> recordResult;
 };

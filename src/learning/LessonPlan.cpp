@@ -1,6 +1,7 @@
 #include "LessonPlan.h"
 
 #include "ChoiceBuilders.h"
+#include "RepetitionUpdate.h"
 
 namespace lesson {
 
@@ -243,6 +244,38 @@ PlanRows BuildPlanRows()
 QString PlanRowCaption(const QString &kindName, int remaining)
 {
     return QStringLiteral(" - ") + kindName + QStringLiteral(" (") + QString::number(remaining) + QStringLiteral(")");
+}
+
+PlanState BuildPlanState(bool newMaterialMode)
+{
+    PlanState st;
+    st.rows = BuildPlanRows();
+    st.presentationVisible = !st.rows.empty() && newMaterialMode;
+    st.okVisible = st.rows.selected >= 0 && st.rows.rows.at(st.rows.selected).remaining >= 1;
+    st.closeNow = st.rows.empty();
+    st.caption = st.closeNow ? QStringLiteral("Koniec!") : QStringLiteral("Rodzaje ćwiczeń");
+    return st;
+}
+
+int KindToRun(const PlanRows &rows, int row)
+{
+    if (row < 0 || row >= rows.rows.size() || SlotCount <= 0)
+        return 0;
+    const PlanRow &r = rows.rows.at(row);
+    return r.remaining >= 1 ? r.kind : 0;
+}
+
+PlanClosing CloseLessonPlan(LessonStore &store, const LessonOptions &options, double today,
+                            bool withoutRepetitions, bool summaryAfterExercise)
+{
+    PlanClosing c;
+    if (options.newMaterialMode && withoutRepetitions)
+        return c;
+    repetition::UpdateRepetitions(store, options, today);
+    c.updated = true;
+    c.showSummary = summaryAfterExercise && AnyAttempts();
+    c.saveRepetitions = true;
+    return c;
 }
 
 } // namespace lesson

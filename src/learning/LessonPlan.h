@@ -38,4 +38,31 @@ PlanRows BuildPlanRows();
 // " - " + kind name + " (" + remaining + ")".
 QString PlanRowCaption(const QString &kindName, int remaining);
 
+// What the plan window shows after its rows were rebuilt.
+struct PlanState
+{
+    PlanRows rows;
+    bool presentationVisible = false;  // "Wprowadzenie": rows and new material
+    bool okVisible = false;            // "Rozpocznij naukę": a row with work is selected
+    QString caption;                   // "Rodzaje ćwiczeń", or "Koniec!" for an empty plan
+    bool closeNow = false;             // an empty plan closes the window at once
+};
+PlanState BuildPlanState(bool newMaterialMode);
+
+// The kind that "Rozpocznij naukę" runs for `row` (0 when the row has no work or the lesson
+// has no slot); it becomes LessonKindIndex and the running exercise's type.
+int KindToRun(const PlanRows &rows, int row);
+
+// The closing of the plan: the repetition update runs unless new material was learnt with
+// "Nie wyznaczaj powtórek" ticked; the summary follows when asked for and something was
+// answered; the repetition file is saved whenever the update ran.
+struct PlanClosing
+{
+    bool updated = false;
+    bool showSummary = false;
+    bool saveRepetitions = false;
+};
+PlanClosing CloseLessonPlan(LessonStore &store, const LessonOptions &options, double today,
+                            bool withoutRepetitions, bool summaryAfterExercise);
+
 } // namespace lesson

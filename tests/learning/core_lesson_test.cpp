@@ -2,6 +2,8 @@
 // records and their file, the settings and the results table.
 #include "FixtureLesson.h"
 #include "TempInstall.h"
+#include "core/Clock.h"
+#include "core/Corrections.h"
 #include "core/DatabaseParams.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
@@ -169,4 +171,26 @@ TEST_F(CoreLessonTest, LessonUpdatesTheTablesAndTheRecordsSurviveTheFile)
     EXPECT_EQ(readAll(install.path() + "user/kurs2.p"), first);
     EXPECT_EQ(repetitions::RepetitionFlags[fixture::WoWohnst][17], 1);
     EXPECT_EQ(first.at(11 * repetitions::kRecordSize + 48 + 16), char(102));  // state 2 + flag 100
+}
+
+TEST_F(CoreLessonTest, CorrectionNotesNeverCarryTheFieldSeparator)
+{
+    CorrectionNotes n;
+    n.text = QStringLiteral(" a = b ");
+    n.hint = QStringLiteral("x=y#z");
+    n.marks[2] = true;
+    StoreCorrectionNotes(fixture::Haus, n);
+    EXPECT_TRUE(wordbase::ItemHasCorrection[fixture::Haus]);
+    EXPECT_EQ(wordbase::ItemCorrectionText[fixture::Haus], QStringLiteral("a # b"));
+    EXPECT_EQ(wordbase::ItemCorrectionHint[fixture::Haus], QStringLiteral("x#y#z"));
+    EXPECT_TRUE(LoadCorrectionNotes(fixture::Haus).marks[2]);
+    StoreCorrectionNotes(fixture::Katze, CorrectionNotes{});  // nothing to note
+    EXPECT_FALSE(wordbase::ItemHasCorrection[fixture::Katze]);
+    wordbase::ClearCorrections();
+}
+
+TEST_F(CoreLessonTest, TodayIsAWholeDay)
+{
+    core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(15, 30)));
+    EXPECT_EQ(TodayAsDay(), fixture::Today);
 }

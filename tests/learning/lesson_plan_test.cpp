@@ -163,3 +163,39 @@ TEST_F(LessonPlanTest, PlanRowsFollowTheListOrderAndKeepFinishedKinds)
     Wypeln_Tab_Cw(store, o, {});
     EXPECT_TRUE(BuildPlanRows().empty());
 }
+
+TEST_F(LessonPlanTest, PlanWindowStateRunAndClosing)
+{
+    LessonOptions o = fixture::germanOptions();
+    Wypeln_Tab_Cw(store, o, {fixture::Haus, fixture::WieHeisst});
+    PlanState st = BuildPlanState(true);
+    EXPECT_EQ(st.caption, QStringLiteral("Rodzaje ćwiczeń"));
+    EXPECT_TRUE(st.presentationVisible);
+    EXPECT_TRUE(st.okVisible);
+    EXPECT_FALSE(st.closeNow);
+    EXPECT_EQ(KindToRun(st.rows, st.rows.selected), 1);
+    EXPECT_FALSE(BuildPlanState(false).presentationVisible);
+
+    // Nothing answered: closing with "Nie wyznaczaj powtórek" in new material skips the
+    // update; without the tick it runs, and the summary waits for an answered cell.
+    PlanClosing c = CloseLessonPlan(store, o, fixture::Today, true, true);
+    EXPECT_FALSE(c.updated);
+    EXPECT_FALSE(c.saveRepetitions);
+    c = CloseLessonPlan(store, o, fixture::Today, false, true);
+    EXPECT_TRUE(c.updated);
+    EXPECT_TRUE(c.saveRepetitions);
+    EXPECT_FALSE(c.showSummary);
+    ExerciseTable[1][6] = TExerciseSlot{0, 1, 1};
+    o.newMaterialMode = false;  // the tick counts only for new material
+    c = CloseLessonPlan(store, o, fixture::Today, true, true);
+    EXPECT_TRUE(c.updated);
+    EXPECT_TRUE(c.showSummary);
+    EXPECT_EQ(store.record(fixture::Haus).interval, 2);
+
+    Wypeln_Tab_Cw(store, o, {});
+    st = BuildPlanState(true);
+    EXPECT_TRUE(st.closeNow);
+    EXPECT_EQ(st.caption, QStringLiteral("Koniec!"));
+    EXPECT_FALSE(st.okVisible);
+    EXPECT_EQ(KindToRun(st.rows, 0), 0);
+}
