@@ -243,6 +243,10 @@ def jobs_for(app, courses):
                                 ("prezentacja2.bmp", SAND, 62), ("wybor_cw_a.bmp", SKY, 63),
                                 ("wybor_cw_2.bmp", SEA, 64)):
         j.append((background, os.path.join(gfx_s, name), W, H, colours, seed, None))
+    # The chooser names its two backgrounds "gfx_s\\..." without saying under which folder:
+    # they are made under the program folder as well.
+    for name, colours, seed in (("wybor_cw_a.bmp", SKY, 63), ("wybor_cw_2.bmp", SEA, 64)):
+        j.append((background, os.path.join(app, "gfx_s", name), W, H, colours, seed, None))
     j.append((notebook, os.path.join(gfx, "bg_zeszyt1.png"), "#fffdf6", 1))
     j.append((notebook, os.path.join(gfx, "bg_zeszyt2.png"), "#f1f8ff", 2))
     j.append((logo, os.path.join(gfx, "logo.png")))
