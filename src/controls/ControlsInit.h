@@ -1,0 +1,9 @@
+#pragma once
+// The start-up of the skinned controls, run once by the program before its windows are made:
+// the hint window replaces the tool tips of every widget, and Ctrl+letter types the national
+// letters of the course language in every text field.
+namespace controls {
+
+void InitializeControls();
+
+} // namespace controls
