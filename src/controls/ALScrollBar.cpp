@@ -210,7 +210,12 @@ void TAlCustomScrollBar::leaveEvent(QEvent *)
 {
     m_mouseIn = false;
     emit mouseOut();
-    handleMove(QPoint(-1, -1));
+    // Leaving ends a held repeat at its next tick; a scroller being dragged stays where the
+    // drag put it instead of jumping to the start.
+    if (m_mouseDownAt == TALScrollbarArea::Scroller)
+        m_lastPoint = QPoint(-1, -1);
+    else
+        handleMove(QPoint(-1, -1));
 }
 
 void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)

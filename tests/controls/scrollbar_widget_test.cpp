@@ -211,3 +211,22 @@ TEST(ALScrollBar, DisabledBarDrawsNoScroller)
     EXPECT_EQ(QColor(enabled.pixel(mid)), QColor(Qt::red));
     EXPECT_EQ(QColor(disabled.pixel(mid)), QColor(Qt::white));
 }
+
+TEST(ALScrollBar, LeavingDuringADragKeepsThePosition)
+{
+    TALScrollBar bar;
+    bar.setButtonWidth(0);
+    bar.setPosition(0);
+    const QPoint grab = bar.Layout().scroller.center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(&bar, grab + QPoint(60, 0));
+    const int dragged = bar.Position();
+    EXPECT_GT(dragged, 30);
+    QSignalSpy out(&bar, &TALScrollBar::mouseOut);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&bar, &leave);
+    EXPECT_EQ(out.count(), 1);
+    EXPECT_FALSE(bar.mouseInControl());
+    EXPECT_EQ(bar.Position(), dragged);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, grab + QPoint(60, 0));
+}
