@@ -197,6 +197,7 @@ void ExerciseSession::ShowItem()
     m_verdict = Verdict::None;
     m_verdictText.clear();
     m_correctLine.clear();
+    m_secondLine.clear();
     m_correctLineVisible = false;
     m_fullTranslation = false;
     m_given.clear();
@@ -418,6 +419,10 @@ void ExerciseSession::BuildFeedback()
         f = m_kind == 12 ? QStringLiteral("Wpisano: ") + m_given + QStringLiteral("<br>")
                          : m_itemView.text + QStringLiteral("<br>");
     switch (m_kind) {
+    case 1: case 5:
+        f += m_itemView.comment;
+        m_secondLine = m_itemView.meaning;
+        break;
     case 7: case 8: case 9:
         f += m_itemView.meaning + QStringLiteral("<BR>") + m_itemView.comment;
         break;
@@ -439,6 +444,19 @@ void ExerciseSession::EndExercise()
     m_finished = true;
     if (m_cb.playResource)
         m_cb.playResource(QStringLiteral("wynik"));
+}
+
+ToolState ExerciseSession::tools() const
+{
+    ToolState t;
+    if (m_item < 1)
+        return t;
+    t.forgetEnabled = m_store.record(m_item).repetitionNo > 0;
+    const int type = m_store.item(m_item).type;
+    t.switchEnabled = type == 1 || type == 3;
+    t.switchCaption = type == 3 ? QStringLiteral("Zmień na ...") : QStringLiteral("Zmień na QA");
+    t.kindsEnabled = type == 1;
+    return t;
 }
 
 int ExerciseSession::progress() const

@@ -38,6 +38,15 @@ struct SessionCallbacks
 
 enum class Verdict { None, Right, Accepted, Wrong, AcceptedLater };
 
+// The tool buttons as the unit on screen allows them.
+struct ToolState
+{
+    bool forgetEnabled = false;   // "Zapomnij": the unit has repetitions
+    QString switchCaption;        // "Zmień na QA" (word) or "Zmień na ..." (question-answer)
+    bool switchEnabled = false;   // not for sentences
+    bool kindsEnabled = false;    // "Rodzaje": words only
+};
+
 // The figures at the closing of the window.
 struct CloseResult
 {
@@ -92,6 +101,9 @@ public:
     const QString &questionSound() const { return m_questionSound; }
     const QString &answerSound() const { return m_answerSound; }
     const QString &feedbackText() const { return m_feedback; }
+    // Kinds 1 and 5 show the meaning as a second line under the main text after answering.
+    const QString &secondMainLine() const { return m_secondLine; }
+    ToolState tools() const;
     const QString &verdictText() const { return m_verdictText; }
     // The line under the main text after answering or revealing (l_Poprawna), whether it is
     // shown, and whether "Pełne tłumaczenie " is offered.
@@ -147,7 +159,7 @@ private:
     GapSentence m_gaps;
     QStringList m_accepted;
     QStringList m_variants;
-    QString m_correctLine;
+    QString m_correctLine, m_secondLine;
     bool m_correctLineVisible = false, m_fullTranslation = false;
     QString m_expected, m_given, m_questionSound, m_answerSound, m_feedback, m_verdictText;
     Verdict m_verdict = Verdict::None;

@@ -396,3 +396,31 @@ TEST_F(ExerciseSessionTest, AnswerTextsAfterAnsweringFollowTheKind)
     EXPECT_EQ(s8.correctLine(), QStringLiteral("die Häuser"));
     EXPECT_EQ(s8.feedbackText(), QStringLiteral("das Haus<br>dom<BR>"));
 }
+
+TEST_F(ExerciseSessionTest, ToolsFollowTheUnitOnScreen)
+{
+    ExerciseSession &w = start({fixture::Haus}, 16);
+    ToolState t = w.tools();
+    EXPECT_FALSE(t.forgetEnabled);
+    EXPECT_EQ(t.switchCaption, QStringLiteral("Zmień na QA"));
+    EXPECT_TRUE(t.switchEnabled);
+    EXPECT_TRUE(t.kindsEnabled);
+    w.SwitchItemMode();
+    t = w.tools();
+    EXPECT_EQ(t.switchCaption, QStringLiteral("Zmień na ..."));
+    EXPECT_FALSE(t.kindsEnabled);
+
+    RepetitionState r;
+    r.code = 60001;
+    r.repetitionNo = 2;
+    store.setRecord(fixture::HabeHunger, r);
+    ExerciseSession &z = start({fixture::HabeHunger}, 13);
+    t = z.tools();
+    EXPECT_TRUE(t.forgetEnabled);
+    EXPECT_FALSE(t.switchEnabled);
+    EXPECT_FALSE(t.kindsEnabled);
+
+    ExerciseSession &d = start({fixture::Katze}, 5);
+    d.CheckTypedAnswer(QStringLiteral("die Katze"));
+    EXPECT_EQ(d.secondMainLine(), QStringLiteral("kot"));
+}
