@@ -170,6 +170,12 @@ class Course:
                 raise SourceError(f"{where}: unknown part of speech '{pos}'")
             if not text or not meaning:
                 raise SourceError(f"{where}: text and meaning are required")
+            if text[-1] in ".?!":
+                # A phrase typed without its final mark is accepted too.
+                alts = [a.strip() for a in synonyms.split("/") if a.strip()]
+                bare = text[:-1].rstrip()
+                if bare not in alts:
+                    synonyms = " / ".join(alts + [bare])
             self.words.append(Item(type=1, group=group, level=level_of(level, where),
                                    pos=POS[pos], code=self._next_code(counters, 0, group, where),
                                    text=text, meaning=meaning, plural=plural,
