@@ -124,6 +124,15 @@ void LoginTiles::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::TextAntialiasing);
     const quint32 skin = skinHandle();
     const QVector<int> tiles = m_owner->tiles();
+    if (tiles.isEmpty()) {
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPointSize(11);
+        p.setFont(f);
+        p.setPen(QColor(0xdc, 0xea, 0xf6));
+        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("Nie ma jeszcze żadnego profilu.\nKliknij „Stwórz nowy profil użytkownika”."));
+        return;
+    }
     for (int r = 0; r < VisibleRows; ++r) {
         const int tile = m_first + r;
         if (tile >= tiles.size())

@@ -140,12 +140,17 @@ int runProgram(int argc, char **argv)
     std::optional<QApplication> ownApp;
     if (!QCoreApplication::instance())
         ownApp.emplace(argc, argv);
+    return RunStartSequence();
+}
+
+int RunStartSequence(const QString &programFile)
+{
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     QApplication::setQuitOnLastWindowClosed(false);
     ClearTerminateRequest();
 
-    const CreateResult created = CreateScreens();
+    const CreateResult created = CreateScreens(programFile);
     if (created != CreateResult::Ok) {
         DestroyScreens();
         return 1;

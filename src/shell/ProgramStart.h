@@ -10,6 +10,11 @@ namespace shell {
 // The whole program; the return value is the process's exit code.
 int runProgram(int argc, char **argv);
 
+// The sequence after the single-instance check, in an application that exists: screens,
+// display checks, backdrop, modal login, main loop. `programFile` names the program file
+// whose folder is the installation (the running program's when empty).
+int RunStartSequence(const QString &programFile = QString());
+
 enum class CreateResult { Ok, InstallBroken, SkinMissing };
 
 // Settles the folders (from programFile, or the running program's file when empty), then

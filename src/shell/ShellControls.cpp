@@ -61,17 +61,17 @@ TKvResButton *button(QWidget *parent, const QString &caption, const QRect &geome
 
 TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &geometry)
 {
-    return button(parent, caption, geometry, TKvResButton::roz32, 1, Qt::white);
+    return button(parent, caption, geometry, TKvResButton::roz32, 1, QColor(0x10, 0x30, 0x4a));
 }
 
 TKvResButton *MakeBarButton(QWidget *parent, const QString &caption, const QRect &geometry)
 {
-    return button(parent, caption, geometry, TKvResButton::roz32, 2, Qt::white);
+    return button(parent, caption, geometry, TKvResButton::roz32, 1, QColor(0x10, 0x30, 0x4a));
 }
 
 TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, int y)
 {
-    return button(parent, caption, QRect(x, y, 22, 22), TKvResButton::roz22, 3, Qt::white);
+    return button(parent, caption, QRect(x, y, 22, 22), TKvResButton::roz22, 4, QColor(0x10, 0x30, 0x4a));
 }
 
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup)
