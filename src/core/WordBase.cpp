@@ -3,6 +3,8 @@
 #include "core/DatabaseParams.h"
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
+#include "core/UnitFiles.h"
+#include "core/UnitLine.h"
 #include "platform/Cp1250.h"
 
 #include <vector>
@@ -142,10 +144,14 @@ bool NextFreeUserWordCode()
     const int from = dbparams::UserCodeFrom;
     // The unit files hold five digits of code: a code from 100000 up could not be saved.
     const int to = qMin(dbparams::UserCodeTo, 100000);
+    // Codes held by the tables and by changed-item lines kept aside for items not in the base.
+    std::vector<int> codes(ItemCode + 1, ItemCode + 1 + qMax(0, ItemCount));
+    for (const QString &line : UnplacedChangedLines)
+        codes.push_back(UnitLineCode(line));
     int highest = from;
-    for (int i = 1; i <= ItemCount; ++i)
-        if (ItemCode[i] > from && ItemCode[i] < to && ItemCode[i] > highest)
-            highest = ItemCode[i];
+    for (int c : codes)
+        if (c > from && c < to && c > highest)
+            highest = c;
     if (highest < to - 1) {
         NextUserItemCode = highest + 1;
         return true;
@@ -155,9 +161,9 @@ bool NextFreeUserWordCode()
     const qint64 span = qint64(to) - qint64(from) - 1;
     if (span > 0 && span <= 10000000) {
         used.assign(static_cast<size_t>(span), false);
-        for (int i = 1; i <= ItemCount; ++i)
-            if (ItemCode[i] > from && ItemCode[i] < to)
-                used[static_cast<size_t>(ItemCode[i] - from - 1)] = true;
+        for (int c : codes)
+            if (c > from && c < to)
+                used[static_cast<size_t>(c - from - 1)] = true;
         for (qint64 k = 0; k < span; ++k)
             if (!used[static_cast<size_t>(k)] && from + 1 + k >= 1) {
                 NextUserItemCode = static_cast<int>(from + 1 + k);

@@ -505,3 +505,14 @@ TEST_F(UnitFilesTest, LoadDatabaseOrderChecksAndCorrectionMode)
     EXPECT_TRUE(messages.progressCaptions.contains(QStringLiteral("Czytam bazę (1)...")));
     EXPECT_TRUE(messages.progressCaptions.contains(QStringLiteral("Czytam bazę (2)...")));
 }
+
+TEST_F(UnitFilesTest, NewCodesAvoidChangedLinesKeptAside)
+{
+    dbparams::UserCodeFrom = 1000;
+    dbparams::UserCodeTo = 99000;
+    ItemCount = 1;
+    ItemCode[1] = 1005;
+    UnplacedChangedLines << "01 101010 21 gone = x = = = = = = = n = = =";
+    EXPECT_TRUE(NextFreeUserWordCode());
+    EXPECT_EQ(NextUserItemCode, 1011);
+}
