@@ -1,44 +1,122 @@
 #include "controls/GdiText.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtEndian>
+
+#include <cmath>
 
 namespace {
 
-int qtFlags(unsigned flags)
+struct LineMetrics
 {
-    int f = 0;
-    if (flags & DT_CENTER)
-        f |= Qt::AlignHCenter;
-    else if (flags & DT_RIGHT)
-        f |= Qt::AlignRight;
-    else
-        f |= Qt::AlignLeft;
-    // Vertical placement only applies to single lines, as with DrawText.
-    if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER))
-        f |= Qt::AlignVCenter;
-    else if ((flags & DT_SINGLELINE) && (flags & DT_BOTTOM))
-        f |= Qt::AlignBottom;
-    else
-        f |= Qt::AlignTop;
-    if ((flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE))
-        f |= Qt::TextWordWrap;
-    if (flags & DT_SINGLELINE)
-        f |= Qt::TextSingleLine;
-    if (flags & DT_EXPANDTABS)
-        f |= Qt::TextExpandTabs;
-    if (!(flags & DT_NOPREFIX))
-        f |= Qt::TextShowMnemonic;
-    if (flags & DT_NOCLIP)
-        f |= Qt::TextDontClip;
-    return f;
+    int ascent;
+    int descent;
+};
+
+// Windows places text by the font's "win" ascent and descent (which leave room for the
+// accents of capitals such as Ć or Ż); Qt may use the smaller typographic ones. Use the
+// larger of the two so that nothing is cut off at the top of a line.
+LineMetrics lineMetrics(const QFont &font)
+{
+    static QHash<QString, LineMetrics> cache;
+    const QString key = font.key();
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    const QFontMetrics fm(font);
+    LineMetrics m{fm.ascent(), fm.descent()};
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (os2.size() >= 78 && raw.unitsPerEm() > 0) {
+        const double em = raw.unitsPerEm();
+        const double winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
+        const double winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
+        // Fonts whose tables do not fit their em square keep Qt's measures.
+        if (winAscent <= 3 * em && winDescent <= 3 * em) {
+            m.ascent = qMax(m.ascent, int(std::lround(winAscent * raw.pixelSize() / em)));
+            m.descent = qMax(m.descent, int(std::lround(winDescent * raw.pixelSize() / em)));
+        }
+    }
+    cache.insert(key, m);
+    return m;
 }
 
-QString displayed(const QFontMetrics &fm, const QRect &rect, const QString &text, unsigned flags)
+// "&x" marks a mnemonic unless DT_NOPREFIX: the ampersand is not shown, "&&" shows one.
+QString withoutPrefixes(const QString &text, unsigned flags)
 {
-    if ((flags & DT_END_ELLIPSIS) && !(flags & DT_WORDBREAK))
-        return fm.elidedText(text, Qt::ElideRight, rect.width());
-    return text;
+    if ((flags & DT_NOPREFIX) || !text.contains(QLatin1Char('&')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        else if (text[i] == QLatin1Char('&'))
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
+struct Laid
+{
+    QTextLayout *layout;
+    QList<QRectF> lines;   // x, y, width of every line (height = line height)
+    int lineHeight;
+    int width;
+};
+
+// Lays the text out the way DrawText does: lines of the font's full height one under the
+// other, each aligned on its own, word breaks only with DT_WORDBREAK.
+void layOut(QTextLayout &layout, const QFont &font, const QRect &rect, const QString &text, unsigned flags,
+            Laid &out)
+{
+    const LineMetrics lm = lineMetrics(font);
+    const bool single = flags & DT_SINGLELINE;
+    const bool wrap = (flags & DT_WORDBREAK) && !single;
+    QString t = withoutPrefixes(text, flags);
+    if (single) {
+        t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        if (flags & DT_END_ELLIPSIS)
+            t = QFontMetrics(font).elidedText(t, Qt::ElideRight, rect.width());
+    } else {
+        t.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+        t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        t.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    }
+    layout.setText(t);
+    layout.setFont(font);
+    QTextOption opt;
+    opt.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    if (flags & DT_EXPANDTABS)
+        opt.setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char('x')) * 8);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    out.lineHeight = lm.ascent + lm.descent;
+    out.width = 0;
+    int y = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        if (wrap)
+            line.setLineWidth(qMax(1, rect.width()));
+        else
+            line.setNumColumns(int(t.size()));
+        line.setPosition(QPointF(0, y + lm.ascent - line.ascent()));
+        const int w = int(std::ceil(line.naturalTextWidth()));
+        out.lines << QRectF(0, y, w, out.lineHeight);
+        out.width = qMax(out.width, w);
+        y += out.lineHeight;
+    }
+    layout.endLayout();
+    out.layout = &layout;
 }
 
 } // namespace
@@ -50,7 +128,8 @@ int WideTextWidth(const QFont &font, const QString &text)
 
 int WideTextHeight(const QFont &font, const QString &)
 {
-    return QFontMetrics(font).height();
+    const LineMetrics lm = lineMetrics(font);
+    return lm.ascent + lm.descent;
 }
 
 int WideTextWidth(const QPainter &canvas, const QString &text)
@@ -65,19 +144,17 @@ int WideTextHeight(const QPainter &canvas, const QString &text)
 
 void WideTextOut(QPainter &canvas, int x, int y, const QString &text)
 {
-    const QFontMetrics fm(canvas.font());
-    canvas.drawText(QPoint(x, y + fm.ascent()), text);
+    canvas.drawText(QPoint(x, y + lineMetrics(canvas.font()).ascent), text);
 }
 
 QRect WideCalcTextRect(const QFont &font, const QRect &rect, const QString &text, unsigned flags)
 {
-    const QFontMetrics fm(font);
-    const int f = (qtFlags(flags) & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) | Qt::AlignLeft | Qt::AlignTop;
-    const bool wrap = (flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE);
-    const QRect room(rect.left(), rect.top(), wrap ? qMax(1, rect.width()) : 100000, 100000);
-    const QRect br = text.isEmpty() ? QRect(rect.left(), rect.top(), 0, fm.height())
-                                    : fm.boundingRect(room, f, displayed(fm, rect, text, flags));
-    return QRect(rect.left(), rect.top(), br.width(), br.height());
+    if (text.isEmpty())
+        return QRect(rect.left(), rect.top(), 0, WideTextHeight(font, text));
+    QTextLayout layout;
+    Laid laid;
+    layOut(layout, font, rect, text, flags, laid);
+    return QRect(rect.left(), rect.top(), laid.width, int(laid.lines.size()) * laid.lineHeight);
 }
 
 int WideDrawText(QPainter &canvas, QRect &rect, const QString &text, unsigned flags)
@@ -86,8 +163,32 @@ int WideDrawText(QPainter &canvas, QRect &rect, const QString &text, unsigned fl
         rect = WideCalcTextRect(canvas.font(), rect, text, flags);
         return rect.height();
     }
-    const QFontMetrics fm(canvas.font());
-    QRect used;
-    canvas.drawText(rect, qtFlags(flags), displayed(fm, rect, text, flags), &used);
-    return used.height();
+    if (text.isEmpty())
+        return 0;
+    QTextLayout layout;
+    Laid laid;
+    layOut(layout, canvas.font(), rect, text, flags, laid);
+    const int total = int(laid.lines.size()) * laid.lineHeight;
+    int top = rect.top();
+    if (flags & DT_SINGLELINE) {
+        if (flags & DT_VCENTER)
+            top = rect.top() + (rect.height() - total) / 2;
+        else if (flags & DT_BOTTOM)
+            top = rect.top() + rect.height() - total;
+    }
+    canvas.save();
+    if (!(flags & DT_NOCLIP))
+        canvas.setClipRect(rect, Qt::IntersectClip);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int w = int(laid.lines[i].width());
+        int x = rect.left();
+        if (flags & DT_CENTER)
+            x = rect.left() + (rect.width() - w) / 2;
+        else if (flags & DT_RIGHT)
+            x = rect.left() + rect.width() - w;
+        line.draw(&canvas, QPointF(x - line.x(), top));
+    }
+    canvas.restore();
+    return total;
 }

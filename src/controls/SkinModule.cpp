@@ -150,10 +150,11 @@ void applyTo(QObject *parent, const TSkinModule &module)
                                           Q_ARG(quint32, module.Handle));
             break;
         default:
-            if (!w->isWindow())
-                applyTo(w, module);
             break;
         }
+        // Controls placed on a frame or a bar are children of it here: they get the skin too.
+        if (!w->isWindow())
+            applyTo(w, module);
     }
 }
 

@@ -18,8 +18,8 @@
 // because of it.
 //
 // Handing the module to controls (ApplySkinModule): every widget below the owner (depth first,
-// in creation order, not descending into a control that received the skin, nor into other
-// top-level windows) whose class name matches one of the skinned classes, ignoring case:
+// in creation order, also the children of skinned frames and bars, but not other top-level
+// windows) whose class name matches one of the skinned classes, ignoring case:
 //   TKvDialogWindow, TKvMsgBoxWindow          -> Q_INVOKABLE void setSkinModuleWords(QByteArray)
 //                                                (the 68 bytes of the whole record)
 //   TKvResButton (unless Rozmiar is rozUndefined), TKvBelka, TKvGroupFrame, TKvZeszyt,

@@ -298,6 +298,103 @@ void labels()
     delete h;
 }
 
+// A whole screen made of the controls: title bar, frames, buttons, labels, a dialog.
+void screenMock()
+{
+    QWidget *screen = host(QSize(1024, 768), QColor(236, 241, 245), 0);
+    auto *bar = new TKvBelka(screen);
+    bar->setPlec(QLatin1Char('K'));
+    bar->setLudzikIndex(2);
+    bar->setZalogowany(QStringLiteral("Agnieszka"));
+    auto *close = new TKvResButton(bar);
+    close->setRozmiar(TKvResButton::rozBelka);
+    close->setGeometry(1024 - 120, 1, 110, 48);
+    close->setCaption(QStringLiteral("Zakończ"));
+    close->setFontColor(QColor(230, 234, 238));
+    auto *help = new TKvResButton(bar);
+    help->setRozmiar(TKvResButton::rozBelka);
+    help->setGeometry(1024 - 240, 1, 110, 48);
+    help->setCaption(QStringLiteral("Pomoc"));
+    help->setFontColor(QColor(230, 234, 238));
+    auto *title = new TAALabel(screen);
+    title->setGeometry(40, 70, 600, 34);
+    title->setFont(SkinFont(QStringLiteral("Tahoma"), 20));
+    title->setFontColor(QColor(11, 114, 178));
+    title->setCaption(QStringLiteral("Co chcesz dziś robić?"));
+    const char *const menu[] = {"Powtórki dnia", "Nowy materiał", "Ćwiczenia dodatkowe", "Przeglądaj bazę", "Postępy", "Gry językowe"};
+    for (int i = 0; i < 6; ++i) {
+        auto *b = new TKvResButton(screen);
+        b->setRozmiar(TKvResButton::roz50);
+        b->setSkladowe(TKvResButton::el9);
+        b->setGrafikaIndex(i + 1);
+        b->setGeometry(40 + (i % 2) * 250, 130 + (i / 2) * 70, 230, 50);
+        b->setFont(SkinFont(QStringLiteral("Tahoma"), 11, true));
+        b->setFontColor(QColor(40, 48, 56));
+        b->setCaption(QString::fromUtf8(menu[i]));
+    }
+    auto *frame = new TKvGroupFrame(screen);
+    frame->setGeometry(560, 120, 420, 220);
+    frame->setShowCaption(true);
+    frame->setCaption(QStringLiteral("Dzisiejsze powtórki"));
+    frame->setCaptionPositionY(10);
+    frame->setFont(SkinFont(QStringLiteral("Tahoma"), 10, true));
+    frame->setFontColor(QColor(11, 114, 178));
+    auto *info = new TAALabel(frame);
+    info->setGeometry(20, 40, 380, 100);
+    info->setWordWrap(true);
+    info->setFont(SkinFont(QStringLiteral("Verdana"), 10));
+    info->setFontColor(QColor(60, 66, 72));
+    info->setCaption(QStringLiteral("Masz dziś 42 słówka do powtórzenia. Regularne powtórki utrwalają słownictwo na długo."));
+    auto *start = new TKvResButton(frame);
+    start->setRozmiar(TKvResButton::roz32);
+    start->setGeometry(420 - 170, 220 - 52, 150, 32);
+    start->setCaption(QStringLiteral("Zaczynamy"));
+    start->setFontColor(QColor(40, 48, 56));
+    auto *board = new TKvGroupFrame(screen);
+    board->setFrameType(TKvGroupFrame::ftTablica);
+    board->setGeometry(40, 360, 460, 250);
+    board->setShowCaption(true);
+    board->setCaption(QStringLiteral("the apple — jabłko"));
+    board->setFont(SkinFont(QStringLiteral("Georgia"), 18));
+    board->setFontColor(QColor(244, 244, 232));
+    board->setCaptionPositionX(60);
+    board->setCaptionPositionY(100);
+    auto *form = new QWidget(screen);
+    form->setGeometry(560, 370, 420, 220);
+    auto *dlg = new TKvMsgBoxWindow(form);
+    dlg->setIcon(TKvMsgBoxWindow::icoQuestion);
+    dlg->setCaption(QStringLiteral("Pytanie"));
+    auto *q = new TAALabel(form);
+    const QRect r = dlg->MessageRect();
+    q->setGeometry(r.left(), r.top() + 10, r.width(), 40);
+    q->setWordWrap(true);
+    q->setFont(SkinFont(QStringLiteral("Tahoma"), 10));
+    q->setFontColor(QColor(60, 66, 72));
+    q->setCaption(QStringLiteral("Czy zakończyć dzisiejszą lekcję?"));
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new TKvResButton(form);
+        b->setRozmiar(TKvResButton::roz32);
+        b->setGeometry(420 - 250 + i * 125, 220 - 50, 110, 32);
+        b->setCaption(i ? QStringLiteral("Nie") : QStringLiteral("Tak"));
+        b->setFontColor(QColor(40, 48, 56));
+        b->setGlyph(i ? skin::Picture(skinModule.Handle, QStringLiteral("GLYPH_CLOSE"))
+                      : skin::Picture(skinModule.Handle, QStringLiteral("GLYPH_CHECK")));
+    }
+    auto *tabs = new QWidget(screen);
+    tabs->setGeometry(40, 640, 600, 23);
+    const char *const tabNames[] = {"Słówka", "Zdania", "Pytania"};
+    for (int i = 0; i < 3; ++i) {
+        auto *t = new TKvResButton(tabs);
+        t->setRozmiar(TKvResButton::rozTabka);
+        t->setGeometry(i * 112, 0, 110, 23);
+        t->setCaption(QString::fromUtf8(tabNames[i]));
+        t->setDown(i == 0);
+        t->setFontColor(QColor(40, 48, 56));
+    }
+    save(screen, QStringLiteral("screen_mock"));
+    delete screen;
+}
+
 // The button glyphs in their three tones, at their size and three times larger.
 void glyphs()
 {
@@ -391,6 +488,7 @@ int main(int argc, char **argv)
     belki();
     frames();
     labels();
+    screenMock();
     glyphs();
     sheet();
     FreeSkinModule(nullptr, skinModule);

@@ -6,6 +6,8 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 const QColor BarTop(58, 70, 84), BarBottom(33, 41, 50);
@@ -78,23 +80,42 @@ QImage fala(const SkinManifestEntry &e)
     return img;
 }
 
-// A screen strip: the bar with a band of soft colour blocks of the style's colour on the right.
+// A screen strip: the bar with soft ribbons of the style's colour sweeping in from the right.
 void strip(QPainter &p, int w, int h, int style)
 {
     barBody(p, QRectF(0, 0, w, h));
     const QColor c = pal::Scheme(style % 6 + 1);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 14; ++i) {
-        const qreal x = w - 40 - i * 34;
-        const qreal alpha = 0.55 * (1.0 - i / 14.0);
-        QColor cc = c;
-        cc.setAlphaF(alpha);
-        QPainterPath leaf;
-        leaf.addRoundedRect(QRectF(x - 14 + (i % 2) * 6, 9 + (i % 3) * 3, 26, 26), 7, 7);
+    p.setClipRect(QRectF(0, 0, w, h - 2));
+    QLinearGradient glow(w * 0.45, 0, w, 0);
+    QColor g0 = c, g1 = c;
+    g0.setAlphaF(0.0);
+    g1.setAlphaF(0.35);
+    glow.setColorAt(0, g0);
+    glow.setColorAt(1, g1);
+    p.fillRect(QRectF(0, 0, w, h), glow);
+    for (int band = 0; band < 3; ++band) {
+        QPainterPath ribbon;
+        const qreal x0 = w * (0.40 + band * 0.08);
+        const qreal amp = 7 + band * 3, base = 14 + band * 9;
+        ribbon.moveTo(x0, h);
+        for (int x = int(x0); x <= w; x += 8) {
+            const qreal t = (x - x0) / (w - x0);
+            ribbon.lineTo(x, base + amp * std::sin(t * 5.2 + band * 1.3) - t * 10);
+        }
+        ribbon.lineTo(w, base + amp * std::sin(5.2 + band * 1.3) - 10);
+        ribbon.lineTo(w, h);
+        ribbon.closeSubpath();
+        QLinearGradient rg(x0, 0, w, 0);
+        QColor a = c.lighter(120 + band * 15), b = a;
+        a.setAlphaF(0.0);
+        b.setAlphaF(0.30 - band * 0.06);
+        rg.setColorAt(0, a);
+        rg.setColorAt(1, b);
         p.setPen(Qt::NoPen);
-        p.setBrush(cc);
-        p.drawPath(leaf);
+        p.setBrush(rg);
+        p.drawPath(ribbon);
     }
     p.restore();
 }
