@@ -82,10 +82,7 @@ TForm28::TForm28(QWidget *parent)
         btnHelp->show();
         accept();
     });
-    connect(btnHelp, &TKvResButton::clicked, this, [] {
-        if (Form1)
-            Form1->showMinimized();
-    });
+    connect(btnHelp, &TKvResButton::clicked, this, [] { shell::MinimizeApplication(); });
     connect(btn_exit, &TKvResButton::clicked, this, &TForm28::askExit);
     connect(KvResButton1, &TKvResButton::clicked, this, &TForm28::askExit);
 }

@@ -180,6 +180,16 @@ bool TfrmLogowanie::SaveUserList()
     return false;
 }
 
+void TfrmLogowanie::ScrambleText(const QByteArray &text, const QByteArray &key, QByteArray &result, bool encode)
+{
+    result = scrambleUserBytes(text, key, encode);
+}
+
+bool TfrmLogowanie::UserNameExists(const QString &name, int exceptIndex) const
+{
+    return users.nameExists(name, exceptIndex);
+}
+
 bool TfrmLogowanie::passwordMatches(int index, const QString &password)
 {
     if (index < 0 || index >= users.count() || !users.at(index).valid)

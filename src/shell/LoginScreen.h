@@ -43,6 +43,11 @@ public:
     QStringList baseFolders;
     void LoadBaseList();
 
+    // The keyed scrambler of the user list and the stored passwords.
+    static void ScrambleText(const QByteArray &text, const QByteArray &key, QByteArray &result, bool encode);
+    // A profile other than the line `exceptIndex` already carries the name (letter case ignored).
+    bool UserNameExists(const QString &name, int exceptIndex = -1) const;
+
     bool LoginUser(int index, const QString &password);
     void EditProfile(int index, const QString &password);
     void DeleteProfile(int index, const QString &password);

@@ -19,7 +19,7 @@
 #include "sound/SoundRecorder.h"
 #include "sound/WordSound.h"
 
-#include <QCheckBox>
+#include "controls/KvCheckBox.h"
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -105,13 +105,13 @@ TForm1::TForm1(QWidget *parent)
     B_Zamknij->setCursor(Qt::PointingHandCursor);
     KvResButton1 = MakeButton(this, QStringLiteral("Wyjście"), QRect(30, 768 - 50, 120, 32));
 
-    ch1 = new QCheckBox(this);
+    ch1 = MakeCheckBox(this, QString(), QRect(0, 0, 20, 20));
     ch1->hide();
 
     connect(KvResButton5, &TKvResButton::clicked, this, &TForm1::btn_pomocClick);
     connect(KvResButton4, &TKvResButton::clicked, this, &TForm1::btn_ustawieniaClick);
     connect(KvResButton2, &TKvResButton::clicked, this, &TForm1::KvResButton2Click);
-    connect(KvResButton3, &TKvResButton::clicked, this, [this] { showMinimized(); });
+    connect(KvResButton3, &TKvResButton::clicked, this, [] { shell::MinimizeApplication(); });
     connect(B_Zamknij, &TKvResButton::clicked, this, &TForm1::B_ZamknijClick);
     connect(KvResButton1, &TKvResButton::clicked, this, &TForm1::B_ZamknijClick);
 

@@ -11,7 +11,7 @@ namespace sound {
 class TNagrywanie;
 }
 
-class QCheckBox;
+class TKVCheckBox;
 class QLabel;
 class TKvBelka;
 class TKvGroupFrame;
@@ -47,7 +47,7 @@ public:
     TKvResButton *KvResButton3 = nullptr; // minimise
     TKvResButton *KvResButton1 = nullptr; // exit
     TKvResButton *B_Zamknij = nullptr;    // exit
-    QCheckBox *ch1 = nullptr;
+    TKVCheckBox *ch1 = nullptr; // hidden: section chooser instead of the exercise list
 
     // The menu entries (public so tests and other screens can run them).
     void AALabel3Click();        // "Powtórki"

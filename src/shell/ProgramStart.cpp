@@ -1,5 +1,6 @@
 #include "shell/ProgramStart.h"
 
+#include "controls/ControlsInit.h"
 #include "core/Paths.h"
 #include "shell/Backdrop.h"
 #include "shell/ExitBox.h"
@@ -8,6 +9,7 @@
 #include "shell/LoginScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgressWindow.h"
+#include "shell/ResourceHolder.h"
 #include "shell/ScreenCheck.h"
 #include "shell/ShellMessages.h"
 #include "shell/SingleInstance.h"
@@ -63,6 +65,7 @@ std::vector<Screen> &screens()
     static std::vector<Screen> list = {
         screen("Form1", Form1),
         screen("Form20", Form20),
+        screen("Form5", Form5),
         screen("Form22", Form22),
         screen("Form24", Form24),
         screen("Form28", Form28),
@@ -149,6 +152,12 @@ int RunStartSequence(const QString &programFile)
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     QApplication::setQuitOnLastWindowClosed(false);
     ClearTerminateRequest();
+    // The units' own start-up: the hint window and the national-letter input of the controls.
+    static bool controlsReady = false;
+    if (!controlsReady) {
+        controls::InitializeControls();
+        controlsReady = true;
+    }
 
     const CreateResult created = CreateScreens(programFile);
     if (created != CreateResult::Ok) {

@@ -4,7 +4,8 @@
 #include "shell/ProgressWindow.h"
 #include "shell/YesNoBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 #include "controls/AALabel.h"
 
 namespace {
@@ -62,6 +63,13 @@ void ShowInfo(const QString &text)
 bool AskYesNo(const QString &text)
 {
     return core::messages().yesNo(text);
+}
+
+void MinimizeApplication()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->showMinimized();
 }
 
 void RequestTerminate()

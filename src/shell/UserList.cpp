@@ -1,5 +1,6 @@
 #include "shell/UserList.h"
 
+#include "core/Scramble.h"
 #include "platform/Cp1250.h"
 
 #include <QDir>
@@ -135,20 +136,7 @@ int numberOf(QStringView text)
 
 QByteArray scrambleUserBytes(const QByteArray &text, const QByteArray &key, bool encode)
 {
-    QByteArray result(text.size(), '\0');
-    const qsizetype keyLength = key.size();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        int shift = 0;
-        if (keyLength > 0) {
-            const qsizetype r = (i + 1) % keyLength;
-            if (r != 0)
-                shift = static_cast<unsigned char>(key[r - 1]);
-        }
-        const int value = encode ? (c + shift) % 256 : (c - shift + 256) % 256;
-        result[i] = static_cast<char>(value);
-    }
-    return result;
+    return wordbase::ScrambleText(text, key, encode);
 }
 
 int parseUserId(QStringView text)

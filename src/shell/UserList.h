@@ -87,8 +87,9 @@ private:
     QVector<UserEntry> m_entries;
 };
 
-// The keyed byte shift of the user list: with L the key length, byte i (1-based) is shifted by
-// key byte (i mod L) and every L-th byte is left alone. Encode adds, decode subtracts (mod 256).
+// The keyed byte shift of the user list (the data core's ScrambleText): with L the key length,
+// byte i (1-based) is shifted by key byte (i mod L) and every L-th byte is left alone. Encode
+// adds, decode subtracts (mod 256).
 QByteArray scrambleUserBytes(const QByteArray &text, const QByteArray &key, bool encode);
 
 // A user id read from a file: a whole decimal number 1..UserList::MaxId, digits only; 0 when
