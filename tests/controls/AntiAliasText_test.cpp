@@ -87,3 +87,20 @@ TEST(DrawAntiAliasTextRect, WorksAtAnyRectangle)
         EXPECT_GT(box.height(), 20);                        // wrapped onto more than one line
     }
 }
+
+// Accents over capitals stay inside the line: Ć reaches higher than C and is not cut off.
+TEST(DrawAntiAliasText, KeepsTheAccentsOfCapitals)
+{
+    auto topInk = [](const QString &text) {
+        QImage img = canvas();
+        QPainter p(&img);
+        p.setFont(SkinFont("Tahoma", 11, true));
+        p.setPen(Qt::black);
+        DrawAntiAliasText(p, 10, 0, text);
+        p.end();
+        return changed(img).top();
+    };
+    const int plain = topInk(QStringLiteral("C")), accented = topInk(QString::fromUtf16(u"\u0106"));
+    EXPECT_LT(accented, plain - 1);
+    EXPECT_GE(accented, 0);
+}

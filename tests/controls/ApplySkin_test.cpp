@@ -31,6 +31,7 @@ TEST(ApplySkinModule, HandsTheSkinToEverySkinnedControlAndFreeTakesItBack)
     undefinedButton->setSkinHandle(7);
     auto *bar = new TKvBelka(&window);
     auto *frame = new TKvGroupFrame(&window);
+    auto *buttonOnFrame = new TKvResButton(frame);
     auto *dialogForm = new QWidget(&window);
     auto *dialog = new TKvDialogWindow(dialogForm);
     auto *dymek = new TKvDymek(&window);
@@ -42,6 +43,7 @@ TEST(ApplySkinModule, HandsTheSkinToEverySkinnedControlAndFreeTakesItBack)
     EXPECT_EQ(undefinedButton->SkinHandle(), 7u);
     EXPECT_EQ(bar->SkinHandle(), skin.module.Handle);
     EXPECT_EQ(frame->SkinHandle(), skin.module.Handle);
+    EXPECT_EQ(buttonOnFrame->SkinHandle(), skin.module.Handle);
     EXPECT_EQ(dialog->SkinModule().Handle, skin.module.Handle);
     EXPECT_EQ(dialog->SkinModule().Dial07Width, skin.module.Dial07Width);
     EXPECT_EQ(dymek->handle, skin.module.Handle);
