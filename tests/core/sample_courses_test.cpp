@@ -102,6 +102,7 @@ protected:
     }
     void TearDown() override
     {
+        results::ClearCwInfo();
         ClearWordBase();
         ClearConnections();
         popups::ClearPopups();
