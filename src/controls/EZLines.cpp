@@ -11,8 +11,14 @@
 
 int RoundDown(double x)
 {
-    // Done in extended precision as the original arithmetic was: in double, 255 - 0.499999999999999
-    // collapses onto 254.5 and would round a full 255 down to 254.
+    // Away from the rounding edge this is the floor; only fractions within a hair of 1 take the
+    // exact path, done in extended precision as the original arithmetic was (in double,
+    // 255 - 0.499999999999999 collapses onto 254.5 and would round a full 255 down to 254).
+    if (std::isfinite(x) && std::fabs(x) < 2147483647.0) {
+        const double f = std::floor(x);
+        if (x - f < 0.9999999999999)
+            return static_cast<int>(f);
+    }
     const long double v = std::nearbyintl(static_cast<long double>(x) - 0.499999999999999L);
     if (!(v == v))
         return 0;
@@ -197,18 +203,24 @@ double TEZLine::DrawAntialiased(int x1, int y1, int x2, int y2, QImage &image)
             const double px = x - x1;
             const double py = y - y1;
             double t = 0.0;
-            double d = 0.0;
+            double d2 = 0.0; // squared distance; the root only for pixels inside the band
             if (len2 == 0.0) {
-                d = std::hypot(px, py);
+                d2 = px * px + py * py;
             } else {
                 t = (px * dx + py * dy) / len2;
-                if (t >= 1.0)
-                    d = std::hypot(double(x - x2), double(y - y2));
-                else if (t < 0.0)
-                    d = std::hypot(px, py);
-                else
-                    d = std::fabs(px * dy - py * dx) / len;
+                if (t >= 1.0) {
+                    const double ex = x - x2, ey = y - y2;
+                    d2 = ex * ex + ey * ey;
+                } else if (t < 0.0) {
+                    d2 = px * px + py * py;
+                } else {
+                    const double cross = px * dy - py * dx;
+                    d2 = cross * cross / len2;
+                }
             }
+            if (d2 > half * half)
+                continue;
+            const double d = std::sqrt(d2);
             const int c = coverage(w, d);
             if (c <= 0)
                 continue;
