@@ -548,7 +548,7 @@ bool ExerciseSession::SetComment(const QString &edited)
 {
     if (m_item < 1)
         return false;
-    const QString stored = text::SwapSeparatorChars(text::NormalizeSpacing(edited, u" "), 1);
+    const QString stored = text::SwapSeparatorChars(text::SearchKey(edited), 1);
     if (stored == m_store.item(m_item).comment)
         return false;
     m_store.setItemComment(m_item, stored);

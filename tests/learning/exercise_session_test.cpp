@@ -339,10 +339,10 @@ TEST_F(ExerciseSessionTest, TrashForgetAndKnownChangeRecordAndCells)
 TEST_F(ExerciseSessionTest, CommentKeepsItsSeparatorsOutOfTheFileFieldsAndModeSwitches)
 {
     ExerciseSession &s = start({fixture::Haus}, 16);
-    EXPECT_TRUE(s.SetComment(QStringLiteral("  a=b   #c ")));
-    EXPECT_EQ(store.item(fixture::Haus).comment, QStringLiteral("a#b #c"));
+    EXPECT_TRUE(s.SetComment(QStringLiteral("  a=b   #c <b>")));
+    EXPECT_EQ(store.item(fixture::Haus).comment, QStringLiteral("a#b #c b"));
     EXPECT_TRUE(store.changed(fixture::Haus));
-    EXPECT_FALSE(s.SetComment(QStringLiteral("a#b #c")));
+    EXPECT_FALSE(s.SetComment(QStringLiteral("a#b #c b")));
 
     EXPECT_TRUE(s.SwitchItemMode());
     EXPECT_EQ(store.item(fixture::Haus).type, 3);
