@@ -203,6 +203,35 @@ void FreeSkinModule(QObject *Owner, const TSkinModule &Module)
     ApplySkinModule(Owner, copy);
 }
 
+QString SkinPackVersion(const QString &Path)
+{
+    const QFileInfo info(Path);
+    if (!info.exists() || !info.isFile())
+        return QStringLiteral("0000");
+    static int probe = 0;
+    const QString root = QStringLiteral("/skolitor-skin-version-%1").arg(++probe);
+    if (!QResource::registerResource(info.absoluteFilePath(), root))
+        return QStringLiteral("0000");
+    QString version = QStringLiteral("0000");
+    QFile f(QLatin1Char(':') + root + QStringLiteral("/version.txt"));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QStringList parts = QString::fromLatin1(f.readLine(64)).trimmed().split(QLatin1Char('.'));
+        bool ok = parts.size() == 4;
+        QString joined;
+        for (const QString &part : parts) {
+            bool isNumber = false;
+            const int n = part.toInt(&isNumber);
+            ok = ok && isNumber && n >= 0;
+            joined += QString::number(n);
+        }
+        if (ok)
+            version = joined;
+    }
+    f.close();
+    QResource::unregisterResource(info.absoluteFilePath(), root);
+    return version;
+}
+
 namespace skin {
 
 QImage Picture(quint32 handle, const QString &name)

@@ -65,6 +65,10 @@ void ApplySkinModule(QObject *Owner, const TSkinModule &Module);
 // not changed. With Handle 0 nothing happens.
 void FreeSkinModule(QObject *Owner, const TSkinModule &Module);
 
+// The file version of a pack: its four numbers written one after the other ("1001" for
+// 1.0.0.1), or "0000" when the file is no pack or carries no version.
+QString SkinPackVersion(const QString &Path);
+
 namespace skin {
 
 // The picture NAME of the pack (letter case ignored). Null image when the handle is 0 or

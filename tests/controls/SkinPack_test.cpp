@@ -152,3 +152,12 @@ TEST(SkinModuleLoader, MissingPictureDrawsNothingAndIsReportedOnce)
     EXPECT_EQ(skin::MissingReports(pack.module.Handle), 1);
     EXPECT_EQ(canvas.pixelColor(10, 10), QColor(Qt::white));
 }
+
+TEST(SkinPackVersion, FourNumbersOrZeros)
+{
+    EXPECT_EQ(SkinPackVersion(RealPack), "1001");
+    TempInstall dir;
+    EXPECT_EQ(SkinPackVersion(dir.path() + "none.dll"), "0000");
+    ASSERT_TRUE(dir.writeFile("junk.dll", "not a pack"));
+    EXPECT_EQ(SkinPackVersion(dir.path() + "junk.dll"), "0000");
+}

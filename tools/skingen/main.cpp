@@ -21,6 +21,9 @@
 
 namespace {
 
+// Raised whenever the pictures or sounds change.
+#define SkinPackVersionText "1.0.0.1"
+
 bool writeWav(const QString &path, const std::vector<float> &samples)
 {
     SF_INFO info{};
@@ -123,6 +126,12 @@ int main(int argc, char **argv)
         }
         qrc += "  <file alias=\"" + rel.toUtf8() + "\">" + rel.toUtf8() + "</file>\n";
     }
+    // The pack's file version (major.minor.release.build), shown by the settings dialog.
+    if (!writeIfChanged(out.filePath(QStringLiteral("version.txt")), QByteArray(SkinPackVersionText "\n"))) {
+        std::fprintf(stderr, "skingen: cannot write version.txt\n");
+        return 1;
+    }
+    qrc += "  <file alias=\"version.txt\">version.txt</file>\n";
     qrc += "</qresource>\n</RCC>\n";
     if (!writeIfChanged(out.filePath(QStringLiteral("skin.qrc")), qrc)) {
         std::fprintf(stderr, "skingen: cannot write skin.qrc\n");
