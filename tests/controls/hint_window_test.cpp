@@ -72,3 +72,27 @@ TEST(HintWindow, BoldWordIsRedAndTheBreakMovesDown)
     controls::HintTextW.clear();
     hint.hide();
 }
+
+#include "controls/XBaloon.h"
+
+TEST(XBaloon, DefaultsAndHidingItsWindow)
+{
+    QWidget balloon;
+    balloon.show();
+    {
+        TXBaloon b;
+        EXPECT_EQ(b.Align, TXBaloon::alRight);
+        EXPECT_EQ(b.DivisionChar, QChar(u'@'));
+        EXPECT_TRUE(b.HideIfMouseMove);
+        EXPECT_FALSE(b.HideIfMouseClick);
+        EXPECT_EQ(b.Shape, TXBaloon::sRoundRect);
+        EXPECT_EQ(b.TextAlign, TXBaloon::taCenter);
+        b.Hide(); // no window: nothing happens
+        b.setBalloonWindow(&balloon);
+        EXPECT_TRUE(b.Shown());
+        b.Hide();
+        EXPECT_FALSE(balloon.isVisible());
+        balloon.show();
+    }
+    EXPECT_FALSE(balloon.isVisible()); // destroying the component hides it too
+}
