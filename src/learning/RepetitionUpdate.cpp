@@ -1,6 +1,7 @@
 #include "RepetitionUpdate.h"
 
 #include "ExerciseTable.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <climits>
@@ -44,9 +45,8 @@ void CountDueByDay(const lesson::LessonStore &store, double today)
         const lesson::RepetitionState r = store.record(i);
         if (r.code <= 0 || r.inTrash())
             continue;
-        double d = std::nearbyint(r.lastDate + double(r.interval) - today);
-        if (!(d >= 0.0))
-            d = 0.0;  // overdue items count for today (also catches a damaged date)
+        // Overdue items count for today; a damaged date (NaN) rounds to 0 as well.
+        const std::int64_t d = std::max<std::int64_t>(0, platform::roundHalfEven64(r.lastDate + double(r.interval) - today));
         if (d < DueDayLimit)
             ++DueDayCounts[int(d)];
     }
