@@ -14,6 +14,7 @@ TAlCustomScrollBar::TAlCustomScrollBar(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMouseTracking(true);
     m_timer.setInterval(RepeatInterval);
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &TAlCustomScrollBar::repeatStep);
     resize(150, 18);
     relayout();

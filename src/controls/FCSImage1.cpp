@@ -28,6 +28,7 @@ void TFCSImage1::mousePressEvent(QMouseEvent *e)
     emit mouseDown();
     if (!m_timer) {
         m_timer = new QTimer(this);
+        m_timer->setTimerType(Qt::PreciseTimer);
         connect(m_timer, &QTimer::timeout, this, &TFCSImage1::repeatStep);
     }
     m_timer->start(int(m_initRepeatPause));

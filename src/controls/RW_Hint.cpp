@@ -61,7 +61,6 @@ void TMyHint::ActivateHint(QRect rect, const QString &hint)
     m_shown = HintTextW;
     setGeometry(rect);
     show();
-    raise();
     update();
     m_hideTimer.start(HideAfterMs);
 }
