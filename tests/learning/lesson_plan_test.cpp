@@ -100,6 +100,14 @@ TEST_F(LessonPlanTest, RepetitionsAskTheDecidingKindAndTheKindsNotAcceptedLastTi
     o.kindFilter[4] = 1;  // all
     Wypeln_Tab_Cw(store, o, {fixture::Haus});
     EXPECT_EQ(kindsOf(1), (QList<int>{2, 3, 4, 6}));
+
+    o.kindFilter.fill(0);
+    o.kindFilter[2] = 2;  // none, even when not accepted last time
+    o.kindFilter[5] = 4;  // marked or not accepted: state 0 and no flag
+    o.kindFilter[9] = 4;
+    store.setRepetitionFlag(fixture::Haus, 9, true);
+    Wypeln_Tab_Cw(store, o, {fixture::Haus});
+    EXPECT_EQ(kindsOf(1), (QList<int>{6, 9}));
 }
 
 TEST_F(LessonPlanTest, KnownAndTrashPositionsNeverGetWork)
