@@ -221,7 +221,9 @@ QString FormatUnitLine(int i, UnitLineTarget target)
     const int type = ItemType[i];
     // Field 2 carries the plural of a word and the alternatives of a sentence or question.
     // A question-answer item without alternatives of its own keeps its plural there under the
-    // "qs" marker, so a word switched to question-answer and back still has it.
+    // "qs" marker, so a word switched to question-answer and back still has it. A "q" item read
+    // from a file has its alternatives in both tables; it must stay "q", or the reader would
+    // take them for a plural and the learner would lose them.
     QString marker;
     QString field2;
     QString hint;
@@ -231,8 +233,8 @@ QString FormatUnitLine(int i, UnitLineTarget target)
         marker = QStringLiteral("z");
     } else if (type == TypeQuestionAnswer) {
         hint = ItemHintR[i];
-        const bool keepsPlural = ItemSentSynonyms[i].isEmpty() || ItemSentSynonyms[i] == ItemPlural[i];
-        if (keepsPlural && (ItemIsQs[i] == 1 || !ItemPlural[i].isEmpty())) {
+        const bool hasAlternatives = !ItemSentSynonyms[i].isEmpty();
+        if (!hasAlternatives && (ItemIsQs[i] == 1 || !ItemPlural[i].isEmpty())) {
             field2 = ItemPlural[i];
             marker = QStringLiteral("qs");
         } else {

@@ -178,8 +178,9 @@ TEST_F(UnitFilesTest, ScrambledVariantsAreReadInstead)
 TEST_F(UnitFilesTest, WritersKeepEveryFieldOnARoundTrip)
 {
     // A word with a second translation, a "qs" item, a sentence and a word switched to
-    // question-answer that must keep its plural when it is switched back.
-    ItemCount = 4;
+    // question-answer that must keep its plural when it is switched back, and a "q" item as the
+    // reader leaves it (its alternatives in both tables).
+    ItemCount = 5;
     auto fill = [](int i, int code, int type) {
         ItemGroup[i] = 7; ItemSoundKind[i] = 1; ItemCode[i] = code; ItemLevel[i] = 3; ItemPartOfSpeech[i] = 1;
         ItemText[i] = QStringLiteral("text%1").arg(i); ItemMeaning[i] = "znaczenie"; ItemSynonyms[i] = "syn";
@@ -194,7 +195,9 @@ TEST_F(UnitFilesTest, WritersKeepEveryFieldOnARoundTrip)
     ItemSentSynonyms[3] = "alt"; ItemPlural[3] = "alt"; ItemSentHint[3] = "sh"; ItemHintR[3] = "sh"; ItemMeaning2[3] = "m2";
     fill(4, 40004, TypeQuestionAnswer);
     ItemPlural[4] = "dogs"; ItemHintR[4] = "hr";
-    for (int i = 1; i <= 4; ++i)
+    fill(5, 40005, TypeQuestionAnswer);
+    ItemSentSynonyms[5] = "altq"; ItemPlural[5] = "altq"; ItemHintR[5] = "hr";
+    for (int i = 1; i <= 5; ++i)
         ItemChanged[i] = 1;
 
     ASSERT_TRUE(SaveUserItems());
@@ -202,7 +205,7 @@ TEST_F(UnitFilesTest, WritersKeepEveryFieldOnARoundTrip)
     const QByteArray userBytes = inst.readFile("db/tb/sbusr_u.txt");
     const QByteArray changedBytes = inst.readFile("1/sb_z_u.tbde");
     const QStringList userLines = text::ReadUnicodeLines(userBytes);
-    ASSERT_EQ(userLines.size(), 4);
+    ASSERT_EQ(userLines.size(), 5);
     EXPECT_EQ(userLines[0], "07 140001 31 text1 = znaczenie =plural= syn= kom =s.ogg =s2.ogg =hr= n = second = hw=");
     EXPECT_EQ(userLines[2], "07 140003 31 text3 = znaczenie =alt= syn= kom =s.ogg =s2.ogg =sh= z = m2 =hw=");
     for (const QString &l : userLines)
@@ -210,7 +213,10 @@ TEST_F(UnitFilesTest, WritersKeepEveryFieldOnARoundTrip)
 
     ClearWordBase();
     LoadItemFile(paths::BaseDir + "sbusr_u.txt", false, 0);
-    ASSERT_EQ(ItemCount, 4);
+    ASSERT_EQ(ItemCount, 5);
+    EXPECT_EQ(ItemType[5], TypeQuestionAnswer);
+    EXPECT_EQ(ItemIsQs[5], 0);
+    EXPECT_EQ(ItemSentSynonyms[5], "altq");
     EXPECT_EQ(ItemMeaning2[1], "second");
     EXPECT_EQ(ItemPlural[1], "plural");
     EXPECT_EQ(ItemType[2], TypeQuestionAnswer);
@@ -229,7 +235,7 @@ TEST_F(UnitFilesTest, WritersKeepEveryFieldOnARoundTrip)
     }
 
     // Writing what was read gives the same bytes again.
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 5; ++i)
         ItemChanged[i] = 1;
     ItemType[4] = TypeQuestionAnswer;
     ASSERT_TRUE(SaveUserItems());
