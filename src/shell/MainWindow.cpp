@@ -68,7 +68,7 @@ TForm1::TForm1(QWidget *parent)
     Image1->setScaledContents(true);
 
     Logo_skol = new QLabel(this);
-    Logo_skol->setGeometry(40, 66, 400, 100);
+    Logo_skol->setGeometry(40, 66, 944, 100);
     Logo_skol->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     logo_kavena = new QLabel(this);
     logo_kavena->setGeometry(1024 - 220, 768 - 50, 200, 40);

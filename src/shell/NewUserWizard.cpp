@@ -180,6 +180,8 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
     btn_Utworz->setEnabled(!Edit1->text().isEmpty());
     updatePasswordFields();
     updateFigure();
+    if (Form1)
+        ApplySkinModule(this, Form1->SkinModule);
 }
 
 void TfrmNewUser::updatePasswordFields()
