@@ -106,7 +106,7 @@ double TEZLine::Draw(int x1, int y1, int x2, int y2, QImage *bitmap)
         return m_patternOffset;
     if (!m_antiAlias) {
         DrawWithPen(x1, y1, x2, y2, *bitmap);
-        return std::hypot(double(x2 - x1), double(y2 - y1)) + m_patternOffset;
+        return std::hypot(double(x2) - x1, double(y2) - y1) + m_patternOffset;
     }
     return DrawAntialiased(x1, y1, x2, y2, *bitmap);
 }
@@ -138,7 +138,7 @@ bool layoutOf(QImage::Format f, ChannelLayout &out)
 
 double TEZLine::DrawAntialiased(int x1, int y1, int x2, int y2, QImage &image)
 {
-    const double result = std::hypot(double(x2 - x1), double(y2 - y1)) + m_patternOffset;
+    const double result = std::hypot(double(x2) - x1, double(y2) - y1) + m_patternOffset;
     if (m_width < 0.01)
         return result;
 
@@ -156,8 +156,9 @@ double TEZLine::DrawAntialiased(int x1, int y1, int x2, int y2, QImage &image)
     const int bh = image.height();
     double w = m_width >= 1.0 ? m_width : 2.0 * m_width - 1.0;
     const int m = platform::roundHalfEven(w / 2.0 + 2.0);
-    if ((x1 >= bw + m && x2 >= bw + m) || (x1 < -m && x2 < -m)
-        || (y1 >= bh + m && y2 >= bh + m) || (y1 < -m && y2 < -m))
+    const long long W = bw, H = bh, M = m;
+    if ((x1 >= W + M && x2 >= W + M) || (x1 < -M && x2 < -M) || (y1 >= H + M && y2 >= H + M)
+        || (y1 < -M && y2 < -M))
         return result;
 
     // The segment runs downwards; a horizontal one from right to left.
@@ -170,38 +171,39 @@ double TEZLine::DrawAntialiased(int x1, int y1, int x2, int y2, QImage &image)
 
     w += 2.0;
     const int r = RoundDown(w / 2.0 + 1.0);
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
+    const double dx = double(x2) - x1;
+    const double dy = double(y2) - y1;
     const double len2 = dx * dx + dy * dy;
     const double len = std::sqrt(len2);
     const double half = w / 2.0;
 
-    const int rowFrom = std::max(0, std::min(y1, y2) - r);
-    const int rowTo = std::min(bh - 1, std::max(y1, y2) + r);
-    const int colMin = std::min(x1, x2) - r;
-    const int colMax = std::max(x1, x2) + r;
+    // Ranges in 64 bits: end points may lie far outside the image.
+    const int rowFrom = int(std::max<long long>(0, (long long)std::min(y1, y2) - r));
+    const int rowTo = int(std::min<long long>(bh - 1, (long long)std::max(y1, y2) + r));
+    const long long colMin = (long long)std::min(x1, x2) - r;
+    const long long colMax = (long long)std::max(x1, x2) + r;
 
     const int pen[3] = {m_color.red(), m_color.green(), m_color.blue()};
     const int offs[3] = {ch.r, ch.g, ch.b};
 
     for (int y = rowFrom; y <= rowTo; ++y) {
         // Only the columns inside the band of the infinite line can be covered.
-        int from = colMin;
-        int to = colMax;
+        double lo = double(colMin);
+        double hi = double(colMax);
         if (dy != 0.0) {
-            const double xc = x1 + (y - y1) * dx / dy;
+            const double xc = x1 + (double(y) - y1) * dx / dy;
             const double spread = half * len / std::fabs(dy);
-            from = std::max(from, static_cast<int>(std::floor(xc - spread)) - 1);
-            to = std::min(to, static_cast<int>(std::ceil(xc + spread)) + 1);
+            lo = std::max(lo, std::floor(xc - spread) - 1.0);
+            hi = std::min(hi, std::ceil(xc + spread) + 1.0);
         }
-        from = std::max(from, 0);
-        to = std::min(to, bw - 1);
+        const int from = int(std::max(lo, 0.0));
+        const int to = int(std::min(hi, double(bw - 1)));
         if (from > to)
             continue;
         uchar *row = image.scanLine(y);
         for (int x = from; x <= to; ++x) {
-            const double px = x - x1;
-            const double py = y - y1;
+            const double px = double(x) - x1;
+            const double py = double(y) - y1;
             double t = 0.0;
             double d2 = 0.0; // squared distance; the root only for pixels inside the band
             if (len2 == 0.0) {
@@ -209,7 +211,7 @@ double TEZLine::DrawAntialiased(int x1, int y1, int x2, int y2, QImage &image)
             } else {
                 t = (px * dx + py * dy) / len2;
                 if (t >= 1.0) {
-                    const double ex = x - x2, ey = y - y2;
+                    const double ex = double(x) - x2, ey = double(y) - y2;
                     d2 = ex * ex + ey * ey;
                 } else if (t < 0.0) {
                     d2 = px * px + py * py;

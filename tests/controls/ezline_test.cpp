@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -191,4 +192,20 @@ TEST(EZLine, WithoutAntiAliasTheCanvasPenIsUsed)
     line.SetStyle(Qt::white, false, 1.0, 1.0, 0.0, true, TPenStyle::psSolid, TPenMode::pmXor);
     line.Draw(2, 10, 18, 10, &xored);
     EXPECT_EQ(grey(xored, 10, 10), 0);
+}
+
+TEST(EZLine, ExtremeCoordinatesAreSafe)
+{
+    QImage img = whiteBitmap(16, 16);
+    TEZLine line;
+    line.SetStyle(Qt::black, true, 3.0, 1.0, 0.0, true, TPenStyle::psSolid, TPenMode::pmCopy);
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    line.Draw(small, 8, big, 8, &img); // crosses the image
+    EXPECT_EQ(grey(img, 8, 8), 0);
+    line.Draw(small, small, small, big, &img);
+    line.Draw(big, big, big, big, &img);
+    line.SetStyle(Qt::black, false, 3.0, 1.0, 0.0, true, TPenStyle::psSolid, TPenMode::pmCopy);
+    line.Draw(-100000, 3, 100000, 3, &img);
+    EXPECT_EQ(grey(img, 8, 3), 0);
 }
