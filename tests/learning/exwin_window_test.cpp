@@ -1,0 +1,609 @@
+// The exercise window driven like a learner does it: clicks and keys through the real window
+// over a fixture base in the data core's tables, for every exercise kind of a lesson, then
+// the booked exercise table, the results table and the repetition file after closing.
+#include "FixtureLesson.h"
+#include "TempInstall.h"
+#include "controls/FontFaces.h"
+#include "controls/KvOdpList.h"
+#include "controls/KvProgress.h"
+#include "controls/KvResButton.h"
+#include "controls/KvZeszytStatystyki.h"
+#include "controls/AALabel.h"
+#include "controls/KvGroupFrame.h"
+#include "controls/UniLabel.h"
+#include "controls/SkinModule.h"
+#include "core/Clock.h"
+#include "core/Comments.h"
+#include "core/DatabaseParams.h"
+#include "core/LessonLists.h"
+#include "core/Paths.h"
+#include "core/Popups.h"
+#include "core/Random.h"
+#include "core/RepetitionFile.h"
+#include "core/RepetitionRecords.h"
+#include "core/Results.h"
+#include "core/UserMessages.h"
+#include "core/UserSettings.h"
+#include "core/WordBase.h"
+#include "learning/CoreLessonStore.h"
+#include "learning/ExerciseClosing.h"
+#include "learning/ExerciseTable.h"
+#include "learning/Form4.h"
+#include "learning/LessonPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTest>
+
+using namespace lesson;
+
+namespace {
+
+class FakeMessages : public core::UserMessages
+{
+public:
+    void info(const QString &text) override { infos.append(text); }
+    bool yesNo(const QString &text) override
+    {
+        questions.append(text);
+        return answerYes;
+    }
+    void startProgress(const QString &, int) override {}
+    void setProgress(int) override {}
+    void endProgress() override {}
+    void requestTerminate() override {}
+    QStringList infos, questions;
+    bool answerYes = true;
+};
+
+QString outputFolder()
+{
+    const QString dir = QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/exwin/");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Types text as key presses one character at a time (QTest's own typing knows ASCII only).
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClicks(w, QString(ch));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+class ExwinWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(install.isValid());
+        ASSERT_TRUE(install.copyFixture(QStringLiteral("exwin/gfx"), QStringLiteral("gfx")));
+        QDir().mkpath(install.path() + "user/");
+        paths::ExeDir = install.path();
+        paths::SetBaseAndUser(QStringLiteral("kurs"), install.path() + "user/");
+        previous = core::setMessages(&messages);
+        core::seedRandom(7);
+        core::setClockSource([] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0)); });
+
+        wordbase::ClearWordBase();
+        repetitions::ClearRepetitions();
+        popups::ClearPopups();
+        popups::ClearBackgroundPictures();
+        MemoryLessonStore fixtureStore;
+        fixture::fill(fixtureStore);
+        for (int i = 1; i <= fixtureStore.itemCount(); ++i) {
+            const ItemView v = fixtureStore.item(i);
+            using namespace wordbase;
+            ItemText[i] = v.text;
+            ItemMeaning[i] = v.meaning;
+            ItemPlural[i] = v.plural;
+            ItemSynonyms[i] = v.synonyms;
+            ItemSentSynonyms[i] = v.sentSynonyms;
+            ItemSentHint[i] = v.sentHint;
+            ItemSound[i] = v.sound;
+            ItemCode[i] = v.code;
+            ItemType[i] = v.type;
+            ItemPartOfSpeech[i] = v.partOfSpeech;
+            ItemGroup[i] = v.group;
+            ItemLevel[i] = 1;
+        }
+        wordbase::ItemComment[fixture::Haus] = QStringLiteral("das Haus, die Häuser");
+        wordbase::ItemCount = fixtureStore.itemCount();
+        wordbase::WordItemCount = 7;
+        wordbase::InvalidateItemIndex();
+
+        settings::ResetUserSettings();
+        const LessonOptions g = fixture::germanOptions();
+        for (int row = 1; row <= 4; ++row)
+            for (int k = 1; k <= 20; ++k)
+                settings::OptKindsEnabled[row][k] = g.kindsEnabled[row][k];
+        settings::HintF5Shown = false;
+        dbparams::ForeignLanguage = 2;
+        dbparams::BasePluralExercises = true;
+        dbparams::FontName = QStringLiteral("Arial");
+
+        lessonlists::ClearLessonLists();
+        const QList<int> units = fixture::allUnits();
+        lessonlists::SessionCount = int(units.size());
+        for (int i = 0; i < units.size(); ++i)
+            lessonlists::LessonItems[i + 1] = units[i];
+        lessonlists::NewMaterialMode = true;
+        AnswersSincePopup = 0;
+
+        results::ClearCwInfo();
+        results::cw_info[1].Name = QStringLiteral("lekcja");
+        results::cw_info[1].Title = QStringLiteral("Lekcja");
+        results::cw_info[1].Kind = 80;
+        results::CwInfoCount = 1;
+        results::CurrentExerciseKey = QStringLiteral("Lekcja");
+
+        const QString pack = QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll");
+        if (QFileInfo::exists(pack))
+            LoadSkinModule(pack, skin);
+
+        form = std::make_unique<TForm4>();
+        ApplySkinModule(form.get(), skin);
+        form->hooks.playSound = [this](const QString &f, bool wait) { played.append(QFileInfo(f).fileName() + (wait ? "!" : "")); };
+        form->hooks.playResource = [this](const QString &n) { played.append("res:" + n); };
+        form->hooks.soundPath = [](int item) {
+            return wordbase::ItemSound[item].isEmpty() ? QString() : wordbase::ItemSound[item] + ".ogg";
+        };
+        form->hooks.startRecording = [this] { ++starts; };
+        form->hooks.stopRecording = [this] {
+            ++stops;
+            return takeLength;
+        };
+        form->hooks.showAnswer = [this](const QString &a) { shownAnswers.append(a); };
+        form->hooks.refreshPlan = [this] { ++planRefreshes; };
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        if (skin.Handle)
+            FreeSkinModule(nullptr, skin);
+        core::setMessages(previous);
+        core::setClockSource({});
+        wordbase::ClearWordBase();
+        repetitions::ClearRepetitions();
+        results::ClearCwInfo();
+        results::CurrentExerciseKey.clear();
+        lessonlists::ClearLessonLists();
+        popups::ClearBackgroundPictures();
+        SlotCount = 0;
+        LessonKindIndex = 0;
+    }
+
+    void open(int kind)
+    {
+        LessonKindIndex = kind;
+        results::CurrentExerciseType = kind;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_NE(form->session(), nullptr);
+    }
+
+    void clickChoice(int index)
+    {
+        const auto laid = form->ListaODP->Layout();
+        ASSERT_GE(laid.size(), index);
+        ASSERT_TRUE(laid[index - 1].shown);
+        QTest::mouseClick(form->ListaODP, Qt::LeftButton, {}, laid[index - 1].box.center());
+    }
+
+    // Answers the item on screen the way the kind asks, rightly; `byKeys` uses the key table.
+    void answerRight(bool byKeys)
+    {
+        exercise::ExerciseSession *s = form->session();
+        switch (s->display().mode) {
+        case exercise::AnswerMode::Choice:
+        case exercise::AnswerMode::Article:
+        case exercise::AnswerMode::SentenceChoice:
+            ASSERT_TRUE(form->ListaODP->isVisible());
+            if (byKeys)
+                QTest::keyClick(form.get(), Qt::Key(Qt::Key_0 + s->choice().correct));
+            else
+                clickChoice(s->choice().correct);
+            break;
+        case exercise::AnswerMode::Typed:
+            ASSERT_TRUE(form->E_Wpisana->isVisible());
+            typeText(form->E_Wpisana, s->expectedAnswer());
+            QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
+            break;
+        case exercise::AnswerMode::Gaps: {
+            ASSERT_TRUE(form->DXRamka2->isVisible());
+            QLineEdit *fields[] = {nullptr, form->E_Wpis1, form->E_Wpis2, form->E_Wpis3};
+            for (int g = 1; g <= 3; ++g)
+                if (!s->gaps().gapAnswers[g].isEmpty()) {
+                    EXPECT_TRUE(fields[g]->isVisible());
+                    typeText(fields[g], s->gaps().gapAnswers[g]);
+                }
+            if (byKeys)
+                QTest::keyClick(form->E_Wpis1, Qt::Key_Return);
+            else
+                QTest::mouseClick(form->B_OK, Qt::LeftButton);
+            break;
+        }
+        case exercise::AnswerMode::SelfAssessed:
+            ASSERT_TRUE(form->B_Sprawdz->isVisible());
+            if (byKeys)
+                QTest::keyClick(form.get(), Qt::Key_Return);
+            else
+                QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+            ASSERT_TRUE(form->B_Umiesz->isVisible());
+            ASSERT_TRUE(form->l_Poprawna->isVisible());
+            break;
+        }
+    }
+
+    void confirm(bool byKeys)
+    {
+        exercise::ExerciseSession *s = form->session();
+        if (s->display().mode == exercise::AnswerMode::SelfAssessed) {
+            if (byKeys)
+                QTest::keyClick(form.get(), Qt::Key_1);
+            else
+                QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);
+            return;
+        }
+        ASSERT_TRUE(s->answerGiven());
+        ASSERT_TRUE(form->B_OK->isVisible());
+        if (byKeys)
+            QTest::keyClick(form.get(), Qt::Key_Return);
+        else
+            QTest::mouseClick(form->B_OK, Qt::LeftButton);
+    }
+
+    void save(int kind)
+    {
+        const QImage shot = form->grab().toImage();
+        EXPECT_EQ(shot.size(), QSize(1024, 768));
+        shot.save(outputFolder() + QStringLiteral("kind_%1.png").arg(kind, 2, 10, QLatin1Char('0')));
+    }
+
+    TempInstall install;
+    FakeMessages messages;
+    core::UserMessages *previous = nullptr;
+    TSkinModule skin;
+    std::unique_ptr<TForm4> form;
+    QStringList played;
+    QStringList shownAnswers;
+    int starts = 0, stops = 0, takeLength = 900, planRefreshes = 0;
+};
+
+} // namespace
+
+TEST_F(ExwinWindow, WholeLessonThroughTheWindowForEveryKind)
+{
+    CoreLessonStore store;
+    const LessonOptions options = CurrentLessonOptions();
+    Wypeln_Tab_Cw(store, options, CurrentLessonItems());
+    // The question-answer units also get the reversed question-answer kind.
+    for (int s = 1; s <= SlotCount; ++s)
+        if (wordbase::ItemType[SlotItems[s]] == 3)
+            ExerciseTable[s][19].Remaining = 1;
+    QList<int> kinds;
+    for (int k = 1; k <= 20 && KindOrder[k]; ++k) {
+        bool needed = false;
+        for (int s = 1; s <= SlotCount; ++s)
+            needed = needed || ExerciseTable[s][KindOrder[k]].Remaining > 0;
+        if (needed && !kinds.contains(KindOrder[k]))
+            kinds.append(KindOrder[k]);
+    }
+    if (!kinds.contains(19))
+        kinds.append(19);
+    ASSERT_EQ(kinds.size(), 19);
+
+    int round = 0;
+    for (int kind : kinds) {
+        SCOPED_TRACE(kind);
+        const bool byKeys = (round++ % 2) == 1;
+        int needed = 0;
+        for (int s = 1; s <= SlotCount; ++s)
+            needed += ExerciseTable[s][kind].Remaining > 0;
+        ASSERT_GT(needed, 0);
+        open(kind);
+        exercise::ExerciseSession *session = form->session();
+        EXPECT_EQ(session->itemTotal(), needed);
+        EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Skolitor")));
+
+        int shown = 0;
+        bool mistake = false;
+        while (!form->endScreen() && shown < 40) {
+            ++shown;
+            const int item = session->currentItem();
+            // One wrong choice in kind 2 and one wrong typed answer taken back in kind 6.
+            if (kind == 2 && !mistake) {
+                mistake = true;
+                const int wrong = session->choice().correct == 1 ? 2 : 1;
+                QTest::keyClick(form.get(), Qt::Key(Qt::Key_0 + wrong));
+                EXPECT_EQ(session->wrongCount(), 1);
+                EXPECT_TRUE(form->L_polecenie->isVisible());
+                EXPECT_EQ(form->L_polecenie->Caption(), QStringLiteral("Poprawnie:"));
+                EXPECT_TRUE(played.contains(QStringLiteral("zla.wav!")));
+                save(kind);
+                confirm(byKeys);
+                continue;
+            }
+            if (kind == 6 && !mistake) {
+                mistake = true;
+                QTest::keyClicks(form->E_Wpisana, QStringLiteral("falsch"));
+                QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
+                EXPECT_EQ(messages.infos.value(0), QStringLiteral("Klawisz F5 wyświetli Twoją odpowiedź."));
+                ASSERT_TRUE(form->K_Zaakceptuj->isVisible());
+                QTest::keyClick(form.get(), Qt::Key_F5);
+                EXPECT_EQ(shownAnswers.value(0), QStringLiteral("falsch"));
+                QTest::keyClick(form.get(), Qt::Key_F3);
+                EXPECT_EQ(form->L_polecenie->Caption(), QStringLiteral("Odpowiedź zaakceptowano! "));
+                EXPECT_EQ(session->wrongCount(), 0);
+                EXPECT_EQ(session->correctCount(), 1);
+                EXPECT_EQ(repetitions::Repetitions[item].WrongAnswers, 1);
+                save(kind);
+                confirm(byKeys);
+                continue;
+            }
+            answerRight(byKeys);
+            if (shown == 1) {
+                // The first item of each kind after answering (or revealing) goes to a picture.
+                if (session->display().mode != exercise::AnswerMode::SelfAssessed) {
+                    EXPECT_TRUE(session->answerGiven());
+                    EXPECT_EQ(form->L_polecenie->Caption(), session->verdictText());
+                    EXPECT_EQ(form->l_Poprawna->isVisible(),
+                              !(kind == 1 || kind == 2 || kind == 4 || kind == 7 || kind == 10 || kind == 12));
+                } else {
+                    EXPECT_TRUE(session->revealed());
+                }
+                save(kind);
+            }
+            confirm(byKeys);
+        }
+        ASSERT_TRUE(form->endScreen());
+        EXPECT_TRUE(form->Panel_wynik->isVisible());
+        EXPECT_FALSE(form->ListaODP->isVisible());
+        EXPECT_FALSE(form->Grupa->isVisible());
+        EXPECT_EQ(form->Panel_wynik->Wynik(), form->Statystyka->XFactor());
+        EXPECT_EQ(form->Statystyka->XFactor(), kind == 2 ? 100 * needed / (needed + 1) : 100);
+        EXPECT_TRUE(played.contains(QStringLiteral("res:wynik")));
+        if (kind == 1)
+            save(100);  // the end screen once
+        QTest::mouseClick(form->B_OK, Qt::LeftButton);
+        EXPECT_FALSE(form->isVisible());
+
+        // Booked: every slot that needed the kind was answered and is done.
+        for (int s = 1; s <= SlotCount; ++s) {
+            const TExerciseSlot &c = ExerciseTable[s][kind];
+            if (c.Attempts > 0) {
+                EXPECT_EQ(c.Remaining, 0) << "slot " << s;
+                EXPECT_EQ(c.Done, 1) << "slot " << s;
+            }
+        }
+        EXPECT_EQ(form->lastClose().itemsDone, needed);
+        EXPECT_TRUE(form->lastClose().recorded);
+        EXPECT_EQ(form->lastClose().completed, 1);
+        EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs"));
+        played.clear();
+    }
+    EXPECT_EQ(planRefreshes, 19);
+
+    // The results table written at each closing reads back with one result per kind.
+    results::ClearCwInfo();
+    results::LoadProfile(false);
+    QList<int> recorded;
+    for (int i = 1; i <= results::CwInfoCount; ++i)
+        if (results::cw_info[i].TimesDone > 0 && results::LowerAscii(results::cw_info[i].Name) == "lekcja")
+            recorded.append(results::cw_info[i].Kind);
+    std::sort(recorded.begin(), recorded.end());
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(recorded, kinds);
+
+    // The plan's closing updates the records and writes the repetition file.
+    ASSERT_TRUE(exercise::RunPlanClosing(options, fixture::Today));
+    ASSERT_TRUE(QFileInfo::exists(install.path() + "user/kurs.p"));
+    repetitions::ClearRepetitions();
+    EXPECT_EQ(repetitions::LoadUserRepetitions(), 12);
+    EXPECT_EQ(repetitions::Repetitions[fixture::Haus].Code, 101);
+    EXPECT_EQ(repetitions::Repetitions[fixture::Haus].RepetitionNo, 1);
+    EXPECT_GE(repetitions::Repetitions[fixture::Haus].Interval, 1);
+}
+
+TEST_F(ExwinWindow, CtrlShortcutsAndNationalLettersWinOverTheAnswerField)
+{
+    repetitions::Repetitions[fixture::Haus].Code = 101;
+    repetitions::Repetitions[fixture::Haus].RepetitionNo = 2;
+    repetitions::RepetitionMax = fixture::WoWohnst;
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(6);
+    ASSERT_TRUE(form->E_Wpisana->isVisible());
+    EXPECT_TRUE(form->Kzapomnij_GRUPA->isEnabled());
+    QTest::keyClicks(form->E_Wpisana, QStringLiteral("Hs"));
+    form->E_Wpisana->setCursorPosition(1);
+    // German Ctrl+A gives ä, never "select all".
+    QTest::keyClick(form->E_Wpisana, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form->E_Wpisana->text(), QStringLiteral("Häs"));
+    form->E_Wpisana->selectAll();
+    messages.answerYes = false;
+    QTest::keyClick(form->E_Wpisana, Qt::Key_X, Qt::ControlModifier);  // no cut
+    QTest::keyClick(form->E_Wpisana, Qt::Key_Z, Qt::ControlModifier);  // "Zapomnij", no undo
+    QTest::keyClick(form->E_Wpisana, Qt::Key_T, Qt::ControlModifier);  // "Do kosza"
+    QTest::keyClick(form->E_Wpisana, Qt::Key_J, Qt::ControlModifier);  // "Umiem"
+    EXPECT_EQ(form->E_Wpisana->text(), QStringLiteral("Häs"));
+    EXPECT_EQ(messages.questions,
+              (QStringList{exercise::ExerciseSession::ForgetQuestion(), exercise::ExerciseSession::TrashQuestion(),
+                           exercise::ExerciseSession::KnownQuestion(100)}));
+    EXPECT_FALSE(form->session()->answerGiven());
+
+    // Ctrl+G plays the recording from inside the field; digits and Space are typed.
+    form->E_Wpisana->end(false);
+    QTest::keyClick(form->E_Wpisana, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(played.value(0), QStringLiteral("101.ogg"));
+    QTest::keyClicks(form->E_Wpisana, QStringLiteral(" 12"));
+    EXPECT_EQ(form->E_Wpisana->text(), QStringLiteral("Häs 12"));
+
+    // "Do kosza" with yes: the unit is done in every kind and trashed.
+    messages.answerYes = true;
+    QTest::keyClick(form->E_Wpisana, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(form->endScreen());
+    EXPECT_EQ(repetitions::Repetitions[fixture::Haus].KindState[20], 1);
+    EXPECT_EQ(ExerciseTable[1][1].Done, 1);
+    EXPECT_EQ(ExerciseTable[1][6].Attempts, 1);
+    // Esc on the end screen closes.
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->lastClose().recorded);  // the only unit of a one-unit exercise
+}
+
+TEST_F(ExwinWindow, FunctionKeysAndAbortNeedTwoPresses)
+{
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(16);
+    EXPECT_TRUE(form->L_pokaz_id->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    EXPECT_FALSE(form->L_pokaz_id->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    EXPECT_FALSE(form->L_grupa_tem->isVisible());
+    const int before = form->backgroundIndex();
+    QTest::keyClick(form.get(), Qt::Key_F4);  // kind 16 walks the calm pictures
+    EXPECT_EQ(form->backgroundIndex(), before);  // only one "k_" picture in the fixture
+    QTest::keyClick(form.get(), Qt::Key_Return);  // reveal
+    EXPECT_TRUE(form->B_Nie_umiesz->isVisible());
+    const int item = form->session()->currentItem();
+    QTest::keyClick(form.get(), Qt::Key_2);  // "Nie umiem"
+    EXPECT_EQ(form->session()->wrongCount(), 1);
+    EXPECT_EQ(repetitions::Repetitions[item].WrongAnswers, 1);
+    EXPECT_EQ(form->Statystyka->Blednie(), 1);
+
+    // "Przerwij ćwiczenie": the end screen first, "Wróć" closes.
+    QTest::mouseClick(form->KvResButton4, Qt::LeftButton);
+    EXPECT_TRUE(form->endScreen());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->KvResButton4->Caption(), QStringLiteral("Wróć"));
+    EXPECT_TRUE(form->Panel_wynik->isVisible());
+    QTest::mouseClick(form->KvResButton4, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->lastClose().itemsDone, 1);
+    EXPECT_FALSE(form->lastClose().recorded);  // one of several units answered
+}
+
+TEST_F(ExwinWindow, NothingAnsweredShowsZeroAndRecordsNothing)
+{
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(2);
+    EXPECT_EQ(form->Statystyka->XFactor(), 0);
+    QTest::mouseClick(form->KvResButton4, Qt::LeftButton);
+    EXPECT_EQ(form->Panel_wynik->Wynik(), 0);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->lastClose().score, 0);
+    EXPECT_FALSE(form->lastClose().recorded);
+    // An exercise with no unit of its kind ends at once.
+    open(19);
+    EXPECT_TRUE(form->endScreen());
+    EXPECT_EQ(form->Statystyka->XFactor(), 0);
+    form->close();
+}
+
+TEST_F(ExwinWindow, OwnRecordingEndsOnceAndRefusesShortTakes)
+{
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(9);
+    EXPECT_EQ(form->Timer1->interval(), 15000);
+    const QPoint centre = form->K_nagraj->rect().center();
+    takeLength = 300;
+    QTest::mousePress(form->K_nagraj, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(form->takeRunning());
+    EXPECT_TRUE(form->Timer1->isActive());
+    QTest::mouseRelease(form->K_nagraj, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(messages.infos.value(0), exercise::OwnRecordingTake::TooShortMessage());
+    EXPECT_FALSE(form->recordingMade());
+    EXPECT_FALSE(form->k_play_nagrane->isVisible());
+
+    // The 15-second timer ends the take; the release that follows ends nothing more.
+    takeLength = 15000;
+    played.clear();
+    QTest::mousePress(form->K_nagraj, Qt::LeftButton, {}, centre);
+    form->Timer1Timer();
+    QTest::mouseRelease(form->K_nagraj, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(stops, 2);
+    EXPECT_TRUE(form->recordingMade());
+    EXPECT_TRUE(form->k_play_nagrane->isVisible());
+    // The take, waited for, then the unit's recording to compare with.
+    ASSERT_EQ(played.size(), 2);
+    EXPECT_EQ(played[0], QStringLiteral("tmp1.wav!"));
+    EXPECT_EQ(played[1], form->pronunciationFile());
+    EXPECT_FALSE(form->pronunciationFile().isEmpty());
+    EXPECT_TRUE(form->K_nagraj->isEnabled());
+    EXPECT_EQ(messages.infos.size(), 1);
+    form->close();
+}
+
+TEST_F(ExwinWindow, LeavingTheProgramRunsBothClosingsFirst)
+{
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(1);
+    answerRight(false);
+    confirm(false);
+    answerRight(true);
+    confirm(true);
+    bool quit = false;
+    form->hooks.askExit = [] { return true; };
+    form->hooks.quitProgram = [&quit] { quit = true; };
+    QTest::mouseClick(form->KvResButton7, Qt::LeftButton);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->lastClose().recorded);
+    EXPECT_EQ(form->lastClose().itemsDone, 2);
+    // The results table and the updated repetitions are on disk.
+    EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs"));
+    repetitions::ClearRepetitions();
+    EXPECT_EQ(repetitions::LoadUserRepetitions(), 2);
+}
+
+TEST_F(ExwinWindow, CommentAndModeSwitchAreSavedAtClosing)
+{
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(2);
+    QString handed;
+    form->hooks.editComment = [&handed](QString &c) {
+        handed = c;
+        c = QStringLiteral("neu  #  Kommentar");
+        return true;
+    };
+    wordbase::ItemComment[fixture::Haus] = QStringLiteral("a=b");
+    QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringLiteral("a#b"));
+    EXPECT_EQ(wordbase::ItemChanged[fixture::Haus], 1);
+    EXPECT_EQ(form->KZmienna_GRUPA->Caption(), QStringLiteral("Zmień na QA"));
+    QTest::mouseClick(form->KZmienna_GRUPA, Qt::LeftButton);
+    EXPECT_EQ(wordbase::ItemType[fixture::Haus], 3);
+    EXPECT_FALSE(form->KZmienna_GRUPA->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(wordbase::CommentsChanged, 0);  // saved
+    EXPECT_TRUE(QFileInfo::exists(install.path() + "user/sb_z_u.kursde"));
+}
