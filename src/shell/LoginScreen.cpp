@@ -174,6 +174,8 @@ void TfrmLogowanie::RefreshTiles()
 
 bool TfrmLogowanie::SaveUserList()
 {
+    if (users.loadFailed())
+        return false; // the learner was told at the start; the file on disk stays as it is
     if (users.save(userListFile()))
         return true;
     ShowInfo(QStringLiteral("Nie można zapisać listy użytkowników! Zmiany profili nie zostały zapamiętane."));

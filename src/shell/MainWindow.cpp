@@ -264,6 +264,9 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     SaveUserData(this);
     QWidget::closeEvent(event);
+    // Closing the main window ends the program, however it was closed.
+    if (!shell::TerminateRequested())
+        shell::RequestTerminate();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

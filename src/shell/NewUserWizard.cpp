@@ -232,6 +232,10 @@ bool TfrmNewUser::btn_UtworzClick()
         entry = m_owner->users.at(EditIndex);
     else
         entry.id = m_owner->users.nextId(paths::ExeDir);
+    if (entry.id <= 0) {
+        ShowInfo(QStringLiteral("Nie można utworzyć kolejnego profilu użytkownika!"));
+        return false;
+    }
     entry.valid = true;
     entry.rawLine.clear();
     entry.name = Edit1->text().trimmed();

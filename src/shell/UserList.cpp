@@ -221,11 +221,14 @@ QString UserList::plainLine(int index) const
 bool UserList::load(const QString &fileName)
 {
     m_entries.clear();
+    m_loadFailed = false;
     QFile file(fileName);
     if (!file.exists())
         return save(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.size() > MaxFileSize || !file.open(QIODevice::ReadOnly)) {
+        m_loadFailed = true;
         return false;
+    }
     const QByteArray all = file.readAll();
     for (QByteArray line : all.split('\n')) {
         if (line.endsWith('\r'))
@@ -239,6 +242,8 @@ bool UserList::load(const QString &fileName)
 
 bool UserList::save(const QString &fileName) const
 {
+    if (m_loadFailed)
+        return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -285,7 +290,7 @@ int UserList::nextId(const QString &programDir) const
     if (side.open(QIODevice::ReadOnly))
         highest = std::max(highest, parseUserId(QString::fromLatin1(side.readLine(16)).trimmed()));
 
-    return std::min(highest + 1, MaxId);
+    return highest < MaxId ? highest + 1 : 0;
 }
 
 bool UserList::rememberIssuedId(const QString &programDir, int id)

@@ -41,10 +41,13 @@ public:
     explicit UserList(UserListKeys keys = {});
 
     // Reads the file; a missing file gives an empty list and is created empty.
-    // False when the file exists but cannot be read.
+    // False when the file exists but cannot be read or is far too large for a user list; the
+    // list is then empty and refuses to be saved, so the file on disk is never overwritten.
     bool load(const QString &fileName);
-    // Writes the whole list all or nothing; false when the file could not be replaced.
+    // Writes the whole list all or nothing; false when the file could not be replaced (or the
+    // list could not be read in the first place).
     bool save(const QString &fileName) const;
+    bool loadFailed() const { return m_loadFailed; }
 
     int count() const { return int(m_entries.size()); }
     const UserEntry &at(int index) const { return m_entries[index]; }
@@ -64,7 +67,7 @@ public:
 
     // The id for a new profile: above every id in the list, every numbered folder of the
     // program folder and every id handed out before (kept in usr_v2.id), so a new learner
-    // never inherits the folder of a deleted one.
+    // never inherits the folder of a deleted one. 0 when every id has been used.
     int nextId(const QString &programDir) const;
     // Remembers an id handed out; false when the side file could not be written.
     static bool rememberIssuedId(const QString &programDir, int id);
@@ -81,10 +84,13 @@ public:
 
     static constexpr int MaxId = 999999;
     static constexpr int MaxNameLength = 15;
+    // A user list is a few hundred bytes a profile; anything this large is not one.
+    static constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
 
 private:
     UserListKeys m_keys;
     QVector<UserEntry> m_entries;
+    bool m_loadFailed = false;
 };
 
 // The keyed byte shift of the user list (the data core's ScrambleText): with L the key length,

@@ -207,6 +207,20 @@ TEST(UserListFile, FailedWriteLeavesTheOldFileAndSaysSo)
     EXPECT_EQ(dir.readFile("usr_v2.t"), before);
 }
 
+TEST(UserListFile, AListThatCannotBeReadIsNeverOverwritten)
+{
+    TempInstall dir;
+    QByteArray huge(UserList::MaxFileSize + 1, 'x');
+    ASSERT_TRUE(dir.writeFile("usr_v2.t", huge));
+    UserList list;
+    EXPECT_FALSE(list.load(dir.path() + "usr_v2.t"));
+    EXPECT_TRUE(list.loadFailed());
+    EXPECT_EQ(list.count(), 0);
+    list.append(makeEntry(1, "Ala"));
+    EXPECT_FALSE(list.save(dir.path() + "usr_v2.t"));
+    EXPECT_EQ(dir.readFile("usr_v2.t").size(), huge.size());
+}
+
 TEST(UserIds, ParseAcceptsOnlyPlainNumbers)
 {
     EXPECT_EQ(parseUserId(u"1"), 1);
@@ -234,6 +248,11 @@ TEST(UserIds, NewIdsNeverReuseADeletedProfile)
     ASSERT_TRUE(QDir(dir.path()).mkpath("9"));
     ASSERT_TRUE(QDir(dir.path()).mkpath("db"));
     EXPECT_EQ(list.nextId(dir.path()), 10);
+
+    // Every id used up: none is handed out rather than a taken one.
+    UserList full;
+    full.append(makeEntry(UserList::MaxId, "z"));
+    EXPECT_EQ(full.nextId(dir.path()), 0);
 
     // Ids in any order: the highest one counts, not the last line.
     UserList unordered;
