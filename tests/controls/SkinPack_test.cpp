@@ -161,3 +161,37 @@ TEST(SkinPackVersion, FourNumbersOrZeros)
     ASSERT_TRUE(dir.writeFile("junk.dll", "not a pack"));
     EXPECT_EQ(SkinPackVersion(dir.path() + "junk.dll"), "0000");
 }
+
+// Pictures drawn at their natural size have the size their control or screen gives them.
+TEST(SkinPack, FixedSizePicturesFitTheirControls)
+{
+    PackGuard pack(RealPack);
+    ASSERT_NE(pack.module.Handle, 0u);
+    const quint32 h = pack.module.Handle;
+    struct Want
+    {
+        const char *name;
+        QSize size;
+    };
+    const Want wants[] = {
+        {"TAB_ROZUM_N", {59, 42}},           {"TAB_ROZUM_P_3", {70, 50}},
+        {"PACZKA_NAVI_PREV_H", {32, 32}},    {"PACZKA_NAVI_ZAWARTOSC_D", {32, 32}},
+        {"BELKA_BODY_STYLE_5", {1024, 50}},  {"BELKA_BODY_NEW_STYLE_0", {1024, 50}},
+        {"MSG_ICON_QUESTION", {48, 48}},     {"DIAL_ICO_0", {32, 32}},
+        {"ICO_CFG1", {10, 11}},              {"ICO_TRA1", {10, 11}},
+        {"RAMKA1_01", {10, 10}},             {"RAMKA6_09", {7, 7}},
+        {"RAMKA2_03", {9, 9}},               {"RAMKA3_01", {40, 20}},
+        {"RAMKA3_07", {40, 35}},             {"RAMKA4_01", {188, 30}},
+        {"RAMKA4_03", {53, 30}},             {"RAMKA4_09", {53, 40}},
+        {"RAMKA4_05_S", {14, 40}},           {"TAB_H_01", {11, 23}},
+        {"BB01_P", {4, 48}},                 {"G01_N_9_1", {4, 4}},
+        {"G04_D_9_6", {4, 14}},              {"BLUE_ARROW", {40, 70}},
+    };
+    for (const Want &w : wants)
+        EXPECT_EQ(skin::PictureSize(h, QLatin1String(w.name)), w.size) << w.name;
+    // Nine-slice button families never stretch vertically: 2c + m is the height.
+    EXPECT_EQ(2 * skin::PictureSize(h, "G01_N_9_1").height() + skin::PictureSize(h, "G04_N_9_1").height(), 22);
+    // The title bar's figure sits inside the 50-pixel bar at (15, 5).
+    EXPECT_LE(skin::PictureSize(h, "BELKA_LUDZIK_K_6").height() + 5, 50);
+    EXPECT_EQ(skin::PictureSize(h, "BELKA_BODY").height(), 50);
+}
