@@ -5,7 +5,6 @@
 #include "core/ThematicGroups.h"
 #include "core/UnitFiles.h"
 #include "core/UnitLine.h"
-#include "platform/Cp1250.h"
 
 #include <vector>
 
@@ -177,16 +176,10 @@ bool NextFreeUserWordCode()
 void BuildSentenceSearchKeys()
 {
     for (int i = WordItemCount + 1; i <= ItemCount; ++i) {
-        // Only A-Z are lowered, and the text passes through the ANSI code page as the
-        // keys of typed search texts do.
-        const QString &text = ItemText[i];
-        bool plain = true;
-        for (QChar c : text)
-            if (c.unicode() >= 0x80) {
-                plain = false;
-                break;
-            }
-        QString lowered = plain ? text : platform::throughCp1250(text);
+        // Only A-Z are lowered. The key stays Unicode: through the Polish code page every
+        // Cyrillic letter would become "?", and sentences of a Russian base would all look
+        // alike to the search.
+        QString lowered = ItemText[i];
         for (QChar &c : lowered)
             if (c.unicode() >= 'A' && c.unicode() <= 'Z')
                 c = QChar(c.unicode() + 32);
