@@ -130,15 +130,13 @@ void LoadBaseItemFile(const QString &fileName)
         const int i = ItemCount + 1;
         // ReadUnitLine sets every field of the entry.
         const bool ok = ReadUnitLine(line, i, UnitLineFormat::Base);
+        // A damaged header is shown; a line whose code is a number below 1 is simply no item.
+        if (!ok)
+            reportBadLine(line.toString(), fileName);
         if (ItemCode[i] < 1) {
-            // A line without a usable code gives no item.
-            if (!ok || UnitLineCode(line) == 0)
-                reportBadLine(line.toString(), fileName);
             ClearItem(i);
             continue;
         }
-        if (!ok)
-            reportBadLine(line.toString(), fileName);
         ItemCount = i;
     }
     InvalidateItemIndex();

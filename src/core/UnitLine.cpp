@@ -109,7 +109,8 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
     if (!parseIntOrZero(line.mid(3, 1), soundKind))
         ok = false;
     int code = 0;
-    parseInt(line.mid(4, 5), code);
+    if (!parseInt(line.mid(4, 5), code))
+        ok = false;
     int level = 0;
     if (!parseIntOrZero(line.mid(10, 1), level))
         ok = false;

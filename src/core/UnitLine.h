@@ -22,7 +22,7 @@ QString TrimmedString(QStringView s);
 int UnitLineCode(QStringView line);
 
 // Reads `line` into table entry `index` (all fields of the entry are set, ItemChanged := 0).
-// Returns false when the group, sound kind, level or part of speech could not be converted;
+// Returns false when the group, sound kind, code, level or part of speech could not be converted;
 // the entry then keeps the fields that could be read. NextUserItemCode is raised to the code.
 bool ReadUnitLine(QStringView line, int index, UnitLineFormat format);
 

@@ -131,6 +131,17 @@ TEST_F(UnitFilesTest, CodesBelowOneGiveNoItemAndBadHeadersAreReported)
     ASSERT_EQ(messages.infos.size(), 2);
     EXPECT_TRUE(messages.infos[0].startsWith("xx 100005 21 bad group"));
     EXPECT_TRUE(messages.infos[0].endsWith(QStringLiteral("    ") + paths::BaseDir + "b_sb_u1.txt"));
+
+    // In a course file a code of 0 is no item and no error; a code that is no number is shown.
+    messages.infos.clear();
+    writeUnicode("db/tb/b_sba_50.txt", {"01 000000 21 zero = x = = = = = = = n =",
+                                        "01 00-000 21 dash = x = = = = = = = n =",
+                                        "01 000008 21 good = x = = = = = = = n ="});
+    LoadBaseItemFile(paths::BaseDir + "b_sba_50.txt");
+    ASSERT_EQ(ItemCount, 3);
+    EXPECT_EQ(ItemCode[3], 8);
+    ASSERT_EQ(messages.infos.size(), 1);
+    EXPECT_TRUE(messages.infos[0].startsWith("01 00-000 21 dash"));
 }
 
 TEST_F(UnitFilesTest, UpdateFilesAppendAndChangedItemsReplace)
@@ -434,6 +445,15 @@ TEST_F(UnitFilesTest, SentenceSearchKeysLowerOnlyAsciiLetters)
     BuildSentenceSearchKeys();
     EXPECT_TRUE(ItemSearchKey[1].isEmpty());
     EXPECT_EQ(ItemSearchKey[2], QStringLiteral("he has gone Żółw"));
+
+    // Letters outside the Polish code page stay what they are: two different Russian
+    // sentences keep different keys.
+    ItemCount = 3;
+    ItemText[2] = QStringLiteral("Это <мой> Дом");
+    ItemText[3] = QStringLiteral("Где твой кот");
+    BuildSentenceSearchKeys();
+    EXPECT_EQ(ItemSearchKey[2], QStringLiteral("Это мой Дом"));
+    EXPECT_EQ(ItemSearchKey[3], QStringLiteral("Где твой кот"));
 }
 
 TEST(UnitFileLinesTest, FastSplitReadsLikeTheLineReader)
