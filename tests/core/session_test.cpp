@@ -16,6 +16,8 @@
 #include "data_core_support.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -117,6 +119,7 @@ TEST_F(SessionTest, LoadSaveReloadReproducesTheFiles)
     const QByteArray changedItems = inst.readFile("1/sb_z_u.synde");
     const QByteArray resultsFile = inst.readFile("1/syn");
     const QByteArray repetitionFile = inst.readFile("1/syn.p");
+    const QByteArray settingsFile = inst.readFile("1/syn.ustaw");
     ASSERT_FALSE(userItems.isEmpty());
 
     ASSERT_TRUE(session::LoadUserData("syn", userDir));
@@ -135,6 +138,11 @@ TEST_F(SessionTest, LoadSaveReloadReproducesTheFiles)
     const QStringList settingsLines = text::ReadAnsiLines(inst.readFile("1/syn.ustaw"));
     ASSERT_EQ(settingsLines.size(), 149);
     EXPECT_EQ(settingsLines[55], "5");
+    // Apart from the login counter the settings file is written back as it was read.
+    QStringList settingsBefore = text::ReadAnsiLines(settingsFile);
+    ASSERT_EQ(settingsBefore.size(), 149);
+    settingsBefore[55] = "5";
+    EXPECT_EQ(text::AnsiFileBytes(settingsBefore), inst.readFile("1/syn.ustaw"));
 
     // A new login reads back what was saved; apart from the login counter nothing moved.
     ASSERT_TRUE(session::LoadUserData("syn", userDir));
@@ -178,6 +186,23 @@ TEST_F(SessionTest, FirstLoginBuildsTheResultsTable)
     // The bonus entry and the two own exercises.
     EXPECT_EQ(results::CwInfoCount, 3);
     EXPECT_EQ(inst.readFile("1/syn").size(), 3 * results::CwInfoRecordSize);
+    // The table was made and saved before the word base was read.
+    const qsizetype made = messages.progressCaptions.indexOf(QStringLiteral("Tworzę profil..."));
+    const qsizetype base = messages.progressCaptions.indexOf(QStringLiteral("Czytam bazę (1)..."));
+    ASSERT_GE(base, 0);
+    EXPECT_LT(made, base);
+}
+
+TEST_F(SessionTest, SaveWithoutRepetitionRecordsWritesOnlyTheSettings)
+{
+    QFile::remove(inst.path() + "1/syn.p");
+    ASSERT_TRUE(session::LoadUserData("syn", userDir));
+    ASSERT_EQ(repetitions::RepetitionMax, 0);
+    QFile::remove(inst.path() + "1/syn.ustaw");
+    ASSERT_TRUE(session::SaveUserData());
+    EXPECT_TRUE(QFileInfo::exists(inst.path() + "1/syn.ustaw"));
+    for (const char *name : {"1/syn.pk", "1/syn.p5", "1/syn.cwinfok", "1/syn.pi"})
+        EXPECT_FALSE(QFileInfo::exists(inst.path() + name)) << name;
 }
 
 TEST_F(SessionTest, MissingBaseOrUnsafeBaseNameFails)
