@@ -18,7 +18,8 @@ void TKvGroupFrame::setFrameType(TFrameType v)
     if (v == ftPuzzle) {
         setMaximumWidth(558);
         setMinimumWidth(271);
-        resize(qBound(271, width(), 558), m_wiersze * 40 + 80);
+        // The board is 60 pixels of edges plus 40 a row, whichever setter measures it.
+        resize(qBound(271, width(), 558), m_wiersze * 40 + 60);
     }
     update();
 }

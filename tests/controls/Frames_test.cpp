@@ -237,7 +237,7 @@ TEST(KvGroupFrame, PuzzleRowsAndBoard)
     g.setPuzzleWiersze(5);                        // ignored: not a puzzle yet
     EXPECT_EQ(g.PuzzleWiersze(), 1);
     g.setFrameType(TKvGroupFrame::ftPuzzle);
-    EXPECT_EQ(g.height(), 1 * 40 + 80);
+    EXPECT_EQ(g.height(), 1 * 40 + 60);
     EXPECT_EQ(g.maximumWidth(), 558);
     EXPECT_EQ(g.minimumWidth(), 271);
     g.setPuzzleWiersze(3);

@@ -1,7 +1,8 @@
-// gallery: every skinned control of the first group in each of its states and looks, drawn
+// gallery: every skinned control in each of its states and looks, drawn
 // from the real skin pack into PNG files, plus a sheet of every picture of the pack.
 //
 //   gallery <output folder> [path of resource.dll]
+#include "Gallery_Controls2.h"
 #include "controls/AALabel.h"
 #include "controls/AlignLabel.h"
 #include "controls/FontFaces.h"
@@ -491,6 +492,7 @@ int main(int argc, char **argv)
     screenMock();
     glyphs();
     sheet();
+    written += GalleryControls2(outDir, skinModule);
     FreeSkinModule(nullptr, skinModule);
     std::printf("gallery: %d pictures in %s\n", written, qPrintable(outDir));
     return 0;
