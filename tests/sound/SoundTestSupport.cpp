@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QLibrary>
 #include <QThread>
 #include <QCoreApplication>
 #include <QtEndian>
@@ -15,99 +14,30 @@
 
 namespace soundtest {
 
-namespace {
-
-// The build links libvorbisfile and libvorbisenc only; the encoder's own helpers live in
-// libvorbis and libogg, which are loaded here at run time.
-struct VorbisApi
-{
-    decltype(&::vorbis_info_init) vorbis_info_init = nullptr;
-    decltype(&::vorbis_encode_init_vbr) vorbis_encode_init_vbr = nullptr;
-    decltype(&::vorbis_comment_init) vorbis_comment_init = nullptr;
-    decltype(&::vorbis_analysis_init) vorbis_analysis_init = nullptr;
-    decltype(&::vorbis_block_init) vorbis_block_init = nullptr;
-    decltype(&::vorbis_analysis_headerout) vorbis_analysis_headerout = nullptr;
-    decltype(&::vorbis_analysis_buffer) vorbis_analysis_buffer = nullptr;
-    decltype(&::vorbis_analysis_wrote) vorbis_analysis_wrote = nullptr;
-    decltype(&::vorbis_analysis_blockout) vorbis_analysis_blockout = nullptr;
-    decltype(&::vorbis_analysis) vorbis_analysis = nullptr;
-    decltype(&::vorbis_bitrate_addblock) vorbis_bitrate_addblock = nullptr;
-    decltype(&::vorbis_bitrate_flushpacket) vorbis_bitrate_flushpacket = nullptr;
-    decltype(&::vorbis_block_clear) vorbis_block_clear = nullptr;
-    decltype(&::vorbis_dsp_clear) vorbis_dsp_clear = nullptr;
-    decltype(&::vorbis_comment_clear) vorbis_comment_clear = nullptr;
-    decltype(&::vorbis_info_clear) vorbis_info_clear = nullptr;
-    decltype(&::ogg_stream_init) ogg_stream_init = nullptr;
-    decltype(&::ogg_stream_packetin) ogg_stream_packetin = nullptr;
-    decltype(&::ogg_stream_flush) ogg_stream_flush = nullptr;
-    decltype(&::ogg_stream_pageout) ogg_stream_pageout = nullptr;
-    decltype(&::ogg_page_eos) ogg_page_eos = nullptr;
-    decltype(&::ogg_stream_clear) ogg_stream_clear = nullptr;
-    bool ok = false;
-};
-
-const VorbisApi &api()
-{
-    static VorbisApi a = [] {
-        VorbisApi v;
-        QLibrary vorbis(QStringLiteral("vorbis"), 0), ogg(QStringLiteral("ogg"), 0), enc(QStringLiteral("vorbisenc"), 2);
-        bool ok = vorbis.load() && ogg.load() && enc.load();
-        ok = ok && (v.vorbis_info_init = reinterpret_cast<decltype(&::vorbis_info_init)>((vorbis.resolve("vorbis_info_init"))));
-        ok = ok && (v.vorbis_encode_init_vbr = reinterpret_cast<decltype(&::vorbis_encode_init_vbr)>((enc.resolve("vorbis_encode_init_vbr"))));
-        ok = ok && (v.vorbis_comment_init = reinterpret_cast<decltype(&::vorbis_comment_init)>((vorbis.resolve("vorbis_comment_init"))));
-        ok = ok && (v.vorbis_analysis_init = reinterpret_cast<decltype(&::vorbis_analysis_init)>((vorbis.resolve("vorbis_analysis_init"))));
-        ok = ok && (v.vorbis_block_init = reinterpret_cast<decltype(&::vorbis_block_init)>((vorbis.resolve("vorbis_block_init"))));
-        ok = ok && (v.vorbis_analysis_headerout = reinterpret_cast<decltype(&::vorbis_analysis_headerout)>((vorbis.resolve("vorbis_analysis_headerout"))));
-        ok = ok && (v.vorbis_analysis_buffer = reinterpret_cast<decltype(&::vorbis_analysis_buffer)>((vorbis.resolve("vorbis_analysis_buffer"))));
-        ok = ok && (v.vorbis_analysis_wrote = reinterpret_cast<decltype(&::vorbis_analysis_wrote)>((vorbis.resolve("vorbis_analysis_wrote"))));
-        ok = ok && (v.vorbis_analysis_blockout = reinterpret_cast<decltype(&::vorbis_analysis_blockout)>((vorbis.resolve("vorbis_analysis_blockout"))));
-        ok = ok && (v.vorbis_analysis = reinterpret_cast<decltype(&::vorbis_analysis)>((vorbis.resolve("vorbis_analysis"))));
-        ok = ok && (v.vorbis_bitrate_addblock = reinterpret_cast<decltype(&::vorbis_bitrate_addblock)>((vorbis.resolve("vorbis_bitrate_addblock"))));
-        ok = ok && (v.vorbis_bitrate_flushpacket = reinterpret_cast<decltype(&::vorbis_bitrate_flushpacket)>((vorbis.resolve("vorbis_bitrate_flushpacket"))));
-        ok = ok && (v.vorbis_block_clear = reinterpret_cast<decltype(&::vorbis_block_clear)>((vorbis.resolve("vorbis_block_clear"))));
-        ok = ok && (v.vorbis_dsp_clear = reinterpret_cast<decltype(&::vorbis_dsp_clear)>((vorbis.resolve("vorbis_dsp_clear"))));
-        ok = ok && (v.vorbis_comment_clear = reinterpret_cast<decltype(&::vorbis_comment_clear)>((vorbis.resolve("vorbis_comment_clear"))));
-        ok = ok && (v.vorbis_info_clear = reinterpret_cast<decltype(&::vorbis_info_clear)>((vorbis.resolve("vorbis_info_clear"))));
-        ok = ok && (v.ogg_stream_init = reinterpret_cast<decltype(&::ogg_stream_init)>((ogg.resolve("ogg_stream_init"))));
-        ok = ok && (v.ogg_stream_packetin = reinterpret_cast<decltype(&::ogg_stream_packetin)>((ogg.resolve("ogg_stream_packetin"))));
-        ok = ok && (v.ogg_stream_flush = reinterpret_cast<decltype(&::ogg_stream_flush)>((ogg.resolve("ogg_stream_flush"))));
-        ok = ok && (v.ogg_stream_pageout = reinterpret_cast<decltype(&::ogg_stream_pageout)>((ogg.resolve("ogg_stream_pageout"))));
-        ok = ok && (v.ogg_page_eos = reinterpret_cast<decltype(&::ogg_page_eos)>((ogg.resolve("ogg_page_eos"))));
-        ok = ok && (v.ogg_stream_clear = reinterpret_cast<decltype(&::ogg_stream_clear)>((ogg.resolve("ogg_stream_clear"))));
-        v.ok = ok;
-        return v;
-    }();
-    return a;
-}
-} // namespace
-
 bool writeOgg(const QString &path, int channels, int rate, qint64 frames)
 {
-    const VorbisApi &A = api();
-    if (!A.ok)
-        return false;
     vorbis_info vi;
-    A.vorbis_info_init(&vi);
-    if (A.vorbis_encode_init_vbr(&vi, channels, rate, 0.1f) != 0) {
-        A.vorbis_info_clear(&vi);
+    vorbis_info_init(&vi);
+    if (vorbis_encode_init_vbr(&vi, channels, rate, 0.1f) != 0) {
+        vorbis_info_clear(&vi);
         return false;
     }
     vorbis_comment vc;
-    A.vorbis_comment_init(&vc);
+    vorbis_comment_init(&vc);
     vorbis_dsp_state vd;
     vorbis_block vb;
-    A.vorbis_analysis_init(&vd, &vi);
-    A.vorbis_block_init(&vd, &vb);
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    A.ogg_stream_init(&os, 12345);
+    ogg_stream_init(&os, 12345);
     QByteArray out;
     ogg_packet header, comm, code;
-    A.vorbis_analysis_headerout(&vd, &vc, &header, &comm, &code);
-    A.ogg_stream_packetin(&os, &header);
-    A.ogg_stream_packetin(&os, &comm);
-    A.ogg_stream_packetin(&os, &code);
+    vorbis_analysis_headerout(&vd, &vc, &header, &comm, &code);
+    ogg_stream_packetin(&os, &header);
+    ogg_stream_packetin(&os, &comm);
+    ogg_stream_packetin(&os, &code);
     ogg_page og;
-    while (A.ogg_stream_flush(&os, &og)) {
+    while (ogg_stream_flush(&os, &og)) {
         out.append(reinterpret_cast<const char *>(og.header), og.header_len);
         out.append(reinterpret_cast<const char *>(og.body), og.body_len);
     }
@@ -122,35 +52,35 @@ bool writeOgg(const QString &path, int channels, int rate, qint64 frames)
     while (!eos) {
         const int chunk = int(qMin<qint64>(1024, frames - done));
         if (chunk > 0) {
-            float **buf = A.vorbis_analysis_buffer(&vd, chunk);
+            float **buf = vorbis_analysis_buffer(&vd, chunk);
             for (int i = 0; i < chunk; ++i)
                 for (int c = 0; c < channels; ++c)
                     buf[c][i] = 0.2f * std::sin(float(done + i) * 0.05f * float(c + 1)) + noise();
-            A.vorbis_analysis_wrote(&vd, chunk);
+            vorbis_analysis_wrote(&vd, chunk);
             done += chunk;
         } else {
-            A.vorbis_analysis_wrote(&vd, 0);
+            vorbis_analysis_wrote(&vd, 0);
         }
-        while (A.vorbis_analysis_blockout(&vd, &vb) == 1) {
-            A.vorbis_analysis(&vb, nullptr);
-            A.vorbis_bitrate_addblock(&vb);
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
             ogg_packet op;
-            while (A.vorbis_bitrate_flushpacket(&vd, &op)) {
-                A.ogg_stream_packetin(&os, &op);
-                while (A.ogg_stream_pageout(&os, &og)) {
+            while (vorbis_bitrate_flushpacket(&vd, &op)) {
+                ogg_stream_packetin(&os, &op);
+                while (ogg_stream_pageout(&os, &og)) {
                     out.append(reinterpret_cast<const char *>(og.header), og.header_len);
                     out.append(reinterpret_cast<const char *>(og.body), og.body_len);
-                    if (A.ogg_page_eos(&og))
+                    if (ogg_page_eos(&og))
                         eos = true;
                 }
             }
         }
     }
-    A.ogg_stream_clear(&os);
-    A.vorbis_block_clear(&vb);
-    A.vorbis_dsp_clear(&vd);
-    A.vorbis_comment_clear(&vc);
-    A.vorbis_info_clear(&vi);
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
 }
