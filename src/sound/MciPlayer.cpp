@@ -94,6 +94,8 @@ void TMciPlayer::Finish(quint64 playback)
             OnNotify(this);
         } catch (const std::exception &e) {
             reportSoundError(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            reportSoundError(QStringLiteral("Unknown error in the end handler of the media player"));
         }
     }
 }

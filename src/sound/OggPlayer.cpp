@@ -137,6 +137,8 @@ void TOggPlayer::Finish(quint64 playback)
             OnPlayingDone(this);
         } catch (const std::exception &e) {
             reportSoundError(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            reportSoundError(QStringLiteral("Unknown error in the end handler of the Ogg player"));
         }
     }
 }

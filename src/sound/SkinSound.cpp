@@ -36,6 +36,8 @@ bool PlayWavAsync(const QByteArray &wav)
         reportSoundError(e.message());
     } catch (const std::exception &e) {
         reportSoundError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportSoundError(QStringLiteral("Unknown error of the sound layer"));
     }
     return false;
 }

@@ -204,25 +204,31 @@ bool TWaveOut::event(QEvent *e)
     auto *done = static_cast<WaveDoneEvent *>(e);
     if (done->session != m_session)
         return true;
-    // Nothing raised here may reach the event loop: a failed refill ends the playback.
+    // Nothing raised here may reach the event loop: a failed refill or a failing handler
+    // ends the playback, and the end is still reported once the queue has drained.
+    QString failure;
     try {
         if (done->header)
             BufferDone(done->header);
         else
             ReportDone();
+        return true;
     } catch (const EWaveOut &err) {
-        m_playing = false;
-        reportSoundError(err.message());
-        if (m_playingQueue.Count() == 0)
-            ReportDone();
+        failure = err.message();
     } catch (const std::exception &err) {
-        m_playing = false;
-        reportSoundError(QString::fromLocal8Bit(err.what()));
-        if (m_playingQueue.Count() == 0)
-            ReportDone();
+        failure = QString::fromLocal8Bit(err.what());
     } catch (...) {
-        m_playing = false;
-        reportSoundError(QStringLiteral("Unknown error of the wave output"));
+        failure = QStringLiteral("Unknown error of the wave output");
+    }
+    m_playing = false;
+    reportSoundError(failure);
+    // A handler that closed the wave output before it failed has ended the playback itself.
+    if (done->session == m_session && m_playingQueue.Count() == 0) {
+        try {
+            ReportDone();
+        } catch (...) {
+            reportSoundError(QStringLiteral("Unknown error of the wave output"));
+        }
     }
     return true;
 }

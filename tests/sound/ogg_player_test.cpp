@@ -2,6 +2,7 @@
 // whole seconds, and ending or closing a playback from its own handlers is safe.
 #include "SoundTestSupport.h"
 #include "TempInstall.h"
+#include "sound/MciPlayer.h"
 #include "sound/OggPlayer.h"
 
 #include <gtest/gtest.h>
@@ -163,4 +164,29 @@ TEST(OggPlayer, ExceptionsOfHandlersStayInsideTheSoundLayer)
     waitFor([] { return false; }, 20);
     EXPECT_TRUE(errors.texts.contains("buffer handler failed"));
     EXPECT_TRUE(errors.texts.contains("handler failed"));
+}
+
+TEST(Players, EndHandlersThatThrowAnythingAreReportedNotPassedOn)
+{
+    TempInstall dir;
+    const QString ogg = dir.path() + "e.ogg";
+    ASSERT_TRUE(soundtest::writeOgg(ogg, 1, 22050, 2000));
+    ASSERT_TRUE(dir.writeFile("e.wav", soundtest::makeWav(1, 22050, 2000)));
+    soundtest::MemoryOutput out;
+    soundtest::ErrorCollector errors;
+
+    TOggPlayer player;
+    player.FileName = ogg;
+    player.OnPlayingDone = [](TOggPlayer *) { throw 1; };
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(waitFor([&] { return errors.texts.size() == 1; }, 2000));
+    EXPECT_FALSE(player.Active());
+
+    TMciPlayer mci;
+    mci.FileName = dir.path() + "e.wav";
+    mci.OnNotify = [](TMciPlayer *) { throw 2; };
+    ASSERT_TRUE(mci.Open());
+    ASSERT_TRUE(mci.Play());
+    ASSERT_TRUE(waitFor([&] { return errors.texts.size() == 2; }, 2000));
+    EXPECT_EQ(mci.Mode(), TMPModes::mpStopped);
 }

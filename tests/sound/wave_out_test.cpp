@@ -225,3 +225,31 @@ TEST(WaveOut, NullDeviceConsumesInRealTime)
     EXPECT_FALSE(done);
     EXPECT_TRUE(waitFor([&] { return done; }, 3000));
 }
+
+TEST(WaveOut, AHandlerThatThrowsAnythingStillLetsThePlaybackEndOnce)
+{
+    const QList<std::function<void()>> throwers = {
+        [] { throw std::runtime_error("handler failed"); },
+        [] { throw EWaveOut("wave handler failed"); },
+        [] { throw 42; },
+    };
+    for (int i = 0; i < throwers.size(); ++i) {
+        SCOPED_TRACE(i);
+        soundtest::MemoryOutput out;
+        soundtest::ErrorCollector errors;
+        Source source;
+        source.data = pattern(1000);
+        TWaveOut w;
+        int done = 0;
+        w.OnGetData = [&](char *b, int s, double &t) { return source(b, s, t); };
+        w.OnPlayingDone = [&](TWaveOut *) { ++done; };
+        w.Open();
+        w.Play();
+        // The one buffer's done message is the last: the failing handler must not swallow the end.
+        w.OnBufferEvent = [&](TWaveOut *) { throwers[i](); };
+        ASSERT_TRUE(waitFor([&] { return done > 0; }, 2000));
+        waitFor([] { return false; }, 20);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(errors.texts.size(), 1);
+    }
+}
