@@ -51,7 +51,7 @@ TEST(HelpViewer, TopicWithAnchorOpensThePageAtItsTop)
 TEST(HelpViewer, MissingOrUnsafeTopicFallsBackToTheContents)
 {
     HelpFixture f;
-    for (const QString topic : {QString("brak.html"), QString("../sv60.ini"), QString("/etc/passwd"), QString()}) {
+    for (const QString &topic : {QString("brak.html"), QString("../sv60.ini"), QString("/etc/passwd"), QString()}) {
         f.open(topic, [&] {
             EXPECT_EQ(Form28->currentFile(), f.page("index.html")) << topic.toStdString();
             EXPECT_FALSE(Form28->btn_spis->isVisible());

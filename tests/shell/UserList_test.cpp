@@ -45,7 +45,7 @@ TEST(ScrambleText, EveryLthByteStaysAndLastKeyByteIsNeverUsed)
 
 TEST(ScrambleText, RoundTripOfAll256BytesAtEveryKeyPosition)
 {
-    for (const QByteArray key : {QByteArray("QWZRT"), QByteArray("093"), QByteArray("MORVIK")}) {
+    for (const QByteArray &key : {QByteArray("QWZRT"), QByteArray("093"), QByteArray("MORVIK")}) {
         for (int offset = 0; offset < key.size(); ++offset) {
             QByteArray text(offset, 'x');
             for (int b = 0; b < 256; ++b)
