@@ -1,0 +1,167 @@
+#include "learning/LessonSummaryWindow.h"
+
+#include "controls/AALabel.h"
+#include "controls/FontFaces.h"
+#include "controls/KvDialogWindow.h"
+#include "controls/KvResButton.h"
+#include "core/DatabaseParams.h"
+#include "core/UserMessages.h"
+#include "learning/LessonRoadHooks.h"
+#include "learning/RoadControls.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScreen>
+
+TForm31 *Form31 = nullptr;
+
+namespace {
+constexpr int W = 480, H = 420;
+}
+
+TForm31::TForm31(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form31"));
+    setFixedSize(W, H);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Podsumowanie"));
+    setFont(SkinFont(QStringLiteral("Tahoma"), 8));
+
+    KvDialogWindow1 = new TKvDialogWindow(this);
+    KvDialogWindow1->setGeometry(0, 0, W, H);
+    KvDialogWindow1->setCaption(QStringLiteral("Podsumowanie"));
+    KvDialogWindow1->setDialogStyle(TKvDialogWindow::dsBlue);
+
+    b_zamknij = road::MakeButton(this, QStringLiteral("×"), QRect(W - 36, 9, 22, 22), TKvResButton::roz22);
+
+    ListBox1 = road::MakeRowList(this, QRect(20, 54, W - 40, 250), 18);
+
+    label2 = new TAALabel(this);
+    label2->setGeometry(20, 310, W - 40, 20);
+    label2->setTransparent(true);
+    label2->setFont(SkinFont(QStringLiteral("Tahoma"), 9, true));
+    label2->setFontColor(QColor(0x1c, 0x2b, 0x39));
+    label2->setCaption(QString());
+
+    K_Do_Kosza = road::MakeButton(this, QStringLiteral("Do kosza"), QRect(20, 338, 104, 32));
+    K_Przywroc = road::MakeButton(this, QStringLiteral("Przywróć"), QRect(20, 338, 104, 32));
+    K_do_schowka = road::MakeButton(this, QStringLiteral("Do schowka"), QRect(232, 338, 110, 32));
+    K_wydruk = road::MakeButton(this, QStringLiteral("Wydruk"), QRect(350, 338, 110, 32));
+    auto *zamknij = road::MakeButton(this, QStringLiteral("Zamknij"), QRect(350, 376, 110, 32));
+    zamknij->setObjectName(QStringLiteral("B_OK"));
+
+    connect(K_Do_Kosza, &TKvResButton::clicked, this, &TForm31::K_Do_KoszaClick);
+    connect(K_Przywroc, &TKvResButton::clicked, this, &TForm31::K_PrzywrocClick);
+    connect(K_do_schowka, &TKvResButton::clicked, this, &TForm31::K_do_schowkaClick);
+    connect(K_wydruk, &TKvResButton::clicked, this, &TForm31::K_wydrukClick);
+    connect(b_zamknij, &TKvResButton::clicked, this, [this] { accept(); });
+    connect(zamknij, &TKvResButton::clicked, this, [this] { accept(); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+
+    if (RoadHooks.skin.Handle)
+        ApplySkinModule(this, RoadHooks.skin);
+}
+
+TForm31::~TForm31()
+{
+    if (Form31 == this)
+        Form31 = nullptr;
+}
+
+QList<int> TForm31::SummaryItems() const
+{
+    QList<int> items;
+    for (const repetition::SummaryRow &r : m_rows)
+        items.append(r.item);
+    return items;
+}
+
+bool TForm31::FillList()
+{
+    const QSignalBlocker block(ListBox1);
+    ListBox1->clear();
+    label2->setCaption(QString());
+    m_rows = repetition::SummaryRows(m_store);
+    for (const repetition::SummaryRow &r : m_rows)
+        ListBox1->addItem(r.text);
+    K_Do_Kosza->hide();
+    K_Przywroc->hide();
+    return !m_rows.isEmpty();
+}
+
+void TForm31::ListBox1Click()
+{
+    const int row = ListBox1->currentRow();
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const lesson::RepetitionState r = m_store.record(m_rows[row].item);
+    K_Do_Kosza->setVisible(!r.inTrash());
+    K_Przywroc->setVisible(r.inTrash());
+    label2->setCaption(repetition::SummaryDetailText(r));
+}
+
+void TForm31::setTrash(bool inTrash)
+{
+    const int row = ListBox1->currentRow();
+    if (row < 0 || row >= m_rows.size())
+        return;
+    repetition::SetTrashFlag(m_store, m_rows[row].item, inTrash);
+    FillList();
+}
+
+void TForm31::K_Do_KoszaClick()
+{
+    setTrash(true);
+}
+
+void TForm31::K_PrzywrocClick()
+{
+    setTrash(false);
+}
+
+void TForm31::K_do_schowkaClick()
+{
+    QGuiApplication::clipboard()->setText(repetition::SummaryClipboardText(m_store));
+    core::messages().info(QStringLiteral("Skopiowano do schowka."));
+}
+
+void TForm31::K_wydrukClick()
+{
+    // Gap: printing goes through the flashcard settings window, which does not exist yet; the
+    // button is shown only once a window is wired into RoadHooks.printFlashcards.
+    if (RoadHooks.printFlashcards)
+        RoadHooks.printFlashcards(SummaryItems());
+}
+
+int TForm31::exec()
+{
+    if (!FillList())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void TForm31::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    ListBox1->setFont(SkinFont(dbparams::FontName.isEmpty() ? QStringLiteral("Arial") : dbparams::FontName, 10));
+    const bool latinScript = dbparams::ForeignLanguage < 3;
+    K_do_schowka->setVisible(latinScript);
+    K_wydruk->setVisible(latinScript && bool(RoadHooks.printFlashcards));
+    QDialog::showEvent(event);
+    if (!FillList())
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
+void TForm31::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,174 @@
+#include "learning/RepetitionsOfTheDay.h"
+
+#include "controls/AALabel.h"
+#include "controls/FontFaces.h"
+#include "controls/KvDialogWindow.h"
+#include "controls/KvResButton.h"
+#include "core/Clock.h"
+#include "core/LessonLists.h"
+#include "core/RepetitionFile.h"
+#include "learning/CoreLessonStore.h"
+#include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoadHooks.h"
+#include "learning/RoadControls.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+TfrmPowtorki *frmPowtorki = nullptr;
+
+namespace {
+
+constexpr int W = 490, H = 205;
+
+TAALabel *makeLabel(QWidget *parent, const QRect &r, bool bold = false)
+{
+    auto *l = new TAALabel(parent);
+    l->setGeometry(r);
+    l->setTransparent(true);
+    l->setFont(SkinFont(QStringLiteral("Tahoma"), 10, bold));
+    l->setFontColor(QColor(0x1c, 0x2b, 0x39));
+    l->setCaption(QString());
+    return l;
+}
+
+} // namespace
+
+TfrmPowtorki::TfrmPowtorki(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmPowtorki"));
+    setFixedSize(W, H);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Powtórki"));
+    setFont(SkinFont(QStringLiteral("Tahoma"), 8));
+
+    KvDialogWindow1 = new TKvDialogWindow(this);
+    KvDialogWindow1->setGeometry(0, 0, W, H);
+    KvDialogWindow1->setCaption(QStringLiteral("Powtórki"));
+    KvDialogWindow1->setDialogStyle(TKvDialogWindow::dsBlue);
+    KvResButton1 = road::MakeButton(this, QStringLiteral("×"), QRect(W - 36, 9, 22, 22), TKvResButton::roz22);
+
+    label1 = makeLabel(this, QRect(24, 52, 440, 20), true);
+    L_Ile = makeLabel(this, QRect(24, 78, 440, 20));
+    L_Ile_teraz = makeLabel(this, QRect(24, 108, 440, 22));
+    L_Ile_teraz->setCaption(dayrep::CountLabelText());
+    // The count list lies over the gap of "Teraz powtarzam ... jednostek.".
+    CB_Ile_teraz = new QComboBox(this);
+    CB_Ile_teraz->setGeometry(142, 106, 64, 24);
+    CB_Ile_teraz->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
+
+    K_import = road::MakeButton(this, QStringLiteral("Statystyka"), QRect(24, 152, 130, 32));
+    KvResButton3 = road::MakeButton(this, QStringLiteral("Anuluj"), QRect(202, 152, 120, 32));
+    b_ok = road::MakeButton(this, QStringLiteral("Rozpocznij"), QRect(336, 152, 130, 32));
+
+    connect(b_ok, &TKvResButton::clicked, this, &TfrmPowtorki::b_okClick);
+    connect(K_import, &TKvResButton::clicked, this, &TfrmPowtorki::K_importClick);
+    connect(KvResButton3, &TKvResButton::clicked, this, [this] { reject(); });
+    connect(KvResButton1, &TKvResButton::clicked, this, [this] { reject(); });
+
+    if (RoadHooks.skin.Handle)
+        ApplySkinModule(this, RoadHooks.skin);
+}
+
+TfrmPowtorki::~TfrmPowtorki()
+{
+    if (frmPowtorki == this)
+        frmPowtorki = nullptr;
+}
+
+int TfrmPowtorki::chosenCount() const
+{
+    if (CB_Ile_teraz->isHidden() || CB_Ile_teraz->currentIndex() < 0)
+        return 0;
+    return CB_Ile_teraz->currentText().toInt();
+}
+
+void TfrmPowtorki::FillRepetitionList()
+{
+    const int remembered = CB_Ile_teraz->count() > 0 ? CB_Ile_teraz->currentIndex() : -1;
+    const QDate today = core::today();
+    label1->setCaption(dayrep::DateLabelText(today));
+
+    const lesson::CoreLessonStore store;
+    const dayrep::DueList due = dayrep::CollectDue(store, lesson::TodayAsDay());
+    m_due = due.due;
+
+    const QList<int> entries = dayrep::CountListEntries(due.due);
+    CB_Ile_teraz->clear();
+    if (!entries.isEmpty()) {
+        for (int v : entries)
+            CB_Ile_teraz->addItem(QString::number(v));
+        CB_Ile_teraz->setCurrentIndex(dayrep::CountListRow(remembered, int(entries.size())));
+        CB_Ile_teraz->show();
+        L_Ile_teraz->show();
+    } else {
+        CB_Ile_teraz->setCurrentIndex(-1);
+        CB_Ile_teraz->hide();
+        L_Ile_teraz->hide();
+    }
+    // Never more units than are due: the rest of LessonItems belongs to an older list.
+    dayrep::StoreLessonList(due, 0);
+    L_Ile->setCaption(dayrep::DueLabelText(due.due));
+    b_ok->setVisible(due.due >= 1);
+}
+
+void TfrmPowtorki::b_okClick()
+{
+    FillRepetitionList();
+    if (m_due < 1)
+        return;
+    const int chosen = chosenCount();
+    lessonlists::SessionCount = dayrep::LessonCount(m_due, chosen);
+    lessonlists::NewMaterialMode = false;
+    lessonlists::LessonKindIndex = 0;
+    if (!Form8)
+        Form8 = new TForm8();
+    Form8->Wypeln_Tab_Cw();
+    Form8->KvDialogWindow1->setCaption(QStringLiteral("Powtórki"));
+    Form8->exec();
+    FillRepetitionList();
+}
+
+void TfrmPowtorki::K_importClick()
+{
+    if (RoadHooks.showStatistics)
+        RoadHooks.showStatistics();
+    FillRepetitionList();
+}
+
+void TfrmPowtorki::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    m_closing = false;
+    FillRepetitionList();
+    QDialog::showEvent(event);
+}
+
+void TfrmPowtorki::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return;
+    case Qt::Key_F1:
+        if (RoadHooks.showHelp)
+            RoadHooks.showHelp(QStringLiteral("jak.html#powtorki"));
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TfrmPowtorki::done(int result)
+{
+    if (!m_closing) {
+        m_closing = true;
+        repetitions::SaveUserRepetitions();
+    }
+    QDialog::done(result);
+}
