@@ -1,5 +1,13 @@
 #include "Form4.h"
 
+#include "AnswerDialog.h"
+#include "CommentDialog.h"
+#include "EditItemDialog.h"
+#include "ExamplesBrowser.h"
+#include "ExamplesMarkup.h"
+#include "KindsDialog.h"
+#include "PopupsWindows.h"
+
 #include "ExampleSentences.h"
 #include "ExerciseClosing.h"
 #include "ExerciseTable.h"
@@ -374,6 +382,8 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     connect(k_play_nagrane, &TKvResButton::clicked, this, &TForm4::K_Play_NagraneClick);
     connect(btnKlawiaturka, &TKvResButton::clicked, this, &TForm4::btnKlawiaturkaClick);
     connect(Klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm4::KlawiaturkaButtonClick);
+    if (TKvResButton *closeKeys = Klawiaturka->CloseButton())
+        connect(closeKeys, &TKvResButton::clicked, Klawiaturka, &QWidget::hide);
     connect(KvResButton4, &TKvResButton::clicked, this, &TForm4::K_KoniecClick);
     connect(KvResButton6, &TKvResButton::clicked, this, [this] {
         if (hooks.showHelp)
@@ -387,8 +397,8 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     });
     connect(KvResButton7, &TKvResButton::clicked, this, &TForm4::KvResButton7Click);
     connect(L_polecenie, &TAALabel::clicked, this, [this] {
-        if (m_session && m_session->answerGiven() && hooks.showAnswer)
-            hooks.showAnswer(m_session->givenAnswer());
+        if (m_session && m_session->answerGiven())
+            showAnswerWindow();
     });
     connect(btn_up_, &TKvResButton::clicked, this, [this] { L_przyklad_pb->scrollBy(-1); });
     connect(btn_dn_, &TKvResButton::clicked, this, [this] { L_przyklad_pb->scrollBy(1); });
@@ -461,14 +471,13 @@ void TForm4::FormShow()
         return path;
     };
     cb.playSound = [this](const QString &file, bool wait) { playSound(file, wait); };
-    cb.playResource = [this](const QString &name) {
-        if (hooks.playResource)
-            hooks.playResource(name);
-    };
+    cb.playResource = [this](const QString &name) { playResource(name); };
     cb.info = [](const QString &text) { core::messages().info(text); };
     cb.showPopup = [this](const exercise::PopupChoice &c) {
         if (hooks.showPopup)
             hooks.showPopup(c);
+        else
+            ShowPopupWindow(c);
     };
     lesson::BindResultsTable(cb);
     m_session = std::make_unique<exercise::ExerciseSession>(m_store, m_options, m_popups, lesson::AnswersSincePopup,
@@ -482,6 +491,10 @@ void TForm4::FormShow()
     Statystyka->setPoprawnie(0);
     Statystyka->setBlednie(0);
     Statystyka->setXFactor(0);
+    // The list's marks come from the skin the notebook was given.
+    const quint32 skinHandle = Statystyka->SkinHandle();
+    ListaODP->setIconOK(skin::Picture(skinHandle, QStringLiteral("ZESZYT_OK")));
+    ListaODP->setIconWrong(skin::Picture(skinHandle, QStringLiteral("ZESZYT_BAD")));
     Klawiaturka->setZestawZnakow(letterSet(dbparams::ForeignLanguage));
     Klawiaturka->hide();
     btnKlawiaturka->setEnabled(dbparams::ForeignLanguage >= 2 && dbparams::ForeignLanguage <= 5);
@@ -846,14 +859,35 @@ void TForm4::Kumiem_GRUPAClick()
     afterSessionStep();
 }
 
+void TForm4::showAnswerWindow()
+{
+    const QString given = m_session ? m_session->givenAnswer() : QString();
+    if (hooks.showAnswer) {
+        hooks.showAnswer(given);
+    } else if (Form6) {
+        Form6->l_odp->setCaption(given);
+        Form6->exec();
+    }
+}
+
 void TForm4::kdodajkomentarz_GRUPAClick()
 {
-    if (!m_session || endScreen() || !hooks.editComment)
+    if (!m_session || endScreen())
         return;
     QString shown = currentItemView().comment;
     shown.replace(QLatin1Char('='), QLatin1Char('#'));
-    if (!hooks.editComment(shown))
+    if (hooks.editComment) {
+        if (!hooks.editComment(shown))
+            return;
+    } else if (Form27) {
+        CommentText = shown;
+        Form27->setHeading(QString());
+        Form27->setMaxLength(80);
+        Form27->exec();
+        shown = CommentText;
+    } else {
         return;
+    }
     shown.replace(QLatin1Char('#'), QLatin1Char('='));
     if (m_session->SetComment(shown))
         wordbase::CommentsChanged = 1;
@@ -868,16 +902,30 @@ void TForm4::LParametry_GRUPAClick()
         core::messages().info(QStringLiteral("Opcja dostępna tylko dla słówek."));
         return;
     }
-    if (hooks.editKinds)
+    if (hooks.editKinds) {
         hooks.editKinds(m_session->currentItem());
+    } else if (Form30) {
+        KindsDialogItem = m_session->currentItem();
+        Form30->exec();
+    }
 }
 
 void TForm4::KEdytuj_GRUPAClick()
 {
     if (!m_session || endScreen())
         return;
-    if (hooks.editItem)
-        hooks.editItem(m_session->currentItem());
+    const int item = m_session->currentItem();
+    if (hooks.editItem) {
+        hooks.editItem(item);
+        return;
+    }
+    // Course units open the item dialog; the learner's own units belong to the own-items
+    // editor, which is wired in through the hook.
+    if (Form36 && item >= 1 && item <= wordbase::MaxItems && wordbase::ItemSoundKind[item] != 1) {
+        EditedItemIndex = item;
+        Form36->exec();
+        refresh();
+    }
 }
 
 void TForm4::K_zmien_na_Click()
@@ -901,8 +949,15 @@ void TForm4::L_PrzykladyClick(bool others)
 {
     if (!m_session || endScreen())
         return;
-    if (hooks.showExamples)
+    if (hooks.showExamples) {
         hooks.showExamples(m_examples, m_session->currentItem(), others);
+    } else if (InformacjaForm) {
+        QString page;
+        for (int i : m_examples)
+            page += examples::ExamplePageEntry(i, true);
+        InformacjaForm->Label1->setCaption(page);
+        InformacjaForm->exec();
+    }
 }
 
 void TForm4::K_tlumClick()
@@ -1021,11 +1076,18 @@ QLineEdit *TForm4::activeField() const
     return nullptr;
 }
 
+void TForm4::playResource(const QString &name)
+{
+    if (hooks.playResource)
+        hooks.playResource(name);
+    else
+        sound::PlayWavAsync(skin::Sound(Statystyka->SkinHandle(), name));
+}
+
 void TForm4::endExerciseEarly()
 {
     m_abandoned = true;
-    if (hooks.playResource)
-        hooks.playResource(QStringLiteral("wynik"));
+    playResource(QStringLiteral("wynik"));
     refresh();
 }
 
@@ -1134,8 +1196,7 @@ bool TForm4::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
         break;
     case WindowKey::NewBackground: takeBackground(); break;
     case WindowKey::ShowAnswer:
-        if (hooks.showAnswer)
-            hooks.showAnswer(m_session->givenAnswer());
+        showAnswerWindow();
         break;
     case WindowKey::ToggleId:
         m_showId = !m_showId;

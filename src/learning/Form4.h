@@ -27,9 +27,11 @@ class TKvResButton;
 class TKvZeszytStatystyki;
 class TUniLabel;
 
-// The other windows the exercise window opens. Each hook may be left empty: the tool then
-// does nothing (the dialogs of the item tools, the pop-ups and the examples browser live in
-// their own windows and are wired in by whoever creates this window).
+// The other windows the exercise window opens. A hook left empty falls back to the program's
+// own window where one exists (Form6, Form27, Form30, Form36, InformacjaForm, the pop-ups);
+// the exit box, the help viewer, the lesson plan and the own-items editor belong to the
+// shell and the lesson road, which fill their hooks; when those stay empty the tool does
+// nothing. Tests put stand-ins in every hook.
 struct Form4Hooks
 {
     // Comment dialog (Form27): the comment with "=" shown as "#"; true on OK with the edit.
@@ -206,6 +208,8 @@ private:
     void playSound(const QString &file, bool wait);
     lesson::ItemView currentItemView() const;
     void finishTake();
+    void showAnswerWindow();
+    void playResource(const QString &name);
     void endExerciseEarly();
 
     lesson::CoreLessonStore m_store;

@@ -14,6 +14,9 @@
 #include "controls/SkinModule.h"
 #include "core/Clock.h"
 #include "core/Comments.h"
+#include "core/Connections.h"
+#include "core/Corrections.h"
+#include "controls/KvKlawiaturka.h"
 #include "core/DatabaseParams.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
@@ -100,6 +103,7 @@ protected:
         core::setClockSource([] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0)); });
 
         wordbase::ClearWordBase();
+        wordbase::ClearConnections();
         repetitions::ClearRepetitions();
         popups::ClearPopups();
         popups::ClearBackgroundPictures();
@@ -169,6 +173,8 @@ protected:
         };
         form->hooks.showAnswer = [this](const QString &a) { shownAnswers.append(a); };
         form->hooks.refreshPlan = [this] { ++planRefreshes; };
+        form->hooks.showPopup = [this](const exercise::PopupChoice &c) { popupsShown.append(c.popup); };
+        form->hooks.showHelp = [this](const QString &page) { helpPages.append(page); };
     }
 
     void TearDown() override
@@ -282,6 +288,8 @@ protected:
     std::unique_ptr<TForm4> form;
     QStringList played;
     QStringList shownAnswers;
+    QStringList helpPages;
+    QList<int> popupsShown;
     int starts = 0, stops = 0, takeLength = 900, planRefreshes = 0;
 };
 
@@ -367,6 +375,8 @@ TEST_F(ExwinWindow, WholeLessonThroughTheWindowForEveryKind)
                 } else {
                     EXPECT_TRUE(session->revealed());
                 }
+                EXPECT_EQ(form->TransparentButton1->isVisible(), !session->answerSound().isEmpty())
+                    << session->answerSound().toStdString();
                 save(kind);
             }
             confirm(byKeys);
@@ -606,4 +616,77 @@ TEST_F(ExwinWindow, CommentAndModeSwitchAreSavedAtClosing)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(wordbase::CommentsChanged, 0);  // saved
     EXPECT_TRUE(QFileInfo::exists(install.path() + "user/sb_z_u.kursde"));
+}
+
+TEST_F(ExwinWindow, FeedbackShowsTheCommentAndAnExampleWithItsKeys)
+{
+    // "das Haus" is linked to the first sentence; German courses show examples for words.
+    wordbase::ConnectionCount = 1;
+    wordbase::ConnectionFrom[1] = 101;
+    wordbase::ConnectionTo[1] = 60001;
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(7);
+    EXPECT_EQ(form->L_main->text(), QStringLiteral("Haus"));
+    EXPECT_FALSE(form->L_przyklad_pb->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_3);  // "das"
+    EXPECT_EQ(form->session()->verdictText(), QStringLiteral("Bardzo dobrze!"));
+    ASSERT_TRUE(form->L_przyklad_pb->isVisible());
+    EXPECT_EQ(form->L_przyklad_pb->plainText(),
+              QStringLiteral("dom\ndas Haus, die Häuser\nIch habe Hunger."));
+    EXPECT_TRUE(form->k_tlum->isVisible());
+    EXPECT_FALSE(form->k_tlum_zdanie->isVisible());  // a word has no full translation
+    played.clear();
+    QTest::keyClick(form.get(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(played, QStringList{QStringLiteral("108.ogg")});
+    QTest::keyClick(form.get(), Qt::Key_Space);  // "po polsku"
+    EXPECT_TRUE(form->L_przyklad_pb->plainText().endsWith(QStringLiteral("\nJestem głodny.")));
+    EXPECT_FALSE(form->k_tlum->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_EQ(helpPages, QStringList{QStringLiteral("jak.html")});
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_TRUE(form->endScreen());
+    form->close();
+}
+
+TEST_F(ExwinWindow, KeyboardLettersAndCorrectionNotes)
+{
+    wordbase::CorrectionMode = true;
+    QDir().mkpath(paths::BaseDir);
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::LessonItems[2] = fixture::Katze;
+    lessonlists::SessionCount = 2;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(6);
+    EXPECT_TRUE(form->Panel_Kor->isVisible());
+    ASSERT_TRUE(form->btnKlawiaturka->isEnabled());
+    QTest::mouseClick(form->btnKlawiaturka, Qt::LeftButton);
+    ASSERT_TRUE(form->Klawiaturka->isVisible());
+    const QString symbols = form->Klawiaturka->Symbole();
+    ASSERT_FALSE(symbols.isEmpty());
+    // Find the first key's centre and click it: its letter goes into the answer field.
+    QPoint key;
+    for (int y = 0; y < form->Klawiaturka->height() && key.isNull(); ++y)
+        for (int x = 0; x < form->Klawiaturka->width(); ++x)
+            if (form->Klawiaturka->SymbolAt(QPoint(x, y)) == 1) {
+                key = QPoint(x + 4, y + 4);
+                break;
+            }
+    ASSERT_FALSE(key.isNull());
+    QTest::mouseClick(form->Klawiaturka, Qt::LeftButton, {}, key);
+    EXPECT_EQ(form->E_Wpisana->text(), QString(symbols.at(0)));
+
+    const int first = form->session()->currentItem();
+    typeText(form->Edit_Kor, QStringLiteral("Uwaga: sprawdzić"));
+    QTest::keyClick(form->E_Wpisana, Qt::Key_Return);  // a wrong answer
+    QTest::keyClick(form.get(), Qt::Key_Return);        // next unit: the note is stored
+    EXPECT_TRUE(wordbase::ItemHasCorrection[first]);
+    EXPECT_EQ(wordbase::ItemCorrectionText[first], QStringLiteral("Uwaga: sprawdzić"));
+    EXPECT_TRUE(form->Edit_Kor->text().isEmpty());  // the next unit's own note
+    form->close();
+    wordbase::CorrectionMode = false;
+    wordbase::ClearCorrections();
 }
