@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 namespace results {
 
 namespace {
@@ -49,8 +51,16 @@ QString itemPieces()
     return pieces;
 }
 
+// The number behind the key. It is written with four digits, but from 10000 on it has more,
+// and reading only the last four would hand out the same identifier again.
 int numberOfIdentifier(const QString &identifier)
 {
+    const qsizetype dash = identifier.lastIndexOf(QLatin1Char('-'));
+    if (dash >= 0 && identifier.size() - dash - 1 > 4) {
+        const QStringView digits = QStringView(identifier).mid(dash + 1);
+        if (std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+            return text::StrToIntOrZero(digits);
+    }
     return text::StrToIntOrZero(identifier.right(4));
 }
 

@@ -345,4 +345,12 @@ TEST_F(ResultsTest, SavingOwnExercises)
     for (const QString &l : lines)
         EXPECT_FALSE(l.startsWith("9=2ab-0012="));
     EXPECT_FALSE(QFileInfo::exists(inst.path() + "db/tb/cw_tmp.txt"));
+
+    // Past 9999 the number outgrows its four digits and still never repeats.
+    writeUnicode("db/tb/cwa_su_u.txt", {"9=2ab-9999=Dużo=00001"});
+    ASSERT_TRUE(SaveUserExercise("A", "2ab", 1));
+    ASSERT_TRUE(SaveUserExercise("B", "2ab", 1));
+    EXPECT_EQ(readUnicode("db/tb/cwa_su_u.txt"),
+              (QStringList{QStringLiteral("9=2ab-9999=Dużo=00001"), "9=2ab-10000=A=00012=00345",
+                           "9=2ab-10001=B=00012=00345"}));
 }
