@@ -1,0 +1,154 @@
+#include "ItemDialogsFrame.h"
+
+#include "controls/AALabel.h"
+#include "controls/FontFaces.h"
+#include "controls/KvDialogWindow.h"
+#include "controls/KvResButton.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace itemdialogs {
+
+namespace {
+std::function<void(const QString &)> &helpHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+} // namespace
+
+void SetHelpHandler(std::function<void(const QString &page)> handler)
+{
+    helpHandler() = std::move(handler);
+}
+
+void RequestHelp(const QString &page)
+{
+    if (helpHandler())
+        helpHandler()(page);
+}
+
+TKvResButton *MakeDialogButton(QWidget *parent, const QString &caption, int x, int y, int w)
+{
+    auto *b = new TKvResButton(parent);
+    b->setRozmiar(TKvResButton::roz32);
+    b->setSkladowe(TKvResButton::el3);
+    b->setGrafikaIndex(1);
+    b->setCaption(caption);
+    b->setFontColor(QColor(0x1c, 0x2b, 0x39));
+    b->setFont(SkinFont(QStringLiteral("Tahoma"), 9, true));
+    b->setGeometry(x, y, w, b->height() > 0 ? b->height() : 32);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+TKvResButton *MakeCloseButton(QWidget *parent, int x, int y)
+{
+    auto *b = new TKvResButton(parent);
+    b->setRozmiar(TKvResButton::roz22);
+    b->setSkladowe(TKvResButton::el3);
+    b->setGrafikaIndex(3);
+    b->setCaption(QStringLiteral("×"));
+    b->setFontColor(Qt::white);
+    b->setFont(SkinFont(QStringLiteral("Tahoma"), 9, true));
+    b->setGeometry(x, y, 22, 22);
+    return b;
+}
+
+TAALabel *MakeDialogLabel(QWidget *parent, const QString &text, const QRect &geometry, int pointSize, bool bold,
+                          const QColor &colour)
+{
+    auto *l = new TAALabel(parent);
+    l->setTransparent(true);
+    l->setFont(SkinFont(QStringLiteral("Tahoma"), pointSize, bold));
+    l->setFontColor(colour);
+    l->setGeometry(geometry);
+    l->setCaption(text);
+    return l;
+}
+
+QLineEdit *MakeDialogEdit(QWidget *parent, const QString &objectName, const QRect &geometry)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(objectName);
+    e->setFont(SkinFont(QStringLiteral("Tahoma"), 10));
+    e->setGeometry(geometry);
+    return e;
+}
+
+} // namespace itemdialogs
+
+TExDialog::TExDialog(const QSize &size, const QString &frameCaption, const QString &windowCaption, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setFixedSize(size);
+    setModal(true);
+    setWindowTitle(windowCaption);
+    frame = new TKvDialogWindow(this);
+    frame->setGeometry(0, 0, size.width(), size.height());
+    frame->setCaption(frameCaption);
+    B_close = itemdialogs::MakeCloseButton(this, size.width() - 36, 9);
+    connect(B_close, &TKvResButton::clicked, this, &QDialog::reject);
+}
+
+void TExDialog::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    QDialog::showEvent(event);
+}
+
+bool TExDialog::previewKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    case Qt::Key_F1:
+        if (!helpPage.isEmpty())
+            itemdialogs::RequestHelp(helpPage);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TExDialog::keyPressEvent(QKeyEvent *event)
+{
+    m_keySource = this;
+    const bool handled = previewKey(event);
+    m_keySource = nullptr;
+    if (!handled)
+        QDialog::keyPressEvent(event);
+}
+
+void TExDialog::previewKeysOf(QWidget *field)
+{
+    field->installEventFilter(this);
+}
+
+bool TExDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        m_keySource = watched;
+        const bool handled = previewKey(static_cast<QKeyEvent *>(event));
+        m_keySource = nullptr;
+        return handled;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        // Focus that arrives by the tab order selects the whole field; the learner goes on
+        // typing after the text, never over it.
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, edit, [edit] {
+                edit->deselect();
+                edit->end(false);
+            });
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The common body of the exercise window's small dialogs and pop-ups: a borderless modal
+// dialog with the skinned dialog frame (caption band, close button), centred on the screen,
+// with key preview (the dialog sees Enter, Esc and F1 before its fields do) and F1 handed to
+// the help viewer through a handler the program installs.
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class TAALabel;
+class TKvDialogWindow;
+class TKvResButton;
+
+namespace itemdialogs {
+
+// The help viewer, installed by the program (HelpTopic + the help window); tests record.
+void SetHelpHandler(std::function<void(const QString &page)> handler);
+void RequestHelp(const QString &page);
+
+// Skinned controls as these dialogs make them.
+TKvResButton *MakeDialogButton(QWidget *parent, const QString &caption, int x, int y, int w = 90);
+TKvResButton *MakeCloseButton(QWidget *parent, int x, int y);
+TAALabel *MakeDialogLabel(QWidget *parent, const QString &text, const QRect &geometry, int pointSize = 9,
+                          bool bold = false, const QColor &colour = QColor(0x1c, 0x2b, 0x39));
+QLineEdit *MakeDialogEdit(QWidget *parent, const QString &objectName, const QRect &geometry);
+
+} // namespace itemdialogs
+
+class TExDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // frameCaption is drawn in the band; windowCaption is the window's title.
+    TExDialog(const QSize &size, const QString &frameCaption, const QString &windowCaption,
+              QWidget *parent = nullptr);
+
+    TKvDialogWindow *frame = nullptr;
+    TKvResButton *B_close = nullptr;  // the small close button of the band
+    QString helpPage;                 // F1; none when empty
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Key preview: true when the dialog handled the key (the field never sees it).
+    virtual bool previewKey(QKeyEvent *event);
+    // Sends the keys of a field through previewKey first.
+    void previewKeysOf(QWidget *field);
+    // The widget whose key previewKey is looking at (the dialog itself or one of its fields).
+    QObject *keySource() const { return m_keySource; }
+
+private:
+    QObject *m_keySource = nullptr;
+};
