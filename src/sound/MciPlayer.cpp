@@ -78,7 +78,8 @@ bool TMciPlayer::Play()
     }
     if (Wait) {
         Wait = false;
-        WaitWhilePlaying([this, playback] { return m_playback != playback || !m_playing; });
+        WaitWhilePlaying([this, playback] { return m_playback != playback || !m_playing; },
+                         PlaybackWaitLimitMs(Length()));
     }
     return true;
 }

@@ -16,6 +16,11 @@ bool IsWaitingForPlayback()
     return g_waiting;
 }
 
+int PlaybackWaitLimitMs(long long lengthMs)
+{
+    return int(qBound<long long>(0, lengthMs, 24LL * 3600 * 1000)) + kPlaybackWaitGraceMs;
+}
+
 bool WaitWhilePlaying(const std::function<bool()> &finished, int maxMs)
 {
     if (g_waiting)
@@ -23,6 +28,7 @@ bool WaitWhilePlaying(const std::function<bool()> &finished, int maxMs)
     if (finished())
         return true;
     g_waiting = true;
+    struct Reset { ~Reset() { g_waiting = false; } } reset;
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
@@ -34,7 +40,6 @@ bool WaitWhilePlaying(const std::function<bool()> &finished, int maxMs)
     });
     poll.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    g_waiting = false;
     return true;
 }
 

@@ -11,4 +11,9 @@ namespace sound {
 bool WaitWhilePlaying(const std::function<bool()> &finished, int maxMs = -1);
 bool IsWaitingForPlayback();
 
+// The longest a caller is held for a recording of lengthMs: its length and a grace for a
+// slow sound server, so a device that stops reporting never holds the window for good.
+constexpr int kPlaybackWaitGraceMs = 2000;
+int PlaybackWaitLimitMs(long long lengthMs);
+
 } // namespace sound

@@ -112,6 +112,13 @@ void QtWaveOutDevice::pump()
 {
     if (!m_sink)
         return;
+    // A sink that stopped on an error (the sound server went away) takes nothing more: every
+    // buffer comes back at once, so the playback ends instead of waiting for good.
+    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
+        m_timer.stop();
+        returnAll();
+        return;
+    }
     while (!m_queue.empty()) {
         WaveHeader *head = m_queue.front();
         const qint64 free = m_sink->bytesFree();

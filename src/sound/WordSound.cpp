@@ -51,7 +51,7 @@ void playOgg(const QString &FileName, bool Wait, quint64 call)
     if (!Wait)
         return;
     const qint64 lengthMs = qint64(ogg.GetLength() * 86400.0 + 0.5) * 1000;
-    const int maxMs = lengthMs < kLongRecordingMs ? -1 : kLongRecordingWaitMs;
+    const int maxMs = lengthMs < kLongRecordingMs ? PlaybackWaitLimitMs(ogg.LengthMs()) : kLongRecordingWaitMs;
     WaitWhilePlaying([&ogg, call] { return call != g_playCount || !ogg.Active(); }, maxMs);
 }
 

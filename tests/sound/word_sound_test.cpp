@@ -211,3 +211,63 @@ TEST(PreReadFile, TouchesExistingFilesOnly)
     EXPECT_NO_FATAL_FAILURE(PreReadFile(QString()));
     EXPECT_EQ(dir.readFile("a.ogg"), "abc");
 }
+
+// The ring goes on being refilled while the caller waits, so a recording longer than the four
+// buffers plays to its end without a gap.
+TEST_F(PlaySoundFileTest, RecordingsLongerThanTheRingPlayWholeDuringAWait)
+{
+    const qint64 wavFrames = (4 * TWaveOut::BufferSize + 70000) / 2;
+    const QByteArray wav = soundtest::makeWav(1, 44100, wavFrames);
+    ASSERT_TRUE(dir.writeFile("long.wav", wav));
+    const qint64 oggFrames = 44100 * 7 / 2; // 3.5 s: waited for to its end
+    ASSERT_TRUE(soundtest::writeOgg(at("long.ogg"), 1, 44100, oggFrames));
+
+    soundtest::MemoryOutput out;
+    out.state->holdBuffers = true;
+    // A device that finishes one buffer every few milliseconds, as a sound card would.
+    QTimer device;
+    QObject::connect(&device, &QTimer::timeout, [&] {
+        if (MediaPlayer1().WaveOut() || OggPlayer1().WaveOut())
+            out.devices.last()->release(1);
+    });
+    device.start(5);
+
+    PlaySoundFile(at("long.wav"), true);
+    EXPECT_NE(MediaPlayer1().Mode(), TMPModes::mpPlaying);
+    EXPECT_EQ(out.state->played, wav.mid(44));
+    EXPECT_EQ(out.state->writes.size(), 6);
+
+    out.state->played.clear();
+    PlaySoundFile(at("long.ogg"), true);
+    EXPECT_FALSE(OggPlayer1().Active());
+    EXPECT_EQ(out.state->played.size(), oggFrames * 2);
+    EXPECT_TRUE(errors.texts.isEmpty());
+}
+
+// A device that stops reporting (a sound server gone away) never holds the caller for good:
+// the wait ends a grace period after the recording's length, and the sound is left playing.
+TEST_F(PlaySoundFileTest, AWaitEndsEvenWhenTheDeviceNeverReportsTheEnd)
+{
+    ASSERT_TRUE(dir.writeFile("tiny.wav", soundtest::makeWav(1, 22050, 22050 / 20)));
+    ASSERT_TRUE(soundtest::writeOgg(at("tiny.ogg"), 1, 22050, 22050 / 20));
+    soundtest::MemoryOutput out;
+    out.state->holdBuffers = true;
+    for (const char *name : {"tiny.wav", "tiny.ogg"}) {
+        SCOPED_TRACE(name);
+        bool rescued = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            rescued = true;
+            MediaPlayer1().Close();
+            OggPlayer1().Close();
+        });
+        watchdog.start(kPlaybackWaitGraceMs + 4000);
+        PlaySoundFile(at(name), true);
+        EXPECT_FALSE(rescued);
+        EXPECT_FALSE(IsWaitingForPlayback());
+        EXPECT_TRUE(MediaPlayer1().Mode() == TMPModes::mpPlaying || OggPlayer1().Active());
+        MediaPlayer1().Close();
+        OggPlayer1().Close();
+    }
+}
