@@ -170,9 +170,11 @@ GapSentenceFrame::GapSentenceFrame(QWidget *parent) : QWidget(parent)
 void GapSentenceFrame::setSentence(const exercise::GapSentence &sentence, const QString &meaning)
 {
     const QFontMetrics fm(font());
+    const QFontMetrics meaningMetrics(meaningFont());
     const int lineHeight = std::max(fm.height() + 10, 30);
-    const auto pieces = exercise::LayoutGapSentence(sentence, meaning, width(), lineHeight,
-                                                    [&fm](const QString &w) { return fm.horizontalAdvance(w); });
+    const auto pieces = exercise::LayoutGapSentence(
+        sentence, meaning, width(), lineHeight, [&fm](const QString &w) { return fm.horizontalAdvance(w); },
+        [&meaningMetrics](const QString &w) { return meaningMetrics.horizontalAdvance(w); });
     m_words.clear();
     for (int i = 1; i <= 3; ++i)
         E_Wpis[i]->hide();
@@ -189,19 +191,22 @@ void GapSentenceFrame::setSentence(const exercise::GapSentence &sentence, const 
     update();
 }
 
+QFont GapSentenceFrame::meaningFont() const
+{
+    QFont f = font();
+    f.setBold(false);
+    f.setItalic(true);
+    f.setPointSize(std::max(8, f.pointSize() - 2));
+    return f;
+}
+
 void GapSentenceFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(rect(), QColor(255, 255, 255, 190));
     for (const Word &w : m_words) {
-        QFont f = font();
-        if (w.meaning) {
-            f.setBold(false);
-            f.setItalic(true);
-            f.setPointSize(std::max(8, f.pointSize() - 2));
-        }
-        p.setFont(f);
+        p.setFont(w.meaning ? meaningFont() : font());
         p.setPen(w.meaning ? QColor(0x55, 0x55, 0x55) : QColor(Qt::black));
         p.drawText(w.rect, Qt::AlignLeft | Qt::AlignVCenter, w.text);
     }
@@ -493,7 +498,12 @@ void TForm4::FormShow()
     Statystyka->setXFactor(0);
     // The list's marks come from the skin the notebook was given.
     const quint32 skinHandle = Statystyka->SkinHandle();
-    ListaODP->setIconOK(skin::Picture(skinHandle, QStringLiteral("ZESZYT_OK")));
+    const QImage ok = skin::Picture(skinHandle, QStringLiteral("ZESZYT_OK"));
+    ListaODP->setIconOK(ok);
+    // An empty mark of the same size keeps room for the marks in front of every answer.
+    QImage room(ok.isNull() ? QSize(18, 18) : ok.size(), QImage::Format_ARGB32);
+    room.fill(Qt::transparent);
+    ListaODP->setIcon(room);
     ListaODP->setIconWrong(skin::Picture(skinHandle, QStringLiteral("ZESZYT_BAD")));
     Klawiaturka->setZestawZnakow(letterSet(dbparams::ForeignLanguage));
     Klawiaturka->hide();

@@ -92,6 +92,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    QFont meaningFont() const;
     struct Word { QRect rect; QString text; bool meaning; };
     QList<Word> m_words;
 };

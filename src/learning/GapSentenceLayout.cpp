@@ -3,7 +3,8 @@
 namespace exercise {
 
 QList<PlacedGapPiece> LayoutGapSentence(const GapSentence &sentence, const QString &meaning, int frameWidth,
-                                        int lineHeight, const std::function<int(const QString &)> &wordWidth)
+                                        int lineHeight, const std::function<int(const QString &)> &wordWidth,
+                                        const std::function<int(const QString &)> &meaningWidth)
 {
     QList<PlacedGapPiece> out;
     const int left = 4;
@@ -30,7 +31,7 @@ QList<PlacedGapPiece> LayoutGapSentence(const GapSentence &sentence, const QStri
         x = left;
         y += lineHeight + lineHeight / 2;
         for (const QString &w : meaning.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            place(wordWidth(w + QLatin1Char(' ')), w, -1);
+            place((meaningWidth ? meaningWidth : wordWidth)(w + QLatin1Char(' ')), w, -1);
     }
     return out;
 }

@@ -22,6 +22,7 @@ struct PlacedGapPiece
 // `wordWidth` measures a word (with its following blank); lines wrap at frameWidth - 8.
 // The meaning, when given, starts on a line of its own under the sentence.
 QList<PlacedGapPiece> LayoutGapSentence(const GapSentence &sentence, const QString &meaning, int frameWidth,
-                                        int lineHeight, const std::function<int(const QString &)> &wordWidth);
+                                        int lineHeight, const std::function<int(const QString &)> &wordWidth,
+                                        const std::function<int(const QString &)> &meaningWidth = {});
 
 } // namespace exercise

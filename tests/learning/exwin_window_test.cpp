@@ -238,6 +238,10 @@ protected:
                     EXPECT_TRUE(fields[g]->isVisible());
                     typeText(fields[g], s->gaps().gapAnswers[g]);
                 }
+            if (!gapsShot) {
+                gapsShot = true;
+                form->grab().toImage().save(outputFolder() + QStringLiteral("kind_12_fields.png"));
+            }
             if (byKeys)
                 QTest::keyClick(form->E_Wpis1, Qt::Key_Return);
             else
@@ -289,6 +293,7 @@ protected:
     QStringList played;
     QStringList shownAnswers;
     QStringList helpPages;
+    bool gapsShot = false;
     QList<int> popupsShown;
     int starts = 0, stops = 0, takeLength = 900, planRefreshes = 0;
 };
