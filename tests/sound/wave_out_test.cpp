@@ -3,7 +3,9 @@
 #include "SoundTestSupport.h"
 #include "sound/WaveOut.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace sound;
 using soundtest::waitFor;
@@ -172,6 +174,12 @@ TEST(WaveOut, ErrorsCarryTheirExactTexts)
              w.Play();
          },
          "Cannot send wave buffer - waveOutWrite: " + audioResultText(AudioNoMemory)},
+        {"play while closed", [](MemoryOutputState &) {},
+         [](TWaveOut &w) {
+             w.OnGetData = [](char *, int size, double &) { return size; };
+             w.Play();
+         },
+         "Cannot send wave buffer - waveOutPrepareHeader: " + audioResultText(AudioInvalidHandle)},
         {"close fails", [](MemoryOutputState &s) { s.closeResult = AudioError; }, [](TWaveOut &w) { w.Open(); w.Close(); },
          "Cannot close waveOut - waveOutClose: " + audioResultText(AudioError)},
     };
@@ -252,4 +260,39 @@ TEST(WaveOut, AHandlerThatThrowsAnythingStillLetsThePlaybackEndOnce)
         EXPECT_EQ(done, 1);
         EXPECT_EQ(errors.texts.size(), 1);
     }
+}
+
+// The device reports finished buffers from its own thread; the refill, the buffer events and
+// the end all happen on the thread that owns the wave output.
+TEST(WaveOut, DoneMessagesFromTheDeviceThreadAreHandledOnTheOwnersThread)
+{
+    soundtest::MemoryOutput out;
+    out.state->holdBuffers = true;
+    Source source;
+    source.data = pattern(5 * TWaveOut::BufferSize);
+    TWaveOut w;
+    QList<QThread *> threads;
+    bool done = false;
+    w.OnGetData = [&](char *b, int s, double &t) {
+        threads.append(QThread::currentThread());
+        return source(b, s, t);
+    };
+    w.OnBufferEvent = [&](TWaveOut *) { threads.append(QThread::currentThread()); };
+    w.OnPlayingDone = [&](TWaveOut *) {
+        threads.append(QThread::currentThread());
+        done = true;
+    };
+    w.Open();
+    w.Play();
+    MemoryWaveOutDevice *device = out.devices.last();
+    std::thread driver([device] { device->release(2); });
+    driver.join();
+    EXPECT_EQ(w.SentCount(), 4); // nothing was refilled on the driver's thread
+    ASSERT_TRUE(waitFor([&] { return w.SentCount() == 5 && !w.Playing(); }));
+    std::thread rest([device] { device->release(); });
+    rest.join();
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    EXPECT_EQ(out.state->played, source.data);
+    for (QThread *t : threads)
+        EXPECT_EQ(t, QThread::currentThread());
 }
