@@ -7,6 +7,7 @@
 #include "sound/WordSound.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -65,9 +66,12 @@ bool TMciRecorder::StopRecording(const QString &FileName)
     QString error;
     const bool saved = SaveWavFile(FileName, m_pcm, RecordingFormat(), ownTake, &error);
     m_pcm.clear();
-    if (!saved)
-        core::messages().info(QStringLiteral("Nie udało się zapisać nagrania do pliku %1 (%2).")
-                                  .arg(QDir::toNativeSeparators(FileName), error));
+    if (!saved) {
+        // The learner reads Polish; the system's reason goes to the log.
+        qWarning().noquote() << "sound: cannot save the recording" << FileName << ":" << error;
+        core::messages().info(QStringLiteral("Nie udało się zapisać nagrania do pliku %1.")
+                                  .arg(QDir::toNativeSeparators(FileName)));
+    }
     return saved;
 }
 

@@ -216,6 +216,10 @@ TEST_F(MciRecorderTest, TakeGoesToTheLearnersOwnFile)
     ASSERT_TRUE(player.Open());
     EXPECT_EQ(player.Length(), 56); // 2500 frames at 44.1 kHz
     EXPECT_TRUE(messages.infos.isEmpty());
+
+    // Before anyone has logged in the take lies in the program folder, under the same name.
+    paths::UserDir.clear();
+    EXPECT_EQ(TempRecordingPath(), dir.path() + "tmp1.wav");
 }
 
 TEST_F(MciRecorderTest, StartAndStopCases)
@@ -258,7 +262,7 @@ TEST_F(MciRecorderTest, AFailedSaveKeepsTheEarlierRecordingAndSaysSo)
     StopMciRecording(dir.path() + "blocker/keep.wav");
     EXPECT_FALSE(MciRecordingOpen);
     ASSERT_EQ(messages.infos.size(), 1);
-    EXPECT_TRUE(messages.infos[0].startsWith("Nie udało się zapisać nagrania"));
+    EXPECT_EQ(messages.infos[0], "Nie udało się zapisać nagrania do pliku " + dir.path() + "blocker/keep.wav.");
     EXPECT_EQ(dir.readFile("keep.wav"), "earlier take");
     EXPECT_EQ(dir.readFile("blocker"), "a file where a folder should be");
 }
