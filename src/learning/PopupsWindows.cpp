@@ -79,19 +79,21 @@ TForm16::TForm16(QWidget *parent)
     Image2->setScaledContents(true);
     Image2->installEventFilter(this);
     L_Opis = new TAALabel(this);
-    L_Opis->setTransparent(true);
+    L_Opis->setTransparent(false);
+    L_Opis->setColor(QColor(0x0b, 0x16, 0x24));
+    L_Opis->setExtraWidth(16);
     L_Opis->setAlignment(TAALabel::taCenter);
     L_Opis->setFont(SkinFont(QStringLiteral("Tahoma"), 11, true));
     L_Opis->setFontColor(Qt::white);
-    L_Opis->setCaption(QString());
     L_Opis->setGeometry(0, screen.height() - 18 - 20, screen.width(), 20);
+    L_Opis->setAutoSize(true);
+    L_Opis->setCaption(QString());
 }
 
 void TForm16::showEvent(QShowEvent *event)
 {
     const QRect screen = screenRect();
     setGeometry(screen);
-    L_Opis->setGeometry(0, screen.height() - 18 - 20, screen.width(), 20);
     const int kind = settings::PopupKindIndex >= 1 && settings::PopupKindIndex <= popups::MaxPopups
                          ? popups::PopupKind[settings::PopupKindIndex]
                          : 0;
@@ -99,7 +101,9 @@ void TForm16::showEvent(QShowEvent *event)
     const int count = second ? popups::PopupZd2Count : popups::PopupZd1Count;
     const int e = popups::ClampPopupEntry(PopupEntryIndex, count);
     const QString a = second ? popups::PopupZd2A[e] : popups::PopupZd1A[e];
+    // The caption sits on a dark strip of its own, so it stays readable over any picture.
     L_Opis->setCaption(second ? popups::PopupZd2B[e] : popups::PopupZd1B[e]);
+    L_Opis->move((screen.width() - L_Opis->width()) / 2, screen.height() - 18 - L_Opis->height());
 
     m_file = popups::PopupPicturePath(paths::BaseDir, a);
     QImage picture;
@@ -119,6 +123,7 @@ void TForm16::showEvent(QShowEvent *event)
                             size.height());
         Image2->show();
     }
+    L_Opis->raise();
     playChime();
     QDialog::showEvent(event);
 }

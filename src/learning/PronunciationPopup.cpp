@@ -9,6 +9,7 @@
 #include "sound/WordSound.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +32,8 @@ QImage glyph(int which)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     if (which == 0) {
-        p.setBrush(Qt::white);
+        const QColor ink(0x1f, 0x5f, 0x9a);
+        p.setBrush(ink);
         QPainterPath s;
         s.moveTo(3, 7.5);
         s.lineTo(7, 7.5);
@@ -41,7 +43,7 @@ QImage glyph(int which)
         s.lineTo(3, 12.5);
         s.closeSubpath();
         p.drawPath(s);
-        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(9, 6, 6, 8), -60 * 16, 120 * 16);
         p.drawArc(QRectF(9, 3, 9, 14), -60 * 16, 120 * 16);
@@ -52,7 +54,7 @@ QImage glyph(int which)
         p.setBrush(g);
         p.drawEllipse(QRectF(3, 3, 14, 14));
     } else {
-        p.setBrush(QColor(0x9c, 0xe6, 0x7a));
+        p.setBrush(QColor(0x3c, 0xa0, 0x3c));
         QPainterPath t;
         t.moveTo(5, 3.5);
         t.lineTo(16.5, 10);
@@ -219,8 +221,10 @@ void TForm7::paintEvent(QPaintEvent *)
     p.setPen(QColor(0x4d, 0x86, 0xbd));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setPen(m_take.running() ? QColor(0xff, 0x9a, 0x8a) : Qt::white);
-    p.setFont(SkinFont(QStringLiteral("Tahoma"), 8, true));
-    p.drawText(QRect(6, 0, width() - 12, BandHeight), Qt::AlignVCenter | Qt::AlignLeft, m_caption);
+    const QFont f = SkinFont(QStringLiteral("Tahoma"), 7, true);
+    p.setFont(f);
+    const QRect band(5, 0, width() - 10, BandHeight);
+    p.drawText(band, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(m_caption, Qt::ElideRight, band.width()));
 }
 
 void TForm7::keyPressEvent(QKeyEvent *event)
