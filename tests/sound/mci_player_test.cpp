@@ -49,6 +49,41 @@ TEST(MciPlayer, OpenPlayStopCloseAndTheEndNotification)
     EXPECT_EQ(player.Length(), 0);
 }
 
+TEST(MciPlayer, ClosingOrReplayingInsideTheNotificationIsSafe)
+{
+    TempInstall dir;
+    ASSERT_TRUE(dir.writeFile("a.wav", soundtest::makeWav(2, 22050, 3 * TWaveOut::BufferSize / 4)));
+    soundtest::MemoryOutput out;
+    auto player = std::make_unique<TMciPlayer>();
+    player->FileName = dir.path() + "a.wav";
+    ASSERT_TRUE(player->Open());
+    int notified = 0;
+    player->OnNotify = [&](TMciPlayer *p) {
+        ++notified;
+        if (notified == 1) {
+            EXPECT_TRUE(p->Play()); // again, from the start
+        } else {
+            p->Close();
+        }
+    };
+    ASSERT_TRUE(player->Play());
+    ASSERT_TRUE(waitFor([&] { return notified == 2; }));
+    EXPECT_EQ(player->Mode(), TMPModes::mpNotReady);
+    EXPECT_EQ(out.state->played.size(), 2 * 3 * TWaveOut::BufferSize);
+
+    // Stopped from the wave output's own buffer handler, then freed while a playback is queued.
+    ASSERT_TRUE(player->Open());
+    ASSERT_TRUE(player->Play());
+    TMciPlayer *raw = player.get();
+    raw->WaveOut()->OnBufferEvent = [raw](TWaveOut *) { raw->Stop(); };
+    ASSERT_TRUE(waitFor([&] { return raw->Mode() == TMPModes::mpStopped; }));
+    out.state->holdBuffers = true;
+    ASSERT_TRUE(player->Play());
+    player.reset();
+    waitFor([] { return false; }, 20);
+    EXPECT_EQ(notified, 2);
+}
+
 TEST(MciPlayer, WaitReturnsAtTheEndOnTheNullDevice)
 {
     TempInstall dir;
