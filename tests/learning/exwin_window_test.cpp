@@ -31,6 +31,8 @@
 #include "learning/CoreLessonStore.h"
 #include "learning/ExerciseClosing.h"
 #include "learning/ExerciseTable.h"
+#include "learning/AnswerDialog.h"
+#include "learning/CommentDialog.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlan.h"
 
@@ -694,4 +696,48 @@ TEST_F(ExwinWindow, KeyboardLettersAndCorrectionNotes)
     form->close();
     wordbase::CorrectionMode = false;
     wordbase::ClearCorrections();
+}
+
+TEST_F(ExwinWindow, ItemToolsOpenTheProgramsDialogsThroughTheirGlobals)
+{
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    auto answerWindow = std::make_unique<TForm6>();
+    auto commentWindow = std::make_unique<TForm27>();
+    Form6 = answerWindow.get();
+    Form27 = commentWindow.get();
+    form->hooks.showAnswer = nullptr;
+    wordbase::ItemComment[fixture::Haus] = QStringLiteral("x=y");
+    open(6);
+    QTest::keyClicks(form->E_Wpisana, QStringLiteral("Haus"));
+    QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
+    ASSERT_TRUE(form->session()->answerGiven());
+
+    // F5: the answer window shows the answer given; it closes with Esc.
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        shown = Form6->l_odp->Caption();
+        QTest::keyClick(Form6, Qt::Key_Escape);
+    });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_EQ(shown, QStringLiteral("Haus"));
+
+    // Ctrl+K: the comment dialog gets "=" as "#".
+    QString handed;
+    QTimer::singleShot(0, [&] {
+        handed = CommentText;
+        commentWindow->Edit1->setText(QStringLiteral("a#b  c"));
+        QTest::mouseClick(commentWindow->K_Dodaj, Qt::LeftButton);
+        if (commentWindow->isVisible())
+            commentWindow->close();
+    });
+    QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringLiteral("x#y"));
+    // Blanks normalised; the engine keeps a separator as "#" so the unit line keeps its fields.
+    EXPECT_EQ(wordbase::ItemComment[fixture::Haus], QStringLiteral("a#b c"));
+    form->close();
+    Form6 = nullptr;
+    Form27 = nullptr;
 }
