@@ -58,7 +58,9 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     connect(K_wydruk, &TKvResButton::clicked, this, &TForm31::K_wydrukClick);
     connect(b_zamknij, &TKvResButton::clicked, this, [this] { accept(); });
     connect(zamknij, &TKvResButton::clicked, this, [this] { accept(); });
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    // A row counts as chosen when the learner clicks it (focus alone may make a row current).
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(ListBox1, &QListWidget::itemActivated, this, [this] { ListBox1Click(); });
 
     if (RoadHooks.skin.Handle)
         ApplySkinModule(this, RoadHooks.skin);

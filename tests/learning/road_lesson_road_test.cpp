@@ -1,0 +1,565 @@
+// The lesson road driven like a learner does it: "Nowy materiał" draws ten new words, the
+// lesson plan runs every planned kind in the exercise window, the summary lists the words and
+// copies them; with the clock moved on, "Powtórki" finds the same words on the day the update
+// set and runs them again. Also the empty draw, the summary's trash, and the timed introduction.
+#include "road_support.h"
+#include "TempInstall.h"
+
+#include "controls/AALabel.h"
+#include "controls/KvCheckBox.h"
+#include "controls/KvDialogWindow.h"
+#include "controls/KvGroupFrame.h"
+#include "controls/KvOdpList.h"
+#include "controls/KvResButton.h"
+#include "controls/SkinModule.h"
+#include "core/Clock.h"
+#include "core/DatabaseParams.h"
+#include "core/Paths.h"
+#include "core/Random.h"
+#include "core/RepetitionFile.h"
+#include "core/Results.h"
+#include "core/UserSettings.h"
+#include "learning/ExerciseTable.h"
+#include "learning/Form4.h"
+#include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoad.h"
+#include "learning/LessonSummaryWindow.h"
+#include "learning/MaterialChoice.h"
+#include "learning/RepetitionsOfTheDay.h"
+#include "learning/TimedIntro.h"
+#include "platform/TDateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString outputFolder()
+{
+    const QString dir = QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/road/");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void grabTo(QWidget *w, const QString &name)
+{
+    w->grab().toImage().save(outputFolder() + name + QStringLiteral(".png"));
+}
+
+const roadtest::Unit Words[] = {
+    {"dog", "pies"}, {"cat", "kot"}, {"house", "dom"}, {"tree", "drzewo"}, {"water", "woda"},
+    {"bread", "chleb"}, {"milk", "mleko"}, {"window", "okno"}, {"table", "stół"}, {"chair", "krzesło"},
+    {"book", "książka"}, {"apple", "jabłko"},
+};
+
+// Answers the exercise window rightly, one action per call; false when nothing was to do.
+bool answerExerciseWindow(TForm4 *form)
+{
+    if (form->endScreen()) {
+        form->close();
+        return true;
+    }
+    exercise::ExerciseSession *s = form->session();
+    if (!s)
+        return false;
+    switch (s->display().mode) {
+    case exercise::AnswerMode::SelfAssessed:
+        if (form->B_Sprawdz->isVisible())
+            QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+        else if (form->B_Umiesz->isVisible())
+            QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);
+        return true;
+    default:
+        break;
+    }
+    if (s->answerGiven()) {
+        if (form->B_OK->isVisible())
+            QTest::mouseClick(form->B_OK, Qt::LeftButton);
+        return true;
+    }
+    switch (s->display().mode) {
+    case exercise::AnswerMode::Choice:
+    case exercise::AnswerMode::Article:
+    case exercise::AnswerMode::SentenceChoice:
+        QTest::keyClick(form, Qt::Key(Qt::Key_0 + s->choice().correct));
+        return true;
+    case exercise::AnswerMode::Typed:
+        QTest::keyClicks(form->E_Wpisana, s->expectedAnswer());
+        QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
+        return true;
+    default:
+        return false;
+    }
+}
+
+class LessonRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(install.isValid());
+        ASSERT_TRUE(install.copyFixture(QStringLiteral("exwin/gfx"), QStringLiteral("gfx")));
+        QDir().mkpath(install.path() + "user/");
+        paths::ExeDir = install.path();
+        paths::SetBaseAndUser(QStringLiteral("kurs"), install.path() + "user/");
+        core::seedRandom(17);
+        clock = std::make_unique<core::ScopedFixedClock>(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+
+        roadtest::clearAll();
+        for (const roadtest::Unit &u : Words)
+            roadtest::addUnit(u);
+        roadtest::addUnit({"sun", "słońce", 1, 1, 2});
+        roadtest::addUnit({"moon", "księżyc", 1, 1, 2});
+        wordbase::GroupCount = 2;
+        wordbase::GroupCodes[1] = 1;
+        wordbase::GroupNames[1] = QStringLiteral("Dom i rodzina");
+        wordbase::GroupCodes[2] = 2;
+        wordbase::GroupNames[2] = QStringLiteral("Przyroda");
+        repetitions::RepetitionMax = wordbase::ItemCount;
+
+        settings::ResetUserSettings();
+        settings::OptSummaryAfterExercise = true;
+        settings::OptLearningMode = 0;
+        settings::OptUnitsNow = 0;        // ten units
+        settings::OptMaterialChoice = 1;  // the first section
+        settings::HintF5Shown = true;
+        dbparams::ForeignLanguage = 1;
+        dbparams::BasePluralExercises = false;
+        dbparams::FontName = QStringLiteral("Arial");
+        results::ClearCwInfo();
+
+        const QString pack = QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll");
+        if (QFileInfo::exists(pack))
+            LoadSkinModule(pack, skin);
+        savedHooks = RoadHooks;
+        RoadHooks.skin = skin;
+        RoadHooks.showHelp = [this](const QString &page) { helpPages.append(page); };
+        RoadHooks.playSound = [](const QString &, bool) {};
+        RoadHooks.soundPath = [](int) { return QString(); };
+        RoadHooks.runExercise = [this] {
+            ++exercisesRun;
+            kindsRun.append(lessonlists::LessonKindIndex);
+            RunExerciseWindow();
+        };
+        CreateLessonRoadWindows();
+        Form4 = new TForm4();
+        ApplySkinModule(Form4, skin);
+        Form4->hooks.playSound = [](const QString &, bool) {};
+        Form4->hooks.playResource = [](const QString &) {};
+        Form4->hooks.soundPath = [](int) { return QString(); };
+    }
+
+    void TearDown() override
+    {
+        DestroyLessonRoadWindows();
+        delete Form4;
+        Form4 = nullptr;
+        RoadHooks = savedHooks;
+        if (skin.Handle)
+            FreeSkinModule(nullptr, skin);
+        clock.reset();
+        roadtest::clearAll();
+        results::ClearCwInfo();
+        lesson::SlotCount = 0;
+        lessonlists::LessonKindIndex = 0;
+    }
+
+    // Runs `start` while a driver acts on whichever window is modal, until `start` returns.
+    void drive(const std::function<void()> &start, const std::function<void(QWidget *)> &act)
+    {
+        // The driver outlives this call until its last pending step has run and found it done.
+        struct Driver
+        {
+            bool done = false;
+            int steps = 0;
+            std::function<void(QWidget *)> act;
+        };
+        auto driver = std::make_shared<Driver>();
+        driver->act = act;
+        std::shared_ptr<std::function<void()>> step = std::make_shared<std::function<void()>>();
+        std::weak_ptr<std::function<void()>> weakStep = step;
+        *step = [driver, weakStep] {
+            if (driver->done)
+                return;
+            if (++driver->steps > 3000) {
+                ADD_FAILURE() << "the road did not end";
+                if (QWidget *w = QApplication::activeModalWidget())
+                    w->close();
+            } else if (auto next = weakStep.lock()) {
+                QTimer::singleShot(5, [next] { (*next)(); });
+            }
+            if (QWidget *w = QApplication::activeModalWidget())
+                driver->act(w);
+        };
+        QTimer::singleShot(5, [step] { (*step)(); });
+        start();
+        driver->done = true;
+        driver->act = nullptr;
+    }
+
+    // The common part of the driver: the exercise window, the plan and the summary.
+    bool actOnLesson(QWidget *w)
+    {
+        if (w == Form4)
+            return answerExerciseWindow(Form4);
+        if (w == Form8) {
+            if (!planGrabbed) {
+                planGrabbed = true;
+                grabTo(Form8, planShot);
+                planRowsAtStart = Form8->ListBox1->count();
+                planStat = Form8->l_stat->Caption();
+            }
+            if (Form8->B_Ok->isVisible())
+                QTest::mouseClick(Form8->B_Ok, Qt::LeftButton);
+            else
+                QTest::keyClick(Form8, Qt::Key_Escape);
+            return true;
+        }
+        if (w == Form31) {
+            summaryRows = Form31->summaryRows();
+            grabTo(Form31, summaryShot);
+            QTest::mouseClick(Form31->K_do_schowka, Qt::LeftButton);
+            clipboard = QGuiApplication::clipboard()->text();
+            QTest::mouseClick(Form31->b_zamknij, Qt::LeftButton);
+            return true;
+        }
+        return false;
+    }
+
+    TempInstall install;
+    roadtest::ScopedMessages messages;
+    std::unique_ptr<core::ScopedFixedClock> clock;
+    TSkinModule skin;
+    LessonRoadHooks savedHooks;
+    QStringList helpPages;
+    QList<int> kindsRun;
+    int exercisesRun = 0;
+    bool planGrabbed = false;
+    int planRowsAtStart = 0;
+    QString planStat, planShot = QStringLiteral("plan"), summaryShot = QStringLiteral("summary");
+    QList<repetition::SummaryRow> summaryRows;
+    QString clipboard;
+};
+
+} // namespace
+
+TEST_F(LessonRoad, NewMaterialThenTheSameWordsComeBackAsRepetitionsOnTheirDay)
+{
+    // "Nowy materiał": section row 1, ten units, "Nauka słówek".
+    bool choiceSeen = false, lessonStarted = false;
+    drive([] { OpenMaterialChoice(); },
+          [&](QWidget *w) {
+              if (w == frmWyborMaterialu) {
+                  if (!choiceSeen) {
+                      choiceSeen = true;
+                      grabTo(frmWyborMaterialu, QStringLiteral("material_choice"));
+                      EXPECT_EQ(frmWyborMaterialu->CB_Gr_Tem->currentIndex(), 1);
+                      EXPECT_EQ(frmWyborMaterialu->L_Nauka->Caption(),
+                                QStringLiteral("Uczysz się: 0 z  12 w tym dziale"));
+                      EXPECT_EQ(frmWyborMaterialu->L_nauka2->Caption(),
+                                QStringLiteral("Do nauki: 12 (słówka: 12, zdania: 0)"));
+                      EXPECT_EQ(frmWyborMaterialu->l_ilosc_zdan->Caption(), QStringLiteral("Ilość jednostek do nauki: 10"));
+                      EXPECT_TRUE(frmWyborMaterialu->Nauka1->isEnabled());
+                      EXPECT_FALSE(frmWyborMaterialu->Nauka2->isEnabled());
+                      lessonStarted = true;
+                      QTest::mouseClick(frmWyborMaterialu->Nauka1, Qt::LeftButton);
+                  } else {
+                      // Back from the lesson: the learnt words have left the pool.
+                      EXPECT_EQ(frmWyborMaterialu->L_Nauka->Caption(),
+                                QStringLiteral("Uczysz się: 10 z  12 w tym dziale"));
+                      QTest::mouseClick(frmWyborMaterialu->KvResButton7, Qt::LeftButton);
+                  }
+                  return;
+              }
+              actOnLesson(w);
+          });
+    ASSERT_TRUE(lessonStarted);
+    EXPECT_EQ(planStat, QStringLiteral("Wybrano 10 w tym:\n\rsłówka: 10\n\r"));
+    EXPECT_GE(planRowsAtStart, 3);
+    EXPECT_GE(exercisesRun, 3);
+    for (int kind : kindsRun)
+        EXPECT_NE(kind, 0);
+
+    // The summary: the ten drawn words of the first section, and their clipboard text.
+    ASSERT_EQ(summaryRows.size(), 10);
+    QString expectedClipboard;
+    QList<int> learnt;
+    for (const repetition::SummaryRow &row : summaryRows) {
+        EXPECT_EQ(wordbase::ItemGroup[row.item], 1);
+        EXPECT_EQ(row.text, wordbase::ItemText[row.item] + " - " + wordbase::ItemMeaning[row.item] + " ");
+        expectedClipboard += wordbase::ItemText[row.item] + " = " + wordbase::ItemMeaning[row.item] + "\r\n";
+        learnt.append(row.item);
+    }
+    expectedClipboard += "\r\n";
+    EXPECT_EQ(clipboard, expectedClipboard);
+    EXPECT_TRUE(messages.sink.infos.contains(QStringLiteral("Skopiowano do schowka.")));
+
+    // The update: every word passed at its first attempt, due again in two days; saved.
+    const double today = platform::toTDateTime(QDate(2026, 12, 12));
+    for (int item : learnt) {
+        const auto &r = repetitions::Repetitions[item];
+        EXPECT_EQ(r.RepetitionNo, 1);
+        EXPECT_EQ(r.Interval, 2);
+        EXPECT_DOUBLE_EQ(r.LastDate, today);
+    }
+    EXPECT_TRUE(QFileInfo::exists(paths::UserDir + "kurs.p"));
+    EXPECT_EQ(settings::OptMaterialChoice, 1);
+
+    // Tomorrow nothing is due.
+    clock->set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    frmPowtorki->FillRepetitionList();
+    EXPECT_EQ(frmPowtorki->L_Ile->Caption(), QStringLiteral("Do powtórzenia: 0 jednostek."));
+    EXPECT_TRUE(frmPowtorki->b_ok->isHidden());
+
+    // The day after: the ten words, all of them (fewer than 40: no count list).
+    clock->set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    planGrabbed = false;
+    planShot = QStringLiteral("plan_repetitions");
+    summaryShot = QStringLiteral("summary_repetitions");
+    summaryRows.clear();
+    kindsRun.clear();
+    bool dialogSeen = false;
+    drive([] { OpenRepetitionsOfTheDay(); },
+          [&](QWidget *w) {
+              if (w == frmPowtorki) {
+                  if (!dialogSeen) {
+                      dialogSeen = true;
+                      grabTo(frmPowtorki, QStringLiteral("repetitions_of_the_day"));
+                      EXPECT_EQ(frmPowtorki->label1->Caption(), QStringLiteral("Powtórki na dzień: 2026-12-14"));
+                      EXPECT_EQ(frmPowtorki->L_Ile->Caption(), QStringLiteral("Do powtórzenia: 10 jednostek."));
+                      EXPECT_TRUE(frmPowtorki->CB_Ile_teraz->isHidden());
+                      QTest::mouseClick(frmPowtorki->b_ok, Qt::LeftButton);
+                  } else {
+                      EXPECT_EQ(frmPowtorki->L_Ile->Caption(), QStringLiteral("Do powtórzenia: 0 jednostek."));
+                      QTest::mouseClick(frmPowtorki->KvResButton3, Qt::LeftButton);
+                  }
+                  return;
+              }
+              if (w == Form8)
+                  EXPECT_EQ(Form8->KvDialogWindow1->Caption(), QStringLiteral("Rodzaje ćwiczeń"));
+              actOnLesson(w);
+          });
+    EXPECT_FALSE(lessonlists::NewMaterialMode);
+    // A repetition runs the deciding kind of words only.
+    EXPECT_EQ(kindsRun, QList<int>{settings::DecidingKindWords});
+    ASSERT_EQ(summaryRows.size(), 10);
+    const double second = platform::toTDateTime(QDate(2026, 12, 14));
+    for (const repetition::SummaryRow &row : summaryRows) {
+        EXPECT_TRUE(learnt.contains(row.item));
+        const auto &r = repetitions::Repetitions[row.item];
+        EXPECT_EQ(r.RepetitionNo, 2);
+        EXPECT_EQ(r.Interval, 3);  // 2 x 1.5 x 1.3, cut
+        EXPECT_DOUBLE_EQ(r.LastDate, second);
+    }
+    expectedClipboard.clear();
+    for (const repetition::SummaryRow &row : summaryRows)
+        expectedClipboard += wordbase::ItemText[row.item] + " = " + wordbase::ItemMeaning[row.item] + "\r\n";
+    EXPECT_EQ(clipboard, expectedClipboard + "\r\n");
+
+    // Three days later they are due again.
+    clock->set(QDateTime(QDate(2026, 12, 17), QTime(8, 0)));
+    frmPowtorki->FillRepetitionList();
+    EXPECT_EQ(frmPowtorki->dueCount(), 10);
+}
+
+TEST_F(LessonRoad, AnEmptyDrawSaysSoAndNeverOpensThePlan)
+{
+    // A lesson from before is still in the table.
+    lesson::SlotCount = 3;
+    lessonlists::SessionCount = 3;
+    bool planShown = false;
+    drive([] { OpenMaterialChoice(); },
+          [&](QWidget *w) {
+              if (w == Form8) {
+                  planShown = true;
+                  w->close();
+              } else if (w == frmWyborMaterialu) {
+                  if (messages.sink.infos.isEmpty()) {
+                      EXPECT_FALSE(frmWyborMaterialu->Nauka2->isEnabled());
+                      frmWyborMaterialu->Nauka1Click(1);  // sentences: the section has none
+                  } else {
+                      frmWyborMaterialu->KvResButton7Click();
+                  }
+              }
+          });
+    EXPECT_FALSE(planShown);
+    EXPECT_EQ(messages.sink.infos, QStringList{QStringLiteral("Brak materiału do nauki!")});
+    EXPECT_EQ(lessonlists::SessionCount, 0);
+    EXPECT_EQ(exercisesRun, 0);
+}
+
+TEST_F(LessonRoad, OwnFilterCountsAndOpensTheFrame)
+{
+    settings::OptLearningMode = 1;
+    settings::OptFilterLevel = 9;  // damaged: "any"
+    frmWyborMaterialu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmWyborMaterialu));
+    EXPECT_TRUE(frmWyborMaterialu->filterOpen());
+    EXPECT_TRUE(frmWyborMaterialu->RadioPoziom_GRUPA[0]->Checked());
+    EXPECT_TRUE(frmWyborMaterialu->btnAccept_GRUPA->isVisible());
+    EXPECT_FALSE(frmWyborMaterialu->Nauka1->isEnabled());
+    EXPECT_EQ(frmWyborMaterialu->ilosc_GRUPA->Caption(), QStringLiteral("Liczba jednostek do nauki: 12 (spośród 12)"));
+    frmWyborMaterialu->RadioJednostka_GRUPA[2]->Click();  // sentences only
+    EXPECT_EQ(frmWyborMaterialu->ilosc_GRUPA->Caption(), QStringLiteral("Liczba jednostek do nauki: 0 (spośród 12)"));
+    EXPECT_FALSE(frmWyborMaterialu->btnAccept_GRUPA->isEnabled());
+    frmWyborMaterialu->RadioJednostka_GRUPA[0]->Click();
+    grabTo(frmWyborMaterialu, QStringLiteral("material_choice_filter"));
+    const int top = frmWyborMaterialu->Grupa->y();
+    frmWyborMaterialu->btnCollaps_GRUPAClick();
+    EXPECT_EQ(settings::OptLearningMode, 0);
+    EXPECT_EQ(frmWyborMaterialu->Grupa->y(), top + 180);
+    EXPECT_FALSE(frmWyborMaterialu->btnAccept_GRUPA->isVisible());
+    EXPECT_TRUE(frmWyborMaterialu->Nauka1->isEnabled());
+    QTest::keyClick(frmWyborMaterialu, Qt::Key_F1);
+    EXPECT_EQ(helpPages, QStringList{QStringLiteral("jak.html#nowy_material")});
+    frmWyborMaterialu->KvResButton7Click();
+    EXPECT_FALSE(frmWyborMaterialu->isVisible());
+}
+
+TEST_F(LessonRoad, CountListAbove40DueAndARememberedRowNeverTakesMoreThanAreDue)
+{
+    // 41 units due today.
+    for (int i = wordbase::ItemCount + 1; i <= 41; ++i)
+        roadtest::addUnit({"w", "s"});
+    const double today = platform::toTDateTime(QDate(2026, 12, 12));
+    for (int i = 1; i <= 41; ++i)
+        roadtest::setRecord(i, today - 2, 2);
+    frmPowtorki->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPowtorki));
+    grabTo(frmPowtorki, QStringLiteral("repetitions_count_list"));
+    ASSERT_TRUE(frmPowtorki->CB_Ile_teraz->isVisible());
+    QStringList rows;
+    for (int r = 0; r < frmPowtorki->CB_Ile_teraz->count(); ++r)
+        rows.append(frmPowtorki->CB_Ile_teraz->itemText(r));
+    EXPECT_EQ(rows, (QStringList{"10", "20", "40", "41"}));
+    EXPECT_EQ(frmPowtorki->CB_Ile_teraz->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(lessonlists::SessionCount, 41);
+
+    // The last row stays chosen; then one unit goes to the trash: 40 due, no list, 40 taken.
+    frmPowtorki->CB_Ile_teraz->setCurrentIndex(3);
+    repetitions::Repetitions[41].InTrash() = 1;
+    frmPowtorki->FillRepetitionList();
+    EXPECT_TRUE(frmPowtorki->CB_Ile_teraz->isHidden());
+    EXPECT_EQ(lessonlists::SessionCount, 40);
+    EXPECT_EQ(frmPowtorki->L_Ile->Caption(), QStringLiteral("Do powtórzenia: 40 jednostek."));
+    frmPowtorki->close();
+    EXPECT_TRUE(QFileInfo::exists(paths::UserDir + "kurs.p"));
+}
+
+TEST_F(LessonRoad, SummaryTrashAndRestore)
+{
+    lessonlists::LessonItems[1] = 1;
+    lessonlists::LessonItems[2] = 2;
+    lessonlists::SessionCount = 2;
+    lessonlists::NewMaterialMode = true;
+    Form8->Wypeln_Tab_Cw();
+    lesson::ExerciseTable[1][2].Attempts = 1;
+    lesson::ExerciseTable[2][2].Attempts = 2;
+    roadtest::setRecord(1, 46000, 4);
+    roadtest::setRecord(2, 46000, 2);
+    Form31->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form31));
+    ASSERT_EQ(Form31->ListBox1->count(), 2);
+    EXPECT_TRUE(Form31->K_Do_Kosza->isHidden());
+    EXPECT_TRUE(Form31->K_wydruk->isHidden());  // no flashcard window yet
+    const auto clickRow = [](int row) {
+        QListWidget *list = Form31->ListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(1);
+    EXPECT_EQ(Form31->label2->Caption(), QStringLiteral("Powtórka nr: 1, interwał: 2"));
+    ASSERT_TRUE(Form31->K_Do_Kosza->isVisible());
+    QTest::mouseClick(Form31->K_Do_Kosza, Qt::LeftButton);
+    EXPECT_EQ(repetitions::Repetitions[2].InTrash(), 1);
+    EXPECT_EQ(Form31->ListBox1->item(1)->text(), QStringLiteral("cat - kot (kosz) "));
+    clickRow(1);
+    ASSERT_TRUE(Form31->K_Przywroc->isVisible());
+    grabTo(Form31, QStringLiteral("summary_trash"));
+    QTest::mouseClick(Form31->K_Przywroc, Qt::LeftButton);
+    EXPECT_EQ(repetitions::Repetitions[2].InTrash(), 0);
+    EXPECT_EQ(Form31->ListBox1->item(1)->text(), QStringLiteral("cat - kot "));
+
+    QList<int> printed;
+    RoadHooks.printFlashcards = [&](const QList<int> &items) { printed = items; };
+    Form31->hide();
+    Form31->show();
+    ASSERT_TRUE(Form31->K_wydruk->isVisible());
+    QTest::mouseClick(Form31->K_wydruk, Qt::LeftButton);
+    EXPECT_EQ(printed, (QList<int>{1, 2}));
+    QTest::keyClick(Form31, Qt::Key_Escape);
+    EXPECT_FALSE(Form31->isVisible());
+}
+
+TEST_F(LessonRoad, TimedIntroductionPacesTheItemsAndStopsWhenClosed)
+{
+    lessonlists::LessonItems[1] = 1;
+    lessonlists::LessonItems[2] = 2;
+    lessonlists::SessionCount = 2;
+    lessonlists::NewMaterialMode = true;
+    Form8->Wypeln_Tab_Cw();
+    QStringList played;
+    RoadHooks.soundPath = [](int item) { return QStringLiteral("rec%1.ogg").arg(item); };
+    RoadHooks.playSound = [&](const QString &f, bool wait) { played.append(f + (wait ? "!" : "")); };
+    settings::OptIntroTiming1 = 1;
+    settings::OptIntroTiming2 = 77;  // damaged: the longest choice
+
+    Form33->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form33));
+    EXPECT_EQ(settings::OptIntroTiming2, 4);
+    EXPECT_EQ(Form33->cb_tlum->currentIndex(), 4);
+    EXPECT_TRUE(Form33->Timer1->isActive());
+    EXPECT_EQ(Form33->Timer1->interval(), 600);
+    EXPECT_EQ(Form33->L_Ang->Caption(), QStringLiteral("..."));
+
+    Form33->Timer1Timer();
+    EXPECT_EQ(Form33->IntroPosition(), 1);
+    EXPECT_EQ(Form33->L_Ang->Caption(), QStringLiteral("dog"));
+    EXPECT_EQ(played, QStringList{QStringLiteral("rec1.ogg!")});
+    EXPECT_EQ(Form33->Timer1->interval(), 4000);
+    Form33->Timer1Timer();
+    EXPECT_EQ(Form33->l_pol->Caption(), QStringLiteral("pies"));
+    EXPECT_EQ(Form33->Timer1->interval(), 2000);
+    grabTo(Form33, QStringLiteral("timed_intro"));
+
+    // "Opcje" pauses, "Kontynuuj" stores the choices and runs on.
+    Form33->k_opcjeClick();
+    EXPECT_FALSE(Form33->Timer1->isActive());
+    EXPECT_TRUE(Form33->CB_Nast->isVisible());
+    Form33->CB_Nast->setCurrentIndex(3);
+    Form33->cb_tlum->setCurrentIndex(0);
+    Form33->k_opcjeClick();
+    EXPECT_EQ(settings::OptIntroTiming1, 3);
+    EXPECT_EQ(settings::OptIntroTiming2, 0);
+    EXPECT_TRUE(Form33->Timer1->isActive());
+
+    // ">>>" before the translation skips it; after the last item the window closes.
+    QTest::mouseClick(Form33->K_Next, Qt::LeftButton);
+    EXPECT_EQ(Form33->IntroPosition(), 2);
+    EXPECT_EQ(Form33->L_Ang->Caption(), QStringLiteral("cat"));
+    EXPECT_EQ(Form33->Timer1->interval(), 100);
+    QTest::mouseClick(Form33->K_Next, Qt::LeftButton);
+    EXPECT_FALSE(Form33->isVisible());
+    EXPECT_FALSE(Form33->Timer1->isActive());
+
+    // Closing in the middle stops the timer too; nothing was booked.
+    Form33->show();
+    ASSERT_TRUE(Form33->Timer1->isActive());
+    QTest::mouseClick(Form33->KvResButton4, Qt::LeftButton);
+    EXPECT_FALSE(Form33->Timer1->isActive());
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 1; k <= 20; ++k)
+            EXPECT_EQ(lesson::ExerciseTable[s][k].Attempts, 0);
+}
