@@ -285,12 +285,17 @@ TEST_F(MciRecorderTest, StopClosesTheMediaPlayerFirst)
 
 TEST(AudioDevices, TheNullDevicesStandInWhenAskedOrWhenThereIsNoSoundCard)
 {
+    const QByteArray previous = qgetenv("SKOLITOR_AUDIO");
+    const bool wasSet = qEnvironmentVariableIsSet("SKOLITOR_AUDIO");
     qputenv("SKOLITOR_AUDIO", "null");
     EXPECT_FALSE(hasSystemAudioOutput());
     EXPECT_FALSE(hasSystemAudioInput());
     EXPECT_NE(dynamic_cast<NullWaveOutDevice *>(createWaveOutDevice().get()), nullptr);
     EXPECT_NE(dynamic_cast<NullWaveInDevice *>(createWaveInDevice().get()), nullptr);
-    qunsetenv("SKOLITOR_AUDIO");
+    if (wasSet)
+        qputenv("SKOLITOR_AUDIO", previous);
+    else
+        qunsetenv("SKOLITOR_AUDIO");
 }
 
 TEST(AudioDevices, NullInputDeliversSilenceInRealTime)
