@@ -464,13 +464,17 @@ int ExerciseSession::progress() const
     return ProgressPercent(m_correct, m_total, m_options.requiredCorrect, m_wrong);
 }
 
-QList<int> ExerciseSession::EnabledKinds() const
+QList<int> ExerciseSession::ToolKinds() const
 {
+    // The kinds enabled for the unit's type, and every kind that still has work for the slot:
+    // a fallback kind or a kind asked by the repetition filters need not be enabled, and a
+    // unit put away by a tool must not come back in them (nor in the kind being run).
+    // Positions 19 and 20 hold the record's known and trash flags and are never touched.
     QList<int> kinds;
     const int type = m_store.item(m_item).type;
     const int row = type >= 1 && type <= 3 ? type : 1;
     for (int k = 1; k <= 18; ++k)
-        if (m_options.kindsEnabled[row][k])
+        if (m_options.kindsEnabled[row][k] || ExerciseTable[m_slot][k].Remaining > 0 || k == m_kind)
             kinds.append(k);
     return kinds;
 }
@@ -479,7 +483,7 @@ void ExerciseSession::PutInTrash(double today)
 {
     if (m_finished || m_item < 1)
         return;
-    for (int k : EnabledKinds()) {
+    for (int k : ToolKinds()) {
         lesson::TExerciseSlot &c = ExerciseTable[m_slot][k];
         c.Attempts = 1;
         c.Done = 1;
@@ -504,7 +508,7 @@ void ExerciseSession::ForgetItem()
 {
     if (m_finished || m_item < 1)
         return;
-    for (int k : EnabledKinds()) {
+    for (int k : ToolKinds()) {
         lesson::TExerciseSlot &c = ExerciseTable[m_slot][k];
         c.Done = 1;
         c.Remaining = 0;
@@ -524,7 +528,7 @@ void ExerciseSession::DeclareKnown(double today)
 {
     if (m_finished || m_item < 1)
         return;
-    for (int k : EnabledKinds()) {
+    for (int k : ToolKinds()) {
         lesson::TExerciseSlot &c = ExerciseTable[m_slot][k];
         c.Attempts = 1;
         c.Done = 1;

@@ -144,7 +144,7 @@ private:
     void EndExercise();
     void BuildChoice();
     QStringList BuildDistractorPool() const;
-    QList<int> EnabledKinds() const;
+    QList<int> ToolKinds() const;
     lesson::TExerciseSlot &cell();
 
     lesson::LessonStore &m_store;

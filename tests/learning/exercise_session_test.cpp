@@ -424,3 +424,104 @@ TEST_F(ExerciseSessionTest, ToolsFollowTheUnitOnScreen)
     d.CheckTypedAnswer(QStringLiteral("die Katze"));
     EXPECT_EQ(d.secondMainLine(), QStringLiteral("kot"));
 }
+
+TEST_F(ExerciseSessionTest, ToolsPutTheUnitAwayInEveryKindWithWorkEvenIfNotEnabled)
+{
+    // Repetitions: kind 2 is asked through its filter although words have it switched off;
+    // kinds 19 and 20 are switched on by a damaged settings file.
+    options.newMaterialMode = false;
+    for (int k = 1; k <= 20; ++k)
+        options.kindsEnabled[1][k] = false;
+    options.kindsEnabled[1][6] = true;
+    options.kindsEnabled[1][19] = options.kindsEnabled[1][20] = true;
+    options.kindFilter[2] = 1;
+    enum class Tool { Trash, Forget, Known };
+    for (Tool tool : {Tool::Trash, Tool::Forget, Tool::Known}) {
+        SCOPED_TRACE(int(tool));
+        store.setRecord(fixture::Haus, RepetitionState{});
+        ExerciseSession &s = start({fixture::Haus}, 2);
+        ASSERT_EQ(s.currentItem(), fixture::Haus);
+        switch (tool) {
+        case Tool::Trash: s.PutInTrash(fixture::Today); break;
+        case Tool::Forget: s.ForgetItem(); break;
+        case Tool::Known: s.DeclareKnown(fixture::Today); break;
+        }
+        EXPECT_TRUE(s.finished());  // the unit does not come back in the running kind
+        for (int k : {2, 6}) {
+            EXPECT_EQ(cellOf(fixture::Haus, k).Remaining, 0) << "kind " << k;
+            EXPECT_EQ(cellOf(fixture::Haus, k).Done, 1) << "kind " << k;
+        }
+        EXPECT_EQ(cellOf(fixture::Haus, 2).Attempts, tool == Tool::Forget ? 0 : 1);
+        for (int k : {19, 20})
+            EXPECT_EQ(cellOf(fixture::Haus, k).Attempts, 0) << "kind " << k;
+    }
+    // The trashed unit keeps its flags through the update of the same day.
+    store.setRecord(fixture::Haus, RepetitionState{});
+    ExerciseSession &t = start({fixture::Haus}, 2);
+    t.PutInTrash(fixture::Today);
+    repetition::UpdateRepetitions(store, options, fixture::Today);
+    const RepetitionState r = store.record(fixture::Haus);
+    EXPECT_EQ(r.kindState[20], 1);
+    EXPECT_EQ(r.kindState[19], 0);
+}
+
+TEST_F(ExerciseSessionTest, NoKindPlaysTheRecordingBeforeTheAnswerWhereItWaits)
+{
+    struct Case { int kind; int item; bool atOnce; };
+    const Case cases[] = {
+        {1, fixture::Haus, true}, {2, fixture::Haus, true}, {3, fixture::Haus, true},
+        {4, fixture::Haus, false}, {5, fixture::Haus, true}, {6, fixture::Haus, false},
+        {7, fixture::Haus, false}, {8, fixture::Haus, false}, {9, fixture::Haus, true},
+        {10, fixture::HabeHunger, false}, {11, fixture::HabeHunger, true}, {12, fixture::HabeHunger, false},
+        {13, fixture::HabeHunger, true}, {14, fixture::HabeHunger, false}, {15, fixture::HabeHunger, true},
+        {16, fixture::Haus, true}, {17, fixture::WieHeisst, true}, {18, fixture::HabeHunger, false},
+        {18, fixture::GutenMorgen, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind);
+        ExerciseSession &s = start({c.item}, c.kind);
+        ASSERT_FALSE(s.finished());
+        EXPECT_EQ(played, c.atOnce ? QStringList{QStringLiteral("rec%1.ogg").arg(c.item)} : QStringList{});
+    }
+    // Kind 8 keeps its recording for "Słuchaj": not even a right answer plays it.
+    ExerciseSession &s8 = start({fixture::Haus}, 8);
+    s8.CheckTypedAnswer(QStringLiteral("Hauser"));
+    EXPECT_EQ(played, QStringList{"zla.wav!"});
+    // A wrong choice plays the wrong-answer sound, waited for, before the recording.
+    ExerciseSession &s6 = start({fixture::Haus}, 6);
+    s6.CheckTypedAnswer(QStringLiteral("das Haus"));
+    EXPECT_EQ(played, QStringList{"rec1.ogg"});
+    // An answer accepted through an alternative is not followed by the recording.
+    ExerciseSession &g = start({fixture::Gehen}, 6);
+    g.CheckTypedAnswer(QStringLiteral("laufen"));
+    EXPECT_TRUE(g.answerAccepted());
+    EXPECT_TRUE(played.isEmpty());
+}
+
+TEST_F(ExerciseSessionTest, ForgottenUnitPractisedInAnotherKindIsStartedAgain)
+{
+    RepetitionState old;
+    old.code = 104;
+    old.repetitionNo = 3;
+    old.interval = 9;
+    old.factor = 2.0;
+    old.firstDate = fixture::Today - 30;
+    old.lastDate = fixture::Today - 9;
+    store.setRecord(fixture::Gehen, old);
+    Wypeln_Tab_Cw(store, options, {fixture::Gehen});
+    ExerciseSession s16(store, options, popups, answersSincePopup, callbacks);
+    s16.Start(16);
+    s16.SelfAssessAnswer(true);
+    ASSERT_TRUE(s16.finished());
+    ExerciseSession s2(store, options, popups, answersSincePopup, callbacks);
+    s2.Start(2);
+    s2.ForgetItem();
+    EXPECT_EQ(store.record(fixture::Gehen).code, 0);
+    repetition::UpdateRepetitions(store, options, fixture::Today);
+    const RepetitionState r = store.record(fixture::Gehen);
+    EXPECT_EQ(r.code, 104);
+    EXPECT_EQ(r.repetitionNo, 1);  // a new start: first date today, number 1, two days
+    EXPECT_EQ(r.firstDate, fixture::Today);
+    EXPECT_EQ(r.interval, 2);
+    EXPECT_DOUBLE_EQ(r.factor, 1.5);
+}
