@@ -118,7 +118,10 @@ QString Wypeln_Tab_Cw(const LessonStore &store, const LessonOptions &o, const QL
     int words = 0, sentences = 0, qa = 0;
     for (int s = 1; s <= count; ++s) {
         const int item = lessonItems.at(s - 1);
-        items.append(item > 0 && item <= store.itemCount() ? store.item(item) : ItemView{});
+        const bool valid = item > 0 && item <= store.itemCount();
+        items.append(valid ? store.item(item) : ItemView{});
+        if (!valid)
+            continue;  // a unit missing from the base is counted in the total only
         switch (items.last().type) {
         case 1: ++words; break;
         case 2: ++sentences; break;

@@ -207,3 +207,83 @@ TEST_F(LessonPlanTest, PlanWindowStateRunAndClosing)
     EXPECT_FALSE(st.okVisible);
     EXPECT_EQ(KindToRun(st.rows, 0), 0);
 }
+
+TEST_F(LessonPlanTest, SentencesNeverGetDictationOrTranslationTypingEvenWhenEnabled)
+{
+    LessonOptions o = fixture::germanOptions();
+    for (int k = 1; k <= 18; ++k)
+        o.kindsEnabled[2][k] = true;
+    Wypeln_Tab_Cw(store, o, {fixture::HabeHunger, fixture::NachHause, fixture::GutenMorgen});
+    for (int s = 1; s <= SlotCount; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(remaining(s, 5), 0);
+        EXPECT_EQ(remaining(s, 6), 0);
+        EXPECT_EQ(remaining(s, 16), 0);  // words only
+        EXPECT_EQ(remaining(s, 17), 0);  // question-answer only
+    }
+    // The sentences with a recording still get the other recording kinds.
+    EXPECT_EQ(remaining(1, 1), 1);
+    EXPECT_EQ(remaining(1, 9), 1);
+}
+
+TEST_F(LessonPlanTest, StatTextListsOnlyTheTypesPresent)
+{
+    struct Case { const char *name; QList<int> items; const char *text; };
+    const Case cases[] = {
+        {"words only", {fixture::Haus, fixture::Katze}, "Wybrano 2 w tym:\n\rsłówka: 2\n\r"},
+        {"sentences only", {fixture::GutenMorgen}, "Wybrano 1 w tym:\n\rzdania: 1"},
+        {"question-answer and sentences", {fixture::WieHeisst, fixture::HabeHunger},
+         "Wybrano 2 w tym:\n\rtryb QA: 1\n\rzdania: 1"},
+        {"a unit missing from the base counts in the total only", {fixture::Haus, 0, 999},
+         "Wybrano 3 w tym:\n\rsłówka: 1\n\r"},
+        {"empty lesson", {}, "Wybrano 0 w tym:\n\r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Wypeln_Tab_Cw(store, fixture::germanOptions(), c.items), QString::fromUtf8(c.text));
+    }
+    // The units missing from the base get no work.
+    Wypeln_Tab_Cw(store, fixture::germanOptions(), {fixture::Haus, 0, 999});
+    EXPECT_TRUE(kindsOf(2).isEmpty());
+    EXPECT_TRUE(kindsOf(3).isEmpty());
+}
+
+TEST_F(LessonPlanTest, RepetitionUnitWithNothingToAskFallsBackToSelfAssessment)
+{
+    // Deciding kinds that the units cannot have (recognition by ear needs a recording,
+    // choice of a gap needs a hint): the slot still gets its self-assessment kind.
+    LessonOptions o = fixture::germanOptions();
+    o.newMaterialMode = false;
+    o.decidingKindWords = 1;
+    o.decidingKindSentences = 10;
+    o.kindsEnabled[1][1] = o.kindsEnabled[2][10] = true;
+    Wypeln_Tab_Cw(store, o, {fixture::Dienst, fixture::GutenMorgen, fixture::WoWohnst});
+    EXPECT_EQ(kindsOf(1), QList<int>{16});
+    EXPECT_EQ(kindsOf(2), QList<int>{18});
+    EXPECT_EQ(kindsOf(3), QList<int>{17});
+}
+
+TEST_F(LessonPlanTest, FinishedPlanStaysOpenGreyAndItsClosingUpdates)
+{
+    LessonOptions o = fixture::germanOptions();
+    Wypeln_Tab_Cw(store, o, {fixture::Haus, fixture::WieHeisst});
+    for (int s = 1; s <= SlotCount; ++s)
+        for (int k = 1; k <= KindCount; ++k)
+            if (ExerciseTable[s][k].Remaining > 0)
+                ExerciseTable[s][k] = TExerciseSlot{0, 1, 1};
+    const PlanState st = BuildPlanState(true);
+    EXPECT_FALSE(st.closeNow);
+    EXPECT_EQ(st.caption, QStringLiteral("Rodzaje ćwiczeń"));
+    EXPECT_EQ(st.rows.rows.size(), 11);  // kinds 1-9 and 16 of the word, 17 of the question
+    for (const PlanRow &r : st.rows.rows)
+        EXPECT_EQ(r.remaining, 0);
+    EXPECT_EQ(st.rows.selected, -1);
+    EXPECT_FALSE(st.okVisible);
+    EXPECT_EQ(KindToRun(st.rows, 0), 0);
+    const PlanClosing c = CloseLessonPlan(store, o, fixture::Today, false, true);
+    EXPECT_TRUE(c.updated);
+    EXPECT_TRUE(c.showSummary);
+    EXPECT_TRUE(c.saveRepetitions);
+    EXPECT_EQ(store.record(fixture::Haus).repetitionNo, 1);
+    EXPECT_EQ(store.record(fixture::WieHeisst).interval, 2);
+}
