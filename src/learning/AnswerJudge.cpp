@@ -40,16 +40,21 @@ QStringList BuildAcceptedAnswers(const QString &synonyms, const AcceptedAnswerCo
                 list.append(t);
         }
     }
+    // The list holds at most MaxAcceptedAnswers texts; what comes after is ignored.
+    auto add = [&list](const QString &s) {
+        if (list.size() < MaxAcceptedAnswers)
+            list.append(s);
+    };
     if (c.kind == 6 && c.foreignLanguage == 1 && c.partOfSpeech == 3) {
         if (!c.itemText.trimmed().isEmpty())
-            list.append(c.itemText.trimmed());
+            add(c.itemText.trimmed());
         const int n = int(list.size());
         for (int i = 0; i < n; ++i)
             if (!startsWithTo(list.at(i)))
-                list.append(QStringLiteral("to ") + list.at(i));
+                add(QStringLiteral("to ") + list.at(i));
     }
     if (c.kind == 8 && c.foreignLanguage == 2 && !c.itemPlural.trimmed().isEmpty())
-        list.append(QStringLiteral("die ") + c.itemPlural.trimmed());
+        add(QStringLiteral("die ") + c.itemPlural.trimmed());
     return list;
 }
 

@@ -106,3 +106,23 @@ TEST(AnswerJudge, GapsAreJudgedOneByOneWithTheirOwnSynonyms)
     const GapVerdict one = JudgeGapAnswers({"", "habe", "", ""}, {QString(), "habe", QString(), QString()}, QString(), {});
     EXPECT_TRUE(one.right);
 }
+
+TEST(AnswerJudge, AcceptedAnswersStopAtNinety)
+{
+    QStringList parts;
+    for (int i = 1; i <= 89; ++i)
+        parts << QStringLiteral("to w%1").arg(i);
+    AcceptedAnswerContext verb;
+    verb.kind = 6;
+    verb.foreignLanguage = 1;
+    verb.partOfSpeech = 3;
+    verb.itemText = QStringLiteral("go");
+    const QStringList list = BuildAcceptedAnswers(parts.join(QLatin1Char('/')), verb);
+    ASSERT_EQ(list.size(), MaxAcceptedAnswers);
+    EXPECT_EQ(list.last(), QStringLiteral("go"));  // "to go" would be the 91st
+
+    parts << QStringLiteral("extra") << QStringLiteral("more");
+    AcceptedAnswerContext plain;
+    plain.kind = 5;
+    EXPECT_EQ(BuildAcceptedAnswers(parts.join(QLatin1Char('/')), plain).size(), MaxAcceptedAnswers);
+}
