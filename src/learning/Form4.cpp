@@ -6,6 +6,7 @@
 #include "ExamplesBrowser.h"
 #include "ExamplesMarkup.h"
 #include "KindsDialog.h"
+#include "LessonPlanWindow.h"
 #include "PopupsWindows.h"
 
 #include "ExampleSentences.h"
@@ -1123,6 +1124,8 @@ void TForm4::KvResButton7Click()
     close();
     if (hooks.planClosing)
         hooks.planClosing();
+    else if (Form8 && Form8->isVisible())
+        Form8->close();  // the plan's own closing: repetition update, summary, repetition file
     else
         exercise::RunPlanClosing(m_options, todayDay());
     if (hooks.quitProgram)

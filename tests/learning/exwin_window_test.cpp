@@ -35,6 +35,7 @@
 #include "learning/CommentDialog.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlan.h"
+#include "learning/LessonPlanWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -740,4 +741,26 @@ TEST_F(ExwinWindow, ItemToolsOpenTheProgramsDialogsThroughTheirGlobals)
     form->close();
     Form6 = nullptr;
     Form27 = nullptr;
+}
+
+TEST_F(ExwinWindow, LeavingFromAnExerciseClosesTheOpenLessonPlanToo)
+{
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    auto plan = std::make_unique<TForm8>();
+    Form8 = plan.get();
+    plan->show();
+    open(2);
+    answerRight(false);
+    confirm(false);
+    bool quit = false;
+    form->hooks.askExit = [] { return true; };
+    form->hooks.quitProgram = [&quit] { quit = true; };
+    QTest::mouseClick(form->KvResButton7, Qt::LeftButton);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(plan->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs.p"));
+    repetitions::ClearRepetitions();
+    EXPECT_EQ(repetitions::LoadUserRepetitions(), 1);
+    Form8 = nullptr;
 }
