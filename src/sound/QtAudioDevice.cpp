@@ -113,8 +113,8 @@ void QtWaveOutDevice::pump()
     if (!m_sink)
         return;
     // A sink that stopped on an error (the sound server went away) or could not be restarted
-    // takes nothing more: every
-    // buffer comes back at once, so the playback ends instead of waiting for good.
+    // takes nothing more: every buffer comes back at once, so the playback ends instead of
+    // waiting for good.
     if (!m_io || (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError)) {
         m_timer.stop();
         returnAll();
