@@ -525,3 +525,102 @@ TEST_F(ExerciseSessionTest, ForgottenUnitPractisedInAnotherKindIsStartedAgain)
     EXPECT_EQ(r.interval, 2);
     EXPECT_DOUBLE_EQ(r.factor, 1.5);
 }
+
+TEST_F(ExerciseSessionTest, F5HintComesWithTheFirstWrongTypedAnswerOnly)
+{
+    QStringList infos;
+    callbacks.info = [&infos](const QString &text) { infos << text; };
+    Wypeln_Tab_Cw(store, options, {fixture::Haus});
+    ExerciseSession s(store, options, popups, answersSincePopup, callbacks);
+    s.Start(6);
+    s.CheckTypedAnswer(QStringLiteral("das Haus"));  // right: no hint
+    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_FALSE(s.hintF5Shown());
+    Wypeln_Tab_Cw(store, options, {fixture::Haus, fixture::Katze});
+    s.Start(6);
+    s.CheckTypedAnswer(QStringLiteral("x"));
+    s.Confirm();
+    s.CheckTypedAnswer(QStringLiteral("y"));
+    EXPECT_EQ(infos, QStringList{"Klawisz F5 wyświetli Twoją odpowiedź."});
+    EXPECT_TRUE(s.hintF5Shown());
+}
+
+TEST_F(ExerciseSessionTest, OnlyAWrongTypedOrGapAnswerCanBeAccepted)
+{
+    struct Case { const char *name; int kind; int item; bool typedWrong; };
+    const Case cases[] = {
+        {"wrong choice", 2, fixture::Haus, false},
+        {"wrong article", 7, fixture::Katze, false},
+        {"right typed answer", 6, fixture::Haus, false},
+        {"wrong typed answer", 6, fixture::Haus, true},
+        {"wrong gap answer", 12, fixture::HabeHunger, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExerciseSession &s = start({c.item}, c.kind);
+        switch (s.display().mode) {
+        case AnswerMode::Typed:
+            s.CheckTypedAnswer(c.typedWrong ? QStringLiteral("x") : s.expectedAnswer());
+            break;
+        case AnswerMode::Gaps:
+            s.CheckGapAnswers({QString(), QStringLiteral("x"), QString(), QString()});
+            break;
+        default:
+            s.CheckChoiceAnswer(s.choice().correct == 1 ? 2 : 1);
+            break;
+        }
+        const int correct = s.correctCount();
+        EXPECT_EQ(s.acceptButtonVisible(), c.typedWrong);
+        s.AcceptQAAnswer();
+        EXPECT_EQ(s.correctCount(), correct + (c.typedWrong ? 1 : 0));
+        EXPECT_EQ(cellOf(c.item, c.kind).Done, c.typedWrong || correct == 1 ? 1 : 0);
+    }
+}
+
+TEST_F(ExerciseSessionTest, WronglyAnsweredSlotComesBackOnTheNextPass)
+{
+    ExerciseSession &s = start({fixture::Haus, fixture::Katze, fixture::Hund}, 16);  // no shuffle below 5
+    QList<int> shown;
+    while (!s.finished()) {
+        shown << s.currentItem();
+        s.SelfAssessAnswer(!(s.currentItem() == fixture::Haus && shown.size() == 1));
+    }
+    EXPECT_EQ(shown, (QList<int>{fixture::Haus, fixture::Katze, fixture::Hund, fixture::Haus}));
+    EXPECT_EQ(s.itemTotal(), 3);
+    EXPECT_EQ(s.progress(), 75);  // 3 / (3 + 1)
+}
+
+TEST_F(ExerciseSessionTest, FeedbackTextFollowsTheKind)
+{
+    for (int i = fixture::Haus; i <= fixture::WoWohnst; ++i)
+        store.setItemComment(i, QStringLiteral("uwaga"));
+    struct Case { const char *name; int kind; int item; const char *typed; const char *feedback; const char *second; };
+    const Case cases[] = {
+        {"recognition: comment, meaning under the text", 1, fixture::Haus, nullptr, "uwaga", "dom"},
+        {"dictation", 5, fixture::Haus, "das Haus", "uwaga", "dom"},
+        {"article: meaning first", 7, fixture::Katze, nullptr, "kot<BR>uwaga", ""},
+        {"plural: meaning first", 8, fixture::Haus, "Häuser", "dom<BR>uwaga", ""},
+        {"alternative: the unit's text first", 6, fixture::Gehen, "laufen", "gehen<br>uwaga", ""},
+        {"gap alternative: what was typed", 12, fixture::HabeHunger, "hab", "Wpisano: hab<br>uwaga", ""},
+        {"translation: comment only", 6, fixture::Haus, "das Haus", "uwaga", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExerciseSession &s = start({c.item}, c.kind);
+        if (!c.typed)
+            s.CheckChoiceAnswer(s.choice().correct);
+        else if (c.kind == 12)
+            s.CheckGapAnswers({QString(), QString::fromUtf8(c.typed), QString(), QString()});
+        else
+            s.CheckTypedAnswer(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(s.lastAnswerCorrect());
+        EXPECT_EQ(s.feedbackText(), QString::fromUtf8(c.feedback));
+        EXPECT_EQ(s.secondMainLine(), QString::fromUtf8(c.second));
+    }
+    // Revealing a self-assessed kind shows the feedback before the assessment; kind 9 the
+    // meaning first.
+    ExerciseSession &s9 = start({fixture::Haus}, 9);
+    s9.RevealAnswer();
+    EXPECT_EQ(s9.feedbackText(), QStringLiteral("dom<BR>uwaga"));
+    EXPECT_EQ(s9.display().mainText, QStringLiteral("das Haus"));
+}
