@@ -104,15 +104,23 @@ TEST(SoundRecorder, DataAfterStopIsIgnored)
 TEST(Nagrywanie, OpensWithoutAMicrophoneAndCollectsTheCapture)
 {
     {
-        // No input device at all: the null device stands in and nothing is captured yet.
-        auto previous = setWaveInFactory([] { return std::make_unique<NullWaveInDevice>(); });
-        TNagrywanie recorder;
-        EXPECT_TRUE(recorder.Recorder().IsOpen());
-        EXPECT_FALSE(recorder.Recorder().Recording());
-        EXPECT_EQ(recorder.Flag, 0);
-        waitFor([] { return false; }, 20);
-        EXPECT_TRUE(recorder.Stream1().isEmpty());
-        setWaveInFactory(previous);
+        // No input device at all (as the program sees it with SKOLITOR_AUDIO=null): the default
+        // choice falls to the null device, the opening succeeds and nothing is captured yet.
+        const bool wasSet = qEnvironmentVariableIsSet("SKOLITOR_AUDIO");
+        const QByteArray previous = qgetenv("SKOLITOR_AUDIO");
+        qputenv("SKOLITOR_AUDIO", "null");
+        std::unique_ptr<TNagrywanie> recorder;
+        EXPECT_NO_THROW(recorder = std::make_unique<TNagrywanie>());
+        if (wasSet)
+            qputenv("SKOLITOR_AUDIO", previous);
+        else
+            qunsetenv("SKOLITOR_AUDIO");
+        ASSERT_TRUE(recorder);
+        EXPECT_TRUE(recorder->Recorder().IsOpen());
+        EXPECT_FALSE(recorder->Recorder().Recording());
+        EXPECT_EQ(recorder->Flag, 0);
+        waitFor([] { return false; }, 150); // longer than one 4,096-byte buffer takes to fill
+        EXPECT_TRUE(recorder->Stream1().isEmpty());
     }
     {
         soundtest::MemoryInput in;
