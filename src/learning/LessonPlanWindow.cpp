@@ -46,7 +46,7 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     KvResButton1 = road::MakeButton(this, QStringLiteral("×"), QRect(W - 36, 9, 22, 22), TKvResButton::roz22);
 
     l_stat = new TAALabel(this);
-    l_stat->setGeometry(24, 52, 370, 62);
+    l_stat->setGeometry(24, 50, 370, 62);
     l_stat->setWordWrap(true);
     l_stat->setTransparent(true);
     l_stat->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
@@ -81,7 +81,9 @@ TForm8::~TForm8()
 void TForm8::Wypeln_Tab_Cw()
 {
     const lesson::LessonOptions options = lesson::CurrentLessonOptions();
-    l_stat->setCaption(lesson::Wypeln_Tab_Cw(m_store, options, lesson::CurrentLessonItems()));
+    // The text breaks its lines with LF CR; one break on screen for each.
+    QString stat = lesson::Wypeln_Tab_Cw(m_store, options, lesson::CurrentLessonItems());
+    l_stat->setCaption(stat.replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
     CB_Bez_powtorki->setVisible(options.newMaterialMode);
 }
 

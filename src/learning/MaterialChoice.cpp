@@ -31,7 +31,7 @@ namespace {
 
 constexpr int W = 1024, H = 768;
 constexpr int FrameX = 540, FrameW = 440;
-constexpr int FrameOpenTop = 300, FrameOpenHeight = 290;
+constexpr int FrameOpenTop = 324, FrameOpenHeight = 244;
 constexpr int FrameSteps = 10, FrameStep = 18;
 
 TAALabel *makeLabel(QWidget *parent, const QRect &r, int points, bool bold, const QString &caption)
@@ -99,37 +99,35 @@ TfrmWyborMaterialu::TfrmWyborMaterialu(QWidget *parent) : QDialog(parent, Qt::Wi
     Grupa->setShowCaption(true);
     Grupa->setGeometry(FrameX, FrameOpenTop, FrameW, FrameOpenHeight);
 
-    L1_GRUPA = makeLabel(Grupa, QRect(16, 34, 130, 18), 9, true, QStringLiteral("Poziom"));
-    L2_GRUPA = makeLabel(Grupa, QRect(156, 34, 130, 18), 9, true, QStringLiteral("Typ"));
-    L3_GRUPA = makeLabel(Grupa, QRect(296, 34, 130, 18), 9, true, QStringLiteral("Jednostka"));
+    L1_GRUPA = makeLabel(Grupa, QRect(16, 46, 130, 18), 9, true, QStringLiteral("Poziom"));
+    L2_GRUPA = makeLabel(Grupa, QRect(156, 46, 130, 18), 9, true, QStringLiteral("Typ"));
+    L3_GRUPA = makeLabel(Grupa, QRect(296, 46, 130, 18), 9, true, QStringLiteral("Jednostka"));
     for (int i = 0; i <= 4; ++i) {
         RadioPoziom_GRUPA[i] = road::MakeCheckBox(Grupa, QString::fromUtf8(LevelCaptions[i]),
-                                                  QRect(16, 58 + 24 * i, 136, 20), 1);
+                                                  QRect(16, 70 + 22 * i, 136, 20), 1);
         RadioPoziom_GRUPA[i]->setObjectName(QStringLiteral("RadioPoziom%1_GRUPA").arg(i));
     }
     for (int i = 0, row = 0; i <= 6; ++i) {
         if (i == 5)
             continue;
         RadioTyp_GRUPA[i] = road::MakeCheckBox(Grupa, QString::fromUtf8(PartCaptions[i]),
-                                               QRect(156, 58 + 24 * row++, 136, 20), 2);
+                                               QRect(156, 70 + 22 * row++, 136, 20), 2);
         RadioTyp_GRUPA[i]->setObjectName(QStringLiteral("RadioTyp%1_GRUPA").arg(i));
     }
     for (int i = 0; i <= 3; ++i) {
         RadioJednostka_GRUPA[i] = road::MakeCheckBox(Grupa, QString::fromUtf8(KindCaptions[i]),
-                                                     QRect(296, 58 + 24 * i, 136, 20), 3);
+                                                     QRect(296, 70 + 22 * i, 136, 20), 3);
         RadioJednostka_GRUPA[i]->setObjectName(QStringLiteral("RadioJednostka%1_GRUPA").arg(i));
     }
-    ilosc_GRUPA = makeLabel(Grupa, QRect(16, 206, 408, 20), 9, false, QString());
-    btnAccept_GRUPA = road::MakeButton(Grupa, QStringLiteral("Nauka "), QRect(16, 238, 160, 32));
+    ilosc_GRUPA = makeLabel(Grupa, QRect(16, 208, 270, 20), 9, false, QString());
+    btnAccept_GRUPA = road::MakeButton(Grupa, QStringLiteral("Nauka "), QRect(296, 200, 128, 32));
 
-    btnExpand_GRUPA = road::MakeButton(this, QStringLiteral("+ Rozwiń"), QRect(FrameX + FrameW - 110, FrameOpenTop + 8, 96, 22),
-                                       TKvResButton::roz22);
-    btnCollaps_GRUPA = road::MakeButton(this, QStringLiteral("- Zwiń"), QRect(FrameX + FrameW - 110, FrameOpenTop + 8, 96, 22),
-                                        TKvResButton::roz22);
+    btnExpand_GRUPA = road::MakeButton(this, QStringLiteral("+ Rozwiń"), QRect(FrameX + FrameW - 118, FrameOpenTop + 8, 104, 32));
+    btnCollaps_GRUPA = road::MakeButton(this, QStringLiteral("- Zwiń"), QRect(FrameX + FrameW - 118, FrameOpenTop + 8, 104, 32));
     btnCollaps_GRUPA->move(btnCollaps_GRUPA->x(), btnExpand_GRUPA->y());
 
-    KvResButton7 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(820, 690, 170, 32));
-    KvResButton6 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(820, 728, 170, 22), TKvResButton::roz22);
+    KvResButton7 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(820, 686, 170, 32));
+    KvResButton6 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(820, 726, 170, 32));
     KvResButton3 = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
     KvResButton4 = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
 

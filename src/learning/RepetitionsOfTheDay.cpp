@@ -56,8 +56,17 @@ TfrmPowtorki::TfrmPowtorki(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
     L_Ile_teraz->setCaption(dayrep::CountLabelText());
     // The count list lies over the gap of "Teraz powtarzam ... jednostek.".
     CB_Ile_teraz = new QComboBox(this);
-    CB_Ile_teraz->setGeometry(142, 106, 64, 24);
-    CB_Ile_teraz->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
+    CB_Ile_teraz->setFont(SkinFont(QStringLiteral("Tahoma"), 8));
+    {
+        // Over the blanks between "Teraz powtarzam" and "jednostek.", one blank kept each side.
+        const QString text = dayrep::CountLabelText();
+        const int gapStart = int(text.indexOf(QStringLiteral("  ")));
+        const int gapEnd = int(text.lastIndexOf(QStringLiteral("  "))) + 2;
+        const QFontMetrics fm(L_Ile_teraz->font());
+        const int x = L_Ile_teraz->x() + fm.horizontalAdvance(text.left(gapStart + 1));
+        const int w = fm.horizontalAdvance(text.mid(gapStart + 1, gapEnd - gapStart - 2));
+        CB_Ile_teraz->setGeometry(x, 106, std::max(w, 48), 22);
+    }
 
     K_import = road::MakeButton(this, QStringLiteral("Statystyka"), QRect(24, 152, 130, 32));
     KvResButton3 = road::MakeButton(this, QStringLiteral("Anuluj"), QRect(202, 152, 120, 32));

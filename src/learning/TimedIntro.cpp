@@ -82,7 +82,7 @@ TForm33::TForm33(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
 
     K_Next = road::MakeButton(this, QStringLiteral(">>>"), QRect(452, 460, 120, 32));
 
-    k_opcje = road::MakeButton(this, QStringLiteral("Opcje"), QRect(40, 690, 130, 32));
+    k_opcje = road::MakeButton(this, QStringLiteral("Opcje"), QRect(40, 686, 130, 32));
     l1 = makeLabel(this, QRect(190, 660, 150, 20), SkinFont(QStringLiteral("Tahoma"), 9), QStringLiteral("Pokaż kolejne:"));
     CB_Nast = new QComboBox(this);
     CB_Nast->setGeometry(190, 684, 130, 24);
@@ -98,9 +98,9 @@ TForm33::TForm33(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
                        static_cast<QWidget *>(cb_tlum)})
         w->hide();
 
-    btn_Anuluj = road::MakeButton(this, QStringLiteral("Zakończ"), QRect(820, 652, 170, 32));
-    KvResButton4 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(820, 690, 170, 32));
-    KvResButton5 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(820, 728, 170, 22), TKvResButton::roz22);
+    btn_Anuluj = road::MakeButton(this, QStringLiteral("Zakończ"), QRect(820, 646, 170, 32));
+    KvResButton4 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(820, 686, 170, 32));
+    KvResButton5 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(820, 726, 170, 32));
     KvResButton3 = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
     B_Zamknij = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
 

@@ -287,7 +287,7 @@ TEST_F(LessonRoad, NewMaterialThenTheSameWordsComeBackAsRepetitionsOnTheirDay)
               actOnLesson(w);
           });
     ASSERT_TRUE(lessonStarted);
-    EXPECT_EQ(planStat, QStringLiteral("Wybrano 10 w tym:\n\rsłówka: 10\n\r"));
+    EXPECT_EQ(planStat, QStringLiteral("Wybrano 10 w tym:\nsłówka: 10\n"));
     EXPECT_GE(planRowsAtStart, 3);
     EXPECT_GE(exercisesRun, 3);
     for (int kind : kindsRun)
