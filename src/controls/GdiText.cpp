@@ -41,6 +41,10 @@ LineMetrics lineMetrics(const QFont &font)
             m.descent = qMax(m.descent, int(std::lround(winDescent * raw.pixelSize() / em)));
         }
     }
+    // The substitute faces draw some accented capitals above their win ascent (Ż, Ć, Ó of a
+    // caption would lose their marks at the top of a line): the line reaches their top.
+    const int accentTop = -fm.tightBoundingRect(QStringLiteral("ŻÓŚĆŃŹÉÈÊÂÎÖÜÀÁĘÑ")).top();
+    m.ascent = qMax(m.ascent, accentTop);
     cache.insert(key, m);
     return m;
 }
@@ -110,7 +114,12 @@ void layOut(QTextLayout &layout, const QFont &font, const QRect &rect, const QSt
         else
             line.setNumColumns(int(t.size()));
         line.setPosition(QPointF(0, y + lm.ascent - line.ascent()));
-        const int w = int(std::ceil(line.naturalTextWidth()));
+        // A line is as wide as the text extent of its characters (trailing break spaces left
+        // out), so that aligned and measured text agree with WideTextWidth.
+        QString lineText = t.mid(line.textStart(), line.textLength());
+        while (!lineText.isEmpty() && (lineText.back().isSpace() || lineText.back() == QChar::LineSeparator))
+            lineText.chop(1);
+        const int w = QFontMetrics(font).horizontalAdvance(lineText);
         out.lines << QRectF(0, y, w, out.lineHeight);
         out.width = qMax(out.width, w);
         y += out.lineHeight;
