@@ -14,6 +14,7 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/AnswerDialog.h"
+#include "learning/CoreLessonStore.h"
 #include "learning/CommentDialog.h"
 #include "learning/EditItemDialog.h"
 #include "learning/ExamplesBrowser.h"
@@ -558,4 +559,79 @@ TEST_F(ExdlgWindows, ExamplesBrowserPageIconsAndSearch)
     shot(f, "informacja_no_hit");
     key(f, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(ExdlgWindows, PopupRotationOverTheBasePopupFiles)
+{
+    // Three pop-ups of a base (pictures, maxims, facts), read from their files; one data line
+    // of each of the first two names a file outside its folder.
+    ASSERT_TRUE(install.copyFixture(QStringLiteral("exdialogs/base"), QStringLiteral("db/en")));
+    popups::LoadPopups();
+    ASSERT_EQ(popups::PopupZd1Count, 3);
+    ASSERT_EQ(popups::PopupSentCount, 2);
+    ASSERT_EQ(popups::PopupFactCount, 2);
+    for (int k = 1; k <= settings::kPopupCount; ++k) {
+        settings::OptPopupEnabled[k] = true;
+        settings::OptPopupEvery[k] = 0;
+        settings::PopupCountdown[k] = 0;
+    }
+    settings::PopupKindIndex = 1;
+    exercise::PopupRotation rotation = lesson::CurrentPopupRotation();
+
+    QStringList seen;
+    QRect picture;
+    for (int pause = 0; pause < 6; ++pause) {
+        const exercise::PopupChoice c = exercise::ShowBonusPopup(rotation);
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w) {
+                seen << QStringLiteral("none");
+                return;
+            }
+            if (w == Form16) {
+                seen << QStringLiteral("16:") + Form16->L_Opis->Caption()
+                            + (Form16->Image2->isVisible() ? QStringLiteral(" +picture") : QString());
+                if (Form16->Image2->isVisible()) {
+                    picture = Form16->Image2->geometry();
+                    shot(Form16, "form16_fixture_picture");
+                }
+            } else if (w == Form18) {
+                seen << QStringLiteral("18:") + Form18->L_Ang->Caption()
+                            + (Form18->recordingPath().isEmpty() ? QString() : QStringLiteral(" +recording"));
+            } else if (w == Form38) {
+                seen << QStringLiteral("38:") + Form38->L_Ang->Caption();
+            }
+            static_cast<QDialog *>(w)->reject();
+        });
+        ShowPopupWindow(c);
+    }
+    const QStringList expected = {
+        QStringLiteral("18:Carpe diem. +recording"),
+        QStringLiteral("38:Słowo „robot” pochodzi z języka czeskiego."),
+        QStringLiteral("16:Zamek na wzgórzu +picture"),
+        QStringLiteral("18:Hostile line here"),        // "..\..\evil.wav" is never played
+        QStringLiteral("16:Nazwa spoza folderu"),      // "..\..\passwd" shows no picture
+        QStringLiteral("18:Carpe diem. +recording"),  // entries wrap
+    };
+    EXPECT_EQ(seen, expected);
+    // 1800 x 1500 fits 1024 x 768 in both directions (a width-only fit would be 828 high).
+    EXPECT_EQ(picture.size(), QSize(876, 730));
+    EXPECT_EQ(picture.topLeft(), QPoint((1024 - 876) / 2, (768 - 730) / 2));
+
+    lesson::StorePopupRotation(rotation);
+    EXPECT_EQ(settings::PopupKindIndex, 2);
+    EXPECT_EQ(settings::OptPopupEvery[2], 1);
+}
+
+TEST_F(ExdlgWindows, F1OfTheKindsDialogOpensItsHelpPage)
+{
+    QStringList pages;
+    itemdialogs::SetHelpHandler([&pages](const QString &page) { pages << page; });
+    TForm30 *d = window(Form30);
+    KindsDialogItem = 0;
+    d->show();
+    key(d->ListBox1, Qt::Key_F1);
+    EXPECT_EQ(pages, QStringList{QStringLiteral("vokabarium.html")});
+    d->reject();
+    itemdialogs::SetHelpHandler(nullptr);
 }
