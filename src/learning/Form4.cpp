@@ -690,7 +690,7 @@ void TForm4::updateStatistics()
     Statystyka->setShowPowtorki(repeated);
     Statystyka->setPowtorki(lessonlists::NewMaterialMode ? 0 : r.repetitionNo);
     const QDate last = platform::dateFromTDateTime(r.lastDate);
-    Statystyka->setOstataniaPowtorka(repeated && last.isValid() ? QLocale().toString(last, QLocale::ShortFormat)
+    Statystyka->setOstataniaPowtorka(repeated && last.isValid() ? QLocale(QLocale::Polish, QLocale::Poland).toString(last, QLocale::ShortFormat)
                                                                 : QString());
 }
 

@@ -695,6 +695,7 @@ TEST_F(ExwinWindow, KeyboardLettersAndCorrectionNotes)
     EXPECT_EQ(wordbase::ItemCorrectionText[first], QStringLiteral("Uwaga: sprawdzić"));
     EXPECT_TRUE(form->Edit_Kor->text().isEmpty());  // the next unit's own note
     form->close();
+    EXPECT_TRUE(QFileInfo::exists(paths::BaseDir + "korekta_dane.txt"));
     wordbase::CorrectionMode = false;
     wordbase::ClearCorrections();
 }
@@ -763,4 +764,32 @@ TEST_F(ExwinWindow, LeavingFromAnExerciseClosesTheOpenLessonPlanToo)
     repetitions::ClearRepetitions();
     EXPECT_EQ(repetitions::LoadUserRepetitions(), 1);
     Form8 = nullptr;
+}
+
+TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
+{
+    QString longText;
+    for (int i = 0; i < 30; ++i)
+        longText += QStringLiteral("Guten Morgen lieber Nachbar ");
+    wordbase::ItemText[fixture::GutenMorgen] = longText.trimmed() + QLatin1Char('.');
+    repetitions::TRepetitionRec &r = repetitions::Repetitions[fixture::GutenMorgen];
+    r.Code = 60003;
+    r.RepetitionNo = 3;
+    r.LastDate = fixture::Today - 4;
+    repetitions::RepetitionMax = fixture::GutenMorgen;
+    lessonlists::LessonItems[1] = fixture::GutenMorgen;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    lessonlists::NewMaterialMode = false;  // the notebook of a repetition
+    open(13);
+    ASSERT_EQ(form->session()->currentItem(), fixture::GutenMorgen);
+    EXPECT_LT(form->mainTextPointSize(), 14);
+    EXPECT_GE(form->mainTextPointSize(), 2);
+    EXPECT_TRUE(form->Kzapomnij_GRUPA->isEnabled());
+    EXPECT_TRUE(form->Statystyka->ShowPowtorki());
+    EXPECT_EQ(form->Statystyka->Powtorki(), 3);
+    EXPECT_EQ(form->Statystyka->OstataniaPowtorka(), QStringLiteral("8.12.2026"));
+    save(113);
+    form->close();
 }
