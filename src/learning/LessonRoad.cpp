@@ -52,6 +52,17 @@ void RunExerciseWindow()
         if (RoadHooks.skin.Handle)
             ApplySkinModule(Form4, RoadHooks.skin);
     }
+    // What the exercise window asks of the windows around it, where nobody has wired it yet.
+    Form4Hooks &h = Form4->hooks;
+    if (!h.showHelp && RoadHooks.showHelp)
+        h.showHelp = RoadHooks.showHelp;
+    if (!h.minimise && RoadHooks.minimise)
+        h.minimise = RoadHooks.minimise;
+    if (!h.planClosing)
+        h.planClosing = [] {
+            if (Form8 && Form8->isVisible())
+                Form8->reject();
+        };
     Form4->exec();
 }
 

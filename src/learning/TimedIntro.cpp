@@ -187,7 +187,8 @@ void TForm33::showItem()
     if (!path.isEmpty())
         sound::PreReadFile(path);
     setBackground();
-    raise();
+    if (!isActiveWindow())
+        raise();
     const quint64 generation = m_generation;
     QPointer<TForm33> self(this);
     if (!path.isEmpty()) {
