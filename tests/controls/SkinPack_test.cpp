@@ -186,6 +186,15 @@ TEST(SkinPack, FixedSizePicturesFitTheirControls)
         {"RAMKA4_05_S", {14, 40}},           {"TAB_H_01", {11, 23}},
         {"BB01_P", {4, 48}},                 {"G01_N_9_1", {4, 4}},
         {"G04_D_9_6", {4, 14}},              {"BLUE_ARROW", {40, 70}},
+        {"DIAL01_B", {2, 2}},                {"DIAL09_W", {2, 2}},
+        {"WYKRES_BG", {259, 90}},            {"WYKRES_00", {70, 86}},
+        {"WYKRES_100", {70, 86}},            {"ZESZYT_SEP", {150, 4}},
+        {"ZESZYT_OK", {18, 18}},             {"ZESZYT_XFA", {18, 18}},
+        {"PREZ_ZNAK_ZAPYTANIA", {133, 32}},  {"PREZ_ZNAK_ZAP_WPISAC", {115, 33}},
+        {"PREZ_KOSTKA1_01_VAR", {6, 26}},    {"PREZ_KOSTKA1_03_VAR", {6, 26}},
+        {"PREZ_RAMKA_WPISANY_01", {24, 34}}, {"PREZ_RAMKA_WPISANY_03", {6, 34}},
+        {"PREZ_KOSTKA1_04", {39, 39}},       {"KLAW_01", {12, 23}},
+        {"KLAW_09", {12, 8}},                {"KLAW_X_H", {26, 14}},
     };
     for (const Want &w : wants)
         EXPECT_EQ(skin::PictureSize(h, QLatin1String(w.name)), w.size) << w.name;
@@ -194,4 +203,9 @@ TEST(SkinPack, FixedSizePicturesFitTheirControls)
     // The title bar's figure sits inside the 50-pixel bar at (15, 5).
     EXPECT_LE(skin::PictureSize(h, "BELKA_LUDZIK_K_6").height() + 5, 50);
     EXPECT_EQ(skin::PictureSize(h, "BELKA_BODY").height(), 50);
+    // A key face fits its 22 x 23 cell; the pie strip holds the frames 0..12 of 22 x 22.
+    EXPECT_LE(skin::PictureSize(h, "KLAW_B_N").width(), 22);
+    EXPECT_LE(skin::PictureSize(h, "KLAW_B_N").height(), 23);
+    EXPECT_EQ(skin::PictureSize(h, "TORCIK").height(), 22);
+    EXPECT_GE(skin::PictureSize(h, "TORCIK").width(), 13 * 22);
 }
