@@ -10,10 +10,12 @@
 #include "core/Random.h"
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
+#include "core/UnitFiles.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/CoreLessonStore.h"
+#include "learning/LessonPlan.h"
 #include "learning/LessonSimulation.h"
 
 #include <gtest/gtest.h>
@@ -193,4 +195,54 @@ TEST_F(CoreLessonTest, TodayIsAWholeDay)
 {
     core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(15, 30)));
     EXPECT_EQ(TodayAsDay(), fixture::Today);
+}
+
+TEST_F(CoreLessonTest, CommentsAndCorrectionNotesWithSeparatorsKeepTheFieldsOfTheirFiles)
+{
+    // A comment typed with "=" and "#" goes into the changed-units file; read back, the
+    // unit's other fields are where they were.
+    CoreLessonStore store;
+    const LessonOptions options = CurrentLessonOptions();
+    Wypeln_Tab_Cw(store, options, {fixture::Haus});
+    exercise::PopupRotation popups;
+    int since = 0;
+    exercise::ExerciseSession session(store, options, popups, since);
+    session.Start(16);
+    wordbase::ItemHintR[fixture::Haus] = QStringLiteral("h...");
+    wordbase::ItemHintW[fixture::Haus] = QStringLiteral("d... H...");
+    ASSERT_TRUE(session.SetComment(QStringLiteral("Plural: Haus=Häuser # Vorsicht")));
+    EXPECT_EQ(wordbase::CommentsChanged, 1);
+    ASSERT_TRUE(wordbase::SaveChangedItems().ok);
+    wordbase::ItemComment[fixture::Haus].clear();
+    wordbase::ItemMeaning[fixture::Haus].clear();
+    wordbase::ItemHintR[fixture::Haus].clear();
+    wordbase::ItemHintW[fixture::Haus].clear();
+    wordbase::LoadItemFile(install.path() + "user/sb_z_u.kurs", true, 1);  // reads the "de" file
+    EXPECT_EQ(wordbase::ItemComment[fixture::Haus], QStringLiteral("Plural: Haus#Häuser # Vorsicht"));
+    EXPECT_EQ(wordbase::ItemMeaning[fixture::Haus], QStringLiteral("dom"));
+    EXPECT_EQ(wordbase::ItemText[fixture::Haus], QStringLiteral("das Haus"));
+    EXPECT_EQ(wordbase::ItemHintR[fixture::Haus], QStringLiteral("h..."));
+    EXPECT_EQ(wordbase::ItemHintW[fixture::Haus], QStringLiteral("d... H..."));
+
+    // Correction notes with "=" go into the corrections file and come back whole.
+    const QString exeDir = paths::ExeDir;
+    paths::ExeDir = install.path();
+    paths::SetBaseAndUser(QStringLiteral("kurs"), install.path() + "user/");
+    QDir().mkpath(paths::BaseDir);
+    CorrectionNotes n;
+    n.text = QStringLiteral("zmienić: a=b");
+    n.hint = QStringLiteral("x=y");
+    n.marks[3] = true;
+    StoreCorrectionNotes(fixture::Katze, n);
+    const bool saved = wordbase::SaveCorrections().ok;
+    wordbase::ClearCorrections();
+    wordbase::LoadCorrections();
+    paths::ExeDir = exeDir;
+    ASSERT_TRUE(saved);
+    const CorrectionNotes back = LoadCorrectionNotes(fixture::Katze);
+    EXPECT_EQ(back.text, QStringLiteral("zmienić: a#b"));
+    EXPECT_EQ(back.hint, QStringLiteral("x#y"));
+    EXPECT_TRUE(back.marks[3]);
+    EXPECT_FALSE(back.marks[1]);
+    wordbase::ClearCorrections();
 }
