@@ -54,6 +54,20 @@ TEST(KvKlawiaturka, ClickOnAKeyReportsItsNumberAndNothingBetweenKeys)
 
 namespace {
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 QImage icon(int h)
 {
     QImage img(16, h, QImage::Format_ARGB32);
@@ -101,6 +115,17 @@ TEST(KvOdpList, HoverAndMarks)
     QSignalSpy clicked(&list, &TKvOdpList::clicked);
     QTest::mouseMove(&list, laid[1].box.center());
     EXPECT_EQ(list.HotItem, 2);
+    EXPECT_EQ(list.cursor().shape(), Qt::PointingHandCursor);
+    {
+        // Before the choice a new hot answer is repainted at once.
+        QCoreApplication::processEvents();
+        PaintCounter paints(&list);
+        QTest::mouseMove(&list, laid[0].box.center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.HotItem, 1);
+        EXPECT_GT(paints.count, 0);
+        QTest::mouseMove(&list, laid[1].box.center());
+    }
     EXPECT_EQ(list.Layout()[1].background, controls::AnswerBackground::Grey);
     QTest::mouseClick(&list, Qt::LeftButton, {}, laid[1].box.center());
     EXPECT_EQ(clicked.count(), 1);
@@ -114,9 +139,15 @@ TEST(KvOdpList, HoverAndMarks)
     EXPECT_EQ(marked[3].icon, controls::AnswerIcon::None);
     list.grab();
 
-    // After the choice the mouse still moves HotItem.
+    // After the choice the mouse still moves HotItem, but the list is not repainted for it and
+    // the cursor stays the arrow.
+    QCoreApplication::processEvents();
+    PaintCounter paints(&list);
     QTest::mouseMove(&list, laid[3].box.center());
+    QCoreApplication::processEvents();
     EXPECT_EQ(list.HotItem, 4);
+    EXPECT_EQ(paints.count, 0);
+    EXPECT_EQ(list.cursor().shape(), Qt::ArrowCursor);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&list, &leave);
     EXPECT_EQ(list.HotItem, -1);
