@@ -1021,7 +1021,7 @@ void TForm4::Timer1Timer()
 
 void TForm4::finishTake()
 {
-    if (!m_take.running())
+    if (!m_take.StartEnding())
         return;
     Timer1->stop();
     text::DelayMs(20);

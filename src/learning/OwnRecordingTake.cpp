@@ -9,7 +9,16 @@ bool OwnRecordingTake::Begin()
     if (m_running)
         return false;
     m_running = true;
+    m_ending = false;
     m_usable = false;
+    return true;
+}
+
+bool OwnRecordingTake::StartEnding()
+{
+    if (!m_running || m_ending)
+        return false;
+    m_ending = true;
     return true;
 }
 
@@ -18,6 +27,7 @@ OwnRecordingTake::End OwnRecordingTake::Finish(int lengthMs)
     if (!m_running)
         return End::NotRunning;
     m_running = false;
+    m_ending = false;
     m_usable = lengthMs >= MinLengthMs;
     return m_usable ? End::Usable : End::TooShort;
 }

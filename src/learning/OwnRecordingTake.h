@@ -17,6 +17,10 @@ public:
 
     // False when a take is already running (a second press starts nothing).
     bool Begin();
+    // Claims the end of the running take before it is stopped and measured (which may run
+    // the event loop); false when no take runs or its end is already under way, so the
+    // release of the button and the timer never end one take twice.
+    bool StartEnding();
     // Ends the running take with its measured length; a second end of the same take is
     // NotRunning and changes nothing.
     End Finish(int lengthMs);
@@ -30,6 +34,7 @@ public:
 
 private:
     bool m_running = false;
+    bool m_ending = false;
     bool m_usable = false;
 };
 

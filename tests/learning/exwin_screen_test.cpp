@@ -174,7 +174,11 @@ TEST(ExwinTake, EndsOnceAndRefusesShortTakes)
     EXPECT_EQ(t.Finish(479), OwnRecordingTake::End::TooShort);
     EXPECT_FALSE(t.usable());
     EXPECT_TRUE(t.Begin());
+    EXPECT_TRUE(t.StartEnding());
+    EXPECT_FALSE(t.StartEnding());  // the timer while the release is still saving the take
+    EXPECT_TRUE(t.running());
     EXPECT_EQ(t.Finish(480), OwnRecordingTake::End::Usable);
+    EXPECT_FALSE(t.StartEnding());
     EXPECT_EQ(t.Finish(480), OwnRecordingTake::End::NotRunning);  // the timer after the release
     EXPECT_TRUE(t.usable());
     EXPECT_EQ(OwnRecordingTake::TooShortMessage(),

@@ -556,9 +556,15 @@ TEST_F(ExwinWindow, OwnRecordingEndsOnceAndRefusesShortTakes)
     EXPECT_FALSE(form->recordingMade());
     EXPECT_FALSE(form->k_play_nagrane->isVisible());
 
-    // The 15-second timer ends the take; the release that follows ends nothing more.
+    // The 15-second timer ends the take; a release while the take is being saved, and the
+    // release that follows, end nothing more.
     takeLength = 15000;
     played.clear();
+    form->hooks.stopRecording = [&] {
+        ++stops;
+        QTest::mouseRelease(form->K_nagraj, Qt::LeftButton, {}, centre);
+        return takeLength;
+    };
     QTest::mousePress(form->K_nagraj, Qt::LeftButton, {}, centre);
     form->Timer1Timer();
     QTest::mouseRelease(form->K_nagraj, Qt::LeftButton, {}, centre);
