@@ -1,7 +1,6 @@
 #include "LessonSimulation.h"
 
 #include "LessonPlan.h"
-#include "RepetitionUpdate.h"
 
 #include <QHash>
 
@@ -107,8 +106,10 @@ SimulationReport LessonSimulation::Run(const QList<int> &lessonItems, const Lear
         report.exercises.append(ex);
         LessonKindIndex = 0;
     }
+    // The plan closes as its window does: the update (skipped only when it was not asked
+    // for), the summary decision and the saving decision.
     if (updateRepetitions)
-        repetition::UpdateRepetitions(m_store, m_options, today);
+        report.closing = CloseLessonPlan(m_store, m_options, today, false, true);
     return report;
 }
 

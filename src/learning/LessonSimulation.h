@@ -3,6 +3,7 @@
 // turn by a scripted learner, the plan is closed and the repetition records are updated.
 // Tests compare the records and results it leaves; the benchmark times it.
 #include "ExerciseSession.h"
+#include "LessonPlan.h"
 #include "LessonOptions.h"
 #include "LessonStore.h"
 
@@ -41,6 +42,7 @@ struct SimulationReport
     QList<SimulatedAnswer> answers;
     QList<SimulatedExercise> exercises;
     bool emptyPlan = false;
+    PlanClosing closing;  // the plan's closing, when the repetitions were updated
 };
 
 // Decides the learner's move for `item` in `kind`; `attempt` counts the times the unit was

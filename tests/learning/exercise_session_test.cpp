@@ -624,3 +624,31 @@ TEST_F(ExerciseSessionTest, FeedbackTextFollowsTheKind)
     EXPECT_EQ(s9.feedbackText(), QStringLiteral("dom<BR>uwaga"));
     EXPECT_EQ(s9.display().mainText, QStringLiteral("das Haus"));
 }
+
+TEST_F(ExerciseSessionTest, ShuffleAtTheStartStaysWithinTheTableEvenWithAStaleSessionCount)
+{
+    // The lesson list of an earlier lesson still says 300 units; the table has 5.
+    lessonlists::SessionCount = 300;
+    Wypeln_Tab_Cw(store, options, {1, 2, 3, 4, 5});
+    for (int s = 6; s <= 12; ++s) {
+        SlotItems[s] = 900 + s;
+        ExerciseTable[s].fill(TExerciseSlot{1, 7, 0});
+    }
+    for (int seed = 1; seed <= 20; ++seed) {
+        core::seedRandom(seed);
+        ExerciseSession s(store, options, popups, answersSincePopup, callbacks);
+        s.Start(16);
+        QSet<int> first;
+        for (int slot = 1; slot <= 5; ++slot) {
+            first.insert(SlotItems[slot]);
+            EXPECT_EQ(ExerciseTable[slot][16].Remaining, 1);
+            EXPECT_EQ(ExerciseTable[slot][16].Attempts, 0);
+        }
+        EXPECT_EQ(first, (QSet<int>{1, 2, 3, 4, 5}));
+        for (int slot = 6; slot <= 12; ++slot) {
+            EXPECT_EQ(SlotItems[slot], 900 + slot);
+            EXPECT_EQ(ExerciseTable[slot][16].Attempts, 7);
+        }
+    }
+    lessonlists::SessionCount = 0;
+}

@@ -65,6 +65,13 @@ TEST(LessonSimulation, FixtureLessonLeavesTheExpectedRecordsAndResults)
     for (int s = 1; s <= SlotCount; ++s)
         for (int k = 1; k <= KindCount; ++k)
             EXPECT_EQ(ExerciseTable[s][k].Remaining, 0);
+    // The finished plan stays open, every row grey, until it is closed: then the update,
+    // the summary (something was answered) and the saving of the repetition file.
+    EXPECT_FALSE(report.emptyPlan);
+    EXPECT_EQ(BuildPlanRows().selected, -1);
+    EXPECT_TRUE(report.closing.updated);
+    EXPECT_TRUE(report.closing.showSummary);
+    EXPECT_TRUE(report.closing.saveRepetitions);
 
     // Verdicts of the special moves.
     int accepted = 0, acceptedLater = 0;
