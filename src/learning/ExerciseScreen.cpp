@@ -164,6 +164,10 @@ ScreenView DescribeScreen(const ExerciseSession &s, const lesson::ItemView &item
         if (correct.isEmpty())
             v.correctShown = false;
     }
+    // The listening kinds show the meaning as the main text's second line.
+    if ((kind == 1 || kind == 5) && !item.meaning.isEmpty())
+        v.mainText = v.mainText.isEmpty() ? plainHtml(item.meaning)
+                                          : v.mainText + QStringLiteral("<br>") + plainHtml(item.meaning);
     v.listShown = choice;
     v.listMarked = choice;
     v.okShown = true;

@@ -654,10 +654,7 @@ void TForm4::updateFeedback()
     bool example = false;
     if (shown) {
         const lesson::ItemView it = currentItemView();
-        const int kind = m_session->currentKind();
-        if ((kind == 1 || kind == 5) && !it.meaning.isEmpty())
-            markup = it.meaning + QStringLiteral("<br>");
-        markup += m_session->feedbackText();
+        markup = m_session->feedbackText();
         if (m_fullTranslation && !it.sentSynonyms.isEmpty())
             markup += QStringLiteral("<br><i>") + text::SearchKey(it.sentSynonyms) + QStringLiteral("</i>");
         const bool wantExamples = (m_options.foreignLanguage == 1 && it.partOfSpeech != 5) || m_options.foreignLanguage >= 2;

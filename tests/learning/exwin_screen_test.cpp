@@ -286,6 +286,16 @@ TEST(ExwinScreen, ScreenOfEachStateFollowsTheSession)
     EXPECT_TRUE(v.acceptShown);
     EXPECT_FALSE(v.typedFieldShown);
 
+    // Kind 5: the meaning comes as the main text's second line after the answer.
+    ExerciseSession d(store, options, popups, since);
+    d.Start(5);
+    const lesson::ItemView dictated = store.item(d.currentItem());
+    EXPECT_TRUE(DescribeScreen(d, dictated, 2).mainText.isEmpty());
+    d.CheckTypedAnswer(d.expectedAnswer());
+    v = DescribeScreen(d, dictated, 2);
+    EXPECT_EQ(v.mainText, dictated.meaning.toHtmlEscaped());
+    EXPECT_TRUE(v.correctShown);
+
     // Kind 3: reveal puts the foreign text in the main text and shows both buttons.
     ExerciseSession r(store, options, popups, since);
     r.Start(3);
