@@ -68,8 +68,9 @@ QImage frameModel(const SkinManifestEntry &e)
     return img;
 }
 
-// The model board: left column for the definitions, two halves split by a narrow gutter,
-// rows 40 pixels high, 30-pixel head and foot, a 53-pixel right edge.
+// The model board: a tinted left column where the word tiles are dropped, the middle where
+// the definitions are written (two halves and a 14-pixel joint, cut so the board takes any
+// width), rows 40 pixels high, 30-pixel head and foot, a 53-pixel right edge.
 QImage puzzleModel()
 {
     const int W = 558, rows = 3, H = rows * 40 + 60;
@@ -97,18 +98,8 @@ QImage puzzleModel()
     for (int i = 0; i <= rows; ++i)
         p.drawLine(1, 30 + i * 40, W - 54, 30 + i * 40);
     p.drawLine(W - 53, 1, W - 53, H - 2);
-    // The gutter between the halves, 14 pixels wide at x = 339.
-    const int mid = 339;
-    p.fillRect(QRect(mid, 1, 14, H - 2), QColor(246, 249, 251));
-    p.setPen(pal::Mix(pal::Accent, Qt::white, 0.7));
-    p.drawLine(mid, 1, mid, H - 2);
-    p.drawLine(mid + 13, 1, mid + 13, H - 2);
-    // Small joints where rows meet the gutter.
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::Mix(pal::Accent, Qt::white, 0.45));
-    for (int i = 0; i <= rows; ++i)
-        p.drawEllipse(QPointF(mid + 7, 30 + i * 40), 3, 3);
+    // The definitions are written across both halves of the middle, over the joint at
+    // x = 339: the joint pieces continue the rows without a seam or a mark of their own.
     return img;
 }
 
