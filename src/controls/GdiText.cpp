@@ -101,6 +101,14 @@ void layOut(QTextLayout &layout, const QFont &font, const QRect &rect, const QSt
     if (flags & DT_EXPANDTABS)
         opt.setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char('x')) * 8);
     layout.setTextOption(opt);
+    const QFontMetrics fm(font);
+    const double overhang = qMax(0.0, -QFontMetricsF(font).minRightBearing());
+    auto lineExtent = [&](const QTextLine &line) {
+        QString s = t.mid(line.textStart(), line.textLength());
+        while (!s.isEmpty() && (s.back().isSpace() || s.back() == QChar::LineSeparator))
+            s.chop(1);
+        return fm.horizontalAdvance(s);
+    };
     layout.beginLayout();
     out.lineHeight = lm.ascent + lm.descent;
     out.width = 0;
@@ -109,17 +117,20 @@ void layOut(QTextLayout &layout, const QFont &font, const QRect &rect, const QSt
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        if (wrap)
-            line.setLineWidth(qMax(1, rect.width()));
-        else
+        // DrawText breaks by the text extent alone (whole pixels, the advance rounded); Qt also
+        // counts the overhang of a line's last letter. Allow for the overhang, then take the
+        // line back to Qt's own measure when its extent does not fit after all.
+        if (wrap) {
+            const int width = qMax(1, rect.width());
+            line.setLineWidth(width + 0.5 + overhang);
+            if (overhang > 0 && lineExtent(line) > width)
+                line.setLineWidth(width + 0.5);
+        } else
             line.setNumColumns(int(t.size()));
         line.setPosition(QPointF(0, y + lm.ascent - line.ascent()));
         // A line is as wide as the text extent of its characters (trailing break spaces left
         // out), so that aligned and measured text agree with WideTextWidth.
-        QString lineText = t.mid(line.textStart(), line.textLength());
-        while (!lineText.isEmpty() && (lineText.back().isSpace() || lineText.back() == QChar::LineSeparator))
-            lineText.chop(1);
-        const int w = QFontMetrics(font).horizontalAdvance(lineText);
+        const int w = lineExtent(line);
         out.lines << QRectF(0, y, w, out.lineHeight);
         out.width = qMax(out.width, w);
         y += out.lineHeight;

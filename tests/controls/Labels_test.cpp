@@ -84,6 +84,26 @@ TEST(TUniLabel, NormalCaptionIsReadAsUtf16Units)
     EXPECT_EQ(l.width(), WideTextWidth(l.font(), l.DisplayText()));
 }
 
+TEST(TUniLabel, AutoSizedWrappedTextKeepsItsOneLineAndShowsEveryWord)
+{
+    // Sized to the one-line text extent, a wrapping label must not push its last word to a
+    // second line that its height then cuts off.
+    const char16_t *texts[] = {u"A & B ab", u"Plik", u"Środek", u"das Mädchen, la niña, il ragazzo",
+                               u"Powtórki dnia", u"девочка и мальчик", u"Zażółć gęślą jaźń"};
+    for (int pt : {8, 10, 12}) {
+        for (const char16_t *t : texts) {
+            TUniLabel l;
+            l.setFont(SkinFont("Tahoma", pt));
+            l.setWordWrap(true);
+            l.setAutoSize(true);
+            l.setCaption(QString::fromUtf16(t));
+            EXPECT_EQ(l.height(), WideTextHeight(l.font(), l.Caption())) << pt << " " << QString::fromUtf16(t).toStdString();
+            const QRect lines = WideCalcTextRect(l.font(), l.rect(), l.Caption(), DT_WORDBREAK);
+            EXPECT_EQ(lines.height(), l.height()) << pt << " " << QString::fromUtf16(t).toStdString();
+        }
+    }
+}
+
 TEST(TAlignLabel, ThreeLinesOnASmallCardThenEllipsis)
 {
     TAlignLabel l;
