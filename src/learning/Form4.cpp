@@ -10,6 +10,7 @@
 #include "PopupsWindows.h"
 
 #include "ExampleSentences.h"
+#include "ExerciseFonts.h"
 #include "ExerciseClosing.h"
 #include "ExerciseTable.h"
 #include "GapSentenceLayout.h"
@@ -98,120 +99,8 @@ controls::TZestaw letterSet(int language)
     }
 }
 
-QFont mainFont(int points)
-{
-    return SkinFont(dbparams::FontName.isEmpty() ? QStringLiteral("Arial") : dbparams::FontName, points,
-                              true);
-}
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------
-FeedbackPanel::FeedbackPanel(QWidget *parent) : QWidget(parent)
-{
-    setFont(SkinFont(QStringLiteral("Verdana"), 9));
-}
-
-void FeedbackPanel::setMarkup(const QString &markup)
-{
-    m_markup = markup;
-    m_lines = exercise::ParseFeedbackMarkup(markup);
-    m_first = 0;
-    update();
-}
-
-QString FeedbackPanel::plainText() const
-{
-    return exercise::FeedbackPlainText(m_lines);
-}
-
-void FeedbackPanel::scrollBy(int lines)
-{
-    m_first = std::clamp(m_first + lines, 0, std::max(0, int(m_lines.size()) - 1));
-    update();
-}
-
-void FeedbackPanel::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(rect(), QColor(255, 255, 255, 200));
-    p.setPen(QColor(0xB9, 0xC9, 0xD8));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QFontMetrics base(font());
-    int y = 6;
-    for (int i = m_first; i < m_lines.size() && y < height(); ++i) {
-        int x = 8;
-        for (const exercise::FeedbackRun &r : m_lines[i]) {
-            QFont f = r.foreign ? mainFont(9) : font();
-            f.setBold(r.bold || r.foreign);
-            f.setItalic(r.italic);
-            p.setFont(f);
-            p.setPen(r.foreign ? QColor(0x1F, 0x4E, 0x79) : QColor(Qt::black));
-            const QFontMetrics fm(f);
-            p.drawText(x, y + fm.ascent(), r.text);
-            x += fm.horizontalAdvance(r.text);
-        }
-        y += base.height() + 2;
-    }
-}
-
-// ---------------------------------------------------------------------------------------
-GapSentenceFrame::GapSentenceFrame(QWidget *parent) : QWidget(parent)
-{
-    setFont(mainFont(12));
-    for (int i = 1; i <= 3; ++i) {
-        E_Wpis[i] = new QLineEdit(this);
-        E_Wpis[i]->setObjectName(QStringLiteral("E_Wpis%1").arg(i));
-        E_Wpis[i]->setFont(mainFont(11));
-        E_Wpis[i]->hide();
-    }
-}
-
-void GapSentenceFrame::setSentence(const exercise::GapSentence &sentence, const QString &meaning)
-{
-    const QFontMetrics fm(font());
-    const QFontMetrics meaningMetrics(meaningFont());
-    const int lineHeight = std::max(fm.height() + 10, 30);
-    const auto pieces = exercise::LayoutGapSentence(
-        sentence, meaning, width(), lineHeight, [&fm](const QString &w) { return fm.horizontalAdvance(w); },
-        [&meaningMetrics](const QString &w) { return meaningMetrics.horizontalAdvance(w); });
-    m_words.clear();
-    for (int i = 1; i <= 3; ++i)
-        E_Wpis[i]->hide();
-    for (const exercise::PlacedGapPiece &piece : pieces) {
-        if (piece.gap >= 1) {
-            QLineEdit *e = E_Wpis[piece.gap];
-            e->setGeometry(piece.rect.x(), piece.rect.y() + 2, exercise::GapFieldWidth, piece.rect.height() - 4);
-            e->clear();
-            e->show();
-        } else {
-            m_words.append({piece.rect, piece.text, piece.gap < 0});
-        }
-    }
-    update();
-}
-
-QFont GapSentenceFrame::meaningFont() const
-{
-    QFont f = font();
-    f.setBold(false);
-    f.setItalic(true);
-    f.setPointSize(std::max(8, f.pointSize() - 2));
-    return f;
-}
-
-void GapSentenceFrame::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(rect(), QColor(255, 255, 255, 190));
-    for (const Word &w : m_words) {
-        p.setFont(w.meaning ? meaningFont() : font());
-        p.setPen(w.meaning ? QColor(0x55, 0x55, 0x55) : QColor(Qt::black));
-        p.drawText(w.rect, Qt::AlignLeft | Qt::AlignVCenter, w.text);
-    }
-}
 
 // ---------------------------------------------------------------------------------------
 TForm4::TForm4(QWidget *parent) : QDialog(parent)
@@ -252,13 +141,13 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
 
     ListaODP = new TKvOdpList(this);
     ListaODP->setGeometry(110, 240, 540, 250);
-    ListaODP->setFont(mainFont(12));
+    ListaODP->setFont(exercise::MainTextFont(12));
     ListaODP->installEventFilter(this);
 
     E_Wpisana = new QLineEdit(this);
     E_Wpisana->setObjectName(QStringLiteral("E_Wpisana"));
     E_Wpisana->setGeometry(160, 250, 440, 34);
-    E_Wpisana->setFont(mainFont(13));
+    E_Wpisana->setFont(exercise::MainTextFont(13));
 
     DXRamka2 = new GapSentenceFrame(this);
     DXRamka2->setGeometry(60, 126, 640, 150);
@@ -268,7 +157,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
 
     l_Poprawna = new TUniLabel(this);
     l_Poprawna->setGeometry(60, 290, 640, 40);
-    l_Poprawna->setFont(mainFont(13));
+    l_Poprawna->setFont(exercise::MainTextFont(13));
     l_Poprawna->setTextAlignH(TUniLabel::alCenter);
     l_Poprawna->setWordWrap(true);
     l_Poprawna->setFontColor(QColor(0x1F, 0x4E, 0x79));
@@ -571,7 +460,7 @@ void TForm4::setMainText(const QString &html)
     if (html == L_main->text() && !html.isEmpty())
         return;
     L_main->setText(html);
-    QFont f = mainFont(14);
+    QFont f = exercise::MainTextFont(14);
     const QFontMetrics fm(f);
     const int textWidth = fm.horizontalAdvance(QString(html).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
     const int size = exercise::FitMainTextSize(textWidth, L_main->width(), fm.lineSpacing(), L_main->height());

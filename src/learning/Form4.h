@@ -6,7 +6,8 @@
 #include "CoreLessonStore.h"
 #include "ExerciseScreen.h"
 #include "ExerciseSession.h"
-#include "FeedbackMarkup.h"
+#include "FeedbackPanel.h"
+#include "GapSentenceFrame.h"
 #include "OwnRecordingTake.h"
 
 #include <QDialog>
@@ -57,46 +58,6 @@ struct Form4Hooks
     std::function<void()> startRecording;
     // Stops the take, saves it to the learner's take file and returns its length in ms.
     std::function<int()> stopRecording;
-};
-
-// The feedback panel (L_przyklad_pb): the markup drawn line by line, scrolled by lines.
-class FeedbackPanel : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit FeedbackPanel(QWidget *parent = nullptr);
-    void setMarkup(const QString &markup);
-    QString markup() const { return m_markup; }
-    QString plainText() const;
-    void scrollBy(int lines);
-    int firstLine() const { return m_first; }
-    int lineCount() const { return int(m_lines.size()); }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    QString m_markup;
-    QList<QList<exercise::FeedbackRun>> m_lines;
-    int m_first = 0;
-};
-
-// The sentence of kind 12 with its gap fields in place.
-class GapSentenceFrame : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit GapSentenceFrame(QWidget *parent = nullptr);
-    QLineEdit *E_Wpis[4] = {};  // 1..3
-    void setSentence(const exercise::GapSentence &sentence, const QString &meaning);
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    QFont meaningFont() const;
-    struct Word { QRect rect; QString text; bool meaning; };
-    QList<Word> m_words;
 };
 
 class TForm4 : public QDialog
