@@ -2,6 +2,7 @@
 // over a fixture base in the data core's tables, for every exercise kind of a lesson, then
 // the booked exercise table, the results table and the repetition file after closing.
 #include "FixtureLesson.h"
+#include "learning/FeedbackPanel.h"
 #include "TempInstall.h"
 #include "controls/FontFaces.h"
 #include "controls/KvOdpList.h"
@@ -660,6 +661,14 @@ TEST_F(ExwinWindow, FeedbackShowsTheCommentAndAnExampleWithItsKeys)
     EXPECT_FALSE(form->k_tlum->isVisible());
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_EQ(helpPages, QStringList{QStringLiteral("jak.html")});
+    QTest::mouseClick(form->btn_dn_, Qt::LeftButton);
+    EXPECT_EQ(form->L_przyklad_pb->firstLine(), 1);
+    QTest::mouseClick(form->btn_up_, Qt::LeftButton);
+    EXPECT_EQ(form->L_przyklad_pb->firstLine(), 0);
+    QTest::mouseClick(form->btnCollapse, Qt::LeftButton);
+    EXPECT_FALSE(form->Grupa->isVisible());
+    QTest::mouseClick(form->btnExpand, Qt::LeftButton);
+    EXPECT_TRUE(form->Grupa->isVisible());
     QTest::keyClick(form.get(), Qt::Key_Return);
     EXPECT_TRUE(form->endScreen());
     form->close();
