@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
+#include "learning/LessonRoad.h"
 #include "platform/FilePath.h"
 #include "shell/ExitBox.h"
 #include "shell/HeaderBar.h"
@@ -217,8 +218,12 @@ void TForm1::runMenuEntry(int entry)
     }
 }
 
+void TForm1::AALabel3Click()
+{
+    OpenRepetitionsOfTheDay();
+}
+
 // Entries whose screens have not landed yet do nothing.
-void TForm1::AALabel3Click() {}
 
 void TForm1::btn_cwiczeniaClick()
 {
@@ -231,7 +236,7 @@ void TForm1::btn_cwiczeniaClick()
             QStringLiteral("Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!"));
         return;
     }
-    // The material choice opens here once it has landed.
+    OpenMaterialChoice();
 }
 
 void TForm1::K_cwiczeniaClick() {}
@@ -285,15 +290,25 @@ bool SaveUserData(TForm1 *form)
     return shell::SaveLearnerData();
 }
 
-bool RunExitBox()
+bool AskExitBox()
 {
     ExitDialogResult = 0;
     if (Form24)
         Form24->exec();
-    if (ExitDialogResult != 1)
-        return false;
+    return ExitDialogResult == 1;
+}
+
+void QuitProgram()
+{
     if (Form1)
         Form1->close();
     shell::RequestTerminate();
+}
+
+bool RunExitBox()
+{
+    if (!AskExitBox())
+        return false;
+    QuitProgram();
     return true;
 }

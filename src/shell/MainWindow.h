@@ -88,3 +88,7 @@ bool SaveUserData(TForm1 *form);
 // The exit box; on "Tak" the main window is closed (saving the learner's data) and the
 // program ends. True when the program is ending.
 bool RunExitBox();
+// Only the question of the exit box: true for "Tak".
+bool AskExitBox();
+// Closes the main window (saving the learner's data) and ends the program.
+void QuitProgram();

@@ -2,8 +2,16 @@
 
 #include "controls/ControlsInit.h"
 #include "core/Paths.h"
+#include "learning/Form4.h"
+#include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoad.h"
+#include "learning/LessonSummaryWindow.h"
+#include "learning/MaterialChoice.h"
+#include "learning/RepetitionsOfTheDay.h"
+#include "learning/TimedIntro.h"
 #include "shell/Backdrop.h"
 #include "shell/ExitBox.h"
+#include "shell/HeaderBar.h"
 #include "shell/HelpViewer.h"
 #include "shell/InfoBox.h"
 #include "shell/LoginScreen.h"
@@ -65,15 +73,44 @@ std::vector<Screen> &screens()
     static std::vector<Screen> list = {
         screen("Form1", Form1),
         screen("Form20", Form20),
+        screen("Form4", Form4),
         screen("Form5", Form5),
+        screen("Form8", Form8),
         screen("Form22", Form22),
         screen("Form24", Form24),
         screen("Form28", Form28),
         screen("Form29", Form29),
+        screen("Form31", Form31),
         screen("frmLogowanie", frmLogowanie),
+        screen("frmWyborMaterialu", frmWyborMaterialu),
+        screen("frmPowtorki", frmPowtorki),
+        screen("Form33", Form33),
         screen("frmProgress", frmProgress),
     };
     return list;
+}
+
+// What the windows of the other subsystems need from the shell: the skin, the title-bar
+// fill-in, the help viewer, the exit box, minimising. Set once the main window exists, before
+// those windows are made.
+void wireLowerWindows()
+{
+    RoadHooks.skin = Form1->SkinModule;
+    RoadHooks.fillHeaderBar = [](TKvBelka *bar) { FillHeaderBar(bar); };
+    RoadHooks.showHelp = [](const QString &page) { ShowHelpViewer(page); };
+    RoadHooks.askExit = [] { return RunExitBox(); };
+    RoadHooks.minimise = [] { MinimizeApplication(); };
+}
+
+// The exercise window asks and quits in two steps, so that it can close the lesson between.
+void wireExerciseWindow()
+{
+    if (!Form4)
+        return;
+    Form4->hooks.showHelp = [](const QString &page) { ShowHelpViewer(page); };
+    Form4->hooks.askExit = [] { return AskExitBox(); };
+    Form4->hooks.quitProgram = [] { QuitProgram(); };
+    Form4->hooks.minimise = [] { MinimizeApplication(); };
 }
 
 ShellMessages g_shellMessages;
@@ -114,10 +151,12 @@ CreateResult CreateScreens(const QString &programFile)
                 return CreateResult::SkinMissing;
             }
             Form1->WordListOffered = false;
+            wireLowerWindows();
         } else if (Form1) {
             ApplySkinModule(w, Form1->SkinModule);
         }
     }
+    wireExerciseWindow();
     // From now on the shell's own boxes carry the data core's messages.
     core::setMessages(previous ? previous : &g_shellMessages);
     return CreateResult::Ok;
