@@ -2,12 +2,20 @@
 
 #include "controls/ControlsInit.h"
 #include "core/Paths.h"
+#include "learning/AnswerDialog.h"
+#include "learning/CommentDialog.h"
+#include "learning/EditItemDialog.h"
+#include "learning/ExamplesBrowser.h"
 #include "learning/Form4.h"
+#include "learning/KindsDialog.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"
+#include "learning/PopupsWindows.h"
+#include "learning/PronunciationPopup.h"
 #include "learning/RepetitionsOfTheDay.h"
+#include "learning/StatisticsDialog.h"
 #include "learning/TimedIntro.h"
 #include "shell/Backdrop.h"
 #include "shell/ExitBox.h"
@@ -75,16 +83,26 @@ std::vector<Screen> &screens()
         screen("Form20", Form20),
         screen("Form4", Form4),
         screen("Form5", Form5),
+        screen("Form6", Form6),
+        screen("Form7", Form7),
         screen("Form8", Form8),
+        screen("Form16", Form16),
+        screen("Form38", Form38),
         screen("Form22", Form22),
         screen("Form24", Form24),
+        screen("Form25", Form25),
+        screen("Form27", Form27),
         screen("Form28", Form28),
         screen("Form29", Form29),
+        screen("Form30", Form30),
+        screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
+        screen("Form18", Form18),
         screen("frmLogowanie", frmLogowanie),
         screen("frmWyborMaterialu", frmWyborMaterialu),
         screen("frmPowtorki", frmPowtorki),
         screen("Form33", Form33),
+        screen("Form36", Form36),
         screen("frmProgress", frmProgress),
     };
     return list;
