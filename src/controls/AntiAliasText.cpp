@@ -7,16 +7,6 @@
 
 namespace {
 
-QFont doubled(const QFont &f)
-{
-    QFont big = f;
-    if (f.pixelSize() > 0)
-        big.setPixelSize(f.pixelSize() * 2);
-    else
-        big.setPointSizeF(f.pointSizeF() * 2);
-    return big;
-}
-
 // Averages every 2 x 2 block of the premultiplied layer (sum shifted right by 2).
 QImage boxFilter(const QImage &big, int w, int h)
 {
@@ -56,8 +46,11 @@ void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text)
         return;
     QImage big = layer(w, h);
     {
+        // The layer is drawn at twice the scale with the canvas font, so that the text keeps
+        // exactly the line height and the letter positions it was measured with.
         QPainter p(&big);
-        p.setFont(doubled(Canvas.font()));
+        p.scale(2, 2);
+        p.setFont(Canvas.font());
         p.setPen(Canvas.pen().color());
         WideTextOut(p, 0, 0, Text);
     }
@@ -73,12 +66,16 @@ void DrawAntiAliasTextRect(QPainter &Canvas, const QRect &Rect, int X, int Y, co
         return;
     QImage big = layer(w, h);
     {
+        // Twice the scale with the canvas font: the lines break where the text was measured
+        // (WideCalcTextRect at the canvas font) and keep its line height, so a rectangle
+        // measured for the text holds every line whole.
         QPainter p(&big);
-        p.setFont(doubled(Canvas.font()));
+        p.scale(2, 2);
+        p.setFont(Canvas.font());
         p.setPen(Canvas.pen().color());
         // The layer covers the rectangle; the text is laid out in it from one pixel to the left.
-        QRect inBig(-2, 0, 2 * w + 2, 2 * h);
-        WideDrawText(p, inBig, Text, Flags & ~unsigned(DT_CALCRECT));
+        QRect inLayer(-1, 0, w + 1, h);
+        WideDrawText(p, inLayer, Text, Flags & ~unsigned(DT_CALCRECT));
     }
     Canvas.drawImage(Rect.left() + X, Rect.top() + Y, boxFilter(big, w, h));
 }

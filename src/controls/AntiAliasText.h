@@ -1,6 +1,7 @@
 #pragma once
-// Anti-aliased text by supersampling: the text is drawn at twice the font size and every
-// 2 x 2 block is averaged back into one pixel. The text is drawn in the painter's font with
+// Anti-aliased text by supersampling: the text is drawn at twice the size (the canvas font
+// under a doubled scale, so lines break and stand exactly where the text was measured) and
+// every 2 x 2 block is averaged back into one pixel. The text is drawn in the painter's font with
 // its pen colour. Pixels where no text falls are left as they were: the doubled text is drawn
 // on a transparent layer, averaged with its coverage, and laid over the canvas, which gives
 // the average of the four covering sub-pixels over any background and works on any paint

@@ -104,3 +104,35 @@ TEST(DrawAntiAliasText, KeepsTheAccentsOfCapitals)
     EXPECT_LT(accented, plain - 1);
     EXPECT_GE(accented, 0);
 }
+
+// Wrapped into the rectangle measured for it, the anti-aliased text keeps the lines of the
+// plain layout: the same number of lines, the last one with its descenders.
+TEST(DrawAntiAliasTextRect, KeepsEveryLineOfTheMeasuredRectangle)
+{
+    const QString text = QStringLiteral("Nie udało się zapisać pliku z wynikami. Sprawdź, czy dysk nie jest pełny.");
+    for (const char *face : {"Tahoma", "Verdana", "Trebuchet MS"}) {
+        for (int pt : {8, 10, 12, 14}) {
+            const QFont font = SkinFont(QString::fromLatin1(face), pt);
+            const QRect r = WideCalcTextRect(font, QRect(20, 10, 200, 10), text, DT_WORDBREAK);
+            QImage plain = canvas(), aa = canvas();
+            {
+                QPainter p(&plain);
+                p.setFont(font);
+                p.setPen(Qt::black);
+                QRect rr = r;
+                WideDrawText(p, rr, text, DT_WORDBREAK);
+            }
+            {
+                QPainter p(&aa);
+                p.setFont(font);
+                p.setPen(Qt::black);
+                DrawAntiAliasTextRect(p, r, 0, 0, text, DT_WORDBREAK);
+            }
+            const QRect a = changed(aa), b = changed(plain);
+            ASSERT_FALSE(a.isEmpty());
+            EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1) << face << " " << pt << ": " << a.bottom() << " vs " << b.bottom();
+            EXPECT_LE(std::abs(a.top() - b.top()), 1) << face << " " << pt;
+            EXPECT_LE(std::abs(a.right() - b.right()), 2) << face << " " << pt;
+        }
+    }
+}
