@@ -181,24 +181,54 @@ void dialogs()
         save(h, QString::fromLatin1(d.name));
         delete h;
     }
-    const char *const icons[] = {"error", "question", "information", "exclamation"};
+    // Each message box as the program shows it: a caption, a message and buttons that fit
+    // its icon.
+    struct Box
+    {
+        const char *name;
+        const char *caption;
+        const char *text;
+        bool question;
+    };
+    const Box boxes[] = {
+        {"error", "Błąd", "Nie udało się zapisać pliku z wynikami. Sprawdź, czy dysk nie jest pełny.", false},
+        {"question", "Pytanie", "Czy na pewno chcesz zakończyć pracę z programem?", true},
+        {"information", "Informacja", "Lekcja została zapisana. Do zobaczenia jutro!", false},
+        {"exclamation", "Uwaga", "Nie wybrano żadnego słówka do nauki.", false},
+    };
     for (int i = 0; i < 4; ++i) {
         for (int bs = 0; bs < 2; ++bs) {
-            QWidget *h = host(QSize(440, 200), Light);
+            const int W = 440, H = bs ? 230 : 200;
+            QWidget *h = host(QSize(W, H), Light);
             auto *form = new QWidget(h);
-            form->setGeometry(12, 12, 440, 200);
+            form->setGeometry(12, 12, W, H);
             auto *mb = new TKvMsgBoxWindow(form);
             mb->setIcon(TKvMsgBoxWindow::TIconType(i));
             mb->setBelkaSize(bs ? TKvDialogWindow::bs60 : TKvDialogWindow::bs40);
-            mb->setCaption(QStringLiteral("Informacja"));
+            mb->setCaption(QString::fromUtf8(boxes[i].caption));
             auto *text = new TAALabel(form);
             const QRect r = mb->MessageRect();
             text->setGeometry(r.left(), r.top() + 8, r.width(), 40);
-            text->setWordWrap(true);
-            text->setCaption(QStringLiteral("Czy na pewno chcesz zakończyć pracę z programem?"));
             text->setFont(SkinFont(QStringLiteral("Tahoma"), 10));
             text->setFontColor(QColor(60, 66, 72));
-            save(h, QStringLiteral("msgbox_%1_%2").arg(QLatin1String(icons[i]), bs ? QStringLiteral("bs60") : QStringLiteral("bs40")));
+            text->setWordWrap(true);
+            text->setAutoSize(true);
+            text->setCaption(QString::fromUtf8(boxes[i].text));
+            const int count = boxes[i].question ? 2 : 1;
+            for (int k = 0; k < count; ++k) {
+                auto *b = new TKvResButton(form);
+                b->setRozmiar(TKvResButton::roz32);
+                b->setGeometry(W - 25 - (count - k) * 115 + 5, H - 46, 110, 32);
+                b->setFontColor(QColor(40, 48, 56));
+                if (boxes[i].question) {
+                    b->setCaption(k ? QStringLiteral("Nie") : QStringLiteral("Tak"));
+                    b->setGlyph(skin::Picture(skinModule.Handle, k ? QStringLiteral("GLYPH_CLOSE") : QStringLiteral("GLYPH_CHECK")));
+                } else {
+                    b->setCaption(QStringLiteral("OK"));
+                    b->setGlyph(skin::Picture(skinModule.Handle, QStringLiteral("GLYPH_OK")));
+                }
+            }
+            save(h, QStringLiteral("msgbox_%1_%2").arg(QLatin1String(boxes[i].name), bs ? QStringLiteral("bs60") : QStringLiteral("bs40")));
             delete h;
         }
     }
