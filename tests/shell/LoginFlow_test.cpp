@@ -2,6 +2,10 @@
 #include "ShellTestSupport.h"
 
 #include "core/UserSettings.h"
+#include "core/WordBase.h"
+#include "learning/LessonRoad.h"
+#include "learning/MaterialChoice.h"
+#include "learning/RepetitionsOfTheDay.h"
 #include "platform/Cp1250.h"
 #include "shell/LoginTiles.h"
 #include "shell/MenuEntryArea.h"
@@ -239,4 +243,38 @@ TEST(MainWindow, HoverFrameExitBoxAndTooFewItems)
     clickButton(Form1->KvResButton1);
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(TerminateRequested());
+}
+
+TEST(MainWindow, RepetitionsAndNewMaterialOpenTheLessonRoad)
+{
+    ShellFixture f;
+    f.createWindows();
+    settings::HintF1Shown = true;
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Ewa"));
+    ASSERT_TRUE(frmLogowanie->LoginUser(lineOf("Ewa"), QString()));
+
+    bool repetitionsShown = false;
+    QTimer::singleShot(0, [&] {
+        repetitionsShown = frmPowtorki && frmPowtorki->isVisible();
+        if (frmPowtorki)
+            frmPowtorki->reject();
+    });
+    Form1->runMenuEntry(1);
+    EXPECT_TRUE(repetitionsShown);
+
+    // Ten words in the tables: the material choice opens.
+    for (int i = 1; i <= 10; ++i)
+        wordbase::ItemType[i] = wordbase::TypeWord;
+    wordbase::ItemCount = 10;
+    bool choiceShown = false;
+    QTimer::singleShot(0, [&] {
+        choiceShown = frmWyborMaterialu && frmWyborMaterialu->isVisible();
+        if (frmWyborMaterialu)
+            frmWyborMaterialu->reject();
+    });
+    Form1->runMenuEntry(2);
+    EXPECT_TRUE(choiceShown);
+    wordbase::ClearWordBase();
+    DestroyLessonRoadWindows();
 }
