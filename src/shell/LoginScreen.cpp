@@ -130,9 +130,6 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
 
 void TfrmLogowanie::LoadBaseList()
 {
-    const QString previous = Cb_Baza->currentIndex() >= 0 && Cb_Baza->currentIndex() < baseFolders.size()
-                                 ? baseFolders[Cb_Baza->currentIndex()]
-                                 : QString();
     Cb_Baza->clear();
     baseFolders.clear();
     const QString db = platform::joinFolder(paths::ExeDir, u"db");
@@ -146,8 +143,7 @@ void TfrmLogowanie::LoadBaseList()
         Cb_Baza->addItem(name);
         baseFolders.append(folder);
     }
-    const int keep = baseFolders.indexOf(previous);
-    Cb_Baza->setCurrentIndex(keep >= 0 ? keep : (baseFolders.isEmpty() ? -1 : 0));
+    Cb_Baza->setCurrentIndex(baseFolders.isEmpty() ? -1 : 0);
 }
 
 void TfrmLogowanie::RefreshTiles()
