@@ -6,7 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace shell;
 
@@ -29,6 +33,33 @@ TEST(StartSequence, SecondCopyEndsWithCodeZeroAndNoWindow)
         qunsetenv("XDG_RUNTIME_DIR");
     else
         qputenv("XDG_RUNTIME_DIR", previous);
+}
+
+// The built program, started while another copy holds the lock, ends at once with code 0.
+TEST(StartSequence, SecondStartOfTheBuiltProgramEndsWithCodeZero)
+{
+    const QString program = QStringLiteral(SKOLITOR_BINARY_DIR "/app/skolitor");
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "the program has not been built";
+    TempInstall runtime;
+    SingleInstance first;
+    ASSERT_TRUE(first.acquire(runtime.path() + QStringLiteral("SkolitorTobik60Vokabarium-%1.lock").arg(uint(getuid()))));
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", QDir::toNativeSeparators(runtime.path()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const bool ended = second.waitForFinished(20000);
+    if (!ended) {
+        second.kill();
+        second.waitForFinished(5000);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
 }
 
 TEST(StartSequence, ScreensAreMadeInTheProgramsOrderMainWindowFirst)
