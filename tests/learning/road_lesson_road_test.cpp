@@ -17,6 +17,7 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/RepetitionFile.h"
+#include "core/Session.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
 #include "learning/ExerciseTable.h"
@@ -35,6 +36,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +68,21 @@ const roadtest::Unit Words[] = {
 };
 
 // Answers the exercise window rightly, one action per call; false when nothing was to do.
+bool answerExerciseWindow(TForm4 *form);
+
+bool answerOrTell(TForm4 *form)
+{
+    if (answerExerciseWindow(form))
+        return true;
+    static int told = 0;
+    if (told++ < 3 && form->session())
+        ADD_FAILURE() << "no answer for kind " << form->session()->currentKind() << " mode "
+                      << int(form->session()->display().mode) << " check " << form->B_Sprawdz->isVisible()
+                      << " know " << form->B_Umiesz->isVisible() << " ok " << form->B_OK->isVisible()
+                      << " given " << form->session()->answerGiven();
+    return false;
+}
+
 bool answerExerciseWindow(TForm4 *form)
 {
     if (form->endScreen()) {
@@ -100,9 +117,29 @@ bool answerExerciseWindow(TForm4 *form)
         QTest::keyClicks(form->E_Wpisana, s->expectedAnswer());
         QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
         return true;
+    case exercise::AnswerMode::Gaps: {
+        QLineEdit *fields[] = {nullptr, form->E_Wpis1, form->E_Wpis2, form->E_Wpis3};
+        for (int g = 1; g <= 3; ++g)
+            if (!s->gaps().gapAnswers[g].isEmpty())
+                QTest::keyClicks(fields[g], s->gaps().gapAnswers[g]);
+        QTest::mouseClick(form->B_OK, Qt::LeftButton);
+        return true;
+    }
     default:
         return false;
     }
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + QDir(from).relativeFilePath(src);
+        if (!QDir().mkpath(QFileInfo(dst).absolutePath()) || !QFile::copy(src, dst))
+            return false;
+    }
+    return true;
 }
 
 class LessonRoad : public ::testing::Test
@@ -194,14 +231,18 @@ protected:
         *step = [driver, weakStep] {
             if (driver->done)
                 return;
-            if (++driver->steps > 3000) {
-                ADD_FAILURE() << "the road did not end";
-                if (QWidget *w = QApplication::activeModalWidget())
-                    w->close();
-            } else if (auto next = weakStep.lock()) {
+            if (auto next = weakStep.lock())
                 QTimer::singleShot(5, [next] { (*next)(); });
+            QWidget *w = QApplication::activeModalWidget();
+            if (++driver->steps == 3000)
+                ADD_FAILURE() << "the road did not end at " << (w ? w->objectName().toStdString() : "-");
+            if (driver->steps >= 3000) {
+                // Stuck: close whatever is open until the starter returns.
+                if (w)
+                    w->close();
+                return;
             }
-            if (QWidget *w = QApplication::activeModalWidget())
+            if (w)
                 driver->act(w);
         };
         QTimer::singleShot(5, [step] { (*step)(); });
@@ -214,7 +255,7 @@ protected:
     bool actOnLesson(QWidget *w)
     {
         if (w == Form4)
-            return answerExerciseWindow(Form4);
+            return answerOrTell(Form4);
         if (w == Form8) {
             if (!planGrabbed) {
                 planGrabbed = true;
@@ -236,6 +277,12 @@ protected:
             QTest::mouseClick(Form31->b_zamknij, Qt::LeftButton);
             return true;
         }
+        // A pop-up between items: the learner reads it and closes it.
+        if (w != frmWyborMaterialu && w != frmPowtorki) {
+            popupsClosed.append(w->objectName());
+            w->close();
+            return true;
+        }
         return false;
     }
 
@@ -246,6 +293,7 @@ protected:
     LessonRoadHooks savedHooks;
     QStringList helpPages;
     QList<int> kindsRun;
+    QStringList popupsClosed;
     int exercisesRun = 0;
     bool planGrabbed = false;
     int planRowsAtStart = 0;
@@ -562,4 +610,82 @@ TEST_F(LessonRoad, TimedIntroductionPacesTheItemsAndStopsWhenClosed)
     for (int s = 1; s <= 2; ++s)
         for (int k = 1; k <= 20; ++k)
             EXPECT_EQ(lesson::ExerciseTable[s][k].Attempts, 0);
+}
+
+// The English sample course as a new learner meets it: ten new words through every kind the
+// plan holds, then, two days on, the same words among the repetitions of the day.
+TEST_F(LessonRoad, SampleCourseFirstLessonAndItsRepetitions)
+{
+    const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
+    ASSERT_TRUE(copyTree(app + "db/angielski/", install.path() + "db/angielski/"));
+    for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
+        ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
+    ASSERT_TRUE(session::LoadUserData(QStringLiteral("angielski"), install.path() + "1/"));
+    ASSERT_GT(wordbase::ItemCount, 600);
+    settings::HintF5Shown = true;
+    settings::OptSummaryAfterExercise = true;
+    settings::OptMaterialChoice = 0;
+    settings::OptUnitsNow = 0;
+    settings::OptLearningMode = 0;
+    planShot = QStringLiteral("sample_plan");
+    summaryShot = QStringLiteral("sample_summary");
+
+    bool started = false;
+    drive([] { OpenMaterialChoice(); },
+          [&](QWidget *w) {
+              if (w == frmWyborMaterialu) {
+                  if (!started) {
+                      started = true;
+                      grabTo(frmWyborMaterialu, QStringLiteral("sample_material_choice"));
+                      QTest::mouseClick(frmWyborMaterialu->Nauka1, Qt::LeftButton);
+                  } else {
+                      QTest::mouseClick(frmWyborMaterialu->KvResButton7, Qt::LeftButton);
+                  }
+                  return;
+              }
+              actOnLesson(w);
+          });
+    ASSERT_TRUE(started);
+    // Every kind the plan listed was run, and every row ended at 0.
+    EXPECT_EQ(kindsRun.size(), planRowsAtStart);
+    for (const lesson::PlanRow &row : Form8->rows().rows)
+        EXPECT_EQ(row.remaining, 0) << row.kind;
+    QList<int> learnt;
+    for (const repetition::SummaryRow &row : summaryRows)
+        if (wordbase::ItemType[row.item] != wordbase::TypeSentence)
+            learnt.append(row.item);
+    ASSERT_EQ(learnt.size(), 10);
+    for (int item : learnt)
+        EXPECT_EQ(repetitions::Repetitions[item].Interval, 2) << wordbase::ItemText[item].toStdString();
+
+    EXPECT_GE(kindsRun.size(), 5);
+
+    clock->set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    summaryRows.clear();
+    kindsRun.clear();
+    planGrabbed = false;
+    planShot = QStringLiteral("sample_plan_repetitions");
+    summaryShot = QStringLiteral("sample_summary_repetitions");
+    bool dialogSeen = false;
+    drive([] { OpenRepetitionsOfTheDay(); },
+          [&](QWidget *w) {
+              if (w == frmPowtorki) {
+                  if (!dialogSeen) {
+                      dialogSeen = true;
+                      QTest::mouseClick(frmPowtorki->b_ok, Qt::LeftButton);
+                  } else {
+                      QTest::mouseClick(frmPowtorki->KvResButton3, Qt::LeftButton);
+                  }
+                  return;
+              }
+              actOnLesson(w);
+          });
+    QList<int> repeated;
+    for (const repetition::SummaryRow &row : summaryRows)
+        repeated.append(row.item);
+    for (int item : learnt) {
+        EXPECT_TRUE(repeated.contains(item));
+        EXPECT_EQ(repetitions::Repetitions[item].RepetitionNo, 2);
+    }
+    EXPECT_TRUE(QFileInfo::exists(paths::UserDir + "angielski.p"));
 }
