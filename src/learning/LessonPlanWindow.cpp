@@ -102,7 +102,8 @@ void TForm8::Ustaw_cw()
     if (m_state.rows.selected < 0)
         ListBox1->clearSelection();
     B_Ok->setVisible(m_state.okVisible);
-    KvDialogWindow1->setCaption(m_state.caption);
+    // The window's own title; the frame keeps the caption its starter gave it.
+    setWindowTitle(m_state.caption);
     if (m_state.closeNow) {
         B_Ok->hide();
         if (isVisible())

@@ -262,6 +262,7 @@ protected:
                 grabTo(Form8, planShot);
                 planRowsAtStart = Form8->ListBox1->count();
                 planStat = Form8->l_stat->Caption();
+                planCaption = Form8->KvDialogWindow1->Caption();
             }
             if (Form8->B_Ok->isVisible())
                 QTest::mouseClick(Form8->B_Ok, Qt::LeftButton);
@@ -297,7 +298,7 @@ protected:
     int exercisesRun = 0;
     bool planGrabbed = false;
     int planRowsAtStart = 0;
-    QString planStat, planShot = QStringLiteral("plan"), summaryShot = QStringLiteral("summary");
+    QString planStat, planCaption, planShot = QStringLiteral("plan"), summaryShot = QStringLiteral("summary");
     QList<repetition::SummaryRow> summaryRows;
     QString clipboard;
 };
@@ -336,6 +337,7 @@ TEST_F(LessonRoad, NewMaterialThenTheSameWordsComeBackAsRepetitionsOnTheirDay)
           });
     ASSERT_TRUE(lessonStarted);
     EXPECT_EQ(planStat, QStringLiteral("Wybrano 10 w tym:\nsłówka: 10\n"));
+    EXPECT_EQ(planCaption, QStringLiteral("Nauka słówek"));
     EXPECT_GE(planRowsAtStart, 3);
     EXPECT_GE(exercisesRun, 3);
     for (int kind : kindsRun)
@@ -396,8 +398,10 @@ TEST_F(LessonRoad, NewMaterialThenTheSameWordsComeBackAsRepetitionsOnTheirDay)
                   }
                   return;
               }
-              if (w == Form8)
-                  EXPECT_EQ(Form8->KvDialogWindow1->Caption(), QStringLiteral("Rodzaje ćwiczeń"));
+              if (w == Form8) {
+                  EXPECT_EQ(Form8->KvDialogWindow1->Caption(), QStringLiteral("Powtórki"));
+                  EXPECT_EQ(Form8->windowTitle(), QStringLiteral("Rodzaje ćwiczeń"));
+              }
               actOnLesson(w);
           });
     EXPECT_FALSE(lessonlists::NewMaterialMode);
