@@ -208,7 +208,7 @@ void TForm8::done(int result)
 void TForm8::FormClose()
 {
     m_lastClosing = lesson::CloseLessonPlan(m_store, lesson::CurrentLessonOptions(), lesson::TodayAsDay(),
-                                            CB_Bez_powtorki->isVisible() && CB_Bez_powtorki->Checked(),
+                                            CB_Bez_powtorki->Checked(),
                                             settings::OptSummaryAfterExercise);
     if (m_lastClosing.updated) {
         if (m_lastClosing.showSummary) {

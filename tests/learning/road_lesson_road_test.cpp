@@ -511,6 +511,50 @@ TEST_F(LessonRoad, CountListAbove40DueAndARememberedRowNeverTakesMoreThanAreDue)
     EXPECT_TRUE(QFileInfo::exists(paths::UserDir + "kurs.p"));
 }
 
+TEST_F(LessonRoad, PlanClosingWithoutRepetitionsAndAnEmptyPlan)
+{
+    lessonlists::LessonItems[1] = 1;
+    lessonlists::LessonItems[2] = 2;
+    lessonlists::SessionCount = 2;
+    lessonlists::NewMaterialMode = true;
+    settings::OptSummaryAfterExercise = false;
+    Form8->Wypeln_Tab_Cw();
+    Form8->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
+    EXPECT_TRUE(Form8->CB_Bez_powtorki->isVisible());
+    EXPECT_FALSE(Form8->CB_Bez_powtorki->Checked());
+    EXPECT_TRUE(Form8->K_Prezentacja->isVisible());
+    lesson::ExerciseTable[1][2].Attempts = 1;
+    lesson::ExerciseTable[1][2].Done = 1;
+    lesson::ExerciseTable[1][2].Remaining = 0;
+    Form8->CB_Bez_powtorki->Click();
+    QTest::keyClick(Form8, Qt::Key_Escape);
+    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_FALSE(Form8->lastClosing().updated);
+    EXPECT_EQ(repetitions::Repetitions[1].Code, 0);
+
+    // The same lesson closed without the box: the practised word gets its record.
+    Form8->show();
+    EXPECT_FALSE(Form8->CB_Bez_powtorki->Checked());
+    QTest::keyClick(Form8, Qt::Key_F1);
+    EXPECT_EQ(helpPages, QStringList{QStringLiteral("jak.htm")});
+    QTest::keyClick(Form8, Qt::Key_Escape);
+    EXPECT_TRUE(Form8->lastClosing().updated);
+    EXPECT_EQ(repetitions::Repetitions[1].Code, wordbase::ItemCode[1]);
+    EXPECT_EQ(repetitions::Repetitions[1].Interval, 2);
+    EXPECT_EQ(repetitions::Repetitions[2].Code, 0);
+
+    // A repetition lesson hides the box; an empty plan closes at once.
+    lessonlists::NewMaterialMode = false;
+    lessonlists::SessionCount = 0;
+    Form8->Wypeln_Tab_Cw();
+    EXPECT_TRUE(Form8->CB_Bez_powtorki->isHidden());
+    Form8->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_EQ(Form8->windowTitle(), QStringLiteral("Koniec!"));
+}
+
 TEST_F(LessonRoad, SummaryTrashAndRestore)
 {
     lessonlists::LessonItems[1] = 1;
