@@ -66,6 +66,30 @@ void RunExerciseWindow()
     Form4->exec();
 }
 
+bool LeaveProgramFromLesson(QDialog *window)
+{
+    std::function<bool()> ask;
+    std::function<void()> quit;
+    if (Form4 && Form4->hooks.askExit && Form4->hooks.quitProgram) {
+        ask = Form4->hooks.askExit;
+        quit = Form4->hooks.quitProgram;
+    }
+    if (ask) {
+        if (!ask())
+            return false;
+    } else if (!RoadHooks.askExit || !RoadHooks.askExit()) {
+        return false;
+    }
+    // The lesson first: the window, then the plan with its repetition update and saving.
+    if (window && window->isVisible())
+        window->reject();
+    if (Form8 && Form8->isVisible())
+        Form8->reject();
+    if (quit)
+        quit();
+    return true;
+}
+
 void OpenMaterialChoice()
 {
     CreateLessonRoadWindows();

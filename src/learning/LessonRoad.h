@@ -19,3 +19,12 @@ void OpenRepetitionsOfTheDay();
 // missing, shown modally for the kind in LessonKindIndex; after it the plan's rows are rebuilt
 // by the plan itself.
 void RunExerciseWindow();
+
+class QDialog;
+// Leaving the program from a window of a running lesson (the timed introduction's exit button):
+// asks with the exit box; on "yes" closes `window`, then the lesson plan when it is up (its
+// closing updates and saves the repetition records), and only then ends the program. Uses the
+// two-step exit of the exercise window's hooks (ask, quit) where the shell has set them; with
+// only RoadHooks.askExit, which ends the program itself, the plan is closed after it. True
+// when the program is being left.
+bool LeaveProgramFromLesson(QDialog *window);

@@ -10,6 +10,7 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/ExerciseTable.h"
+#include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
@@ -280,10 +281,8 @@ void TForm33::HelpClick()
 void TForm33::B_ZamknijClick()
 {
     Timer1->stop();
-    if (RoadHooks.askExit && RoadHooks.askExit()) {
-        reject();
+    if (LeaveProgramFromLesson(this))
         return;
-    }
     if (!m_optionsOpen && isVisible())
         Timer1->start();
 }

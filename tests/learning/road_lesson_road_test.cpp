@@ -737,3 +737,60 @@ TEST_F(LessonRoad, SampleCourseFirstLessonAndItsRepetitions)
     }
     EXPECT_TRUE(QFileInfo::exists(paths::UserDir + "angielski.p"));
 }
+
+TEST_F(LessonRoad, LeavingTheProgramFromTheIntroductionClosesThePlanFirst)
+{
+    // A word practised earlier in the lesson, then the introduction; its exit button ends the
+    // program only after the plan's closing has given the word its record and saved the file.
+    lessonlists::LessonItems[1] = 1;
+    lessonlists::LessonItems[2] = 2;
+    lessonlists::SessionCount = 2;
+    lessonlists::NewMaterialMode = true;
+    settings::OptSummaryAfterExercise = false;
+    Form8->Wypeln_Tab_Cw();
+    lesson::ExerciseTable[1][2].Attempts = 1;
+    lesson::ExerciseTable[1][2].Done = 1;
+    lesson::ExerciseTable[1][2].Remaining = 0;
+
+    bool asked = false, refused = true, quitSeen = false;
+    int codeAtQuit = -1;
+    bool planOpenAtQuit = true, introOpenAtQuit = true;
+    Form4->hooks.askExit = [&] {
+        asked = true;
+        return !refused;
+    };
+    Form4->hooks.quitProgram = [&] {
+        quitSeen = true;
+        codeAtQuit = repetitions::Repetitions[1].Code;
+        planOpenAtQuit = Form8->isVisible();
+        introOpenAtQuit = Form33->isVisible();
+    };
+    int introShown = 0;
+    drive([] { Form8->exec(); },
+          [&](QWidget *w) {
+              if (w == Form8) {
+                  if (introShown == 0)
+                      QTest::mouseClick(Form8->K_Prezentacja, Qt::LeftButton);
+                  return;
+              }
+              if (w == Form33) {
+                  ++introShown;
+                  // "No" keeps the introduction running; "yes" leaves.
+                  refused = introShown == 1;
+                  QTest::mouseClick(Form33->B_Zamknij, Qt::LeftButton);
+                  if (introShown == 1) {
+                      EXPECT_TRUE(asked);
+                      EXPECT_TRUE(Form33->isVisible());
+                      EXPECT_TRUE(Form33->Timer1->isActive());
+                  }
+                  return;
+              }
+              w->close();
+          });
+    EXPECT_TRUE(quitSeen);
+    EXPECT_FALSE(introOpenAtQuit);
+    EXPECT_FALSE(planOpenAtQuit);
+    EXPECT_EQ(codeAtQuit, wordbase::ItemCode[1]);
+    EXPECT_TRUE(Form8->lastClosing().updated);
+    EXPECT_FALSE(Form33->Timer1->isActive());
+}
