@@ -2,6 +2,9 @@
 // the feedback markup, the main text's size, background pictures, the own take, the gap
 // sentence layout and the example sentences.
 #include "FixtureLesson.h"
+#include "TempInstall.h"
+#include "core/Paths.h"
+#include "platform/FilePath.h"
 #include "core/Connections.h"
 #include "core/Random.h"
 #include "core/WordBase.h"
@@ -316,4 +319,22 @@ TEST(ExwinScreen, ScreenOfEachStateFollowsTheSession)
     v = DescribeScreen(n, store.item(n.currentItem()), 2);
     EXPECT_TRUE(v.assessShown);
     EXPECT_TRUE(v.checkShown);
+}
+
+TEST(ExwinScreen, BackgroundPictureNamesStayInTheProgramFolder)
+{
+    // Names of the picture list come from data files: only a file inside the program folder is
+    // taken; anything reaching outside falls back to the plain background.
+    TempInstall install;
+    ASSERT_TRUE(install.isValid());
+    ASSERT_TRUE(install.copyFixture(QStringLiteral("exwin/gfx"), QStringLiteral("gfx")));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("secret.png"), QByteArray("x")));
+    const QString saved = paths::ExeDir;
+    paths::ExeDir = install.path() + QStringLiteral("gfx/");
+    const QString fallback = platform::joinPath(paths::ExeDir, QStringLiteral("cw_tla_s\\c0.bmp"));
+    EXPECT_EQ(BackgroundPictureFile(QStringLiteral("nauka_bg\\nauka1.png")),
+              install.path() + QStringLiteral("gfx/nauka_bg/nauka1.png"));
+    for (const char *name : {"..\\secret.png", "nauka_bg\\..\\..\\secret.png", "/etc/passwd", "", "nauka_bg\\none.png"})
+        EXPECT_EQ(BackgroundPictureFile(QString::fromUtf8(name)), fallback) << name;
+    paths::ExeDir = saved;
 }
