@@ -2,6 +2,7 @@
 
 #include "controls/ControlsInit.h"
 #include "core/Paths.h"
+#include "core/UnitFiles.h"
 #include "learning/AnswerDialog.h"
 #include "learning/CommentDialog.h"
 #include "learning/EditItemDialog.h"
@@ -30,6 +31,7 @@
 #include "shell/ShellMessages.h"
 #include "shell/SingleInstance.h"
 #include "shell/YesNoBox.h"
+#include "sound/WordSound.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -118,6 +120,13 @@ void wireLowerWindows()
     RoadHooks.showHelp = [](const QString &page) { ShowHelpViewer(page); };
     RoadHooks.askExit = [] { return RunExitBox(); };
     RoadHooks.minimise = [] { MinimizeApplication(); };
+    // The base loader warns about a missing recordings disc by looking for the first unit's
+    // recording; the path comes from the sound service, which the data core cannot see.
+    wordbase::RecordingPathForCheck = [](int index) {
+        QString path;
+        sound::WordSoundPath(index, path);
+        return path;
+    };
 }
 
 // The exercise window asks and quits in two steps, so that it can close the lesson between.
