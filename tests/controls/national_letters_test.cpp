@@ -33,39 +33,41 @@ public:
     ~LanguageScope() { setForeignLanguageSource({}); }
 };
 
+// Ctrl (+Shift) + key by course language; a space is no letter.
+const LetterCase LetterCases[] = {
+    {LangPolish, Qt::Key_E, C, u'ę'},     {LangPolish, Qt::Key_O, CS, u'Ó'},
+    {LangOther, Qt::Key_E, CS, u'Ę'},     {LangPolish, Qt::Key_A, C, u' '},
+    {LangPolish, Qt::Key_E, CA, u' '},    // AltGr leaves the system's own letter
+    {LangPolish, Qt::Key_E, Qt::NoModifier, u' '},
+    {LangGerman, Qt::Key_A, C, u'ä'},     {LangGerman, Qt::Key_A, CS, u'Ä'},
+    {LangGerman, Qt::Key_E, CS, u'Ë'},    {LangGerman, Qt::Key_O, C, u'ö'},
+    {LangGerman, Qt::Key_S, C, u'ß'},     {LangGerman, Qt::Key_S, CS, u'ß'},
+    {LangGerman, Qt::Key_U, CS, u'Ü'},
+    {LangFrench, Qt::Key_D, C, u'è'},     {LangFrench, Qt::Key_E, C, u'ç'},
+    {LangFrench, Qt::Key_F, C, u'ë'},     {LangFrench, Qt::Key_I, C, u'î'},
+    {LangFrench, Qt::Key_L, C, u'û'},     {LangFrench, Qt::Key_O, C, u'ô'},
+    {LangFrench, Qt::Key_P, C, u'ù'},     {LangFrench, Qt::Key_Q, C, u'â'},
+    {LangFrench, Qt::Key_R, CS, u'é'},    {LangFrench, Qt::Key_U, C, u'ï'},
+    {LangFrench, Qt::Key_W, C, u'à'},     {LangFrench, Qt::Key_Y, C, u'ê'},
+    {LangFrench, Qt::Key_S, C, u' '},
+    {LangSpanish, Qt::Key_A, CS, u'Á'},   {LangSpanish, Qt::Key_E, C, u'é'},
+    {LangSpanish, Qt::Key_I, CS, u'Í'},   {LangSpanish, Qt::Key_N, C, u'ñ'},
+    {LangSpanish, Qt::Key_N, CS, u'Ñ'},   {LangSpanish, Qt::Key_O, C, u'ó'},
+    {LangSpanish, Qt::Key_P, CS, u'Ü'},   {LangSpanish, Qt::Key_Q, C, u'¡'},
+    {LangSpanish, Qt::Key_U, C, u'ú'},    {LangSpanish, Qt::Key_W, CS, u'¿'},
+    {LangSpanish, Qt::Key_Y, CS, u'Ý'},
+    {LangItalian, Qt::Key_A, C, u'à'},    {LangItalian, Qt::Key_E, CS, u'È'},
+    {LangItalian, Qt::Key_I, C, u'ì'},    {LangItalian, Qt::Key_O, CS, u'Ò'},
+    {LangItalian, Qt::Key_U, C, u'ù'},    {LangItalian, Qt::Key_W, CS, u'É'},
+    {LangEnglish, Qt::Key_E, C, u' '},    {LangRussian, Qt::Key_E, C, u' '},
+    {0, Qt::Key_E, C, u' '},
+};
+
 } // namespace
 
 TEST(NationalLetters, CtrlLetterTable)
 {
-    const LetterCase cases[] = {
-        {LangPolish, Qt::Key_E, C, u'ę'},     {LangPolish, Qt::Key_O, CS, u'Ó'},
-        {LangOther, Qt::Key_E, CS, u'Ę'},     {LangPolish, Qt::Key_A, C, u' '},
-        {LangPolish, Qt::Key_E, CA, u' '},    // AltGr leaves the system's own letter
-        {LangPolish, Qt::Key_E, Qt::NoModifier, u' '},
-        {LangGerman, Qt::Key_A, C, u'ä'},     {LangGerman, Qt::Key_A, CS, u'Ä'},
-        {LangGerman, Qt::Key_E, CS, u'Ë'},    {LangGerman, Qt::Key_O, C, u'ö'},
-        {LangGerman, Qt::Key_S, C, u'ß'},     {LangGerman, Qt::Key_S, CS, u'ß'},
-        {LangGerman, Qt::Key_U, CS, u'Ü'},
-        {LangFrench, Qt::Key_D, C, u'è'},     {LangFrench, Qt::Key_E, C, u'ç'},
-        {LangFrench, Qt::Key_F, C, u'ë'},     {LangFrench, Qt::Key_I, C, u'î'},
-        {LangFrench, Qt::Key_L, C, u'û'},     {LangFrench, Qt::Key_O, C, u'ô'},
-        {LangFrench, Qt::Key_P, C, u'ù'},     {LangFrench, Qt::Key_Q, C, u'â'},
-        {LangFrench, Qt::Key_R, CS, u'é'},    {LangFrench, Qt::Key_U, C, u'ï'},
-        {LangFrench, Qt::Key_W, C, u'à'},     {LangFrench, Qt::Key_Y, C, u'ê'},
-        {LangFrench, Qt::Key_S, C, u' '},
-        {LangSpanish, Qt::Key_A, CS, u'Á'},   {LangSpanish, Qt::Key_E, C, u'é'},
-        {LangSpanish, Qt::Key_I, CS, u'Í'},   {LangSpanish, Qt::Key_N, C, u'ñ'},
-        {LangSpanish, Qt::Key_N, CS, u'Ñ'},   {LangSpanish, Qt::Key_O, C, u'ó'},
-        {LangSpanish, Qt::Key_P, CS, u'Ü'},   {LangSpanish, Qt::Key_Q, C, u'¡'},
-        {LangSpanish, Qt::Key_U, C, u'ú'},    {LangSpanish, Qt::Key_W, CS, u'¿'},
-        {LangSpanish, Qt::Key_Y, CS, u'Ý'},
-        {LangItalian, Qt::Key_A, C, u'à'},    {LangItalian, Qt::Key_E, CS, u'È'},
-        {LangItalian, Qt::Key_I, C, u'ì'},    {LangItalian, Qt::Key_O, CS, u'Ò'},
-        {LangItalian, Qt::Key_U, C, u'ù'},    {LangItalian, Qt::Key_W, CS, u'É'},
-        {LangEnglish, Qt::Key_E, C, u' '},    {LangRussian, Qt::Key_E, C, u' '},
-        {0, Qt::Key_E, C, u' '},
-    };
-    for (const LetterCase &c : cases) {
+    for (const LetterCase &c : LetterCases) {
         EXPECT_EQ(foreignCharFor(c.language, c.key, c.mods), c.expected)
             << "language " << c.language << " key " << c.key;
     }
@@ -169,4 +171,21 @@ TEST_F(NationalLetterInput, WorksInTextEditsAndSkipsReadOnlyFields)
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_E, C);
     EXPECT_TRUE(edit->text().isEmpty());
+}
+
+TEST_F(NationalLetterInput, EveryTableEntryTypesItsLetterInALineEdit)
+{
+    for (const LetterCase &c : LetterCases) {
+        // Plain keys and AltGr carry the keyboard's own text; the table is about Ctrl.
+        if (!(c.mods & Qt::ControlModifier) || (c.mods & Qt::AltModifier))
+            continue;
+        LanguageScope lang(c.language);
+        edit->clear();
+        QTest::keyClick(edit, c.key, c.mods);
+        const QString want = c.expected == QChar(u' ') ? QString() : QString(c.expected);
+        EXPECT_EQ(edit->text(), want) << "language " << c.language << " key " << c.key << " mods " << int(c.mods);
+        // The next plain key is itself again.
+        QTest::keyClick(edit, Qt::Key_X);
+        EXPECT_EQ(edit->text(), want + QLatin1Char('x')) << "language " << c.language << " key " << c.key;
+    }
 }
