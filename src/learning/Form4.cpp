@@ -278,7 +278,10 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     connect(btnKlawiaturka, &TKvResButton::clicked, this, &TForm4::btnKlawiaturkaClick);
     connect(Klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm4::KlawiaturkaButtonClick);
     if (TKvResButton *closeKeys = Klawiaturka->CloseButton())
-        connect(closeKeys, &TKvResButton::clicked, Klawiaturka, &QWidget::hide);
+        connect(closeKeys, &TKvResButton::clicked, this, [this] {
+            m_keyboardWanted = false;
+            Klawiaturka->hide();
+        });
     connect(KvResButton4, &TKvResButton::clicked, this, &TForm4::K_KoniecClick);
     connect(KvResButton6, &TKvResButton::clicked, this, [this] {
         if (hooks.showHelp)
@@ -397,6 +400,7 @@ void TForm4::FormShow()
     ListaODP->setIconWrong(skin::Picture(skinHandle, QStringLiteral("ZESZYT_BAD")));
     Klawiaturka->setZestawZnakow(letterSet(dbparams::ForeignLanguage));
     Klawiaturka->hide();
+    m_keyboardWanted = false;
     btnKlawiaturka->setEnabled(dbparams::ForeignLanguage >= 2 && dbparams::ForeignLanguage <= 5);
     controls::setForeignLanguageSource([] { return dbparams::ForeignLanguage; });
     Panel_Kor->setVisible(wordbase::CorrectionMode);
@@ -519,8 +523,11 @@ void TForm4::refresh()
     L_pokaz_id->setVisible(!end && m_showId);
     L_grupa_tem->setVisible(!end && m_showCategory);
     Panel_Kor->setVisible(!end && wordbase::CorrectionMode);
-    if (end)
-        Klawiaturka->hide();
+    // The keyboard sits under the answer field; with no field up it would only cover the
+    // expected answer, and its keys would have nowhere to type.
+    Klawiaturka->setVisible(m_keyboardWanted && !end && (v.typedFieldShown || v.gapFieldsShown));
+    if (Klawiaturka->isVisibleTo(this))
+        Klawiaturka->raise();
     updateFeedback();
 
     if (v.typedFieldShown) {
@@ -954,8 +961,15 @@ void TForm4::KlawiaturkaButtonClick(int symbolIndex)
 
 void TForm4::btnKlawiaturkaClick()
 {
-    Klawiaturka->setVisible(!Klawiaturka->isVisible());
-    Klawiaturka->raise();
+    m_keyboardWanted = !Klawiaturka->isVisibleTo(this);
+    if (!m_keyboardWanted) {
+        Klawiaturka->hide();
+        return;
+    }
+    if (m_view.typedFieldShown || m_view.gapFieldsShown) {
+        Klawiaturka->show();
+        Klawiaturka->raise();
+    }
 }
 
 QLineEdit *TForm4::activeField() const

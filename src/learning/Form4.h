@@ -193,6 +193,7 @@ private:
     bool m_showCategory = true;
     bool m_showId = true;
     bool m_correctionLoaded = false;
+    bool m_keyboardWanted = false;  // "Klawiaturka" pressed: shown beside the answer field while one is up
     int m_correctionItem = 0;
 };
 

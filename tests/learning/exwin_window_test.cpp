@@ -705,7 +705,12 @@ TEST_F(ExwinWindow, KeyboardLettersAndCorrectionNotes)
     const int first = form->session()->currentItem();
     typeText(form->Edit_Kor, QStringLiteral("Uwaga: sprawdzić"));
     QTest::keyClick(form->E_Wpisana, Qt::Key_Return);  // a wrong answer
+    // With the field gone the keyboard steps aside (it would cover the expected answer) ...
+    EXPECT_FALSE(form->Klawiaturka->isVisible());
     QTest::keyClick(form.get(), Qt::Key_Return);        // next unit: the note is stored
+    // ... and comes back with the next unit's field.
+    EXPECT_TRUE(form->E_Wpisana->isVisible());
+    EXPECT_TRUE(form->Klawiaturka->isVisible());
     EXPECT_TRUE(wordbase::ItemHasCorrection[first]);
     EXPECT_EQ(wordbase::ItemCorrectionText[first], QStringLiteral("Uwaga: sprawdzić"));
     EXPECT_TRUE(form->Edit_Kor->text().isEmpty());  // the next unit's own note
