@@ -106,8 +106,16 @@ void TForm8::Ustaw_cw()
     setWindowTitle(m_state.caption);
     if (m_state.closeNow) {
         B_Ok->hide();
+        // Closed from the event loop: while exec() is still showing the window its loop does
+        // not run yet, and a window hidden before would leave exec() waiting with nothing on screen.
         if (isVisible())
-            reject();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (isVisible())
+                        reject();
+                },
+                Qt::QueuedConnection);
         return;
     }
     ListBox1->show();

@@ -794,3 +794,28 @@ TEST_F(LessonRoad, LeavingTheProgramFromTheIntroductionClosesThePlanFirst)
     EXPECT_TRUE(Form8->lastClosing().updated);
     EXPECT_FALSE(Form33->Timer1->isActive());
 }
+
+TEST_F(LessonRoad, AnEmptyPlanShownModallyReturnsAtOnce)
+{
+    // A starter whose list resolved to nothing: the plan closes as "Koniec!" and hands control
+    // back to its starter instead of waiting with no window on screen.
+    lessonlists::NewMaterialMode = false;
+    lessonlists::SessionCount = 0;
+    Form8->Wypeln_Tab_Cw();
+    bool rescued = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        rescued = true;
+        // Shown again, the window can end its own loop when it hides.
+        QDialog *plan = Form8;
+        plan->show();
+        if (plan->isVisible())
+            plan->reject();
+    });
+    watchdog.start(2000);
+    Form8->exec();
+    EXPECT_FALSE(rescued);
+    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_EQ(Form8->windowTitle(), QStringLiteral("Koniec!"));
+}
