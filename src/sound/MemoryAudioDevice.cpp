@@ -39,15 +39,13 @@ int MemoryWaveOutDevice::write(WaveHeader *header)
 {
     if (!m_open)
         return AudioInvalidHandle;
-    if (!header || !header->prepared)
+    if (!isPreparedHeader(header))
         return AudioUnprepared;
     if (m_state->writeResult != AudioOk)
         return m_state->writeResult;
     m_state->played.append(header->data, header->bufferLength);
     m_state->writes.append(header->bufferLength);
-    header->done = false;
-    header->queued = true;
-    m_queue.push_back(header);
+    enqueueOutputHeader(m_queue, header);
     if (!m_state->holdBuffers)
         release(-1);
     return AudioOk;
@@ -55,11 +53,8 @@ int MemoryWaveOutDevice::write(WaveHeader *header)
 
 void MemoryWaveOutDevice::finish(WaveHeader *header)
 {
-    header->queued = false;
-    header->done = true;
     ++m_state->doneCount;
-    if (m_done)
-        m_done(header);
+    returnHeader(header, m_done);
 }
 
 void MemoryWaveOutDevice::release(int n)
@@ -124,12 +119,9 @@ int MemoryWaveInDevice::addBuffer(WaveHeader *header)
 {
     if (!m_open)
         return AudioInvalidHandle;
-    if (!header || !header->prepared)
+    if (!isPreparedHeader(header))
         return AudioUnprepared;
-    header->bytesRecorded = 0;
-    header->done = false;
-    header->queued = true;
-    m_queue.push_back(header);
+    enqueueInputHeader(m_queue, header);
     return AudioOk;
 }
 
@@ -167,11 +159,7 @@ void MemoryWaveInDevice::deliver()
         head->bytesRecorded += take;
         if (head->bytesRecorded < head->bufferLength)
             break;
-        m_queue.pop_front();
-        head->queued = false;
-        head->done = true;
-        if (m_data)
-            m_data(head);
+        returnFrontHeader(m_queue, m_data);
     }
 }
 
@@ -182,14 +170,7 @@ int MemoryWaveInDevice::stop()
     if (m_started)
         deliver();
     m_started = false;
-    if (!m_queue.empty() && m_queue.front()->bytesRecorded > 0) {
-        WaveHeader *head = m_queue.front();
-        m_queue.pop_front();
-        head->queued = false;
-        head->done = true;
-        if (m_data)
-            m_data(head);
-    }
+    returnPartlyFilledHeader(m_queue, m_data);
     return AudioOk;
 }
 
@@ -198,14 +179,7 @@ int MemoryWaveInDevice::reset()
     if (!m_open)
         return AudioInvalidHandle;
     m_started = false;
-    std::deque<WaveHeader *> queue;
-    queue.swap(m_queue);
-    for (WaveHeader *h : queue) {
-        h->queued = false;
-        h->done = true;
-        if (m_data)
-            m_data(h);
-    }
+    returnAllHeaders(m_queue, m_data);
     return AudioOk;
 }
 

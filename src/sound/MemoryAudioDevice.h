@@ -3,10 +3,10 @@
 // every byte it was given, the input hands out bytes it was fed. Tests and benchmarks use
 // them to watch the buffer traffic exactly; failures can be injected by result code.
 #include "sound/AudioDevice.h"
+#include "sound/WaveHeaderQueue.h"
 
 #include <QByteArray>
 #include <QList>
-#include <deque>
 #include <memory>
 
 namespace sound {
@@ -47,7 +47,7 @@ private:
     std::shared_ptr<MemoryOutputState> m_state;
     DoneCallback m_done;
     bool m_open = false;
-    std::deque<WaveHeader *> m_queue;
+    WaveHeaderQueue m_queue;
 };
 
 struct MemoryInputState
@@ -84,7 +84,7 @@ private:
     DataCallback m_data;
     bool m_open = false;
     bool m_started = false;
-    std::deque<WaveHeader *> m_queue;
+    WaveHeaderQueue m_queue;
 };
 
 } // namespace sound

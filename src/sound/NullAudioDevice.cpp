@@ -50,11 +50,9 @@ int NullWaveOutDevice::write(WaveHeader *header)
 {
     if (!m_open)
         return AudioInvalidHandle;
-    if (!header || !header->prepared)
+    if (!isPreparedHeader(header))
         return AudioUnprepared;
-    header->done = false;
-    header->queued = true;
-    m_queue.push_back(header);
+    enqueueOutputHeader(m_queue, header);
     if (!m_timer.isActive()) {
         m_carry = 0;
         m_clock.start();
@@ -78,12 +76,8 @@ void NullWaveOutDevice::tick()
             break;
         }
         budget -= double(left);
-        m_queue.pop_front();
         m_headOffset = 0;
-        head->queued = false;
-        head->done = true;
-        if (m_done)
-            m_done(head);
+        returnFrontHeader(m_queue, m_done);
     }
     m_carry = m_queue.empty() ? 0 : budget;
     if (m_queue.empty())
@@ -95,15 +89,8 @@ int NullWaveOutDevice::reset()
     if (!m_open)
         return AudioInvalidHandle;
     m_timer.stop();
-    std::deque<WaveHeader *> queue;
-    queue.swap(m_queue);
     m_headOffset = 0;
-    for (WaveHeader *h : queue) {
-        h->queued = false;
-        h->done = true;
-        if (m_done)
-            m_done(h);
-    }
+    returnAllHeaders(m_queue, m_done);
     return AudioOk;
 }
 
@@ -149,12 +136,9 @@ int NullWaveInDevice::addBuffer(WaveHeader *header)
 {
     if (!m_open)
         return AudioInvalidHandle;
-    if (!header || !header->prepared)
+    if (!isPreparedHeader(header))
         return AudioUnprepared;
-    header->done = false;
-    header->queued = true;
-    header->bytesRecorded = 0;
-    m_queue.push_back(header);
+    enqueueInputHeader(m_queue, header);
     return AudioOk;
 }
 
@@ -190,11 +174,7 @@ void NullWaveInDevice::tick()
         budget -= double(take);
         if (head->bytesRecorded < head->bufferLength)
             break;
-        m_queue.pop_front();
-        head->queued = false;
-        head->done = true;
-        if (m_data)
-            m_data(head);
+        returnFrontHeader(m_queue, m_data);
     }
     // Without a buffer the captured sound is lost, as on a real device.
     m_carry = m_queue.empty() ? 0 : budget;
@@ -209,14 +189,7 @@ int NullWaveInDevice::stop()
         m_timer.stop();
         m_started = false;
     }
-    if (!m_queue.empty() && m_queue.front()->bytesRecorded > 0) {
-        WaveHeader *head = m_queue.front();
-        m_queue.pop_front();
-        head->queued = false;
-        head->done = true;
-        if (m_data)
-            m_data(head);
-    }
+    returnPartlyFilledHeader(m_queue, m_data);
     return AudioOk;
 }
 
@@ -226,14 +199,7 @@ int NullWaveInDevice::reset()
         return AudioInvalidHandle;
     m_timer.stop();
     m_started = false;
-    std::deque<WaveHeader *> queue;
-    queue.swap(m_queue);
-    for (WaveHeader *h : queue) {
-        h->queued = false;
-        h->done = true;
-        if (m_data)
-            m_data(h);
-    }
+    returnAllHeaders(m_queue, m_data);
     return AudioOk;
 }
 

@@ -3,11 +3,11 @@
 // format's real rate and input delivers silence at that rate, so playback ends and
 // recordings grow exactly as with a sound card.
 #include "sound/AudioDevice.h"
+#include "sound/WaveHeaderQueue.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <deque>
 
 namespace sound {
 
@@ -30,7 +30,7 @@ private:
     PcmFormat m_format;
     DoneCallback m_done;
     bool m_open = false;
-    std::deque<WaveHeader *> m_queue;
+    WaveHeaderQueue m_queue;
     qint64 m_headOffset = 0; // bytes of the first queued buffer already played
     double m_carry = 0;      // fraction of a byte left over between ticks
     QTimer m_timer;
@@ -58,7 +58,7 @@ private:
     DataCallback m_data;
     bool m_open = false;
     bool m_started = false;
-    std::deque<WaveHeader *> m_queue;
+    WaveHeaderQueue m_queue;
     double m_carry = 0;
     QTimer m_timer;
     QElapsedTimer m_clock;

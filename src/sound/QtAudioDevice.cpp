@@ -93,15 +93,13 @@ int QtWaveOutDevice::write(WaveHeader *header)
 {
     if (!m_sink)
         return AudioInvalidHandle;
-    if (!header || !header->prepared)
+    if (!isPreparedHeader(header))
         return AudioUnprepared;
-    header->done = false;
-    header->queued = true;
     if (m_queue.empty() && m_inFlight.empty()) {
         m_runClock.start(); // a new run of sound starts with this buffer
         m_runStartBytes = m_written;
     }
-    m_queue.push_back(header);
+    enqueueOutputHeader(m_queue, header);
     if (!m_timer.isActive())
         m_timer.start();
     pump();
@@ -168,25 +166,15 @@ void QtWaveOutDevice::finishPlayed(bool all)
     while (!m_inFlight.empty() && (all || m_inFlight.front().end <= played)) {
         WaveHeader *h = m_inFlight.front().header;
         m_inFlight.pop_front();
-        h->queued = false;
-        h->done = true;
-        if (m_done)
-            m_done(h);
+        returnHeader(h, m_done);
     }
 }
 
 void QtWaveOutDevice::returnAll()
 {
     finishPlayed(true);
-    std::deque<WaveHeader *> queue;
-    queue.swap(m_queue);
     m_headOffset = 0;
-    for (WaveHeader *h : queue) {
-        h->queued = false;
-        h->done = true;
-        if (m_done)
-            m_done(h);
-    }
+    returnAllHeaders(m_queue, m_done);
 }
 
 int QtWaveOutDevice::reset()
@@ -255,12 +243,9 @@ int QtWaveInDevice::addBuffer(WaveHeader *header)
 {
     if (!m_source)
         return AudioInvalidHandle;
-    if (!header || !header->prepared)
+    if (!isPreparedHeader(header))
         return AudioUnprepared;
-    header->bytesRecorded = 0;
-    header->done = false;
-    header->queued = true;
-    m_queue.push_back(header);
+    enqueueInputHeader(m_queue, header);
     return AudioOk;
 }
 
@@ -291,21 +276,11 @@ void QtWaveInDevice::readAvailable()
             break;
         head->bytesRecorded += got;
         if (head->bytesRecorded == head->bufferLength)
-            returnHead();
+            returnFrontHeader(m_queue, m_data);
     }
     // With no buffer queued the sound that arrives is dropped, as a real device does.
     if (m_queue.empty())
         m_io->readAll();
-}
-
-void QtWaveInDevice::returnHead()
-{
-    WaveHeader *head = m_queue.front();
-    m_queue.pop_front();
-    head->queued = false;
-    head->done = true;
-    if (m_data)
-        m_data(head);
 }
 
 int QtWaveInDevice::stop()
@@ -318,8 +293,7 @@ int QtWaveInDevice::stop()
         m_source->stop();
         m_io = nullptr;
     }
-    if (!m_queue.empty() && m_queue.front()->bytesRecorded > 0)
-        returnHead();
+    returnPartlyFilledHeader(m_queue, m_data);
     return AudioOk;
 }
 
@@ -333,7 +307,7 @@ int QtWaveInDevice::reset()
         m_io = nullptr;
     }
     while (!m_queue.empty())
-        returnHead();
+        returnFrontHeader(m_queue, m_data);
     return AudioOk;
 }
 

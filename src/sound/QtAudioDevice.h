@@ -3,6 +3,7 @@
 // pump timer, input through a QAudioSource. Both run on the thread that created them (the
 // user-interface thread), so their callbacks come there.
 #include "sound/AudioDevice.h"
+#include "sound/WaveHeaderQueue.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -40,7 +41,7 @@ private:
     DoneCallback m_done;
     QAudioSink *m_sink = nullptr;
     QIODevice *m_io = nullptr;
-    std::deque<WaveHeader *> m_queue;   // waiting to be handed to the sink
+    WaveHeaderQueue m_queue;            // waiting to be handed to the sink
     qint64 m_headOffset = 0;
     std::deque<InFlight> m_inFlight;    // handed over, not yet heard
     qint64 m_written = 0;               // bytes handed to the sink since open
@@ -66,14 +67,13 @@ public:
 
 private:
     void readAvailable();
-    void returnHead();
 
     QAudioDevice m_device;
     PcmFormat m_format;
     DataCallback m_data;
     QAudioSource *m_source = nullptr;
     QIODevice *m_io = nullptr;
-    std::deque<WaveHeader *> m_queue;
+    WaveHeaderQueue m_queue;
 };
 
 } // namespace sound
