@@ -93,29 +93,15 @@ void TMciPlayer::Finish(quint64 playback)
     if (OnNotify) {
         try {
             OnNotify(this);
-        } catch (const std::exception &e) {
-            reportSoundError(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            reportSoundError(QStringLiteral("Unknown error in the end handler of the media player"));
+            reportCurrentException(QStringLiteral("Unknown error in the end handler of the media player"));
         }
     }
 }
 
 void TMciPlayer::ReleaseWaveOut()
 {
-    if (!m_waveOut)
-        return;
-    TWaveOut *w = m_waveOut;
-    m_waveOut = nullptr;
-    w->OnGetData = nullptr;
-    w->OnPlayingDone = nullptr;
-    w->OnBufferEvent = nullptr;
-    try {
-        w->Close();
-    } catch (const EWaveOut &e) {
-        reportSoundError(e.message());
-    }
-    w->deleteLater();
+    releaseWaveOut(m_waveOut);
 }
 
 void TMciPlayer::Stop()

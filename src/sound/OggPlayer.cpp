@@ -135,30 +135,15 @@ void TOggPlayer::Finish(quint64 playback)
     if (OnPlayingDone) {
         try {
             OnPlayingDone(this);
-        } catch (const std::exception &e) {
-            reportSoundError(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            reportSoundError(QStringLiteral("Unknown error in the end handler of the Ogg player"));
+            reportCurrentException(QStringLiteral("Unknown error in the end handler of the Ogg player"));
         }
     }
 }
 
 void TOggPlayer::ReleaseWaveOut()
 {
-    if (!m_waveOut)
-        return;
-    TWaveOut *w = m_waveOut;
-    m_waveOut = nullptr;
-    w->OnGetData = nullptr;
-    w->OnPlayingDone = nullptr;
-    w->OnBufferEvent = nullptr;
-    try {
-        w->Close();
-    } catch (const EWaveOut &e) {
-        reportSoundError(e.message());
-    }
-    // We may be inside the wave output's own message handler: free it from the loop.
-    w->deleteLater();
+    releaseWaveOut(m_waveOut);
 }
 
 void TOggPlayer::Close()

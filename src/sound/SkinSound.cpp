@@ -32,12 +32,8 @@ bool PlayWavAsync(const QByteArray &wav)
     try {
         player.Wait = false;
         return player.Play();
-    } catch (const EWaveOut &e) {
-        reportSoundError(e.message());
-    } catch (const std::exception &e) {
-        reportSoundError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        reportSoundError(QStringLiteral("Unknown error of the sound layer"));
+        reportCurrentException(QStringLiteral("Unknown error of the sound layer"));
     }
     return false;
 }

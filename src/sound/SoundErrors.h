@@ -8,6 +8,12 @@ namespace sound {
 
 void reportSoundError(const QString &text);
 
+// Inside a catch block: the text of the exception being handled (a wave output error's own
+// message, a standard exception's what()), or unknownText for anything else.
+QString currentExceptionText(const QString &unknownText);
+// Inside a catch block: reports the exception being handled.
+void reportCurrentException(const QString &unknownText);
+
 // Tests and the shell may route the texts elsewhere; an empty function restores the
 // default (core::messages().info). Returns the previous sink.
 using SoundErrorSink = std::function<void(const QString &)>;

@@ -120,10 +120,8 @@ void TSoundRecorder::WaveInMessage(WaveInDevice *Device, int Message, WaveHeader
     // The device's callback is no place for an exception to leave.
     try {
         DoData(Param1->data, int(Param1->bufferLength), int(Param1->bytesRecorded));
-    } catch (const std::exception &e) {
-        reportSoundError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        reportSoundError(QStringLiteral("Unknown error of the wave input"));
+        reportCurrentException(QStringLiteral("Unknown error of the wave input"));
     }
 }
 

@@ -213,12 +213,8 @@ bool TWaveOut::event(QEvent *e)
         else
             ReportDone();
         return true;
-    } catch (const EWaveOut &err) {
-        failure = err.message();
-    } catch (const std::exception &err) {
-        failure = QString::fromLocal8Bit(err.what());
     } catch (...) {
-        failure = QStringLiteral("Unknown error of the wave output");
+        failure = currentExceptionText(QStringLiteral("Unknown error of the wave output"));
     }
     m_playing = false;
     reportSoundError(failure);
@@ -259,6 +255,23 @@ void TWaveOut::ReportDone()
     m_doneReported = true;
     if (OnPlayingDone)
         OnPlayingDone(this);
+}
+
+void releaseWaveOut(TWaveOut *&waveOut)
+{
+    if (!waveOut)
+        return;
+    TWaveOut *w = waveOut;
+    waveOut = nullptr;
+    w->OnGetData = nullptr;
+    w->OnPlayingDone = nullptr;
+    w->OnBufferEvent = nullptr;
+    try {
+        w->Close();
+    } catch (const EWaveOut &e) {
+        reportSoundError(e.message());
+    }
+    w->deleteLater();
 }
 
 } // namespace sound

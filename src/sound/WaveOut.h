@@ -115,4 +115,9 @@ private:
     TQueue<TWaveBuffer> m_playingQueue;
 };
 
+// Lets go of a player's wave output: its handlers are cleared so nothing calls back into
+// the player, it is closed (a failure is reported, not thrown) and freed from the event
+// loop, since we may be inside its own message handler. Sets waveOut to null.
+void releaseWaveOut(TWaveOut *&waveOut);
+
 } // namespace sound

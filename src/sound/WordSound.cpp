@@ -101,12 +101,8 @@ void PlaySoundFile(const QString &FileName, bool Wait)
             playOgg(name, Wait, call);
         else
             playMci(name, Wait, call);
-    } catch (const EWaveOut &e) {
-        reportSoundError(e.message());
-    } catch (const std::exception &e) {
-        reportSoundError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        reportSoundError(QStringLiteral("Unknown error of the sound layer"));
+        reportCurrentException(QStringLiteral("Unknown error of the sound layer"));
     }
 }
 
