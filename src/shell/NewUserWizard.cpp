@@ -156,7 +156,9 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
     connect(btn_Anuluj, &TKvResButton::clicked, this, &QDialog::reject);
     connect(btn_Utworz, &TKvResButton::clicked, this, &TfrmNewUser::btn_UtworzClick);
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { btn_Utworz->setEnabled(!t.isEmpty()); });
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] { btn_Utworz->setFocus(); });
+    // Enter in the name only moves on to the button; the line edit would pass the key on to
+    // the dialog, which would then press the button at once.
+    Edit1->installEventFilter(this);
     connect(Pass, &TKVCheckBox::clicked, this, &TfrmNewUser::updatePasswordFields);
     connect(K, &TKVCheckBox::clicked, this, &TfrmNewUser::updateFigure);
     connect(M, &TKVCheckBox::clicked, this, &TfrmNewUser::updateFigure);
@@ -175,7 +177,6 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
         // keep it.
         kolor->setValue(e.colour);
         btn_Utworz->setCaption(QStringLiteral("Zapisz profil"));
-        frame->setCaption(QStringLiteral("Edytuj profil użytkownika"));
     }
     btn_Utworz->setEnabled(!Edit1->text().isEmpty());
     updatePasswordFields();
@@ -277,6 +278,19 @@ void TfrmNewUser::showEvent(QShowEvent *event)
     }
     Edit1->setFocus();
     QDialog::showEvent(event);
+}
+
+bool TfrmNewUser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (btn_Utworz->isEnabled())
+                btn_Utworz->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmNewUser::keyPressEvent(QKeyEvent *event)

@@ -12,8 +12,10 @@
 #include "shell/NewUserWizard.h"
 
 #include "controls/KvCheckBox.h"
+#include "controls/KvDialogWindow.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/WOwnrScrllBar.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -198,6 +200,37 @@ TEST(LoginScreen, EditingKeepsTheStoredPasswordAndNeverShowsIt)
     EXPECT_EQ(frmLogowanie->users.at(line).name, "DAWID");
     EXPECT_EQ(frmLogowanie->users.at(line).password, hash);
     EXPECT_EQ(frmLogowanie->users.at(line).colour, 5);
+}
+
+TEST(NewUserWizard, EnterInTheNameMovesToTheButtonAndOnlyTheNextEnterCreates)
+{
+    ShellFixture f;
+    f.createWindows();
+    frmLogowanie->show();
+    TfrmNewUser wizard(frmLogowanie, -1);
+    EXPECT_EQ(wizard.frame->Caption(), "Dodaj nowego użytkownika");
+    wizard.show();
+    QApplication::setActiveWindow(&wizard);
+    wizard.Edit1->setFocus();
+    QTest::keyClicks(wizard.Edit1, "Zenek");
+    wizard.Pass->setChecked(true);
+    wizard.eHaslo->setText("abc");
+    QTest::keyClick(wizard.Edit1, Qt::Key_Return);
+    // Nothing checked or written yet: the mismatching confirmation would have been refused.
+    EXPECT_TRUE(f.messages.infos.isEmpty());
+    EXPECT_EQ(wizard.focusWidget(), wizard.btn_Utworz);
+    EXPECT_EQ(lineOf("Zenek"), -1);
+
+    wizard.eHaslo2->setText("abc");
+    QTest::keyClick(wizard.btn_Utworz, Qt::Key_Return);
+    EXPECT_TRUE(f.messages.infos.isEmpty());
+    EXPECT_GE(lineOf("Zenek"), 0);
+    EXPECT_FALSE(wizard.isVisible());
+
+    // Editing keeps the wizard's caption; only the button says what happens.
+    TfrmNewUser edit(frmLogowanie, lineOf("Zenek"));
+    EXPECT_EQ(edit.frame->Caption(), "Dodaj nowego użytkownika");
+    EXPECT_EQ(edit.btn_Utworz->Caption(), "Zapisz profil");
 }
 
 TEST(LoginScreen, ScrollBarAppearsFromSixProfiles)
