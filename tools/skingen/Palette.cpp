@@ -34,6 +34,17 @@ void FillGradient(QPainter &p, const QRectF &r, const QColor &top, const QColor 
     p.fillRect(r, g);
 }
 
+void GradientPlate(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom, const QColor &border,
+                   qreal radius)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setPen(QPen(border, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(r, radius, radius);
+}
+
 QFont GlyphFont(qreal pixelSize, bool bold)
 {
     QFont f(QStringLiteral("DejaVu Sans"));

@@ -27,6 +27,10 @@ QColor ButtonSet(int n);
 
 // Soft vertical gradient from a lighter to a darker tone of c.
 void FillGradient(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom);
+// A rounded plate: the vertical gradient from top to bottom inside a 1-pixel outline. The
+// painter keeps that pen and brush afterwards.
+void GradientPlate(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom, const QColor &border,
+                   qreal radius);
 // A round badge with a glyph in white (icons of dialogs and message boxes).
 void Badge(QPainter &p, const QRectF &r, const QColor &c, const QString &glyph, qreal glyphScale = 0.62);
 // Font for glyphs drawn into pictures.

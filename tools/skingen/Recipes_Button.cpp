@@ -108,12 +108,8 @@ QImage barButtonModel(const SkinManifestEntry &e)
     const State s = stateOf(e.name);
     const int alpha = s == Hover ? 46 : s == Pressed ? 80 : s == Disabled ? 14 : 0;
     const QRectF r(0.5, 3.5, e.size.width() - 1, e.size.height() - 7);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(255, 255, 255, alpha + 20));
-    g.setColorAt(1, QColor(255, 255, 255, alpha));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(255, 255, 255, alpha + 40), 1));
-    p.drawRoundedRect(r, 4, 4);
+    pal::GradientPlate(p, r, QColor(255, 255, 255, alpha + 20), QColor(255, 255, 255, alpha),
+                       QColor(255, 255, 255, alpha + 40), 4);
     if (s == Pressed) {
         p.setPen(QPen(pal::Accent, 2));
         p.drawLine(QPointF(r.left() + 4, r.bottom() - 1), QPointF(r.right() - 4, r.bottom() - 1));

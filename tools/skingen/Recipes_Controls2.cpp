@@ -30,12 +30,8 @@ QImage gaugeBack(const SkinManifestEntry &e)
     QPainter p(&img);
     smooth(p);
     const QRectF r(0.5, 0.5, e.size.width() - 1, e.size.height() - 1);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(1, pal::Mix(pal::Accent, Qt::white, 0.90));
-    p.setPen(QPen(pal::Mix(pal::Accent, Qt::white, 0.55), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 8, 8);
+    pal::GradientPlate(p, r, QColor(255, 255, 255), pal::Mix(pal::Accent, Qt::white, 0.90),
+                       pal::Mix(pal::Accent, Qt::white, 0.55), 8);
     // A soft rule under the caption.
     p.setPen(QPen(pal::Mix(pal::Accent, Qt::white, 0.75), 1));
     p.drawLine(QPointF(17, 50.5), QPointF(105, 50.5));
@@ -138,12 +134,7 @@ QImage prezTile(const SkinManifestEntry &e)
     QPainter p(&img);
     smooth(p);
     const QRectF r(0.5, 0.5, e.size.width() - 1, e.size.height() - 1);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, pal::Mix(pal::Accent, Qt::white, 0.15));
-    g.setColorAt(1, pal::AccentDark);
-    p.setPen(QPen(pal::AccentDeep, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 5, 5);
+    pal::GradientPlate(p, r, pal::Mix(pal::Accent, Qt::white, 0.15), pal::AccentDark, pal::AccentDeep, 5);
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
     p.drawLine(QPointF(5, 1.5), QPointF(e.size.width() - 5, 1.5));
     return img;
@@ -175,12 +166,7 @@ QImage prezBig(const SkinManifestEntry &e)
     QPainter p(&img);
     smooth(p);
     const QRectF r(0.5, 0.5, e.size.width() - 1, e.size.height() - 1);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, pal::Mix(pal::Accent, Qt::white, 0.15));
-    g.setColorAt(1, pal::AccentDark);
-    p.setPen(QPen(pal::AccentDeep, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 7, 7);
+    pal::GradientPlate(p, r, pal::Mix(pal::Accent, Qt::white, 0.15), pal::AccentDark, pal::AccentDeep, 7);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawRoundedRect(QRectF(4, 3, e.size.width() - 8, e.size.height() / 2.5), 5, 5);
@@ -257,12 +243,8 @@ QImage scrollArrow(const SkinManifestEntry &e)
     QPainter p(&img);
     smooth(p);
     const QRectF r(1.5, 1.5, e.size.width() - 3, e.size.height() - 3);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(1, pal::Mix(pal::Accent, Qt::white, 0.85));
-    p.setPen(QPen(pal::Mix(pal::Accent, Qt::white, 0.45), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 4, 4);
+    pal::GradientPlate(p, r, Qt::white, pal::Mix(pal::Accent, Qt::white, 0.85), pal::Mix(pal::Accent, Qt::white, 0.45),
+                       4);
     const QString dir = Arg(e, "dir");
     const QPointF c = r.center();
     QPolygonF tri;
@@ -407,12 +389,7 @@ QImage resultPanelBack(const SkinManifestEntry &e)
     QPainter p(&img);
     smooth(p);
     const QRectF r(0.5, 0.5, e.size.width() - 1, e.size.height() - 1);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(1, QColor(255, 244, 226));
-    p.setPen(QPen(QColor(236, 200, 150), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 6, 6);
+    pal::GradientPlate(p, r, Qt::white, QColor(255, 244, 226), QColor(236, 200, 150), 6);
     return img;
 }
 

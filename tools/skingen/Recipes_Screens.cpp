@@ -14,12 +14,7 @@ QImage swatch(const SkinManifestEntry &e)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = pal::Scheme(e.name.right(1).toInt());
     const QRectF r(0.5, 0.5, e.size.width() - 1, e.size.height() - 1);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, c.lighter(118));
-    g.setColorAt(1, c.darker(108));
-    p.setBrush(g);
-    p.setPen(QPen(c.darker(130), 1));
-    p.drawRoundedRect(r, 6, 6);
+    pal::GradientPlate(p, r, c.lighter(118), c.darker(108), c.darker(130), 6);
     p.setPen(QPen(QColor(255, 255, 255, 110), 1));
     p.drawLine(QPointF(6, 2), QPointF(e.size.width() - 6, 2));
     return img;
@@ -32,12 +27,7 @@ QImage loginTile(const SkinManifestEntry &e)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.5, 2.5, e.size.width() - 1, e.size.height() - 5);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(255, 255, 255, 70));
-    g.setColorAt(1, QColor(255, 255, 255, 36));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(255, 255, 255, 110), 1));
-    p.drawRoundedRect(r, 8, 8);
+    pal::GradientPlate(p, r, QColor(255, 255, 255, 70), QColor(255, 255, 255, 36), QColor(255, 255, 255, 110), 8);
     p.setPen(Qt::NoPen);
     p.setBrush(pal::Accent);
     p.drawRoundedRect(QRectF(3, 12, 4, e.size.height() - 24), 2, 2);
