@@ -195,9 +195,11 @@ void TForm1::FormActivate()
 void TForm1::entryHovered(MenuEntryArea *area, bool inside)
 {
     if (inside) {
+        // Under the entry: the frame's filled middle would hide the entry's icon and texts,
+        // which draw over it on their translucent card.
         Ramka->setGeometry(area->geometry());
+        Ramka->stackUnder(area);
         Ramka->show();
-        Ramka->raise();
     } else {
         Ramka->hide();
     }

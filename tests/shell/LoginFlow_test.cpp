@@ -258,6 +258,9 @@ TEST(MainWindow, HoverFrameExitBoxAndTooFewItems)
     QCoreApplication::sendEvent(Form1->PaintBox[3], &enter);
     EXPECT_TRUE(Form1->Ramka->isVisible());
     EXPECT_EQ(Form1->Ramka->geometry(), Form1->PaintBox[3]->geometry());
+    // The frame lies under the entry, which stays readable on top of it.
+    const QObjectList &stack = Form1->children();
+    EXPECT_LT(stack.indexOf(Form1->Ramka), stack.indexOf(Form1->PaintBox[3]));
     saveShot(Form1, "main_menu_hover");
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(Form1->PaintBox[3], &leave);
