@@ -84,32 +84,32 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
     KvBelka1->setPokazZalogowanie(false);
 
     Logo_skol = new QLabel(this);
-    Logo_skol->setGeometry(60, 66, 400, 70);
+    Logo_skol->setGeometry(60, 58, 400, 76);
 
     // A light panel behind the choice of base and the tiles.
     auto *panel = new QLabel(this);
-    panel->setGeometry(252, 126, 520, 540);
+    panel->setGeometry(252, 142, 520, 540);
     panel->setStyleSheet(QStringLiteral("background:rgba(255,255,255,150);border:1px solid #9fbcd4;border-radius:12px;"));
 
-    makeCaption(QStringLiteral("Wybierz bazę:"), this, 282, 140, 300);
+    makeCaption(QStringLiteral("Wybierz bazę:"), this, 282, 156, 300);
     Cb_Baza = new QComboBox(this);
-    Cb_Baza->setGeometry(282, 164, 460, 28);
+    Cb_Baza->setGeometry(282, 180, 460, 28);
 
-    makeCaption(QStringLiteral("Wybierz swój profil:"), this, 282, 204, 300);
+    makeCaption(QStringLiteral("Wybierz swój profil:"), this, 282, 220, 300);
     auto *tileBack = new QLabel(this);
-    tileBack->setGeometry(282, 228, 440, 375);
+    tileBack->setGeometry(282, 244, 440, 375);
     tileBack->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f6f9f,stop:1 #1d4f78);"
                                            "border-radius:6px;"));
     PaintBox1 = new LoginTiles(this, this);
-    PaintBox1->setGeometry(282, 228, 440, 375);
+    PaintBox1->setGeometry(282, 244, 440, 375);
     Pasek = new TWOwnrScrllBar(this);
-    Pasek->setGeometry(724, 228, 20, 375);
+    Pasek->setGeometry(724, 244, 20, 375);
     Pasek->setMin(0);
     Pasek->setPosition(0);
     Pasek->hide();
     connect(Pasek, &TWOwnrScrllBar::changed, this, [this] { PaintBox1->setFirstRow(Pasek->Position()); });
 
-    KvResButton1 = MakeButton(this, QStringLiteral("Stwórz nowy profil użytkownika"), QRect(282, 620, 300, 32));
+    KvResButton1 = MakeButton(this, QStringLiteral("Stwórz nowy profil użytkownika"), QRect(282, 636, 300, 32));
     KvResButton6 = MakeBarButton(this, QStringLiteral("Pomoc"), QRect(1024 - 160, 9, 100, 32));
     KvResButton7 = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
 
