@@ -63,9 +63,10 @@ TForm28::TForm28(QWidget *parent)
     btn_exit = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
     KvResButton1 = MakeButton(this, QStringLiteral("Wyjście"), QRect(1024 - 150, 722, 120, 32));
 
+    // "Spis treści" comes last: it is hidden on the contents page and leaves no gap there.
     k_wroc = MakeButton(this, QStringLiteral("Wstecz"), QRect(30, 62, 110, 32));
-    btn_spis = MakeButton(this, QStringLiteral("Spis treści"), QRect(150, 62, 120, 32));
-    k_drukuj = MakeButton(this, QStringLiteral("Drukuj"), QRect(280, 62, 110, 32));
+    k_drukuj = MakeButton(this, QStringLiteral("Drukuj"), QRect(150, 62, 110, 32));
+    btn_spis = MakeButton(this, QStringLiteral("Spis treści"), QRect(270, 62, 120, 32));
 
     HTMLViewer1 = new QTextBrowser(this);
     HTMLViewer1->setGeometry(30, 102, 964, 608);
