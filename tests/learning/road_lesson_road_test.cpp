@@ -819,3 +819,56 @@ TEST_F(LessonRoad, AnEmptyPlanShownModallyReturnsAtOnce)
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_EQ(Form8->windowTitle(), QStringLiteral("Koniec!"));
 }
+
+TEST_F(LessonRoad, PlanRunsTheSelectedKindByEnterAndDoubleClickOnly)
+{
+    lessonlists::LessonItems[1] = 1;
+    lessonlists::LessonItems[2] = 2;
+    lessonlists::SessionCount = 2;
+    lessonlists::NewMaterialMode = true;
+    settings::OptSummaryAfterExercise = false;
+    Form8->Wypeln_Tab_Cw();
+    QList<int> run;
+    // The exercise finishes its kind for every unit.
+    RoadHooks.runExercise = [&] {
+        const int kind = lessonlists::LessonKindIndex;
+        run.append(kind);
+        for (int s = 1; s <= lesson::SlotCount; ++s)
+            if (lesson::ExerciseTable[s][kind].Remaining > 0) {
+                lesson::ExerciseTable[s][kind].Attempts = 1;
+                lesson::ExerciseTable[s][kind].Remaining = 0;
+                lesson::ExerciseTable[s][kind].Done = 1;
+            }
+    };
+    Form8->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
+    ASSERT_GE(Form8->ListBox1->count(), 2);
+    const int firstKind = Form8->rows().rows[0].kind;
+    EXPECT_EQ(Form8->ListBox1->currentRow(), 0);
+    EXPECT_TRUE(Form8->B_Ok->isVisible());
+
+    // Enter in the list runs the selected row; the finished row turns grey and the next is chosen.
+    QTest::keyClick(Form8->ListBox1, Qt::Key_Return);
+    ASSERT_EQ(run, QList<int>{firstKind});
+    EXPECT_EQ(Form8->rows().rows[0].remaining, 0);
+    EXPECT_EQ(Form8->ListBox1->currentRow(), 1);
+    EXPECT_EQ(results::CurrentExerciseType, firstKind);
+
+    // A double click on the finished row runs nothing; on a row with work it runs that kind.
+    // (A learner's double click begins with a press of its own, which QTest does not send.)
+    const auto doubleClick = [](QListWidget *list, int row) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(Form8->ListBox1, 0);
+    EXPECT_EQ(run.size(), 1);
+    EXPECT_FALSE(Form8->B_Ok->isVisible());
+    QTest::keyClick(Form8, Qt::Key_Return);  // "Rozpocznij naukę" hidden: Enter does nothing
+    EXPECT_EQ(run.size(), 1);
+    doubleClick(Form8->ListBox1, 1);
+    ASSERT_EQ(run.size(), 2);
+    EXPECT_EQ(run[1], Form8->rows().rows[1].kind);
+    QTest::keyClick(Form8, Qt::Key_Escape);
+    EXPECT_FALSE(Form8->isVisible());
+}
