@@ -1,4 +1,5 @@
 #include "Gallery_Controls2.h"
+#include "GalleryOutput.h"
 
 #include "controls/ALScrollBar.h"
 #include "controls/EZLines.h"
@@ -39,29 +40,18 @@ struct Gallery
 
     std::unique_ptr<QWidget> host(QSize inner, QColor bg = QColor(233, 238, 242), int margin = 12)
     {
-        auto h = std::make_unique<QWidget>();
-        h->resize(inner + QSize(2 * margin, 2 * margin));
-        QPalette pl = h->palette();
-        pl.setColor(QPalette::Window, bg);
-        h->setPalette(pl);
-        h->setAutoFillBackground(true);
-        return h;
+        return std::unique_ptr<QWidget>(NewGalleryHost(inner, bg, margin));
     }
 
     void save(QWidget *w, const QString &name)
     {
-        ApplySkinModule(w, skin);
-        w->ensurePolished();
-        const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-        if (w->grab().save(path))
+        if (SaveGalleryGrab(w, skin, dir, name))
             ++written;
-        else
-            std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
     }
 
     void saveImage(const QImage &img, const QString &name)
     {
-        if (img.save(QDir(dir).filePath(name + QStringLiteral(".png"))))
+        if (SaveGalleryImage(img, dir, name))
             ++written;
     }
 };
@@ -354,8 +344,7 @@ void calendar(Gallery &g)
     controls::HintTextW = QStringLiteral("<B>Wskazówka:</B> kliknij słowo, aby <BR> usłyszeć jego wymowę");
     TMyHint hint;
     hint.ActivateHint(QRect(0, 0, 8, 20), QStringLiteral(" "));
-    const QString path = QDir(g.dir).filePath(QStringLiteral("hint_window.png"));
-    if (hint.grab().save(path))
+    if (SaveGalleryImage(hint.grab().toImage(), g.dir, QStringLiteral("hint_window")))
         ++g.written;
     hint.hide();
     controls::HintTextW.clear();

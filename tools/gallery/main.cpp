@@ -3,6 +3,7 @@
 //
 //   gallery <output folder> [path of resource.dll]
 #include "Gallery_Controls2.h"
+#include "GalleryOutput.h"
 #include "controls/AALabel.h"
 #include "controls/AlignLabel.h"
 #include "controls/FontFaces.h"
@@ -33,24 +34,13 @@ const QColor Light(233, 238, 242), Dark(30, 37, 45);
 // A host of the given colour with the control on it, a margin around.
 QWidget *host(const QSize &inner, const QColor &bg, int margin = 12)
 {
-    auto *h = new QWidget;
-    h->resize(inner + QSize(2 * margin, 2 * margin));
-    QPalette pl = h->palette();
-    pl.setColor(QPalette::Window, bg);
-    h->setPalette(pl);
-    h->setAutoFillBackground(true);
-    return h;
+    return NewGalleryHost(inner, bg, margin);
 }
 
 void save(QWidget *w, const QString &name)
 {
-    ApplySkinModule(w, skinModule);
-    w->ensurePolished();
-    const QString path = QDir(outDir).filePath(name + QStringLiteral(".png"));
-    if (w->grab().save(path))
+    if (SaveGalleryGrab(w, skinModule, outDir, name))
         ++written;
-    else
-        std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
 }
 
 void setState(TKvResButton *b, const QString &state)
@@ -447,7 +437,7 @@ void glyphs()
         }
     }
     p.end();
-    if (img.save(QDir(outDir).filePath(QStringLiteral("glyphs.png"))))
+    if (SaveGalleryImage(img, outDir, QStringLiteral("glyphs")))
         ++written;
 }
 
@@ -489,7 +479,7 @@ void sheet()
         p.drawText(at[i] + QPoint(2, 11), QStringLiteral("%1 %2x%3").arg(items[i].first).arg(pic.width()).arg(pic.height()));
     }
     p.end();
-    if (img.save(QDir(outDir).filePath(QStringLiteral("all_pictures.png"))))
+    if (SaveGalleryImage(img, outDir, QStringLiteral("all_pictures")))
         ++written;
 }
 
