@@ -233,15 +233,18 @@ int RunStartSequence(const QString &programFile)
     core::setMessages(&g_shellMessages);
 
     QScreen *display = QGuiApplication::primaryScreen();
+    // The size in the pixels our windows are laid out in; the system's own font setting is
+    // what Qt's scaling divides out of the logical dots per inch.
     const ScreenVerdict verdict =
-        display ? checkScreen(display->size(), display->logicalDotsPerInch()) : ScreenVerdict{false, true};
+        display ? checkScreen(display->size(), display->logicalDotsPerInch() * display->devicePixelRatio())
+                : ScreenVerdict{false, true};
     if (verdict.dpiWarning)
-        QMessageBox::warning(nullptr, QStringLiteral("Ostrzeżenie"),
-                             QStringLiteral("Zalecamy aby czcionka w systemie była ustawiona jako: \"Mała czcionka\" "
-                                            "(96 dpi). Niektóre elementy programu mogą wyświetlać się niepoprawnie."));
+        QMessageBox::warning(nullptr, QStringLiteral("Ostrzeżenie"), DpiWarningText());
     if (verdict.tooSmall) {
-        const QString text = QStringLiteral("Program należy uruchamiać w rozdzielczości 1024x768 punktów lub większej.");
-        QMessageBox::information(nullptr, QString::fromLatin1(ApplicationTitle), text);
+        const QString text = ScreenTooSmallText();
+        // First a plain message (no icon), then the warning.
+        QMessageBox plain(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle), text, QMessageBox::Ok);
+        plain.exec();
         QMessageBox::warning(nullptr, QStringLiteral("Ostrzeżenie"), text);
         DestroyScreens();
         return 1;

@@ -19,6 +19,8 @@ TEST(ScreenCheck, SizeLimitIs1000By760)
                           {1024, 768, false}, {1920, 1080, false}, {800, 600, true}};
     for (const Case &c : cases)
         EXPECT_EQ(checkScreen(QSize(c.w, c.h), 96).tooSmall, c.tooSmall) << c.w << "x" << c.h;
+    // The message names 1024x768 although 1000x760 is let through.
+    EXPECT_EQ(ScreenTooSmallText(), QString::fromUtf8("Program należy uruchamiać w rozdzielczości 1024x768 punktów lub większej."));
 }
 
 TEST(ScreenCheck, AnyDpiOtherThan96OnlyWarns)
@@ -27,6 +29,8 @@ TEST(ScreenCheck, AnyDpiOtherThan96OnlyWarns)
     EXPECT_TRUE(checkScreen(QSize(1024, 768), 120).dpiWarning);
     EXPECT_TRUE(checkScreen(QSize(1024, 768), 72).dpiWarning);
     EXPECT_FALSE(checkScreen(QSize(1024, 768), 120).tooSmall);
+    EXPECT_EQ(DpiWarningText(), QString::fromUtf8("Zalecamy aby czcionka w systemie była ustawiona jako: \"Mała czcionka\" "
+                                                  "(96 dpi). Niektóre elementy programu mogą wyświetlać się niepoprawnie."));
 }
 
 TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstLetsGo)
