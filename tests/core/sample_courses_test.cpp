@@ -52,18 +52,6 @@ const CourseSpec kCourses[] = {
     {"rosyjski", 6, 80, 5, 1, 100, 5, 2, 1},
 };
 
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + QDir(from).relativeFilePath(src);
-        if (!QDir().mkpath(QFileInfo(dst).absolutePath()) || !QFile::copy(src, dst))
-            return false;
-    }
-    return true;
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -91,7 +79,7 @@ protected:
     void SetUp() override
     {
         DataCoreTest::SetUp();
-        ASSERT_TRUE(copyTree(kAppSource, inst.path()));
+        ASSERT_TRUE(inst.copyFrom(kAppSource, QString()));
         id = QString::fromLatin1(GetParam().id);
         paths::SetBaseAndUser(id, inst.path() + QStringLiteral("1/"));
         ClearWordBase();

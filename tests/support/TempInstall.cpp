@@ -39,7 +39,12 @@ static bool copyTree(const QString &from, const QString &to)
 
 bool TempInstall::copyFixture(const QString &fixtureRelPath, const QString &destRelPath)
 {
-    return copyTree(fixturePath(fixtureRelPath), path() + destRelPath);
+    return copyFrom(fixturePath(fixtureRelPath), destRelPath);
+}
+
+bool TempInstall::copyFrom(const QString &sourcePath, const QString &destRelPath)
+{
+    return copyTree(sourcePath, path() + destRelPath);
 }
 
 bool TempInstall::writeFile(const QString &relPath, const QByteArray &bytes)

@@ -13,6 +13,9 @@ public:
     QString path() const;
     // Copies a file or a whole folder from tests/fixtures/<fixtureRelPath> to <path()><destRelPath>.
     bool copyFixture(const QString &fixtureRelPath, const QString &destRelPath);
+    // Copies a file or a whole folder from anywhere (the sample installation under data/, say)
+    // to <path()><destRelPath>; hidden files come along, copies are writable by the owner.
+    bool copyFrom(const QString &sourcePath, const QString &destRelPath);
     // Writes raw bytes to <path()><relPath>, creating folders on the way.
     bool writeFile(const QString &relPath, const QByteArray &bytes);
     QByteArray readFile(const QString &relPath) const;
