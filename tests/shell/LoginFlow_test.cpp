@@ -17,6 +17,7 @@
 #include "controls/WOwnrScrllBar.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -269,6 +270,14 @@ TEST(MainWindow, HoverFrameExitBoxAndTooFewItems)
     // An empty base refuses "Nowy materiał".
     Form1->runMenuEntry(2);
     EXPECT_EQ(f.messages.infos.last(), "Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!");
+    // Nine words and any number of sentences are still too few: sentences do not count.
+    for (int i = 1; i <= 30; ++i)
+        wordbase::ItemType[i] = i <= 9 ? wordbase::TypeWord : wordbase::TypeSentence;
+    wordbase::ItemCount = 30;
+    f.messages.infos.clear();
+    Form1->runMenuEntry(2);
+    EXPECT_EQ(f.messages.infos.value(0), "Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!");
+    wordbase::ClearWordBase();
 
     // "Nie" in the exit box keeps the program; "Tak" closes the main window and ends it.
     QTimer::singleShot(0, [] { clickButton(Form24->btn_Utworz); });
@@ -278,6 +287,43 @@ TEST(MainWindow, HoverFrameExitBoxAndTooFewItems)
     QTimer::singleShot(0, [] { clickButton(Form24->btn_Anuluj); });
     clickButton(Form1->KvResButton1);
     EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(TerminateRequested());
+}
+
+TEST(MainWindow, BaseBackgroundHidesBothLogosOtherwiseTheyStay)
+{
+    ShellFixture f;
+    f.createWindows();
+    settings::HintF1Shown = true;
+    paths::BaseDir = f.install.path() + "db/angl/";
+    Form1->show();
+    EXPECT_TRUE(Form1->Logo_skol->isVisible());
+    EXPECT_TRUE(Form1->logo_kavena->isVisible());
+    Form1->hide();
+
+    QImage own(16, 16, QImage::Format_RGB32);
+    own.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(own.save(paths::BaseDir + "start_bg.png"));
+    Form1->show();
+    EXPECT_FALSE(Form1->Logo_skol->isVisible());
+    EXPECT_FALSE(Form1->logo_kavena->isVisible());
+    EXPECT_EQ(Form1->Image1->grab().toImage().pixelColor(500, 300), QColor(10, 200, 30));
+    Form1->hide();
+    paths::BaseDir.clear();
+}
+
+TEST(LoginScreen, ClosingTheLoginAfterALogOutEndsTheProgram)
+{
+    ShellFixture f;
+    f.createWindows();
+    settings::HintF1Shown = true;
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Franek"));
+    ASSERT_TRUE(frmLogowanie->LoginUser(lineOf("Franek"), QString()));
+    ASSERT_FALSE(TerminateRequested());
+    QTimer::singleShot(0, [] { QTest::keyClick(frmLogowanie, Qt::Key_Escape); });
+    clickButton(Form1->KvResButton2); // "Wyloguj"
+    EXPECT_FALSE(frmLogowanie->LoggedIn);
     EXPECT_TRUE(TerminateRequested());
 }
 
