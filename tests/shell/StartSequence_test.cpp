@@ -1,4 +1,6 @@
 // The start sequence: a second copy ends at once, the screens are made in the program's order.
+#include "shell/LoginScreen.h"
+#include "shell/MainWindow.h"
 #include "shell/ProgramStart.h"
 #include "shell/SingleInstance.h"
 
@@ -7,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -84,4 +88,24 @@ TEST(StartSequence, ScreensAreMadeInTheProgramsOrderMainWindowFirst)
     }
     for (const char *needed : {"Form20", "Form22", "Form24", "Form28", "Form29", "frmLogowanie", "frmProgress"})
         EXPECT_TRUE(made.contains(QString::fromLatin1(needed))) << needed;
+}
+
+// Without the skin pack the start says so and ends before any screen is left behind.
+TEST(StartSequence, MissingSkinPackEndsWithItsMessageAndNoScreens)
+{
+    TempInstall install;
+    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->windowTitle() + "|" + box->text();
+            box->accept();
+        }
+    });
+    EXPECT_EQ(RunStartSequence(install.path() + "skolitor"), 1);
+    EXPECT_EQ(seen, QString::fromUtf8("Błąd|Brak biblioteki DLL!. Aplikacja zostanie zakończona!"));
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(frmLogowanie, nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
