@@ -243,17 +243,14 @@ void ExerciseSession::CheckChoiceAnswer(int index)
     AfterAnswer();
 }
 
-void ExerciseSession::CheckTypedAnswer(const QString &typed)
+// A typed answer and a filled-in sentence are judged alike from here on: a right one shows as
+// given, a wrong one may be taken back later (F5 shows it, once hinted).
+void ExerciseSession::TakeWrittenVerdict(const QString &given, bool right, bool accepted)
 {
-    if (m_finished || m_answerGiven || m_display.mode != AnswerMode::Typed)
-        return;
-    m_lastCorrect = false;
-    m_answerGiven = true;
-    const TypedVerdict v = JudgeTypedAnswer(typed, m_expected, m_variants, m_accepted, m_kind);
-    m_given = v.given;
-    m_lastCorrect = v.right;
-    m_accepted_ = v.accepted;
-    if (v.right) {
+    m_given = given;
+    m_lastCorrect = right;
+    m_accepted_ = accepted;
+    if (right) {
         m_expected = m_given;
     } else {
         m_typedWrong = true;
@@ -267,27 +264,23 @@ void ExerciseSession::CheckTypedAnswer(const QString &typed)
     AfterAnswer();
 }
 
+void ExerciseSession::CheckTypedAnswer(const QString &typed)
+{
+    if (m_finished || m_answerGiven || m_display.mode != AnswerMode::Typed)
+        return;
+    m_lastCorrect = false;
+    m_answerGiven = true;
+    const TypedVerdict v = JudgeTypedAnswer(typed, m_expected, m_variants, m_accepted, m_kind);
+    TakeWrittenVerdict(v.given, v.right, v.accepted);
+}
+
 void ExerciseSession::CheckGapAnswers(const std::array<QString, 4> &fields)
 {
     if (m_finished || m_answerGiven || m_display.mode != AnswerMode::Gaps)
         return;
     m_answerGiven = true;
     const GapVerdict v = JudgeGapAnswers(fields, m_gaps.gapAnswers, m_itemView.synonyms, m_options.answerVariants);
-    m_given = v.given;
-    m_lastCorrect = v.right;
-    m_accepted_ = v.accepted;
-    if (v.right) {
-        m_expected = m_given;
-    } else {
-        m_typedWrong = true;
-        if (!m_hintF5Shown) {
-            if (m_cb.info)
-                m_cb.info(QStringLiteral("Klawisz F5 wyświetli Twoją odpowiedź."));
-            m_hintF5Shown = true;
-        }
-        m_acceptVisible = true;
-    }
-    AfterAnswer();
+    TakeWrittenVerdict(v.given, v.right, v.accepted);
 }
 
 void ExerciseSession::RevealAnswer()

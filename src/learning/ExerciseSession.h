@@ -139,6 +139,7 @@ private:
     void ShowItem();
     void RecordAnswer();
     void AfterAnswer();
+    void TakeWrittenVerdict(const QString &given, bool right, bool accepted);
     void BuildFeedback();
     void ShowAnswerTexts(bool revealing);
     void EndExercise();
