@@ -240,6 +240,17 @@ void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)
         else if (!pictures)
             p.fillRect(into, m_color);
     };
+    // Without pictures a track is a plain line along its middle.
+    auto trackLine = [&] {
+        if (pictures)
+            return;
+        p.setPen(m_barColor);
+        const QPoint c = r.center();
+        if (h)
+            p.drawLine(r.left(), c.y(), r.right(), c.y());
+        else
+            p.drawLine(c.x(), r.top(), c.x(), r.bottom());
+    };
     switch (area) {
     case TALScrollbarArea::BtnArrowDown:
     case TALScrollbarArea::BtnArrowUp: {
@@ -277,14 +288,7 @@ void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)
         const QRect rest = h ? r.adjusted(n, 0, 0, 0) : r.adjusted(0, n, 0, 0);
         part(m_imgRynna1, head);
         part(m_imgRynna2, rest);
-        if (!pictures) {
-            p.setPen(m_barColor);
-            const QPoint c = r.center();
-            if (h)
-                p.drawLine(r.left(), c.y(), r.right(), c.y());
-            else
-                p.drawLine(c.x(), r.top(), c.x(), r.bottom());
-        }
+        trackLine();
         break;
     }
     case TALScrollbarArea::TrackUp: {
@@ -297,14 +301,7 @@ void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)
         const QRect rest = h ? r.adjusted(0, 0, -n, 0) : r.adjusted(0, 0, 0, -n);
         part(m_imgRynna2, rest);
         part(m_imgRynna3, tail);
-        if (!pictures) {
-            p.setPen(m_barColor);
-            const QPoint c = r.center();
-            if (h)
-                p.drawLine(r.left(), c.y(), r.right(), c.y());
-            else
-                p.drawLine(c.x(), r.top(), c.x(), r.bottom());
-        }
+        trackLine();
         break;
     }
     case TALScrollbarArea::Scroller: {

@@ -36,6 +36,22 @@ QImage layer(int w, int h)
     return big;
 }
 
+// Draws with `paint` on a layer of twice the size, at twice the scale with the canvas font and
+// pen colour, and puts the layer, filtered down to w x h, on the canvas at (x, y).
+template <typename Paint>
+void drawThroughLayer(QPainter &Canvas, int x, int y, int w, int h, Paint paint)
+{
+    QImage big = layer(w, h);
+    {
+        QPainter p(&big);
+        p.scale(2, 2);
+        p.setFont(Canvas.font());
+        p.setPen(Canvas.pen().color());
+        paint(p);
+    }
+    Canvas.drawImage(x, y, boxFilter(big, w, h));
+}
+
 } // namespace
 
 void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text)
@@ -44,17 +60,9 @@ void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text)
     const int h = WideTextHeight(Canvas, Text);
     if (Text.isEmpty() || w <= 0 || h <= 0)
         return;
-    QImage big = layer(w, h);
-    {
-        // The layer is drawn at twice the scale with the canvas font, so that the text keeps
-        // exactly the line height and the letter positions it was measured with.
-        QPainter p(&big);
-        p.scale(2, 2);
-        p.setFont(Canvas.font());
-        p.setPen(Canvas.pen().color());
-        WideTextOut(p, 0, 0, Text);
-    }
-    Canvas.drawImage(X, Y, boxFilter(big, w, h));
+    // The layer is drawn at twice the scale with the canvas font, so that the text keeps
+    // exactly the line height and the letter positions it was measured with.
+    drawThroughLayer(Canvas, X, Y, w, h, [&](QPainter &p) { WideTextOut(p, 0, 0, Text); });
 }
 
 void DrawAntiAliasTextRect(QPainter &Canvas, const QRect &Rect, int X, int Y, const QString &Text,
@@ -64,18 +72,12 @@ void DrawAntiAliasTextRect(QPainter &Canvas, const QRect &Rect, int X, int Y, co
     const int h = Rect.height();
     if (Text.isEmpty() || w <= 0 || h <= 0)
         return;
-    QImage big = layer(w, h);
-    {
-        // Twice the scale with the canvas font: the lines break where the text was measured
-        // (WideCalcTextRect at the canvas font) and keep its line height, so a rectangle
-        // measured for the text holds every line whole.
-        QPainter p(&big);
-        p.scale(2, 2);
-        p.setFont(Canvas.font());
-        p.setPen(Canvas.pen().color());
+    // Twice the scale with the canvas font: the lines break where the text was measured
+    // (WideCalcTextRect at the canvas font) and keep its line height, so a rectangle
+    // measured for the text holds every line whole.
+    drawThroughLayer(Canvas, Rect.left() + X, Rect.top() + Y, w, h, [&](QPainter &p) {
         // The layer covers the rectangle; the text is laid out in it from one pixel to the left.
         QRect inLayer(-1, 0, w + 1, h);
         WideDrawText(p, inLayer, Text, Flags & ~unsigned(DT_CALCRECT));
-    }
-    Canvas.drawImage(Rect.left() + X, Rect.top() + Y, boxFilter(big, w, h));
+    });
 }
