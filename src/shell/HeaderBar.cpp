@@ -1,5 +1,6 @@
 #include "shell/HeaderBar.h"
 
+#include "shell/LoginScreen.h"
 #include "shell/MainWindow.h"
 #include "controls/KvBelka.h"
 
@@ -12,6 +13,8 @@ void FillHeaderBar(TKvBelka *Belka)
         Belka->setPlec(Form1->UserSex);
         Belka->setLudzikIndex(Form1->UserColour);
     }
-    // The user area only makes sense once somebody has logged in.
-    Belka->setPokazZalogowanie(Form1 && !Form1->UserName.isEmpty());
+    // The user area only makes sense while somebody is logged in: after a log-out the name of
+    // the last learner is still held, but the help opened from the login must not show it.
+    const bool loggedIn = Form1 && !Form1->UserName.isEmpty() && (!frmLogowanie || frmLogowanie->LoggedIn);
+    Belka->setPokazZalogowanie(loggedIn);
 }

@@ -7,10 +7,12 @@
 #include "learning/MaterialChoice.h"
 #include "learning/RepetitionsOfTheDay.h"
 #include "platform/Cp1250.h"
+#include "shell/HeaderBar.h"
 #include "shell/LoginTiles.h"
 #include "shell/MenuEntryArea.h"
 #include "shell/NewUserWizard.h"
 
+#include "controls/KvBelka.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvGroupFrame.h"
@@ -110,11 +112,17 @@ TEST(LoginScreen, NewUserLogsInAndOutAndEndsOnTheMainWindow)
         EXPECT_TRUE(frmLogowanie->isVisible());
         EXPECT_FALSE(Form1->isVisible());
         EXPECT_TRUE(frmLogowanie->PaintBox1->Edit1->text().isEmpty());
+        // Help opened from the login names nobody, though the last learner's name is held.
+        FillHeaderBar(Form28->Belka);
+        EXPECT_FALSE(Form28->Belka->PokazZalogowanie());
         EXPECT_TRUE(frmLogowanie->LoginUser(lineOf("Paweł"), "tajne"));
     });
     clickButton(Form1->KvResButton2);
     EXPECT_FALSE(frmLogowanie->isVisible());
     EXPECT_TRUE(Form1->isVisible());
+    FillHeaderBar(Form28->Belka);
+    EXPECT_TRUE(Form28->Belka->PokazZalogowanie());
+    EXPECT_EQ(Form28->Belka->Zalogowany(), "Paweł");
     EXPECT_FALSE(TerminateRequested());
     EXPECT_TRUE(QFileInfo::exists(paths::UserDir + "angl.ustaw") || !QDir(paths::UserDir).isEmpty());
 }
