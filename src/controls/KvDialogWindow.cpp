@@ -3,6 +3,7 @@
 #include "controls/AntiAliasText.h"
 #include "controls/FontFaces.h"
 #include "controls/GdiText.h"
+#include "controls/SkinFrame.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,16 +81,8 @@ void TKvDialogWindow::paintEvent(QPaintEvent *)
     const int d7w = int(m_module.Dial07Width), d7h = int(m_module.Dial07Height);
     const int d9w = int(m_module.Dial09Width), d9h = int(m_module.Dial09Height);
     const QString x = styleSuffix();
-    auto n = [&](int i) { return QStringLiteral("DIAL0%1").arg(i) + x; };
-    skin::Draw(p, h, n(1), 0, 0);
-    skin::Stretch(p, h, n(2), d1w, 0, W - d3w, d1h);
-    skin::Draw(p, h, n(3), W - d3w, 0);
-    skin::Stretch(p, h, n(4), 0, d1h, d1w, H - d7h);
-    skin::Stretch(p, h, n(5), d1w, d1h, W - d3w, H - d7h);
-    skin::Stretch(p, h, n(6), W - d3w, d3h, W, H - d9h);
-    skin::Draw(p, h, n(7), 0, H - d7h);
-    skin::Stretch(p, h, n(8), d7w, H - d7h, W - d9w, H);
-    skin::Draw(p, h, n(9), W - d9w, H - d9h);
+    skin::DrawNinePieceFrame(p, h, [&](int i) { return QStringLiteral("DIAL0%1").arg(i) + x; }, W, H,
+                             {QSize(d1w, d1h), QSize(d3w, d3h), QSize(d7w, d7h), QSize(d9w, d9h)});
 
     const int b = BandHeight();
     skin::Stretch(p, h, QStringLiteral("DIAL_BELKA") + x, d1w, d1h, W - d3w, d1h + b);

@@ -2,6 +2,7 @@
 
 #include "controls/AntiAliasText.h"
 #include "controls/FontFaces.h"
+#include "controls/SkinFrame.h"
 #include "controls/SkinModule.h"
 
 #include <QPainter>
@@ -55,16 +56,8 @@ void TKvGroupFrame::DrawFrameTo(QPainter &p, int W, int H) const
     case ftTablica: n = 3; cw = 40; top = 20; bottom = 35; break;
     case ftPuzzle: break;
     }
-    auto name = [&](int piece) { return QStringLiteral("RAMKA%1_0%2").arg(n).arg(piece); };
-    skin::Draw(p, m_skin, name(1), 0, 0);
-    skin::Stretch(p, m_skin, name(2), cw, 0, W - cw, top);
-    skin::Draw(p, m_skin, name(3), W - cw, 0);
-    skin::Stretch(p, m_skin, name(4), 0, top, cw, H - bottom);
-    skin::Stretch(p, m_skin, name(5), cw, top, W - cw, H - bottom);
-    skin::Stretch(p, m_skin, name(6), W - cw, top, W, H - bottom);
-    skin::Draw(p, m_skin, name(7), 0, H - bottom);
-    skin::Stretch(p, m_skin, name(8), cw, H - bottom, W - cw, H);
-    skin::Draw(p, m_skin, name(9), W - cw, H - bottom);
+    skin::DrawNinePieceFrame(p, m_skin, [&](int piece) { return QStringLiteral("RAMKA%1_0%2").arg(n).arg(piece); },
+                             W, H, {QSize(cw, top), QSize(cw, top), QSize(cw, bottom), QSize(cw, bottom)});
 }
 
 void TKvGroupFrame::drawPuzzle(QPainter &p, int W, int H) const
