@@ -11,7 +11,7 @@
 TfrmProgress *frmProgress = nullptr;
 
 namespace {
-constexpr int BarX = 27;
+constexpr int BarX = 10; // a full bar is 200 pixels: it fits the 220-pixel window with even margins
 constexpr int BarY = 32;
 constexpr int BarHeight = 10;
 } // namespace
@@ -65,9 +65,8 @@ void TfrmProgress::paintEvent(QPaintEvent *)
     p.fillRect(rect(), QColor(2, 82, 136));
     p.setPen(QColor(0x5a, 0xa6, 0xd8));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    // The track of the bar, then the bar itself; it may run past the track as the original's
-    // 166-pixel picture did at full width.
-    p.fillRect(QRect(BarX, BarY, 166, BarHeight), QColor(1, 50, 84));
+    // The track of the bar over its whole range, then the bar itself.
+    p.fillRect(QRect(BarX, BarY, 200, BarHeight), QColor(1, 50, 84));
     if (m_barWidth > 0) {
         QLinearGradient g(0, BarY, 0, BarY + BarHeight);
         g.setColorAt(0, QColor(0x9c, 0xe2, 0x6a));

@@ -91,6 +91,15 @@ TEST(ProgressWindow, BarWidthFollowsPositionOverMax)
     EXPECT_EQ(w.barWidth(), 2);
     EXPECT_EQ(w.size(), QSize(220, 50));
     saveShot(&w, "progress");
+
+    // A full bar lies wholly inside the window, with the same margin on both sides.
+    w.SetProgress(400);
+    const QImage full = w.grab().toImage();
+    const QColor barEnd = full.pixelColor(209, 37), pastEnd = full.pixelColor(210, 37), start = full.pixelColor(10, 37);
+    EXPECT_GT(barEnd.green(), 150);
+    EXPECT_GT(start.green(), 150);
+    EXPECT_LT(pastEnd.green(), 150);
+    EXPECT_LT(full.pixelColor(9, 37).green(), 150);
 }
 
 TEST(ShellMessages, InformationAndQuestionGoThroughTheBoxes)
