@@ -242,6 +242,30 @@ TEST(NewUserWizard, EnterInTheNameMovesToTheButtonAndOnlyTheNextEnterCreates)
     EXPECT_EQ(edit.btn_Utworz->Caption(), "Zapisz profil");
 }
 
+TEST(LoginScreen, PasswordFieldIsEmptiedOnEveryChangeOfTileAndAfterAWrongPassword)
+{
+    ShellFixture f;
+    f.createWindows();
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Gosia", "pierwsze"));
+    ASSERT_TRUE(createProfile("Henryk", "drugie"));
+    ASSERT_TRUE(createProfile("Irek"));
+    LoginTiles *tiles = frmLogowanie->PaintBox1;
+    tiles->hoverTile(0);
+    tiles->Edit1->setText("pierwsze");
+    tiles->hoverTile(1);
+    EXPECT_TRUE(tiles->Edit1->isVisibleTo(frmLogowanie));
+    EXPECT_TRUE(tiles->Edit1->text().isEmpty());
+    tiles->Edit1->setText("pierwsze");
+    tiles->hoverTile(2); // no password: the field goes away, empty
+    EXPECT_FALSE(tiles->Edit1->isVisibleTo(frmLogowanie));
+    EXPECT_TRUE(tiles->Edit1->text().isEmpty());
+    tiles->hoverTile(1);
+    tiles->Edit1->setText("zle");
+    EXPECT_FALSE(frmLogowanie->LoginUser(lineOf("Henryk"), tiles->Edit1->text()));
+    EXPECT_TRUE(tiles->Edit1->text().isEmpty());
+}
+
 TEST(LoginScreen, ScrollBarAppearsFromSixProfiles)
 {
     ShellFixture f;
