@@ -472,26 +472,41 @@ QList<int> ExerciseSession::ToolKinds() const
     return kinds;
 }
 
-void ExerciseSession::PutInTrash(double today)
+// Every exercise the item's tools reach is closed as done (and, unless the item is only
+// forgotten, as tried).
+void ExerciseSession::CloseItemCells(bool attempted)
 {
-    if (m_finished || m_item < 1)
-        return;
     for (int k : ToolKinds()) {
         lesson::TExerciseSlot &c = ExerciseTable[m_slot][k];
-        c.Attempts = 1;
+        if (attempted)
+            c.Attempts = 1;
         c.Done = 1;
         c.Remaining = 0;
     }
-    lesson::RepetitionState r = m_store.record(m_item);
-    r.lastDate = today;
-    r.kindState[20] = 1;
+}
+
+// An item sent to the trash or declared known before its second repetition gets a record
+// that starts today with the given interval.
+void ExerciseSession::StartRecordIfNew(lesson::RepetitionState &r, double today, int interval) const
+{
     if (r.repetitionNo < 2) {
         r.code = m_store.item(m_item).code;
         r.firstDate = today;
         r.factor = 1.5;
         r.repetitionNo = 1;
-        r.interval = 1;
+        r.interval = interval;
     }
+}
+
+void ExerciseSession::PutInTrash(double today)
+{
+    if (m_finished || m_item < 1)
+        return;
+    CloseItemCells(true);
+    lesson::RepetitionState r = m_store.record(m_item);
+    r.lastDate = today;
+    r.kindState[20] = 1;
+    StartRecordIfNew(r, today, 1);
     m_store.setRecord(m_item, r);
     m_lastVerdict = Verdict::None;
     NextItem();
@@ -501,11 +516,7 @@ void ExerciseSession::ForgetItem()
 {
     if (m_finished || m_item < 1)
         return;
-    for (int k : ToolKinds()) {
-        lesson::TExerciseSlot &c = ExerciseTable[m_slot][k];
-        c.Done = 1;
-        c.Remaining = 0;
-    }
+    CloseItemCells(false);
     lesson::RepetitionState r = m_store.record(m_item);
     r.code = 0;
     r.lastDate = 0.0;
@@ -521,20 +532,9 @@ void ExerciseSession::DeclareKnown(double today)
 {
     if (m_finished || m_item < 1)
         return;
-    for (int k : ToolKinds()) {
-        lesson::TExerciseSlot &c = ExerciseTable[m_slot][k];
-        c.Attempts = 1;
-        c.Done = 1;
-        c.Remaining = 0;
-    }
+    CloseItemCells(true);
     lesson::RepetitionState r = m_store.record(m_item);
-    if (r.repetitionNo < 2) {
-        r.code = m_store.item(m_item).code;
-        r.firstDate = today;
-        r.factor = 1.5;
-        r.repetitionNo = 1;
-        r.interval = 100;
-    }
+    StartRecordIfNew(r, today, 100);
     r.kindState[19] = 1;
     m_store.setRecord(m_item, r);
     m_lastVerdict = Verdict::None;

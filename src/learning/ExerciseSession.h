@@ -146,6 +146,8 @@ private:
     void BuildChoice();
     QStringList BuildDistractorPool() const;
     QList<int> ToolKinds() const;
+    void CloseItemCells(bool attempted);
+    void StartRecordIfNew(lesson::RepetitionState &r, double today, int interval) const;
     lesson::TExerciseSlot &cell();
 
     lesson::LessonStore &m_store;
