@@ -1,0 +1,450 @@
+// A learner's first days, driven from the main menu as a person does it: log in on the login
+// screen, click "Nowy materiał", draw ten words, run every planned kind in the exercise window,
+// read the summary and copy it; then, on the days the update set, click "Powtórki" and repeat
+// the same words; the records survive a log-out and the next login.
+#include "ShellTestSupport.h"
+
+#include "core/Clock.h"
+#include "core/LessonLists.h"
+#include "core/Random.h"
+#include "core/RepetitionRecords.h"
+#include "core/UserSettings.h"
+#include "core/ThematicGroups.h"
+#include "core/WordBase.h"
+#include "learning/ExerciseSession.h"
+#include "learning/Form4.h"
+#include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoad.h"
+#include "learning/LessonSummaryWindow.h"
+#include "learning/MaterialChoice.h"
+#include "learning/RepetitionsOfTheDay.h"
+#include "platform/TDateTime.h"
+#include "shell/LoginTiles.h"
+#include "shell/MenuEntryArea.h"
+#include "shell/NewUserWizard.h"
+
+#include "controls/KvCheckBox.h"
+#include "controls/KvDialogWindow.h"
+#include "controls/KvOdpList.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace shell;
+
+namespace {
+
+// Answers the exercise window rightly, one action per call; false when there was nothing to do.
+bool answerExerciseWindow(TForm4 *form)
+{
+    if (form->endScreen()) {
+        form->close();
+        return true;
+    }
+    exercise::ExerciseSession *s = form->session();
+    if (!s)
+        return false;
+    if (s->display().mode == exercise::AnswerMode::SelfAssessed) {
+        if (form->B_Sprawdz->isVisible())
+            QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+        else if (form->B_Umiesz->isVisible())
+            QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);
+        return true;
+    }
+    if (s->answerGiven()) {
+        if (form->B_OK->isVisible())
+            QTest::mouseClick(form->B_OK, Qt::LeftButton);
+        return true;
+    }
+    switch (s->display().mode) {
+    case exercise::AnswerMode::Choice:
+    case exercise::AnswerMode::Article:
+    case exercise::AnswerMode::SentenceChoice:
+        QTest::keyClick(form, Qt::Key(Qt::Key_0 + s->choice().correct));
+        return true;
+    case exercise::AnswerMode::Typed:
+        QTest::keyClicks(form->E_Wpisana, s->expectedAnswer());
+        QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
+        return true;
+    case exercise::AnswerMode::Gaps: {
+        QLineEdit *fields[] = {nullptr, form->E_Wpis1, form->E_Wpis2, form->E_Wpis3};
+        for (int g = 1; g <= 3; ++g)
+            if (!s->gaps().gapAnswers[g].isEmpty())
+                QTest::keyClicks(fields[g], s->gaps().gapAnswers[g]);
+        QTest::mouseClick(form->B_OK, Qt::LeftButton);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Runs `start` (a click that opens a modal window) while `act` works on whichever window is
+// modal, until `start` returns. A road that does not end is a failure, never a hang.
+void drive(const std::function<void()> &start, const std::function<void(QWidget *)> &act)
+{
+    struct Driver
+    {
+        bool done = false;
+        int steps = 0;
+        std::function<void(QWidget *)> act;
+    };
+    auto driver = std::make_shared<Driver>();
+    driver->act = act;
+    auto step = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weakStep = step;
+    *step = [driver, weakStep] {
+        if (driver->done)
+            return;
+        if (auto next = weakStep.lock())
+            QTimer::singleShot(5, [next] { (*next)(); });
+        QWidget *w = QApplication::activeModalWidget();
+        if (++driver->steps == 3000)
+            ADD_FAILURE() << "the road did not end at " << (w ? w->objectName().toStdString() : "-");
+        if (driver->steps >= 3000) {
+            if (w)
+                w->close();
+            return;
+        }
+        if (w)
+            driver->act(w);
+    };
+    QTimer::singleShot(5, [step] { (*step)(); });
+    start();
+    driver->done = true;
+    driver->act = nullptr;
+}
+
+// What one lesson showed on its way.
+struct LessonSeen
+{
+    explicit LessonSeen(const QString &prefix) : shotPrefix(prefix) {}
+    QString shotPrefix;
+    QString planCaption, planStat;
+    int planRows = 0;
+    bool planShown = false;
+    QList<int> kindsRun;
+    int unanswered = 0;
+    QStringList popups;
+    QList<repetition::SummaryRow> summaryRows;
+    QString clipboard;
+    bool summaryShown = false;
+};
+
+// The plan, the exercise window and the summary, as the learner goes through them. False for
+// a window that is none of them.
+bool actOnLesson(QWidget *w, LessonSeen &seen)
+{
+    if (w == Form4) {
+        if (Form4->session() && (seen.kindsRun.isEmpty() || seen.kindsRun.last() != lessonlists::LessonKindIndex))
+            seen.kindsRun.append(lessonlists::LessonKindIndex);
+        if (!answerExerciseWindow(Form4) && seen.unanswered++ == 0 && Form4->session())
+            ADD_FAILURE() << "no answer for kind " << Form4->session()->currentKind();
+        return true;
+    }
+    if (w == Form8) {
+        if (!seen.planShown) {
+            seen.planShown = true;
+            seen.planRows = Form8->ListBox1->count();
+            seen.planStat = Form8->l_stat->Caption();
+            seen.planCaption = Form8->KvDialogWindow1->Caption();
+            saveShot(Form8, seen.shotPrefix + "_plan");
+        }
+        if (Form8->B_Ok->isVisible())
+            QTest::mouseClick(Form8->B_Ok, Qt::LeftButton);
+        else
+            QTest::keyClick(Form8, Qt::Key_Escape);
+        return true;
+    }
+    if (w == Form31) {
+        seen.summaryShown = true;
+        seen.summaryRows = Form31->summaryRows();
+        saveShot(Form31, seen.shotPrefix + "_summary");
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(Form31->K_do_schowka, Qt::LeftButton);
+        seen.clipboard = QGuiApplication::clipboard()->text();
+        QTest::mouseClick(Form31->b_zamknij, Qt::LeftButton);
+        return true;
+    }
+    if (w != frmWyborMaterialu && w != frmPowtorki && w != Form1) {
+        // A pop-up between items: read and closed.
+        seen.popups.append(w->objectName());
+        w->close();
+        return true;
+    }
+    return false;
+}
+
+// What the clipboard holds for these rows: "word = meaning" lines and an empty line.
+QString clipboardOf(const QList<repetition::SummaryRow> &rows)
+{
+    QString text;
+    for (const repetition::SummaryRow &row : rows)
+        text += wordbase::ItemText[row.item] + " = " + wordbase::ItemMeaning[row.item] + "\r\n";
+    return text + "\r\n";
+}
+
+int lineOf(const QString &name)
+{
+    for (int i = 0; i < frmLogowanie->users.count(); ++i)
+        if (frmLogowanie->users.at(i).name == name)
+            return i;
+    return -1;
+}
+
+// The password typed into the hovered tile and confirmed with Enter, as on the login screen.
+void typeLogin(int line, const QString &password)
+{
+    frmLogowanie->PaintBox1->hoverTile(line - frmLogowanie->PaintBox1->firstRow());
+    QLineEdit *edit = frmLogowanie->PaintBox1->Edit1;
+    edit->setText(password);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The lesson road's windows and the exercise window come and go with the test; the road's
+// hooks are put back as they were.
+class RoadWindowsGuard
+{
+public:
+    RoadWindowsGuard() : m_hooks(RoadHooks) {}
+    ~RoadWindowsGuard()
+    {
+        DestroyLessonRoadWindows();
+        delete Form4;
+        Form4 = nullptr;
+        RoadHooks = m_hooks;
+        wordbase::ClearWordBase();
+        repetitions::ClearRepetitions();
+        lessonlists::ClearLessonLists();
+    }
+
+private:
+    LessonRoadHooks m_hooks;
+};
+
+} // namespace
+
+TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
+{
+    ShellFixture f;
+    RoadWindowsGuard road;
+    ASSERT_TRUE(f.install.copyFixture("main_window_lessons/db/angl", "db/angl"));
+    core::seedRandom(17);
+    core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    f.createWindows();
+    Form22->show();
+    frmLogowanie->show();
+
+    // A new profile, then the login on its tile.
+    {
+        TfrmNewUser wizard(frmLogowanie, -1);
+        wizard.Edit1->setText("Ola");
+        wizard.K->setChecked(true);
+        wizard.M->setChecked(false);
+        wizard.Pass->setChecked(true);
+        wizard.eHaslo->setText("sowa");
+        wizard.eHaslo2->setText("sowa");
+        ASSERT_TRUE(wizard.btn_UtworzClick());
+        frmLogowanie->RefreshTiles();
+    }
+    ASSERT_GE(lineOf("Ola"), 0);
+    typeLogin(lineOf("Ola"), "sowa");
+    ASSERT_TRUE(frmLogowanie->LoggedIn);
+    ASSERT_TRUE(Form1->isVisible());
+    ASSERT_EQ(paths::BaseId, "angl");
+    // A new learner is told about F1 once the main window is up.
+    QCoreApplication::processEvents();
+    const QString f1Hint = "Wybierając klawisz F1 wywołasz pomoc do programu.";
+    EXPECT_EQ(f.messages.infos, QStringList{f1Hint});
+    ASSERT_EQ(wordbase::ItemCount, 14);
+    EXPECT_EQ(wordbase::GroupCount, 2);
+    // The settings screen is not part of this road; the learner has asked for the summary.
+    settings::OptSummaryAfterExercise = true;
+    const QString userDir = paths::UserDir;
+    const QStringList messagesAtLogin = f.messages.infos;
+
+    // "Nowy materiał": the first section, ten units, "Nauka słówek".
+    LessonSeen first(QStringLiteral("lessons_new"));
+    int choiceShown = 0;
+    drive([] { QTest::mouseClick(Form1->PaintBox[2], Qt::LeftButton); },
+          [&](QWidget *w) {
+              if (w == frmWyborMaterialu) {
+                  if (choiceShown++ == 0) {
+                      saveShot(frmWyborMaterialu, "lessons_material_choice");
+                      EXPECT_EQ(frmWyborMaterialu->CB_Gr_Tem->currentText(), "Dom i mieszkanie");
+                      EXPECT_EQ(frmWyborMaterialu->L_Nauka->Caption(), "Uczysz się: 0 z  12 w tym dziale");
+                      EXPECT_EQ(frmWyborMaterialu->L_nauka2->Caption(), "Do nauki: 12 (słówka: 12, zdania: 0)");
+                      EXPECT_EQ(frmWyborMaterialu->l_ilosc_zdan->Caption(), "Ilość jednostek do nauki: 10");
+                      QTest::mouseClick(frmWyborMaterialu->Nauka1, Qt::LeftButton);
+                  } else {
+                      // Back from the lesson: the ten words have left the pool.
+                      EXPECT_EQ(frmWyborMaterialu->L_Nauka->Caption(), "Uczysz się: 10 z  12 w tym dziale");
+                      QTest::mouseClick(frmWyborMaterialu->KvResButton7, Qt::LeftButton); // "Wróć"
+                  }
+                  return;
+              }
+              actOnLesson(w, first);
+          });
+    ASSERT_EQ(choiceShown, 2);
+    EXPECT_FALSE(frmWyborMaterialu->isVisible());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(first.planCaption, "Nauka słówek");
+    EXPECT_EQ(first.planStat, "Wybrano 10 w tym:\nsłówka: 10\n");
+    EXPECT_GE(first.planRows, 3);
+    // Every row of the plan was run once, each in the exercise window, and none is left.
+    EXPECT_EQ(first.kindsRun.size(), first.planRows) << first.popups.join(',').toStdString();
+    for (const lesson::PlanRow &row : Form8->rows().rows)
+        EXPECT_EQ(row.remaining, 0) << row.kind;
+    EXPECT_EQ(first.unanswered, 0);
+    // A new learner's word kinds, each in its own run of the exercise window.
+    EXPECT_EQ(first.kindsRun, (QList<int>{1, 2, 3, 4, 5, 6}));
+
+    // The summary: the ten drawn words of the first section, and what "Do schowka" copied.
+    ASSERT_TRUE(first.summaryShown);
+    ASSERT_EQ(first.summaryRows.size(), 10);
+    QList<int> learnt;
+    for (const repetition::SummaryRow &row : first.summaryRows) {
+        EXPECT_EQ(wordbase::ItemGroup[row.item], 1);
+        EXPECT_EQ(row.text, wordbase::ItemText[row.item] + " - " + wordbase::ItemMeaning[row.item] + " ");
+        EXPECT_FALSE(learnt.contains(row.item));
+        learnt.append(row.item);
+    }
+    EXPECT_EQ(first.clipboard, clipboardOf(first.summaryRows));
+    EXPECT_TRUE(first.clipboard.startsWith(wordbase::ItemText[learnt.first()] + " = "));
+    EXPECT_TRUE(f.messages.infos.contains("Skopiowano do schowka."));
+
+    // Every word passed at its first try: due again in two days, and the file is written.
+    const double day1 = platform::toTDateTime(QDate(2026, 12, 12));
+    for (int item : learnt) {
+        const repetitions::TRepetitionRec &r = repetitions::Repetitions[item];
+        EXPECT_EQ(r.Code, wordbase::ItemCode[item]);
+        EXPECT_EQ(r.RepetitionNo, 1) << wordbase::ItemText[item].toStdString();
+        EXPECT_EQ(r.Interval, 2);
+        EXPECT_DOUBLE_EQ(r.LastDate, day1);
+    }
+    for (int item = 1; item <= wordbase::ItemCount; ++item) {
+        if (!learnt.contains(item)) {
+            EXPECT_EQ(repetitions::Repetitions[item].Code, 0) << wordbase::ItemText[item].toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(userDir + "angl.p"));
+
+    // Next day: "Powtórki" finds nothing, and "Rozpocznij" is not offered.
+    clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    bool emptyDaySeen = false;
+    drive([] { QTest::mouseClick(Form1->PaintBox[1], Qt::LeftButton); },
+          [&](QWidget *w) {
+              if (w != frmPowtorki)
+                  return;
+              emptyDaySeen = true;
+              EXPECT_EQ(frmPowtorki->label1->Caption(), "Powtórki na dzień: 2026-12-13");
+              EXPECT_EQ(frmPowtorki->L_Ile->Caption(), "Do powtórzenia: 0 jednostek.");
+              EXPECT_FALSE(frmPowtorki->b_ok->isVisible());
+              QTest::mouseClick(frmPowtorki->KvResButton3, Qt::LeftButton); // "Anuluj"
+          });
+    EXPECT_TRUE(emptyDaySeen);
+
+    // Two days on: the ten words are due; "Rozpocznij", the plan, the exercise window, the summary.
+    clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    LessonSeen second(QStringLiteral("lessons_repetition"));
+    int dialogShown = 0;
+    drive([] { QTest::mouseClick(Form1->PaintBox[1], Qt::LeftButton); },
+          [&](QWidget *w) {
+              if (w == frmPowtorki) {
+                  if (dialogShown++ == 0) {
+                      saveShot(frmPowtorki, "lessons_repetitions");
+                      EXPECT_EQ(frmPowtorki->label1->Caption(), "Powtórki na dzień: 2026-12-14");
+                      EXPECT_EQ(frmPowtorki->L_Ile->Caption(), "Do powtórzenia: 10 jednostek.");
+                      EXPECT_TRUE(frmPowtorki->CB_Ile_teraz->isHidden());
+                      QTest::mouseClick(frmPowtorki->b_ok, Qt::LeftButton);
+                  } else {
+                      // Back from the lesson: nothing left for today.
+                      EXPECT_EQ(frmPowtorki->L_Ile->Caption(), "Do powtórzenia: 0 jednostek.");
+                      QTest::mouseClick(frmPowtorki->KvResButton3, Qt::LeftButton);
+                  }
+                  return;
+              }
+              if (w == Form8 && !second.planShown) {
+                  EXPECT_EQ(Form8->KvDialogWindow1->Caption(), "Powtórki");
+                  EXPECT_TRUE(Form8->CB_Bez_powtorki->isHidden());
+              }
+              actOnLesson(w, second);
+          });
+    ASSERT_EQ(dialogShown, 2);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(lessonlists::NewMaterialMode);
+    // A repetition lesson runs the learner's deciding kind for words, once.
+    EXPECT_EQ(second.kindsRun, QList<int>{settings::DecidingKindWords});
+    EXPECT_EQ(second.unanswered, 0);
+    ASSERT_TRUE(second.summaryShown);
+    ASSERT_EQ(second.summaryRows.size(), 10);
+    QList<int> repeated;
+    for (const repetition::SummaryRow &row : second.summaryRows) {
+        EXPECT_EQ(row.text, wordbase::ItemText[row.item] + " - " + wordbase::ItemMeaning[row.item] + " ");
+        repeated.append(row.item);
+    }
+    std::sort(repeated.begin(), repeated.end());
+    QList<int> sortedLearnt = learnt;
+    std::sort(sortedLearnt.begin(), sortedLearnt.end());
+    EXPECT_EQ(repeated, sortedLearnt);
+    EXPECT_EQ(second.clipboard, clipboardOf(second.summaryRows));
+
+    // The second repetition: number 2, interval 2 x 1.5 (cut to whole days with the factor's
+    // rise), last date today.
+    const double day3 = platform::toTDateTime(QDate(2026, 12, 14));
+    for (int item : learnt) {
+        const repetitions::TRepetitionRec &r = repetitions::Repetitions[item];
+        EXPECT_EQ(r.RepetitionNo, 2) << wordbase::ItemText[item].toStdString();
+        EXPECT_EQ(r.Interval, 3);
+        EXPECT_DOUBLE_EQ(r.LastDate, day3);
+        EXPECT_DOUBLE_EQ(r.FirstDate, day1);
+    }
+
+    // "Wyloguj" and the same learner again: the records come back from the learner's files.
+    QTimer::singleShot(0, [] { typeLogin(lineOf("Ola"), "sowa"); });
+    clickButton(Form1->KvResButton2);
+    ASSERT_TRUE(Form1->isVisible());
+    ASSERT_EQ(paths::UserDir, userDir);
+    for (int item : learnt) {
+        const repetitions::TRepetitionRec &r = repetitions::Repetitions[item];
+        EXPECT_EQ(r.Code, wordbase::ItemCode[item]);
+        EXPECT_EQ(r.RepetitionNo, 2) << wordbase::ItemText[item].toStdString();
+        EXPECT_EQ(r.Interval, 3);
+        EXPECT_DOUBLE_EQ(r.LastDate, day3);
+    }
+
+    // The day before the interval ends nothing is due; on its day all ten are.
+    for (const auto &[date, due] : {std::pair{QDate(2026, 12, 16), 0}, std::pair{QDate(2026, 12, 17), 10}}) {
+        clock.set(QDateTime(date, QTime(8, 0)));
+        int seenDue = -1;
+        drive([] { QTest::mouseClick(Form1->PaintBox[1], Qt::LeftButton); },
+              [&](QWidget *w) {
+                  if (w != frmPowtorki)
+                      return;
+                  seenDue = frmPowtorki->dueCount();
+                  QTest::mouseClick(frmPowtorki->KvResButton3, Qt::LeftButton);
+              });
+        EXPECT_EQ(seenDue, due) << date.toString(Qt::ISODate).toStdString();
+    }
+
+    // Nothing went wrong on the way: no message but the copy confirmations; the F1 hint, once
+    // shown, was remembered through the log-out.
+    QStringList unexpected;
+    for (const QString &text : f.messages.infos.mid(messagesAtLogin.size()))
+        if (text != "Skopiowano do schowka.")
+            unexpected.append(text);
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(" | ").toStdString();
+    EXPECT_FALSE(TerminateRequested());
+}
