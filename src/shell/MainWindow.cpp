@@ -50,9 +50,13 @@ const EntryText entryTexts[9] = {
     {"Przeglądaj bazę", "Przeglądaj, szukaj i poprawiaj jednostki bazy."},
 };
 
+// After a log-out the last learner's name and base are still held, but the data was saved at
+// the log-out: saving it again (the program ended from the login) would turn the repetition
+// backups over once more and leave both of them holding the same records.
 bool g_userLoggedIn()
 {
-    return Form1 && !Form1->UserName.isEmpty() && !paths::BaseId.isEmpty();
+    return Form1 && !Form1->UserName.isEmpty() && !paths::BaseId.isEmpty()
+        && (!frmLogowanie || frmLogowanie->LoggedIn);
 }
 
 } // namespace

@@ -353,10 +353,17 @@ TEST(LoginScreen, ClosingTheLoginAfterALogOutEndsTheProgram)
     ASSERT_TRUE(createProfile("Franek"));
     ASSERT_TRUE(frmLogowanie->LoginUser(lineOf("Franek"), QString()));
     ASSERT_FALSE(TerminateRequested());
-    QTimer::singleShot(0, [] { QTest::keyClick(frmLogowanie, Qt::Key_Escape); });
+    const QString settingsFile = paths::UserDir + "angl.ustaw";
+    QTimer::singleShot(0, [&] {
+        // Saved at the log-out; the end of the program from the login saves nothing again.
+        EXPECT_TRUE(QFile::remove(settingsFile));
+        QTest::keyClick(frmLogowanie, Qt::Key_Escape);
+    });
     clickButton(Form1->KvResButton2); // "Wyloguj"
     EXPECT_FALSE(frmLogowanie->LoggedIn);
     EXPECT_TRUE(TerminateRequested());
+    Form1->close();
+    EXPECT_FALSE(QFile::exists(settingsFile));
 }
 
 TEST(MainWindow, RepetitionsAndNewMaterialOpenTheLessonRoad)
