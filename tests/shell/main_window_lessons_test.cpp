@@ -8,8 +8,9 @@
 #include "core/LessonLists.h"
 #include "core/Random.h"
 #include "core/RepetitionRecords.h"
-#include "core/UserSettings.h"
 #include "core/ThematicGroups.h"
+#include "core/UnitFiles.h"
+#include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/ExerciseSession.h"
 #include "learning/Form4.h"
@@ -216,13 +217,19 @@ void typeLogin(int line, const QString &password)
 class RoadWindowsGuard
 {
 public:
-    RoadWindowsGuard() : m_hooks(RoadHooks) {}
+    // The recordings check is left to the sound layer's own tests: the fixture base has no
+    // recordings, and a check left wired by an earlier test would warn about them.
+    RoadWindowsGuard() : m_hooks(RoadHooks), m_recordingCheck(wordbase::RecordingPathForCheck)
+    {
+        wordbase::RecordingPathForCheck = nullptr;
+    }
     ~RoadWindowsGuard()
     {
         DestroyLessonRoadWindows();
         delete Form4;
         Form4 = nullptr;
         RoadHooks = m_hooks;
+        wordbase::RecordingPathForCheck = m_recordingCheck;
         wordbase::ClearWordBase();
         repetitions::ClearRepetitions();
         lessonlists::ClearLessonLists();
@@ -230,6 +237,7 @@ public:
 
 private:
     LessonRoadHooks m_hooks;
+    decltype(wordbase::RecordingPathForCheck) m_recordingCheck;
 };
 
 } // namespace
@@ -265,7 +273,7 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
     // A new learner is told about F1 once the main window is up.
     QCoreApplication::processEvents();
     const QString f1Hint = "Wybierając klawisz F1 wywołasz pomoc do programu.";
-    EXPECT_EQ(f.messages.infos, QStringList{f1Hint});
+    EXPECT_EQ(f.messages.infos, QStringList{f1Hint}) << f.messages.infos.join(" | ").toStdString();
     ASSERT_EQ(wordbase::ItemCount, 14);
     EXPECT_EQ(wordbase::GroupCount, 2);
     // The settings screen is not part of this road; the learner has asked for the summary.
