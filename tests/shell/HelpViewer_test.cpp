@@ -124,3 +124,23 @@ TEST(HelpViewer, PrintingWithoutPrinterSaysSoAndPrintingToPdfWorks)
     });
     EXPECT_GT(QFileInfo(f.install.path() + "help.pdf").size(), 1000);
 }
+
+TEST(HelpViewer, FromTheLoginAndTheWizardWithoutTheMinimiseButton)
+{
+    HelpFixture f;
+    bool hiddenInside = false, hiddenPlain = true;
+    QTimer::singleShot(0, [&] {
+        hiddenInside = !Form28->btnHelp->isVisible();
+        EXPECT_EQ(Form28->currentFile(), f.page("logowanie.html"));
+        clickButton(Form28->KvResButton4);
+    });
+    ShowHelpViewer("logowanie.html", true);
+    EXPECT_TRUE(hiddenInside);
+    QTimer::singleShot(0, [&] {
+        hiddenPlain = !Form28->btnHelp->isVisible();
+        QTest::keyClick(Form28, Qt::Key_Escape);
+    });
+    ShowHelpViewer(QString());
+    EXPECT_FALSE(hiddenPlain);
+    EXPECT_TRUE(HelpTopic.isEmpty());
+}
