@@ -6,6 +6,7 @@
 #include "core/Utf16File.h"
 #include "platform/Cp1250.h"
 
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 
 #include <QStringList>
@@ -13,19 +14,7 @@
 
 namespace datatest {
 
-class MessageRecorder final : public core::UserMessages
-{
-public:
-    QStringList infos;
-    QStringList progressCaptions;
-    int progressEnds = 0;
-    void info(const QString &text) override { infos << text; }
-    bool yesNo(const QString &) override { return false; }
-    void startProgress(const QString &caption, int) override { progressCaptions << caption; }
-    void setProgress(int) override {}
-    void endProgress() override { ++progressEnds; }
-    void requestTerminate() override {}
-};
+using MessageRecorder = testsupport::RecordingMessages;
 
 class DataCoreTest : public ::testing::Test
 {

@@ -5,24 +5,14 @@
 #include "core/UserMessages.h"
 #include "platform/Cp1250.h"
 
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Recorder final : public core::UserMessages
-{
-public:
-    QStringList infos;
-    int terminations = 0;
-    void info(const QString &text) override { infos << text; }
-    bool yesNo(const QString &) override { return false; }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override { ++terminations; }
-};
+using Recorder = testsupport::RecordingMessages;
 
 const QString kCodesWarning = QStringLiteral("Proszę sprawdzić ograniczenie kodów nowych słówek!");
 

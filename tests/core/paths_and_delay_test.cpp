@@ -2,6 +2,7 @@
 #include "core/Paths.h"
 #include "core/UserMessages.h"
 
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 
 #include <QCoreApplication>
@@ -12,17 +13,7 @@
 
 namespace {
 
-class Recorder final : public core::UserMessages
-{
-public:
-    QStringList infos;
-    void info(const QString &text) override { infos << text; }
-    bool yesNo(const QString &) override { return false; }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override {}
-};
+using Recorder = testsupport::RecordingMessages;
 
 class InstallCheckTest : public ::testing::Test
 {

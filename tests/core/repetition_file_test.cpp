@@ -8,6 +8,7 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 
 #include <QDir>
@@ -18,18 +19,7 @@ using namespace repetitions;
 
 namespace {
 
-class Recorder final : public core::UserMessages
-{
-public:
-    QStringList infos;
-    QStringList progress;
-    void info(const QString &text) override { infos << text; }
-    bool yesNo(const QString &) override { return false; }
-    void startProgress(const QString &caption, int) override { progress << caption; }
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override {}
-};
+using Recorder = testsupport::RecordingMessages;
 
 // A record checked by hand against the layout: code 12345, reserved AA BB CC DD, first date
 // 45000.0, last date 45100.75, repetition 7, interval 21, previous 13, reserved 01 02 03 04,
@@ -173,7 +163,7 @@ TEST_F(RepetitionFileTest, RecordsOfMissingItemsCountButAreDropped)
     ASSERT_TRUE(SaveUserRepetitions());
     EXPECT_EQ(inst.readFile("Jan/en.p").size(), 117 * kRecordSize);
     EXPECT_EQ(settings::LastRepetitionCount, 117);
-    EXPECT_EQ(rec.progress.last(), "Zapisuję powtórki...");
+    EXPECT_EQ(rec.progressCaptions.last(), "Zapisuję powtórki...");
 }
 
 TEST_F(RepetitionFileTest, FewerRecordsThanLastTimeGivesTheDamageHint)

@@ -1,6 +1,7 @@
 // The voice recorders: the wave-input recorder's two-buffer rhythm, its opening without a
 // microphone, the WAV files of the media-control recorder and its start/stop cases.
 #include "SoundTestSupport.h"
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 #include "core/Paths.h"
 #include "core/UserMessages.h"
@@ -33,17 +34,7 @@ QByteArray ramp(int size)
 quint32 le32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 quint16 le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
-class RecordingMessages : public core::UserMessages
-{
-public:
-    void info(const QString &text) override { infos.append(text); }
-    bool yesNo(const QString &) override { return false; }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override {}
-    QStringList infos;
-};
+using testsupport::RecordingMessages;
 
 } // namespace
 

@@ -1,0 +1,32 @@
+#pragma once
+// The message sink the tests install in place of the shell's: it keeps everything the core
+// tells the learner, answers every yes/no question with `answer` and shows no window.
+#include "core/UserMessages.h"
+
+#include <QStringList>
+
+namespace testsupport {
+
+class RecordingMessages : public core::UserMessages
+{
+public:
+    QStringList infos;
+    QStringList questions;
+    QStringList progressCaptions;
+    int progressEnds = 0;
+    int terminations = 0;
+    bool answer = false;
+
+    void info(const QString &text) override { infos.append(text); }
+    bool yesNo(const QString &text) override
+    {
+        questions.append(text);
+        return answer;
+    }
+    void startProgress(const QString &caption, int) override { progressCaptions.append(caption); }
+    void setProgress(int) override {}
+    void endProgress() override { ++progressEnds; }
+    void requestTerminate() override { ++terminations; }
+};
+
+} // namespace testsupport
