@@ -168,15 +168,25 @@ bool slotPractised(int s)
             return true;
     return false;
 }
+
+// The items the lesson summary lists: those of the practised slots, in slot order.
+QList<int> summaryItems(const lesson::LessonStore &store)
+{
+    QList<int> items;
+    for (int s = 1; s <= SlotCount; ++s) {
+        const int item = SlotItems[s];
+        if (item < 1 || item > store.itemCount() || !slotPractised(s))
+            continue;
+        items.append(item);
+    }
+    return items;
+}
 } // namespace
 
 QList<SummaryRow> SummaryRows(const lesson::LessonStore &store)
 {
     QList<SummaryRow> rows;
-    for (int s = 1; s <= SlotCount; ++s) {
-        const int item = SlotItems[s];
-        if (item < 1 || item > store.itemCount() || !slotPractised(s))
-            continue;
+    for (const int item : summaryItems(store)) {
         const lesson::ItemView it = store.item(item);
         const bool trash = store.record(item).inTrash();
         rows.append({item, it.text + QStringLiteral(" - ") + it.meaning
@@ -194,10 +204,7 @@ QString SummaryDetailText(const lesson::RepetitionState &r)
 QString SummaryClipboardText(const lesson::LessonStore &store)
 {
     QString text;
-    for (int s = 1; s <= SlotCount; ++s) {
-        const int item = SlotItems[s];
-        if (item < 1 || item > store.itemCount() || !slotPractised(s))
-            continue;
+    for (const int item : summaryItems(store)) {
         const lesson::ItemView it = store.item(item);
         text += it.text + QStringLiteral(" = ") + it.meaning + QStringLiteral("\r\n");
     }
