@@ -4,6 +4,7 @@
 #include "controls/GdiText.h"
 #include "controls/KeyboardLayout.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinFrame.h"
 #include "controls/SkinModule.h"
 
 #include <QMouseEvent>
@@ -72,15 +73,8 @@ void TKvKlawiaturka::paintEvent(QPaintEvent *)
     p.setFont(f);
     const int W = width();
     const int H = height();
-    skin::Draw(p, m_skin, QStringLiteral("KLAW_01"), 0, 0);
-    skin::Stretch(p, m_skin, QStringLiteral("KLAW_02"), 12, 0, W - 12, 23);
-    skin::Draw(p, m_skin, QStringLiteral("KLAW_03"), W - 12, 0);
-    skin::Stretch(p, m_skin, QStringLiteral("KLAW_04"), 0, 23, 12, H - 8);
-    skin::Stretch(p, m_skin, QStringLiteral("KLAW_05"), 12, 23, W - 12, H - 8);
-    skin::Stretch(p, m_skin, QStringLiteral("KLAW_06"), W - 12, 23, W, H - 8);
-    skin::Draw(p, m_skin, QStringLiteral("KLAW_07"), 0, H - 8);
-    skin::Stretch(p, m_skin, QStringLiteral("KLAW_08"), 12, H - 8, W - 12, H);
-    skin::Draw(p, m_skin, QStringLiteral("KLAW_09"), W - 12, H - 8);
+    skin::DrawNinePieceFrame(p, m_skin, [](int i) { return QStringLiteral("KLAW_0%1").arg(i); }, W, H,
+                             {QSize(12, 23), QSize(12, 23), QSize(12, 8), QSize(12, 8)});
     p.setPen(m_fontColor);
     for (int k = 1; k <= m_symbole.size(); ++k) {
         const QRect cell = keyCell(k);
