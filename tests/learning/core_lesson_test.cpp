@@ -1,6 +1,7 @@
 // The fixture lesson run over the program's own tables: the word base, the repetition
 // records and their file, the settings and the results table.
 #include "FixtureLesson.h"
+#include "FixtureWordBase.h"
 #include "TempInstall.h"
 #include "core/Clock.h"
 #include "core/Corrections.h"
@@ -44,27 +45,7 @@ protected:
 
         wordbase::ClearWordBase();
         repetitions::ClearRepetitions();
-        MemoryLessonStore fixtureStore;
-        fixture::fill(fixtureStore);
-        for (int i = 1; i <= fixtureStore.itemCount(); ++i) {
-            const ItemView v = fixtureStore.item(i);
-            using namespace wordbase;
-            ItemText[i] = v.text;
-            ItemMeaning[i] = v.meaning;
-            ItemPlural[i] = v.plural;
-            ItemSynonyms[i] = v.synonyms;
-            ItemSentSynonyms[i] = v.sentSynonyms;
-            ItemSentHint[i] = v.sentHint;
-            ItemSound[i] = v.sound;
-            ItemCode[i] = v.code;
-            ItemType[i] = v.type;
-            ItemPartOfSpeech[i] = v.partOfSpeech;
-            ItemGroup[i] = v.group;
-            ItemLevel[i] = 1;
-        }
-        wordbase::ItemCount = fixtureStore.itemCount();
-        wordbase::WordItemCount = 7;
-        wordbase::InvalidateItemIndex();
+        fixture::fillWordBase();
 
         settings::ResetUserSettings();
         const LessonOptions g = fixture::germanOptions();
