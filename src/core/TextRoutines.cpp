@@ -10,6 +10,16 @@ bool isTrimmed(QChar c)
     return c.unicode() <= 32;
 }
 
+// 1-based position of sub in s from position start on; -1 when absent or start is outside s.
+template <typename View>
+int posFrom(int start, View s, View sub)
+{
+    if (sub.isEmpty() || s.isEmpty() || start < 1 || start > s.size())
+        return -1;
+    const qsizetype at = s.indexOf(sub, start - 1);
+    return at < 0 ? -1 : int(at + 1);
+}
+
 } // namespace
 
 QString TrimLeft(QStringView s)
@@ -64,18 +74,12 @@ QChar HexToWideChar(QStringView hex, bool *ok)
 // the Basic Multilingual Plane.
 int WPosFrom(int start, QStringView s, QStringView sub)
 {
-    if (sub.isEmpty() || s.isEmpty() || start < 1 || start > s.size())
-        return -1;
-    const qsizetype at = s.indexOf(sub, start - 1);
-    return at < 0 ? -1 : int(at + 1);
+    return posFrom(start, s, sub);
 }
 
 int PosFromA(int start, QByteArrayView s, QByteArrayView sub)
 {
-    if (sub.isEmpty() || s.isEmpty() || start < 1 || start > s.size())
-        return -1;
-    const qsizetype at = s.indexOf(sub, start - 1);
-    return at < 0 ? -1 : int(at + 1);
+    return posFrom(start, s, sub);
 }
 
 QString GetFieldUni(int n, QStringView s, QChar sep)
