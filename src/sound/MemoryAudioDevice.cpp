@@ -117,12 +117,7 @@ int MemoryWaveInDevice::open(const PcmFormat &format, DataCallback data)
 
 int MemoryWaveInDevice::addBuffer(WaveHeader *header)
 {
-    if (!m_open)
-        return AudioInvalidHandle;
-    if (!isPreparedHeader(header))
-        return AudioUnprepared;
-    enqueueInputHeader(m_queue, header);
-    return AudioOk;
+    return addInputBuffer(m_open, m_queue, header);
 }
 
 int MemoryWaveInDevice::start()

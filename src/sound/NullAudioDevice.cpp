@@ -134,12 +134,7 @@ int NullWaveInDevice::open(const PcmFormat &format, DataCallback data)
 
 int NullWaveInDevice::addBuffer(WaveHeader *header)
 {
-    if (!m_open)
-        return AudioInvalidHandle;
-    if (!isPreparedHeader(header))
-        return AudioUnprepared;
-    enqueueInputHeader(m_queue, header);
-    return AudioOk;
+    return addInputBuffer(m_open, m_queue, header);
 }
 
 int NullWaveInDevice::start()

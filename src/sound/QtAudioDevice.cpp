@@ -241,12 +241,7 @@ int QtWaveInDevice::open(const PcmFormat &format, DataCallback data)
 
 int QtWaveInDevice::addBuffer(WaveHeader *header)
 {
-    if (!m_source)
-        return AudioInvalidHandle;
-    if (!isPreparedHeader(header))
-        return AudioUnprepared;
-    enqueueInputHeader(m_queue, header);
-    return AudioOk;
+    return addInputBuffer(m_source != nullptr, m_queue, header);
 }
 
 int QtWaveInDevice::start()

@@ -9,10 +9,15 @@ void enqueueOutputHeader(WaveHeaderQueue &queue, WaveHeader *header)
     queue.push_back(header);
 }
 
-void enqueueInputHeader(WaveHeaderQueue &queue, WaveHeader *header)
+int addInputBuffer(bool deviceOpen, WaveHeaderQueue &queue, WaveHeader *header)
 {
+    if (!deviceOpen)
+        return AudioInvalidHandle;
+    if (!isPreparedHeader(header))
+        return AudioUnprepared;
     header->bytesRecorded = 0;
     enqueueOutputHeader(queue, header);
+    return AudioOk;
 }
 
 void returnHeader(WaveHeader *header, const WaveHeaderCallback &callback)

@@ -17,8 +17,9 @@ inline bool isPreparedHeader(const WaveHeader *header) { return header && header
 
 // Appends a buffer to be played.
 void enqueueOutputHeader(WaveHeaderQueue &queue, WaveHeader *header);
-// Appends an empty buffer to be filled.
-void enqueueInputHeader(WaveHeaderQueue &queue, WaveHeader *header);
+// What an input device's addBuffer does: a closed device and an unprepared buffer are
+// refused; otherwise the buffer waits, empty, in the queue.
+int addInputBuffer(bool deviceOpen, WaveHeaderQueue &queue, WaveHeader *header);
 
 // Marks one buffer done and hands it back.
 void returnHeader(WaveHeader *header, const WaveHeaderCallback &callback);
