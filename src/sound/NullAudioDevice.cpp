@@ -16,12 +16,29 @@ bool isPlainPcmFormat(const PcmFormat &format)
 }
 
 // ---------------------------------------------------------------------------------------
-NullWaveOutDevice::NullWaveOutDevice()
+NullDeviceClock::NullDeviceClock(QObject *owner, std::function<void()> onTick)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kTickMs);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    QObject::connect(&m_timer, &QTimer::timeout, owner, std::move(onTick));
 }
+
+void NullDeviceClock::start()
+{
+    m_carry = 0;
+    m_elapsed.start();
+    m_timer.start();
+}
+
+double NullDeviceClock::takeBudget(const PcmFormat &format)
+{
+    const qint64 ns = m_elapsed.nsecsElapsed();
+    m_elapsed.restart();
+    return m_carry + double(ns) * format.avgBytesPerSec() / 1e9;
+}
+
+// ---------------------------------------------------------------------------------------
+NullWaveOutDevice::NullWaveOutDevice() : m_clock(this, [this] { tick(); }) {}
 
 NullWaveOutDevice::~NullWaveOutDevice()
 {
@@ -53,19 +70,14 @@ int NullWaveOutDevice::write(WaveHeader *header)
     if (!isPreparedHeader(header))
         return AudioUnprepared;
     enqueueOutputHeader(m_queue, header);
-    if (!m_timer.isActive()) {
-        m_carry = 0;
+    if (!m_clock.isRunning())
         m_clock.start();
-        m_timer.start();
-    }
     return AudioOk;
 }
 
 void NullWaveOutDevice::tick()
 {
-    const qint64 ns = m_clock.nsecsElapsed();
-    m_clock.restart();
-    double budget = m_carry + double(ns) * m_format.avgBytesPerSec() / 1e9;
+    double budget = m_clock.takeBudget(m_format);
     while (!m_queue.empty()) {
         WaveHeader *head = m_queue.front();
         const qint64 left = head->bufferLength - m_headOffset;
@@ -79,16 +91,16 @@ void NullWaveOutDevice::tick()
         m_headOffset = 0;
         returnFrontHeader(m_queue, m_done);
     }
-    m_carry = m_queue.empty() ? 0 : budget;
+    m_clock.setCarry(m_queue.empty() ? 0 : budget);
     if (m_queue.empty())
-        m_timer.stop();
+        m_clock.stop();
 }
 
 int NullWaveOutDevice::reset()
 {
     if (!m_open)
         return AudioInvalidHandle;
-    m_timer.stop();
+    m_clock.stop();
     m_headOffset = 0;
     returnAllHeaders(m_queue, m_done);
     return AudioOk;
@@ -100,19 +112,14 @@ int NullWaveOutDevice::close()
         return AudioInvalidHandle;
     if (!m_queue.empty())
         return AudioStillPlaying;
-    m_timer.stop();
+    m_clock.stop();
     m_open = false;
     m_done = nullptr;
     return AudioOk;
 }
 
 // ---------------------------------------------------------------------------------------
-NullWaveInDevice::NullWaveInDevice()
-{
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(kTickMs);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
-}
+NullWaveInDevice::NullWaveInDevice() : m_clock(this, [this] { tick(); }) {}
 
 NullWaveInDevice::~NullWaveInDevice()
 {
@@ -143,18 +150,14 @@ int NullWaveInDevice::start()
         return AudioInvalidHandle;
     if (!m_started) {
         m_started = true;
-        m_carry = 0;
         m_clock.start();
-        m_timer.start();
     }
     return AudioOk;
 }
 
 void NullWaveInDevice::tick()
 {
-    const qint64 ns = m_clock.nsecsElapsed();
-    m_clock.restart();
-    double budget = m_carry + double(ns) * m_format.avgBytesPerSec() / 1e9;
+    double budget = m_clock.takeBudget(m_format);
     const int align = m_format.blockAlign();
     while (!m_queue.empty()) {
         WaveHeader *head = m_queue.front();
@@ -172,7 +175,7 @@ void NullWaveInDevice::tick()
         returnFrontHeader(m_queue, m_data);
     }
     // Without a buffer the captured sound is lost, as on a real device.
-    m_carry = m_queue.empty() ? 0 : budget;
+    m_clock.setCarry(m_queue.empty() ? 0 : budget);
 }
 
 int NullWaveInDevice::stop()
@@ -181,7 +184,7 @@ int NullWaveInDevice::stop()
         return AudioInvalidHandle;
     if (m_started) {
         tick();
-        m_timer.stop();
+        m_clock.stop();
         m_started = false;
     }
     returnPartlyFilledHeader(m_queue, m_data);
@@ -192,7 +195,7 @@ int NullWaveInDevice::reset()
 {
     if (!m_open)
         return AudioInvalidHandle;
-    m_timer.stop();
+    m_clock.stop();
     m_started = false;
     returnAllHeaders(m_queue, m_data);
     return AudioOk;
@@ -204,7 +207,7 @@ int NullWaveInDevice::close()
         return AudioInvalidHandle;
     if (!m_queue.empty())
         return AudioStillPlaying;
-    m_timer.stop();
+    m_clock.stop();
     m_started = false;
     m_open = false;
     m_data = nullptr;

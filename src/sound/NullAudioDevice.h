@@ -8,8 +8,30 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace sound {
+
+// The clock of a null device: while running it ticks every few milliseconds, and each tick
+// asks how many bytes the format moves in the time since the last one. A fraction of a byte
+// left over may be carried to the next tick.
+class NullDeviceClock
+{
+public:
+    NullDeviceClock(QObject *owner, std::function<void()> onTick);
+
+    void start();
+    void stop() { m_timer.stop(); }
+    bool isRunning() const { return m_timer.isActive(); }
+    // The carried fraction plus the bytes of the time since the last call (or start()).
+    double takeBudget(const PcmFormat &format);
+    void setCarry(double carry) { m_carry = carry; }
+
+private:
+    double m_carry = 0;
+    QTimer m_timer;
+    QElapsedTimer m_elapsed;
+};
 
 class NullWaveOutDevice : public QObject, public WaveOutDevice
 {
@@ -32,9 +54,7 @@ private:
     bool m_open = false;
     WaveHeaderQueue m_queue;
     qint64 m_headOffset = 0; // bytes of the first queued buffer already played
-    double m_carry = 0;      // fraction of a byte left over between ticks
-    QTimer m_timer;
-    QElapsedTimer m_clock;
+    NullDeviceClock m_clock;
 };
 
 class NullWaveInDevice : public QObject, public WaveInDevice
@@ -59,9 +79,7 @@ private:
     bool m_open = false;
     bool m_started = false;
     WaveHeaderQueue m_queue;
-    double m_carry = 0;
-    QTimer m_timer;
-    QElapsedTimer m_clock;
+    NullDeviceClock m_clock;
 };
 
 // Whether a format is one the null devices accept (the same range a sound card takes).
