@@ -29,19 +29,32 @@ QImage renderModel(const SkinManifestEntry &e, QSize size)
     return (*model)(m);
 }
 
+// Along one direction the model has a first part, a middle and a last part (part 0, 1, 2).
+// The middle is as long as the middle piece (at least 8), or 16 when cutting an end piece.
+int middleLength(int part, int pieceLength)
+{
+    return part == 1 ? qMax(pieceLength, 8) : 16;
+}
+
+// Where a piece starts in the model: at its start, centred in the middle, or at its end.
+int pieceStart(int part, int first, int middle, int modelLength, int pieceLength)
+{
+    return part == 0 ? 0 : part == 1 ? first + (middle - pieceLength) / 2 : modelLength - pieceLength;
+}
+
 QImage slice9(const SkinManifestEntry &e)
 {
     const int piece = pieceOf(e);
     const int col = (piece - 1) % 3, row = (piece - 1) / 3;
     const int l = ArgInt(e, "l", 4), t = ArgInt(e, "t", 4), r = ArgInt(e, "r", l), b = ArgInt(e, "b", t);
-    const int midW = col == 1 ? qMax(e.size.width(), 8) : 16;
-    const int midH = row == 1 ? qMax(e.size.height(), 8) : 16;
+    const int midW = middleLength(col, e.size.width());
+    const int midH = middleLength(row, e.size.height());
     const QSize full(l + midW + r, t + midH + b);
     const QImage model = renderModel(e, full);
     if (model.isNull())
         return {};
-    const int x = col == 0 ? 0 : col == 1 ? l + (midW - e.size.width()) / 2 : full.width() - e.size.width();
-    const int y = row == 0 ? 0 : row == 1 ? t + (midH - e.size.height()) / 2 : full.height() - e.size.height();
+    const int x = pieceStart(col, l, midW, full.width(), e.size.width());
+    const int y = pieceStart(row, t, midH, full.height(), e.size.height());
     return model.copy(x, y, e.size.width(), e.size.height());
 }
 
@@ -49,12 +62,12 @@ QImage slice3(const SkinManifestEntry &e)
 {
     const int col = (pieceOf(e) - 1) % 3;
     const int l = ArgInt(e, "l", 4), r = ArgInt(e, "r", l);
-    const int midW = col == 1 ? qMax(e.size.width(), 8) : 16;
+    const int midW = middleLength(col, e.size.width());
     const QSize full(l + midW + r, e.size.height());
     const QImage model = renderModel(e, full);
     if (model.isNull())
         return {};
-    const int x = col == 0 ? 0 : col == 1 ? l + (midW - e.size.width()) / 2 : full.width() - e.size.width();
+    const int x = pieceStart(col, l, midW, full.width(), e.size.width());
     return model.copy(x, 0, e.size.width(), e.size.height());
 }
 

@@ -13,24 +13,27 @@ namespace {
 const QColor BarTop(58, 70, 84), BarBottom(33, 41, 50);
 const QColor UserTop(44, 53, 64), UserBottom(25, 31, 38);
 
-void barBody(QPainter &p, const QRectF &r)
+// A dark band: the gradient, a light line along the top, a dark one above the accent strip
+// that closes it at the bottom.
+void band(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom, const QColor &topLine,
+          const QColor &bottomLine)
 {
-    pal::FillGradient(p, r, BarTop, BarBottom);
-    p.setPen(QColor(80, 93, 108));
+    pal::FillGradient(p, r, top, bottom);
+    p.setPen(topLine);
     p.drawLine(QPointF(r.left(), 0.5), QPointF(r.right(), 0.5));
-    p.setPen(QColor(18, 22, 27));
+    p.setPen(bottomLine);
     p.drawLine(QPointF(r.left(), r.bottom() - 2.5), QPointF(r.right(), r.bottom() - 2.5));
     p.fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), pal::Accent);
 }
 
+void barBody(QPainter &p, const QRectF &r)
+{
+    band(p, r, BarTop, BarBottom, QColor(80, 93, 108), QColor(18, 22, 27));
+}
+
 void userArea(QPainter &p, const QRectF &r)
 {
-    pal::FillGradient(p, r, UserTop, UserBottom);
-    p.setPen(QColor(66, 77, 90));
-    p.drawLine(QPointF(r.left(), 0.5), QPointF(r.right(), 0.5));
-    p.setPen(QColor(14, 18, 22));
-    p.drawLine(QPointF(r.left(), r.bottom() - 2.5), QPointF(r.right(), r.bottom() - 2.5));
-    p.fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), pal::Accent);
+    band(p, r, UserTop, UserBottom, QColor(66, 77, 90), QColor(14, 18, 22));
 }
 
 QImage body(const SkinManifestEntry &e)
