@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/LessonLists.h"
 #include "core/Random.h"
+#include "core/Session.h"
 #include "core/RepetitionRecords.h"
 #include "core/ThematicGroups.h"
 #include "core/UnitFiles.h"
@@ -23,6 +24,7 @@
 #include "shell/LoginTiles.h"
 #include "shell/MenuEntryArea.h"
 #include "shell/NewUserWizard.h"
+#include "shell/ProgramStart.h"
 
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
@@ -177,6 +179,12 @@ bool actOnLesson(QWidget *w, LessonSeen &seen)
         QTest::mouseClick(Form31->b_zamknij, Qt::LeftButton);
         return true;
     }
+    if (w == Form20) {
+        // The program's information box: read and confirmed.
+        seen.popups.append(Form20->Label1->Caption());
+        clickButton(Form20->btn_Anuluj);
+        return true;
+    }
     if (w != frmWyborMaterialu && w != frmPowtorki && w != Form1) {
         // A pop-up between items: read and closed.
         seen.popups.append(w->objectName());
@@ -283,11 +291,14 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
 
     // "Nowy materiał": the first section, ten units, "Nauka słówek".
     LessonSeen first(QStringLiteral("lessons_new"));
-    int choiceShown = 0;
+    // The windows are told apart by what has happened, not by counting visits: a click that
+    // reaches a window in the instant it comes back on top is simply given again.
+    bool choiceBefore = false, choiceAfter = false;
     drive([] { QTest::mouseClick(Form1->PaintBox[2], Qt::LeftButton); },
           [&](QWidget *w) {
               if (w == frmWyborMaterialu) {
-                  if (choiceShown++ == 0) {
+                  if (!first.planShown) {
+                      choiceBefore = true;
                       saveShot(frmWyborMaterialu, "lessons_material_choice");
                       EXPECT_EQ(frmWyborMaterialu->CB_Gr_Tem->currentText(), "Dom i mieszkanie");
                       EXPECT_EQ(frmWyborMaterialu->L_Nauka->Caption(), "Uczysz się: 0 z  12 w tym dziale");
@@ -296,6 +307,7 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
                       QTest::mouseClick(frmWyborMaterialu->Nauka1, Qt::LeftButton);
                   } else {
                       // Back from the lesson: the ten words have left the pool.
+                      choiceAfter = true;
                       EXPECT_EQ(frmWyborMaterialu->L_Nauka->Caption(), "Uczysz się: 10 z  12 w tym dziale");
                       QTest::mouseClick(frmWyborMaterialu->KvResButton7, Qt::LeftButton); // "Wróć"
                   }
@@ -303,7 +315,8 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
               }
               actOnLesson(w, first);
           });
-    ASSERT_EQ(choiceShown, 2);
+    ASSERT_TRUE(choiceBefore);
+    EXPECT_TRUE(choiceAfter);
     EXPECT_FALSE(frmWyborMaterialu->isVisible());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -366,11 +379,12 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
     // Two days on: the ten words are due; "Rozpocznij", the plan, the exercise window, the summary.
     clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
     LessonSeen second(QStringLiteral("lessons_repetition"));
-    int dialogShown = 0;
+    bool dialogBefore = false, dialogAfter = false;
     drive([] { QTest::mouseClick(Form1->PaintBox[1], Qt::LeftButton); },
           [&](QWidget *w) {
               if (w == frmPowtorki) {
-                  if (dialogShown++ == 0) {
+                  if (!second.planShown) {
+                      dialogBefore = true;
                       saveShot(frmPowtorki, "lessons_repetitions");
                       EXPECT_EQ(frmPowtorki->label1->Caption(), "Powtórki na dzień: 2026-12-14");
                       EXPECT_EQ(frmPowtorki->L_Ile->Caption(), "Do powtórzenia: 10 jednostek.");
@@ -378,6 +392,7 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
                       QTest::mouseClick(frmPowtorki->b_ok, Qt::LeftButton);
                   } else {
                       // Back from the lesson: nothing left for today.
+                      dialogAfter = true;
                       EXPECT_EQ(frmPowtorki->L_Ile->Caption(), "Do powtórzenia: 0 jednostek.");
                       QTest::mouseClick(frmPowtorki->KvResButton3, Qt::LeftButton);
                   }
@@ -389,7 +404,8 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
               }
               actOnLesson(w, second);
           });
-    ASSERT_EQ(dialogShown, 2);
+    ASSERT_TRUE(dialogBefore);
+    EXPECT_TRUE(dialogAfter);
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(lessonlists::NewMaterialMode);
@@ -455,4 +471,208 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
             unexpected.append(text);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(" | ").toStdString();
     EXPECT_FALSE(TerminateRequested());
+}
+
+namespace {
+
+QString builtSkinPack()
+{
+    for (const char *candidate : {"/app/resource.dll", "/skin_flat/resource.dll"}) {
+        const QString path = QStringLiteral(SKOLITOR_BINARY_DIR) + QLatin1String(candidate);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+// Runs the whole program (`RunStartSequence`) while `act` is called every few milliseconds
+// with the modal window, or with null while only the main window is up, until the program
+// ends. A program that does not end is a failure, never a hang.
+int runProgramWith(const QString &programFile, const std::function<void(QWidget *)> &act)
+{
+    struct Driver
+    {
+        bool done = false;
+        int steps = 0;
+        std::function<void(QWidget *)> act;
+    };
+    auto driver = std::make_shared<Driver>();
+    driver->act = act;
+    auto step = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weakStep = step;
+    *step = [driver, weakStep] {
+        if (driver->done)
+            return;
+        if (auto next = weakStep.lock())
+            QTimer::singleShot(5, [next] { (*next)(); });
+        QWidget *w = QApplication::activeModalWidget();
+        if (++driver->steps == 4000) {
+            ADD_FAILURE() << "the program did not end at " << (w ? w->objectName().toStdString() : "-");
+            RequestTerminate();
+        }
+        if (driver->steps >= 4000) {
+            if (w)
+                w->close();
+            return;
+        }
+        driver->act(w);
+    };
+    QTimer::singleShot(5, [step] { (*step)(); });
+    const int code = RunStartSequence(programFile);
+    driver->done = true;
+    driver->act = nullptr;
+    return code;
+}
+
+} // namespace
+
+// The same days through the program's own start: the skin pack, every screen of the creation
+// list with the shell's wiring of the lesson road and of the exercise window, the shell's own
+// message boxes, and the exit box at the end.
+TEST(MainWindowLessons, WholeProgramFirstLessonAndItsRepetitions)
+{
+    const QString pack = builtSkinPack();
+    if (pack.isEmpty())
+        GTEST_SKIP() << "the skin pack has not been built";
+    TempInstall install;
+    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+    ASSERT_TRUE(install.copyFixture("main_window_lessons/db/angl", "db/angl"));
+    ASSERT_TRUE(QFile::copy(pack, install.path() + "resource.dll"));
+    usePasswordHashMinimumCostForTests(true);
+    core::UserMessages *previous = core::setMessages(nullptr);
+    const auto recordingCheck = wordbase::RecordingPathForCheck;
+    core::seedRandom(17);
+    core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+
+    // Where the learner is is read from what has happened, never from counting visits: a click
+    // that reaches a window in the instant it comes back on top is simply given again.
+    LessonSeen first(QStringLiteral("program_new")), second(QStringLiteral("program_repetition"));
+    QStringList boxesAtMenu, trace;
+    bool loggedIn = false, choiceBefore = false, choiceAfter = false, dialogBefore = false, dialogAfter = false;
+    bool leaving = false, said = false, menuTitleRight = false;
+
+    const int code = runProgramWith(install.path() + "skolitor", [&](QWidget *w) {
+        const QString where = w ? w->objectName() : Form1 && Form1->isVisible() ? QStringLiteral("menu") : QString();
+        if (!where.isEmpty() && (trace.isEmpty() || trace.last() != where))
+            trace.append(where);
+        if (w == frmLogowanie) {
+            if (loggedIn)
+                return;
+            loggedIn = true;
+            TfrmNewUser wizard(frmLogowanie, -1);
+            wizard.Edit1->setText("Ola");
+            wizard.Pass->setChecked(true);
+            wizard.eHaslo->setText("sowa");
+            wizard.eHaslo2->setText("sowa");
+            ASSERT_TRUE(wizard.btn_UtworzClick());
+            frmLogowanie->RefreshTiles();
+            typeLogin(lineOf("Ola"), "sowa");
+            return;
+        }
+        if (w == Form20 && !choiceBefore) {
+            // Boxes between the login and the first click in the menu.
+            if (boxesAtMenu.isEmpty() || boxesAtMenu.last() != Form20->Label1->Caption())
+                boxesAtMenu.append(Form20->Label1->Caption());
+            clickButton(Form20->btn_Anuluj);
+            return;
+        }
+        if (w == Form24) {
+            said = true;
+            clickButton(Form24->btn_Anuluj); // "Tak"
+            return;
+        }
+        if (!w) {
+            if (!Form1 || !Form1->isVisible())
+                return;
+            if (!first.planShown) {
+                menuTitleRight = Form1->windowTitle() == "Angielski test - kurs testowy";
+                settings::OptSummaryAfterExercise = true; // the learner's choice in the settings
+                QTest::mouseClick(Form1->PaintBox[2], Qt::LeftButton);
+            } else if (!second.planShown) {
+                clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+                QTest::mouseClick(Form1->PaintBox[1], Qt::LeftButton);
+            } else {
+                leaving = true;
+                clickButton(Form1->B_Zamknij);
+            }
+            return;
+        }
+        if (w == frmWyborMaterialu) {
+            if (!first.planShown) {
+                choiceBefore = true;
+                EXPECT_EQ(frmWyborMaterialu->L_Nauka->Caption(), "Uczysz się: 0 z  12 w tym dziale");
+                QTest::mouseClick(frmWyborMaterialu->Nauka1, Qt::LeftButton);
+            } else {
+                choiceAfter = true;
+                QTest::mouseClick(frmWyborMaterialu->KvResButton7, Qt::LeftButton);
+            }
+            return;
+        }
+        if (w == frmPowtorki) {
+            if (!second.planShown) {
+                dialogBefore = true;
+                EXPECT_EQ(frmPowtorki->L_Ile->Caption(), "Do powtórzenia: 10 jednostek.");
+                QTest::mouseClick(frmPowtorki->b_ok, Qt::LeftButton);
+            } else {
+                dialogAfter = true;
+                QTest::mouseClick(frmPowtorki->KvResButton3, Qt::LeftButton);
+            }
+            return;
+        }
+        actOnLesson(w, choiceAfter ? second : first);
+    });
+
+    const std::string path = trace.join(' ').toStdString();
+    EXPECT_EQ(code, 0) << path;
+    EXPECT_TRUE(leaving && said) << path;
+    EXPECT_EQ(Form1, nullptr); // the screens are gone
+    EXPECT_TRUE(menuTitleRight);
+    // The fixture base has no recordings and the login says so; a new learner hears about F1.
+    EXPECT_EQ(boxesAtMenu, (QStringList{"Brak płyty z nagraniami dźwiękowymi. Program może działać niepoprawnie!",
+                                        "Wybierając klawisz F1 wywołasz pomoc do programu."}));
+    EXPECT_TRUE(choiceBefore && choiceAfter) << path;
+    EXPECT_TRUE(dialogBefore && dialogAfter) << path;
+
+    // The new material: every word kind, ten rows, the clipboard, the shell's box confirming it.
+    EXPECT_EQ(first.kindsRun, (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(first.unanswered, 0);
+    ASSERT_EQ(first.summaryRows.size(), 10);
+    EXPECT_EQ(first.clipboard, clipboardOf(first.summaryRows));
+    EXPECT_TRUE(first.popups.contains("Skopiowano do schowka.")) << first.popups.join(" | ").toStdString();
+    // The repetitions two days on: the same ten words in the deciding kind.
+    EXPECT_EQ(second.kindsRun.size(), 1);
+    EXPECT_EQ(second.unanswered, 0);
+    ASSERT_EQ(second.summaryRows.size(), 10);
+    EXPECT_EQ(second.clipboard, clipboardOf(second.summaryRows));
+    QList<int> learnt, repeated;
+    for (const repetition::SummaryRow &row : first.summaryRows)
+        learnt.append(row.item);
+    for (const repetition::SummaryRow &row : second.summaryRows)
+        repeated.append(row.item);
+    std::sort(learnt.begin(), learnt.end());
+    std::sort(repeated.begin(), repeated.end());
+    EXPECT_EQ(repeated, learnt);
+
+    // What the program left on disk: the learner's records read back as the next start would.
+    RecordedMessages messages;
+    core::setMessages(&messages);
+    wordbase::RecordingPathForCheck = nullptr; // the recordings were reported above
+    ASSERT_TRUE(session::LoadUserData("angl", install.path() + "1/"));
+    for (int item : learnt) {
+        const repetitions::TRepetitionRec &r = repetitions::Repetitions[item];
+        EXPECT_EQ(r.Code, wordbase::ItemCode[item]);
+        EXPECT_EQ(r.RepetitionNo, 2) << wordbase::ItemText[item].toStdString();
+        EXPECT_EQ(r.Interval, 3);
+        EXPECT_DOUBLE_EQ(r.LastDate, platform::toTDateTime(QDate(2026, 12, 14)));
+    }
+    EXPECT_TRUE(settings::HintF1Shown);
+    EXPECT_TRUE(messages.infos.isEmpty()) << messages.infos.join(" | ").toStdString();
+
+    wordbase::ClearWordBase();
+    repetitions::ClearRepetitions();
+    lessonlists::ClearLessonLists();
+    wordbase::RecordingPathForCheck = recordingCheck;
+    core::setMessages(previous);
+    usePasswordHashMinimumCostForTests(false);
+    ShellFixture::resetTermination();
 }
