@@ -345,6 +345,10 @@ void TForm4::playSound(const QString &file, bool wait)
     QString path = file;
     if (file == QLatin1String("zla.wav"))
         path = platform::joinPath(paths::ExeDir, file);
+    // A waited sound after an answer (the wrong-answer sound) comes after the verdict: the
+    // learner sees the verdict and the marked answers while it plays, not a second later.
+    if (wait && m_session && m_session->answerGiven() && !endScreen())
+        refresh();
     if (hooks.playSound)
         hooks.playSound(path, wait);
     else
@@ -503,6 +507,9 @@ void TForm4::refresh()
         ListaODP->setCorrect(m_session->choice().correct);
         if (ListaODP->SelectedItem() < 1)
             ListaODP->setSelectedItem(m_session->choice().correct);
+        // The list only stores the right answer; after a wrong choice it was last painted
+        // while "zla.wav" played, before the right answer was known, so it must paint again.
+        ListaODP->update();
     }
     E_Wpisana->setVisible(v.typedFieldShown);
     DXRamka2->setVisible(v.gapFieldsShown);

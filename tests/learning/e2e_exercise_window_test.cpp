@@ -1,0 +1,193 @@
+// What a new learner meets in the exercise window on the sample courses, checked the way it
+// reaches the screen: which answer the list paints as the right one after a wrong choice, and
+// what the window shows while the wrong-answer sound plays.
+#include "TempInstall.h"
+
+#include "controls/KvOdpList.h"
+#include "controls/AALabel.h"
+#include "controls/KvResButton.h"
+#include "core/Clock.h"
+#include "core/LessonLists.h"
+#include "core/Paths.h"
+#include "core/Random.h"
+#include "core/Results.h"
+#include "core/Session.h"
+#include "core/UserMessages.h"
+#include "core/UserSettings.h"
+#include "core/WordBase.h"
+#include "learning/CoreLessonStore.h"
+#include "learning/ExerciseSession.h"
+#include "learning/ExerciseTable.h"
+#include "learning/Form4.h"
+#include "learning/LessonPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+class QuietMessages : public core::UserMessages
+{
+public:
+    void info(const QString &text) override { infos.append(text); }
+    bool yesNo(const QString &) override { return false; }
+    void startProgress(const QString &, int) override {}
+    void setProgress(int) override {}
+    void endProgress() override {}
+    void requestTerminate() override {}
+    QStringList infos;
+};
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        if (src.endsWith(QLatin1String(".ogg")))
+            continue; // recordings are not needed to judge answers
+        const QString dst = to + QDir(from).relativeFilePath(src);
+        if (!QDir().mkpath(QFileInfo(dst).absolutePath()) || !QFile::copy(src, dst))
+            return false;
+    }
+    return true;
+}
+
+// Remembers the right answer the list held each time it was painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(TKvOdpList *list) : m_list(list) { list->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_list && e->type() == QEvent::Paint)
+            painted.append(m_list->Correct());
+        return false;
+    }
+    QList<int> painted;
+
+private:
+    TKvOdpList *m_list;
+};
+
+class E2eExerciseWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(install.isValid());
+        previous = core::setMessages(&messages);
+        clock = std::make_unique<core::ScopedFixedClock>(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+        core::seedRandom(5);
+        const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
+        ASSERT_TRUE(copyTree(app + "db/angielski/", install.path() + "db/angielski/"));
+        for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
+            ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
+        paths::ExeDir = install.path();
+        ASSERT_TRUE(session::LoadUserData(QStringLiteral("angielski"), install.path() + "1/"));
+        settings::HintF5Shown = true;
+
+        // A new-material lesson of the first four words.
+        lessonlists::ClearLessonLists();
+        int n = 0;
+        for (int i = 1; i <= wordbase::ItemCount && n < 4; ++i)
+            if (wordbase::ItemType[i] == wordbase::TypeWord)
+                lessonlists::LessonItems[++n] = i;
+        lessonlists::SessionCount = n;
+        lessonlists::NewMaterialMode = true;
+        lesson::CoreLessonStore store;
+        lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+        results::CurrentExerciseKey = QStringLiteral("Lekcja");
+
+        form = std::make_unique<TForm4>();
+        form->hooks.playResource = [](const QString &) {};
+        form->hooks.soundPath = [](int) { return QString(); };
+        form->hooks.playSound = [this](const QString &file, bool wait) {
+            if (!wait)
+                return;
+            // What the learner sees while a waited sound plays, and the paints that happen then.
+            duringWait.append(Seen{form->L_polecenie->Caption(), form->ListaODP->Correct(),
+                                   form->B_OK->isVisible()});
+            QApplication::processEvents();
+            Q_UNUSED(file);
+        };
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        lessonlists::ClearLessonLists();
+        results::CurrentExerciseKey.clear();
+        lesson::SlotCount = 0;
+        lessonlists::LessonKindIndex = 0;
+        wordbase::ClearWordBase();
+        clock.reset();
+        core::setMessages(previous);
+    }
+
+    struct Seen
+    {
+        QString verdict;
+        int correct;
+        bool okShown;
+    };
+
+    TempInstall install;
+    QuietMessages messages;
+    core::UserMessages *previous = nullptr;
+    std::unique_ptr<core::ScopedFixedClock> clock;
+    std::unique_ptr<TForm4> form;
+    QList<Seen> duringWait;
+};
+
+} // namespace
+
+// "Rozumienie tekstu" (kind 2) and "Wybór tłumaczenia" (kind 4): a wrong choice by key. The
+// learner must see which answer was right: the list's last painting holds the right answer
+// (green, with the tick) and the verdict is up while the wrong-answer sound plays.
+TEST_F(E2eExerciseWindow, AWrongChoiceShowsTheRightAnswerInTheList)
+{
+    for (int kind : {2, 4}) {
+        SCOPED_TRACE(kind);
+        duringWait.clear();
+        lessonlists::LessonKindIndex = kind;
+        results::CurrentExerciseType = kind;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        exercise::ExerciseSession *s = form->session();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(form->ListaODP->isVisible());
+        const int right = s->choice().correct;
+        ASSERT_GE(right, 1);
+        const int wrong = right == 1 ? 2 : 1;
+        QApplication::processEvents();
+
+        PaintWatch watch(form->ListaODP);
+        QTest::keyClick(form.get(), Qt::Key(Qt::Key_0 + wrong));
+        ASSERT_TRUE(s->answerGiven());
+        EXPECT_FALSE(s->lastAnswerCorrect());
+        QApplication::processEvents();
+
+        // The waited wrong-answer sound came after the verdict and the marks.
+        ASSERT_EQ(duringWait.size(), 1);
+        EXPECT_EQ(duringWait[0].verdict, QStringLiteral("Poprawnie:"));
+        EXPECT_EQ(duringWait[0].correct, right);
+        EXPECT_TRUE(duringWait[0].okShown);
+
+        // What is on the screen now: the chosen answer and the right one marked.
+        ASSERT_FALSE(watch.painted.isEmpty());
+        EXPECT_EQ(watch.painted.last(), right);
+        EXPECT_EQ(form->ListaODP->SelectedItem(), wrong);
+        const QVector<controls::AnswerSlot> laid = form->ListaODP->Layout();
+        EXPECT_EQ(laid[right - 1].icon, controls::AnswerIcon::Ok);
+        EXPECT_EQ(laid[right - 1].background, controls::AnswerBackground::Green);
+        EXPECT_EQ(laid[wrong - 1].icon, controls::AnswerIcon::Wrong);
+
+        form->close();
+        QApplication::processEvents();
+    }
+}
