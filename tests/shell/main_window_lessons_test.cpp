@@ -26,6 +26,7 @@
 #include "shell/NewUserWizard.h"
 #include "shell/ProgramStart.h"
 
+#include "controls/KvBelka.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvOdpList.h"
@@ -601,6 +602,9 @@ TEST(MainWindowLessons, WholeProgramFirstLessonAndItsRepetitions)
             if (!first.planShown) {
                 choiceBefore = true;
                 EXPECT_EQ(frmWyborMaterialu->L_Nauka->Caption(), "Uczysz się: 0 z  12 w tym dziale");
+                // The shell's title-bar fill-in reached the lesson road's window.
+                EXPECT_EQ(frmWyborMaterialu->Belka->Zalogowany(), "Ola");
+                saveShot(frmWyborMaterialu, "program_material_choice");
                 QTest::mouseClick(frmWyborMaterialu->Nauka1, Qt::LeftButton);
             } else {
                 choiceAfter = true;
