@@ -197,6 +197,8 @@ void DestroyScreens()
     // A sink installed by a test stays; ours goes with the windows it shows.
     if (&core::messages() == &g_shellMessages)
         core::setMessages(nullptr);
+    // The recordings check was wired with the windows; without them nobody answers for it.
+    wordbase::RecordingPathForCheck = nullptr;
 }
 
 int runProgram(int argc, char **argv)
