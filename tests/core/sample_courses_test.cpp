@@ -52,12 +52,6 @@ const CourseSpec kCourses[] = {
     {"rosyjski", 6, 80, 5, 1, 100, 5, 2, 1},
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Everything a unit line carries, to compare an item before and after a round trip.
 struct Snapshot
 {
@@ -109,8 +103,8 @@ protected:
     // The lines of both course files, in the order LoadDatabase reads them.
     QStringList courseLines() const
     {
-        return text::ReadUnicodeLines(readAll(baseFile("b_sba_50.txt"))) +
-               text::ReadUnicodeLines(readAll(baseFile("b_zda_50.txt")));
+        return text::ReadUnicodeLines(readFileBytes(baseFile("b_sba_50.txt"))) +
+               text::ReadUnicodeLines(readFileBytes(baseFile("b_zda_50.txt")));
     }
 
     QString id;
@@ -131,7 +125,7 @@ TEST_P(SampleCourseTest, FilesHaveTheByteLayoutOfTheirFormats)
 {
     const QStringList unicodeFiles = {"b_sba_50.txt", "b_zda_50.txt"};
     for (const QFileInfo &fi : QDir(paths::BaseDir).entryInfoList(QDir::Files)) {
-        const QByteArray bytes = readAll(fi.filePath());
+        const QByteArray bytes = readFileBytes(fi.filePath());
         SCOPED_TRACE(fi.fileName().toStdString());
         if (fi.suffix() != "txt")
             continue;
@@ -333,7 +327,7 @@ TEST_P(SampleCourseTest, CourseExerciseListNamesExistingGroups)
 {
     login();
     results::GenerateCwInfo();
-    const QStringList lines = QString::fromLatin1(readAll(baseFile("cwa_s.txt"))).split("\r\n", Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromLatin1(readFileBytes(baseFile("cwa_s.txt"))).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(results::CwInfoCount, lines.size());
     for (int r = 1; r <= results::CwInfoCount; ++r) {
         const results::TCwInfo &rec = results::cw_info[r];
@@ -360,7 +354,7 @@ TEST_P(SampleCourseTest, EveryUnitLineSurvivesASaveAndAReload)
     ASSERT_TRUE(SaveUserItems().ok);
 
     // Written exactly as shipped, but for the sound kind the learner's file always holds as 1.
-    const QStringList saved = text::ReadUnicodeLines(readAll(baseFile("sbusr_u.txt")));
+    const QStringList saved = text::ReadUnicodeLines(readFileBytes(baseFile("sbusr_u.txt")));
     ASSERT_EQ(saved.size(), original.size());
     for (int k = 0; k < saved.size(); ++k) {
         QString expected = original[k];
@@ -378,13 +372,13 @@ TEST_P(SampleCourseTest, EveryUnitLineSurvivesASaveAndAReload)
 TEST_P(SampleCourseTest, GroupsAndParametersSurviveASave)
 {
     login();
-    const QByteArray groups = readAll(baseFile("gt_s.txt"));
+    const QByteArray groups = readFileBytes(baseFile("gt_s.txt"));
     ASSERT_TRUE(SaveThematicGroups().ok);
-    EXPECT_EQ(readAll(baseFile("gt_s.txt")), groups);
+    EXPECT_EQ(readFileBytes(baseFile("gt_s.txt")), groups);
 
-    const QList<QByteArray> params = readAll(baseFile("skol_s.txt")).split('\n');
+    const QList<QByteArray> params = readFileBytes(baseFile("skol_s.txt")).split('\n');
     ASSERT_TRUE(dbparams::SaveDatabaseParams().ok);
-    const QList<QByteArray> rewritten = readAll(baseFile("skol_s.txt")).split('\n');
+    const QList<QByteArray> rewritten = readFileBytes(baseFile("skol_s.txt")).split('\n');
     ASSERT_EQ(rewritten.size(), params.size());
     for (int k = 0; k < params.size(); ++k)
         if (k != 8) // line 9, the recordings folder, is written as this installation's path
@@ -417,7 +411,7 @@ TEST_P(SampleCourseTest, BonusExercisesCarryTheirHeaderAndMatchingFile)
         const QString path = it.next();
         SCOPED_TRACE(path.toStdString());
         ++files;
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = readFileBytes(path);
         const bool ansiFile = path.endsWith(".pre") && dbparams::ForeignLanguage < 2;
         const QStringList lines = ansiFile ? platform::fromCp1250(bytes).split("\r\n")
                                            : text::ReadUnicodeLines(bytes);

@@ -28,12 +28,6 @@ using namespace lesson;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class CoreLessonTest : public ::testing::Test
 {
 protected:
@@ -144,14 +138,14 @@ TEST_F(CoreLessonTest, LessonUpdatesTheTablesAndTheRecordsSurviveTheFile)
     for (int i = 1; i <= 12; ++i)
         before[i] = repetitions::Repetitions[i];
     ASSERT_TRUE(repetitions::SaveRepetitions(QStringLiteral("kurs.p")));
-    const QByteArray first = readAll(install.path() + "user/kurs.p");
+    const QByteArray first = readFileBytes(install.path() + "user/kurs.p");
     EXPECT_EQ(first.size(), 12 * repetitions::kRecordSize);  // every unit was practised
     repetitions::ClearRepetitions();
     EXPECT_EQ(repetitions::LoadRepetitions(QStringLiteral("kurs.p"), false), 12);
     for (int i = 1; i <= 12; ++i)
         EXPECT_TRUE(repetitions::Repetitions[i] == before[i]) << "item " << i;
     ASSERT_TRUE(repetitions::SaveRepetitions(QStringLiteral("kurs2.p")));
-    EXPECT_EQ(readAll(install.path() + "user/kurs2.p"), first);
+    EXPECT_EQ(readFileBytes(install.path() + "user/kurs2.p"), first);
     EXPECT_EQ(repetitions::RepetitionFlags[fixture::WoWohnst][17], 1);
     EXPECT_EQ(first.at(11 * repetitions::kRecordSize + 48 + 16), char(102));  // state 2 + flag 100
 }

@@ -59,7 +59,12 @@ bool TempInstall::writeFile(const QString &relPath, const QByteArray &bytes)
 
 QByteArray TempInstall::readFile(const QString &relPath) const
 {
-    QFile f(path() + relPath);
+    return readFileBytes(path() + relPath);
+}
+
+QByteArray readFileBytes(const QString &path)
+{
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();

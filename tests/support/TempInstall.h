@@ -25,3 +25,5 @@ private:
 };
 
 QString fixturePath(const QString &relPath);
+// The bytes of a file anywhere; empty when it cannot be read.
+QByteArray readFileBytes(const QString &path);
