@@ -191,3 +191,92 @@ TEST_F(E2eExerciseWindow, AWrongChoiceShowsTheRightAnswerInTheList)
         QApplication::processEvents();
     }
 }
+
+// A new learner of each sample course: the base brings the first settings (the summary after
+// each lesson; in German also the article and plural kinds), so the first lesson plan of
+// German nouns holds "Rodzajnik" and "Liczba mnoga" and the article kind works in the window.
+TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
+{
+    TempInstall install;
+    ASSERT_TRUE(install.isValid());
+    QuietMessages messages;
+    core::UserMessages *previous = core::setMessages(&messages);
+    core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    core::seedRandom(3);
+    const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
+    for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
+        ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
+    paths::ExeDir = install.path();
+
+    struct Case
+    {
+        const char *base;
+        bool articlesAndPlurals;
+    };
+    int user = 0;
+    for (const Case &c : {Case{"angielski", false}, Case{"niemiecki", true}, Case{"rosyjski", false}}) {
+        SCOPED_TRACE(c.base);
+        const QString base = QString::fromLatin1(c.base);
+        ASSERT_TRUE(copyTree(app + "db/" + base + "/", install.path() + "db/" + base + "/"));
+        const QString userDir = install.path() + QString::number(++user) + "/";
+        ASSERT_TRUE(session::LoadUserData(base, userDir));
+        EXPECT_TRUE(settings::OptSummaryAfterExercise);
+        EXPECT_FALSE(settings::HintF1Shown);
+        EXPECT_EQ(settings::DecidingKindWords, 6);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_TRUE(settings::OptKindsEnabled[1][k]) << k;
+        EXPECT_EQ(settings::OptKindsEnabled[1][7], c.articlesAndPlurals);
+        EXPECT_EQ(settings::OptKindsEnabled[1][8], c.articlesAndPlurals);
+
+        // The first lesson plan of ten nouns.
+        lessonlists::ClearLessonLists();
+        int n = 0;
+        for (int i = 1; i <= wordbase::ItemCount && n < 10; ++i)
+            if (wordbase::ItemType[i] == wordbase::TypeWord && wordbase::ItemPartOfSpeech[i] == 1
+                && !wordbase::ItemPlural[i].isEmpty())
+                lessonlists::LessonItems[++n] = i;
+        ASSERT_EQ(n, 10);
+        lessonlists::SessionCount = n;
+        lessonlists::NewMaterialMode = true;
+        lesson::CoreLessonStore store;
+        lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+        for (int kind : {7, 8}) {
+            int remaining = 0;
+            for (int s = 1; s <= lesson::SlotCount; ++s)
+                remaining += lesson::ExerciseTable[s][kind].Remaining;
+            EXPECT_EQ(remaining, c.articlesAndPlurals ? 10 : 0) << "kind " << kind;
+        }
+
+        if (c.articlesAndPlurals) {
+            // "Rodzajnik" in the window: der / die / das, the right one by the noun's article.
+            TForm4 form;
+            form.hooks.playResource = [](const QString &) {};
+            form.hooks.playSound = [](const QString &, bool) {};
+            form.hooks.soundPath = [](int) { return QString(); };
+            results::CurrentExerciseKey = QStringLiteral("Lekcja");
+            lessonlists::LessonKindIndex = 7;
+            results::CurrentExerciseType = 7;
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            exercise::ExerciseSession *s = form.session();
+            ASSERT_NE(s, nullptr);
+            const QString noun = wordbase::ItemText[s->currentItem()];
+            const int article = noun.startsWith(QLatin1String("der ")) ? 1
+                                : noun.startsWith(QLatin1String("die ")) ? 2 : 3;
+            EXPECT_EQ(s->choice().answers[1], QStringLiteral("der"));
+            EXPECT_EQ(s->choice().answers[2], QStringLiteral("die"));
+            EXPECT_EQ(s->choice().answers[3], QStringLiteral("das"));
+            EXPECT_EQ(s->choice().correct, article) << noun.toStdString();
+            QTest::keyClick(&form, Qt::Key(Qt::Key_0 + article));
+            EXPECT_TRUE(s->lastAnswerCorrect());
+            form.close();
+            QApplication::processEvents();
+        }
+    }
+    lessonlists::ClearLessonLists();
+    results::CurrentExerciseKey.clear();
+    lesson::SlotCount = 0;
+    lessonlists::LessonKindIndex = 0;
+    wordbase::ClearWordBase();
+    core::setMessages(previous);
+}

@@ -371,6 +371,7 @@ def base_files(c):
             cat = "0" if kind == "7" else "1"
             lst.append(f"{kind}={cat}{group:02d}_{level}_{word}={names[group]}: {label}, poziom {level}=")
     files["cwa_s.txt"] = ansi(lst)
+    files[f"{c.id}.ustaw"] = initial_settings(c)
     # Pop-ups: Sentencje, Czy wiesz, pictures.
     k = 0
     sayings, facts, pics = c.sayings(), c.facts(), c.pictures()
@@ -393,6 +394,33 @@ def base_files(c):
         if name.endswith(".ust"):
             files[rel[:-4] + ".xml"] = matching_xml(lines)
     return files
+
+
+def initial_settings(c):
+    """<id>.ustaw: the settings a new learner of this base starts with (the login reads the
+    base's file when the learner has none yet). The program's defaults, except that the lesson
+    summary follows every lesson, and that a German course with plurals also practises articles
+    (kind 7) and plurals (kind 8) of new words: without a settings screen a new learner could
+    reach neither."""
+    lines = ["6"] + ["0"] * 20 + ["1", "0"]              # 1 deciding kind, 2-21 filters, 22, 23
+    lines += ["1", "0"] * 7                              # 24-37 pop-ups on
+    lines += ["0", "12", "1", "0", "2", "2", "1.30", "1.30"]   # 38-45
+    lines += ["1", "1", "0", "1", "0", "0", "0", "1", "6", "0"]  # 46-55 (50 F1 hint, 52 F5 hint)
+    lines += ["0", "0", "100", "1"]                      # 56 logins, 57, 58, 59 summary after lessons
+    kinds = [[False] * 21 for _ in range(5)]
+    new_word_kinds = [1, 2, 3, 4, 5, 6]
+    if c.params["language"] == "2" and c.params["plural"] == "1":
+        new_word_kinds += [7, 8]
+    for k in new_word_kinds:
+        kinds[1][k] = True
+    for k in range(10, 16):
+        kinds[2][k] = True
+    kinds[3][17] = True
+    for row in range(1, 5):                              # 60-139
+        lines += ["1" if kinds[row][k] else "0" for k in range(1, 21)]
+    lines += ["0"] * 6 + ["1", "0", "0", "1"]            # 140-149
+    assert len(lines) == 149
+    return ansi(lines)
 
 
 def matching_xml(lines):
