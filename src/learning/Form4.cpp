@@ -962,8 +962,11 @@ void TForm4::KlawiaturkaButtonClick(int symbolIndex)
     const QString symbols = Klawiaturka->Symbole();
     if (symbolIndex < 1 || symbolIndex > symbols.size())
         return;
-    if (QLineEdit *e = activeField())
+    if (QLineEdit *e = activeField()) {
         text::InsertAtCaret(QString(symbols.at(symbolIndex - 1)), e);
+        // The click on the key gave the focus to the window; the learner types on.
+        e->setFocus();
+    }
 }
 
 void TForm4::btnKlawiaturkaClick()

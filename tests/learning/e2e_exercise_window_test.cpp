@@ -5,6 +5,7 @@
 
 #include "controls/KvOdpList.h"
 #include "controls/AALabel.h"
+#include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "core/Clock.h"
 #include "core/LessonLists.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -272,6 +274,68 @@ TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
             form.close();
             QApplication::processEvents();
         }
+    }
+    lessonlists::ClearLessonLists();
+    results::CurrentExerciseKey.clear();
+    lesson::SlotCount = 0;
+    lessonlists::LessonKindIndex = 0;
+    wordbase::ClearWordBase();
+    core::setMessages(previous);
+}
+
+// German plurals typed with the on-screen keyboard: a click on a letter key puts the letter in
+// the answer field and the field keeps the keyboard, so the learner types the rest of the word.
+TEST(E2eSampleCourses, OnScreenLetterKeysLeaveTheTypingInTheField)
+{
+    TempInstall install;
+    ASSERT_TRUE(install.isValid());
+    QuietMessages messages;
+    core::UserMessages *previous = core::setMessages(&messages);
+    core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    core::seedRandom(3);
+    const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
+    for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
+        ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
+    ASSERT_TRUE(copyTree(app + "db/niemiecki/", install.path() + "db/niemiecki/"));
+    paths::ExeDir = install.path();
+    ASSERT_TRUE(session::LoadUserData(QStringLiteral("niemiecki"), install.path() + "1/"));
+    settings::HintF5Shown = true;
+
+    lessonlists::ClearLessonLists();
+    int n = 0;
+    for (int i = 1; i <= wordbase::ItemCount && n < 5; ++i)
+        if (wordbase::ItemType[i] == wordbase::TypeWord && !wordbase::ItemPlural[i].isEmpty())
+            lessonlists::LessonItems[++n] = i;
+    lessonlists::SessionCount = n;
+    lessonlists::NewMaterialMode = true;
+    lesson::CoreLessonStore store;
+    lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+    results::CurrentExerciseKey = QStringLiteral("Lekcja");
+    lessonlists::LessonKindIndex = 8;
+    results::CurrentExerciseType = 8;
+    {
+        TForm4 form;
+        form.hooks.playResource = [](const QString &) {};
+        form.hooks.playSound = [](const QString &, bool) {};
+        form.hooks.soundPath = [](int) { return QString(); };
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_NE(form.session(), nullptr);
+        ASSERT_TRUE(form.E_Wpisana->isVisible());
+        QTest::mouseClick(form.btnKlawiaturka, Qt::LeftButton);
+        ASSERT_TRUE(form.Klawiaturka->isVisible());
+        QTest::mouseClick(form.E_Wpisana, Qt::LeftButton);
+        QTest::keyClicks(form.E_Wpisana, QStringLiteral("B"));
+        // The second key of the German set is "ö"; it sits in the second cell of the first row.
+        ASSERT_EQ(form.Klawiaturka->Symbole().mid(1, 1), QStringLiteral("ö"));
+        QTest::mouseClick(form.Klawiaturka, Qt::LeftButton, {}, QPoint(43, 32));
+        EXPECT_EQ(form.E_Wpisana->text(), QStringLiteral("Bö"));
+        EXPECT_TRUE(form.E_Wpisana->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("den"));
+        EXPECT_EQ(form.E_Wpisana->text(), QStringLiteral("Böden"));
+        form.close();
+        QApplication::processEvents();
     }
     lessonlists::ClearLessonLists();
     results::CurrentExerciseKey.clear();
