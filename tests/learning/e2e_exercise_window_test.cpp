@@ -16,7 +16,12 @@
 #include "core/UserMessages.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
+#include "core/RepetitionFile.h"
+#include "core/RepetitionRecords.h"
 #include "learning/CoreLessonStore.h"
+#include "learning/ExerciseClosing.h"
+#include "learning/RepetitionsOfTheDayLogic.h"
+#include "platform/TDateTime.h"
 #include "learning/ExerciseSession.h"
 #include "learning/ExerciseTable.h"
 #include "learning/Form4.h"
@@ -343,4 +348,69 @@ TEST(E2eSampleCourses, OnScreenLetterKeysLeaveTheTypingInTheField)
     lessonlists::LessonKindIndex = 0;
     wordbase::ClearWordBase();
     core::setMessages(previous);
+}
+
+// The first lesson of ten English words, the deciding kind "Wpisywanie tłumaczenia" typed in
+// the window with one word got wrong before it was got right; the plan's closing books the
+// repetitions and writes them. Logged in again on the following days, the failed word is due
+// the next day, the other nine two days on, as the update set them.
+TEST_F(E2eExerciseWindow, AWordFailedInTheLessonComesBackTheNextDayTheOthersTwoDaysOn)
+{
+    lessonlists::ClearLessonLists();
+    int n = 0;
+    for (int i = 1; i <= wordbase::ItemCount && n < 10; ++i)
+        if (wordbase::ItemType[i] == wordbase::TypeWord)
+            lessonlists::LessonItems[++n] = i;
+    ASSERT_EQ(n, 10);
+    lessonlists::SessionCount = n;
+    lesson::CoreLessonStore store;
+    lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+    const int victim = lessonlists::LessonItems[4];
+
+    lessonlists::LessonKindIndex = settings::DecidingKindWords;
+    results::CurrentExerciseType = settings::DecidingKindWords;
+    ASSERT_EQ(settings::DecidingKindWords, 6);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    exercise::ExerciseSession *s = form->session();
+    ASSERT_NE(s, nullptr);
+    bool failed = false;
+    for (int step = 0; step < 100 && !form->endScreen(); ++step) {
+        if (s->answerGiven()) {
+            QTest::keyClick(form.get(), Qt::Key_Return);
+            continue;
+        }
+        ASSERT_TRUE(form->E_Wpisana->isVisible());
+        const bool wrong = s->currentItem() == victim && !failed;
+        failed = failed || wrong;
+        QTest::keyClicks(form->E_Wpisana, wrong ? QStringLiteral("xyz") : s->expectedAnswer());
+        QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
+        EXPECT_EQ(s->lastAnswerCorrect(), !wrong);
+    }
+    ASSERT_TRUE(form->endScreen());
+    ASSERT_TRUE(failed);
+    form->close();
+    QApplication::processEvents();
+
+    const double day0 = platform::toTDateTime(QDate(2026, 12, 12));
+    ASSERT_TRUE(exercise::RunPlanClosing(lesson::CurrentLessonOptions(), day0));
+    for (int k = 1; k <= n; ++k) {
+        const int item = lessonlists::LessonItems[k];
+        EXPECT_EQ(repetitions::Repetitions[item].RepetitionNo, 1);
+        EXPECT_EQ(repetitions::Repetitions[item].Interval, item == victim ? 1 : 2)
+            << wordbase::ItemText[item].toStdString();
+    }
+
+    // The next days: what the repetition file read at a new login says is due.
+    repetitions::ClearRepetitions();
+    ASSERT_EQ(repetitions::LoadUserRepetitions(), n);
+    EXPECT_EQ(dayrep::CollectDue(store, day0).due, 0);
+    const dayrep::DueList nextDay = dayrep::CollectDue(store, day0 + 1);
+    EXPECT_EQ(nextDay.items, QList<int>{victim});
+    const dayrep::DueList twoDaysOn = dayrep::CollectDue(store, day0 + 2);
+    QList<int> all;
+    for (int k = 1; k <= n; ++k)
+        all.append(lessonlists::LessonItems[k]);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(twoDaysOn.items, all);
 }
