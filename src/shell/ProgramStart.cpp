@@ -199,6 +199,7 @@ void DestroyScreens()
         core::setMessages(nullptr);
     // The recordings check was wired with the windows; without them nobody answers for it.
     wordbase::RecordingPathForCheck = nullptr;
+    sound::ReleaseSharedPlayers();
 }
 
 int runProgram(int argc, char **argv)

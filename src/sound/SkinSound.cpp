@@ -11,12 +11,13 @@ namespace sound {
 
 namespace {
 
+QPointer<TMciPlayer> g_skinPlayer;
+
 TMciPlayer &skinPlayer()
 {
-    static QPointer<TMciPlayer> player;
-    if (!player)
-        player = new TMciPlayer(QCoreApplication::instance());
-    return *player;
+    if (!g_skinPlayer)
+        g_skinPlayer = new TMciPlayer(QCoreApplication::instance());
+    return *g_skinPlayer;
 }
 
 } // namespace
@@ -57,6 +58,11 @@ void StopSkinSound()
 bool SkinSoundPlaying()
 {
     return skinPlayer().Mode() == TMPModes::mpPlaying;
+}
+
+void ReleaseSkinSoundPlayer()
+{
+    delete g_skinPlayer.data();
 }
 
 } // namespace sound

@@ -15,5 +15,7 @@ bool PlayWavAsync(const QByteArray &wav);
 bool PlayWavResourceAsync(const QString &resourcePath);
 void StopSkinSound();
 bool SkinSoundPlaying();
+// Frees the player of the skin sounds (see ReleaseSharedPlayers).
+void ReleaseSkinSoundPlayer();
 
 } // namespace sound

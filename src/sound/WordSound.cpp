@@ -7,6 +7,7 @@
 #include "sound/MciPlayer.h"
 #include "sound/OggPlayer.h"
 #include "sound/PlaybackWait.h"
+#include "sound/SkinSound.h"
 #include "sound/SoundErrors.h"
 
 #include <QCoreApplication>
@@ -70,20 +71,32 @@ void playMci(const QString &FileName, bool Wait, quint64 call)
 
 } // namespace
 
+namespace {
+QPointer<TMciPlayer> g_mediaPlayer;
+QPointer<TOggPlayer> g_oggPlayer;
+} // namespace
+
 TMciPlayer &MediaPlayer1()
 {
-    static QPointer<TMciPlayer> player;
-    if (!player)
-        player = new TMciPlayer(QCoreApplication::instance());
-    return *player;
+    if (!g_mediaPlayer)
+        g_mediaPlayer = new TMciPlayer(QCoreApplication::instance());
+    return *g_mediaPlayer;
 }
 
 TOggPlayer &OggPlayer1()
 {
-    static QPointer<TOggPlayer> player;
-    if (!player)
-        player = new TOggPlayer(QCoreApplication::instance());
-    return *player;
+    if (!g_oggPlayer)
+        g_oggPlayer = new TOggPlayer(QCoreApplication::instance());
+    return *g_oggPlayer;
+}
+
+void ReleaseSharedPlayers()
+{
+    delete g_oggPlayer.data();
+    delete g_mediaPlayer.data();
+    ReleaseSkinSoundPlayer();
+    // Their wave outputs were handed to deleteLater; no event loop may come to run it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void PlaySoundFile(const QString &FileName, bool Wait)

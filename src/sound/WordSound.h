@@ -12,6 +12,10 @@ class TOggPlayer;
 // media-control player for every format but Ogg Vorbis, and the Ogg Vorbis player.
 TMciPlayer &MediaPlayer1();
 TOggPlayer &OggPlayer1();
+// Frees the shared players, the skin sounds' player included, while the application still
+// runs: left to the application object's destructor, closing their devices would restart
+// timers in a dying event loop. The next play creates them anew.
+void ReleaseSharedPlayers();
 
 // Plays a recording; nothing happens when the name is empty or the file is missing. Files
 // named *.ogg (any letter case) play through the Ogg player, all others through the
