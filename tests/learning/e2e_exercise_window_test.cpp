@@ -1,6 +1,7 @@
 // What a new learner meets in the exercise window on the sample courses, checked the way it
 // reaches the screen: which answer the list paints as the right one after a wrong choice, and
 // what the window shows while the wrong-answer sound plays.
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 
 #include "controls/KvOdpList.h"
@@ -38,17 +39,7 @@
 
 namespace {
 
-class QuietMessages : public core::UserMessages
-{
-public:
-    void info(const QString &text) override { infos.append(text); }
-    bool yesNo(const QString &) override { return false; }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override {}
-    QStringList infos;
-};
+using QuietMessages = testsupport::RecordingMessages;
 
 bool copyTree(const QString &from, const QString &to)
 {

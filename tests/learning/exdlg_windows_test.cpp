@@ -1,6 +1,7 @@
 // The exercise window's dialogs, pop-ups, pronunciation pop-up and examples browser driven
 // through their widgets on the offscreen screen; each is also grabbed to a PNG for a person to
 // look at (folder SKOLITOR_SHOTS, else <build>/shots/exdialogs).
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 #include "controls/AALabel.h"
 #include "controls/KvKlawiaturka.h"
@@ -37,17 +38,7 @@
 
 namespace {
 
-class Recorded final : public core::UserMessages
-{
-public:
-    QStringList infos;
-    void info(const QString &text) override { infos.append(text); }
-    bool yesNo(const QString &) override { return false; }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override {}
-};
+using Recorded = testsupport::RecordingMessages;
 
 void click(QWidget *w)
 {

@@ -7,25 +7,13 @@
 #include "core/UserMessages.h"
 #include "core/WordBase.h"
 
+#include "RecordingMessages.h"
+
 #include <QStringList>
 
 namespace roadtest {
 
-class RecordingMessages : public core::UserMessages
-{
-public:
-    void info(const QString &text) override { infos.append(text); }
-    bool yesNo(const QString &text) override
-    {
-        questions.append(text);
-        return false;
-    }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override {}
-    QStringList infos, questions;
-};
+using RecordingMessages = testsupport::RecordingMessages;
 
 // Installs the sink for the lifetime of the object.
 class ScopedMessages

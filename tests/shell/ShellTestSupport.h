@@ -14,6 +14,7 @@
 #include "shell/ShellMessages.h"
 #include "shell/YesNoBox.h"
 
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 
 #include "controls/AALabel.h"
@@ -43,24 +44,7 @@ inline void saveShot(QWidget *widget, const QString &name)
     widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-class RecordedMessages final : public core::UserMessages
-{
-public:
-    QStringList infos;
-    QStringList questions;
-    bool answer = false;
-    void info(const QString &text) override { infos.append(text); }
-    bool yesNo(const QString &text) override
-    {
-        questions.append(text);
-        return answer;
-    }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override { terminate = true; }
-    bool terminate = false;
-};
+using RecordedMessages = testsupport::RecordingMessages;
 
 // A program folder copied from tests/fixtures/shell/app, with the shell's windows on it.
 class ShellFixture
