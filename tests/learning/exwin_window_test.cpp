@@ -2,7 +2,9 @@
 // over a fixture base in the data core's tables, for every exercise kind of a lesson, then
 // the booked exercise table, the results table and the repetition file after closing.
 #include "FixtureLesson.h"
+#include "FixtureWordBase.h"
 #include "learning/FeedbackPanel.h"
+#include "RecordingMessages.h"
 #include "TempInstall.h"
 #include "controls/FontFaces.h"
 #include "controls/KvOdpList.h"
@@ -53,21 +55,10 @@ using namespace lesson;
 
 namespace {
 
-class FakeMessages : public core::UserMessages
+// Says yes to every question unless a test says otherwise.
+struct FakeMessages : testsupport::RecordingMessages
 {
-public:
-    void info(const QString &text) override { infos.append(text); }
-    bool yesNo(const QString &text) override
-    {
-        questions.append(text);
-        return answerYes;
-    }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override {}
-    QStringList infos, questions;
-    bool answerYes = true;
+    FakeMessages() { answer = true; }
 };
 
 QString outputFolder()
@@ -111,28 +102,8 @@ protected:
         repetitions::ClearRepetitions();
         popups::ClearPopups();
         popups::ClearBackgroundPictures();
-        MemoryLessonStore fixtureStore;
-        fixture::fill(fixtureStore);
-        for (int i = 1; i <= fixtureStore.itemCount(); ++i) {
-            const ItemView v = fixtureStore.item(i);
-            using namespace wordbase;
-            ItemText[i] = v.text;
-            ItemMeaning[i] = v.meaning;
-            ItemPlural[i] = v.plural;
-            ItemSynonyms[i] = v.synonyms;
-            ItemSentSynonyms[i] = v.sentSynonyms;
-            ItemSentHint[i] = v.sentHint;
-            ItemSound[i] = v.sound;
-            ItemCode[i] = v.code;
-            ItemType[i] = v.type;
-            ItemPartOfSpeech[i] = v.partOfSpeech;
-            ItemGroup[i] = v.group;
-            ItemLevel[i] = 1;
-        }
+        fixture::fillWordBase();
         wordbase::ItemComment[fixture::Haus] = QStringLiteral("das Haus, die Häuser");
-        wordbase::ItemCount = fixtureStore.itemCount();
-        wordbase::WordItemCount = 7;
-        wordbase::InvalidateItemIndex();
 
         settings::ResetUserSettings();
         const LessonOptions g = fixture::germanOptions();
@@ -457,7 +428,7 @@ TEST_F(ExwinWindow, CtrlShortcutsAndNationalLettersWinOverTheAnswerField)
     QTest::keyClick(form->E_Wpisana, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(form->E_Wpisana->text(), QStringLiteral("Häs"));
     form->E_Wpisana->selectAll();
-    messages.answerYes = false;
+    messages.answer = false;
     QTest::keyClick(form->E_Wpisana, Qt::Key_X, Qt::ControlModifier);  // no cut
     QTest::keyClick(form->E_Wpisana, Qt::Key_Z, Qt::ControlModifier);  // "Zapomnij", no undo
     QTest::keyClick(form->E_Wpisana, Qt::Key_T, Qt::ControlModifier);  // "Do kosza"
@@ -476,7 +447,7 @@ TEST_F(ExwinWindow, CtrlShortcutsAndNationalLettersWinOverTheAnswerField)
     EXPECT_EQ(form->E_Wpisana->text(), QStringLiteral("Häs 12"));
 
     // "Do kosza" with yes: the unit is done in every kind and trashed.
-    messages.answerYes = true;
+    messages.answer = true;
     QTest::keyClick(form->E_Wpisana, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(form->endScreen());
     EXPECT_EQ(repetitions::Repetitions[fixture::Haus].KindState[20], 1);

@@ -36,7 +36,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,18 +127,6 @@ bool answerExerciseWindow(TForm4 *form)
     default:
         return false;
     }
-}
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + QDir(from).relativeFilePath(src);
-        if (!QDir().mkpath(QFileInfo(dst).absolutePath()) || !QFile::copy(src, dst))
-            return false;
-    }
-    return true;
 }
 
 class LessonRoad : public ::testing::Test
@@ -665,7 +652,7 @@ TEST_F(LessonRoad, TimedIntroductionPacesTheItemsAndStopsWhenClosed)
 TEST_F(LessonRoad, SampleCourseFirstLessonAndItsRepetitions)
 {
     const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
-    ASSERT_TRUE(copyTree(app + "db/angielski/", install.path() + "db/angielski/"));
+    ASSERT_TRUE(install.copyFrom(app + "db/angielski/", QStringLiteral("db/angielski/")));
     for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
         ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
     ASSERT_TRUE(session::LoadUserData(QStringLiteral("angielski"), install.path() + "1/"));
