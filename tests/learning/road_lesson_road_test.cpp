@@ -2,6 +2,7 @@
 // lesson plan runs every planned kind in the exercise window, the summary lists the words and
 // copies them; with the clock moved on, "Powtórki" finds the same words on the day the update
 // set and runs them again. Also the empty draw, the summary's trash, and the timed introduction.
+#include "LessonDriver.h"
 #include "road_support.h"
 #include "TempInstall.h"
 
@@ -48,6 +49,9 @@
 
 namespace {
 
+using lessondriver::answerExerciseWindow;
+using lessondriver::drive;
+
 QString outputFolder()
 {
     const QString dir = QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/road/");
@@ -66,9 +70,6 @@ const roadtest::Unit Words[] = {
     {"book", "książka"}, {"apple", "jabłko"},
 };
 
-// Answers the exercise window rightly, one action per call; false when nothing was to do.
-bool answerExerciseWindow(TForm4 *form);
-
 bool answerOrTell(TForm4 *form)
 {
     if (answerExerciseWindow(form))
@@ -80,53 +81,6 @@ bool answerOrTell(TForm4 *form)
                       << " know " << form->B_Umiesz->isVisible() << " ok " << form->B_OK->isVisible()
                       << " given " << form->session()->answerGiven();
     return false;
-}
-
-bool answerExerciseWindow(TForm4 *form)
-{
-    if (form->endScreen()) {
-        form->close();
-        return true;
-    }
-    exercise::ExerciseSession *s = form->session();
-    if (!s)
-        return false;
-    switch (s->display().mode) {
-    case exercise::AnswerMode::SelfAssessed:
-        if (form->B_Sprawdz->isVisible())
-            QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
-        else if (form->B_Umiesz->isVisible())
-            QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);
-        return true;
-    default:
-        break;
-    }
-    if (s->answerGiven()) {
-        if (form->B_OK->isVisible())
-            QTest::mouseClick(form->B_OK, Qt::LeftButton);
-        return true;
-    }
-    switch (s->display().mode) {
-    case exercise::AnswerMode::Choice:
-    case exercise::AnswerMode::Article:
-    case exercise::AnswerMode::SentenceChoice:
-        QTest::keyClick(form, Qt::Key(Qt::Key_0 + s->choice().correct));
-        return true;
-    case exercise::AnswerMode::Typed:
-        QTest::keyClicks(form->E_Wpisana, s->expectedAnswer());
-        QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
-        return true;
-    case exercise::AnswerMode::Gaps: {
-        QLineEdit *fields[] = {nullptr, form->E_Wpis1, form->E_Wpis2, form->E_Wpis3};
-        for (int g = 1; g <= 3; ++g)
-            if (!s->gaps().gapAnswers[g].isEmpty())
-                QTest::keyClicks(fields[g], s->gaps().gapAnswers[g]);
-        QTest::mouseClick(form->B_OK, Qt::LeftButton);
-        return true;
-    }
-    default:
-        return false;
-    }
 }
 
 class LessonRoad : public ::testing::Test
@@ -199,43 +153,6 @@ protected:
         results::ClearCwInfo();
         lesson::SlotCount = 0;
         lessonlists::LessonKindIndex = 0;
-    }
-
-    // Runs `start` while a driver acts on whichever window is modal, until `start` returns.
-    void drive(const std::function<void()> &start, const std::function<void(QWidget *)> &act)
-    {
-        // The driver outlives this call until its last pending step has run and found it done.
-        struct Driver
-        {
-            bool done = false;
-            int steps = 0;
-            std::function<void(QWidget *)> act;
-        };
-        auto driver = std::make_shared<Driver>();
-        driver->act = act;
-        std::shared_ptr<std::function<void()>> step = std::make_shared<std::function<void()>>();
-        std::weak_ptr<std::function<void()>> weakStep = step;
-        *step = [driver, weakStep] {
-            if (driver->done)
-                return;
-            if (auto next = weakStep.lock())
-                QTimer::singleShot(5, [next] { (*next)(); });
-            QWidget *w = QApplication::activeModalWidget();
-            if (++driver->steps == 3000)
-                ADD_FAILURE() << "the road did not end at " << (w ? w->objectName().toStdString() : "-");
-            if (driver->steps >= 3000) {
-                // Stuck: close whatever is open until the starter returns.
-                if (w)
-                    w->close();
-                return;
-            }
-            if (w)
-                driver->act(w);
-        };
-        QTimer::singleShot(5, [step] { (*step)(); });
-        start();
-        driver->done = true;
-        driver->act = nullptr;
     }
 
     // The common part of the driver: the exercise window, the plan and the summary.

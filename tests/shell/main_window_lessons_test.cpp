@@ -2,6 +2,7 @@
 // screen, click "Nowy materiał", draw ten words, run every planned kind in the exercise window,
 // read the summary and copy it; then, on the days the update set, click "Powtórki" and repeat
 // the same words; the records survive a log-out and the next login.
+#include "LessonDriver.h"
 #include "ShellTestSupport.h"
 
 #include "core/Clock.h"
@@ -45,89 +46,10 @@
 #include <memory>
 
 using namespace shell;
+using lessondriver::answerExerciseWindow;
+using lessondriver::drive;
 
 namespace {
-
-// Answers the exercise window rightly, one action per call; false when there was nothing to do.
-bool answerExerciseWindow(TForm4 *form)
-{
-    if (form->endScreen()) {
-        form->close();
-        return true;
-    }
-    exercise::ExerciseSession *s = form->session();
-    if (!s)
-        return false;
-    if (s->display().mode == exercise::AnswerMode::SelfAssessed) {
-        if (form->B_Sprawdz->isVisible())
-            QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
-        else if (form->B_Umiesz->isVisible())
-            QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);
-        return true;
-    }
-    if (s->answerGiven()) {
-        if (form->B_OK->isVisible())
-            QTest::mouseClick(form->B_OK, Qt::LeftButton);
-        return true;
-    }
-    switch (s->display().mode) {
-    case exercise::AnswerMode::Choice:
-    case exercise::AnswerMode::Article:
-    case exercise::AnswerMode::SentenceChoice:
-        QTest::keyClick(form, Qt::Key(Qt::Key_0 + s->choice().correct));
-        return true;
-    case exercise::AnswerMode::Typed:
-        QTest::keyClicks(form->E_Wpisana, s->expectedAnswer());
-        QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
-        return true;
-    case exercise::AnswerMode::Gaps: {
-        QLineEdit *fields[] = {nullptr, form->E_Wpis1, form->E_Wpis2, form->E_Wpis3};
-        for (int g = 1; g <= 3; ++g)
-            if (!s->gaps().gapAnswers[g].isEmpty())
-                QTest::keyClicks(fields[g], s->gaps().gapAnswers[g]);
-        QTest::mouseClick(form->B_OK, Qt::LeftButton);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-// Runs `start` (a click that opens a modal window) while `act` works on whichever window is
-// modal, until `start` returns. A road that does not end is a failure, never a hang.
-void drive(const std::function<void()> &start, const std::function<void(QWidget *)> &act)
-{
-    struct Driver
-    {
-        bool done = false;
-        int steps = 0;
-        std::function<void(QWidget *)> act;
-    };
-    auto driver = std::make_shared<Driver>();
-    driver->act = act;
-    auto step = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> weakStep = step;
-    *step = [driver, weakStep] {
-        if (driver->done)
-            return;
-        if (auto next = weakStep.lock())
-            QTimer::singleShot(5, [next] { (*next)(); });
-        QWidget *w = QApplication::activeModalWidget();
-        if (++driver->steps == 3000)
-            ADD_FAILURE() << "the road did not end at " << (w ? w->objectName().toStdString() : "-");
-        if (driver->steps >= 3000) {
-            if (w)
-                w->close();
-            return;
-        }
-        if (w)
-            driver->act(w);
-    };
-    QTimer::singleShot(5, [step] { (*step)(); });
-    start();
-    driver->done = true;
-    driver->act = nullptr;
-}
 
 // What one lesson showed on its way.
 struct LessonSeen
@@ -491,37 +413,14 @@ QString builtSkinPack()
 // ends. A program that does not end is a failure, never a hang.
 int runProgramWith(const QString &programFile, const std::function<void(QWidget *)> &act)
 {
-    struct Driver
-    {
-        bool done = false;
-        int steps = 0;
-        std::function<void(QWidget *)> act;
-    };
-    auto driver = std::make_shared<Driver>();
-    driver->act = act;
-    auto step = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> weakStep = step;
-    *step = [driver, weakStep] {
-        if (driver->done)
-            return;
-        if (auto next = weakStep.lock())
-            QTimer::singleShot(5, [next] { (*next)(); });
-        QWidget *w = QApplication::activeModalWidget();
-        if (++driver->steps == 4000) {
+    int code = 0;
+    lessondriver::tickWhileRunning(
+        [&] { code = RunStartSequence(programFile); }, 4000,
+        [](QWidget *w) {
             ADD_FAILURE() << "the program did not end at " << (w ? w->objectName().toStdString() : "-");
             RequestTerminate();
-        }
-        if (driver->steps >= 4000) {
-            if (w)
-                w->close();
-            return;
-        }
-        driver->act(w);
-    };
-    QTimer::singleShot(5, [step] { (*step)(); });
-    const int code = RunStartSequence(programFile);
-    driver->done = true;
-    driver->act = nullptr;
+        },
+        act);
     return code;
 }
 
