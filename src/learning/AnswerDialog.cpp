@@ -6,10 +6,9 @@
 #include "controls/FontFaces.h"
 #include "controls/KvMsgBoxWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/ScreenPlacement.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 TForm6 *Form6 = nullptr;
 
@@ -40,10 +39,7 @@ TForm6::TForm6(QWidget *parent)
 
 void TForm6::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    controls::CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 

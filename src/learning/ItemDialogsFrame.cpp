@@ -4,11 +4,10 @@
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/ScreenPlacement.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 namespace itemdialogs {
@@ -97,10 +96,7 @@ TExDialog::TExDialog(const QSize &size, const QString &frameCaption, const QStri
 
 void TExDialog::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    controls::CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 

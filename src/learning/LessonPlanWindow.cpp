@@ -5,6 +5,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/ScreenPlacement.h"
 #include "core/ExerciseKinds.h"
 #include "core/LessonLists.h"
 #include "core/RepetitionFile.h"
@@ -17,10 +18,8 @@
 #include "learning/RoadControls.h"
 #include "learning/TimedIntro.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QScreen>
 
 TForm8 *Form8 = nullptr;
 
@@ -172,10 +171,7 @@ void TForm8::K_PrezentacjaClick()
 
 void TForm8::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    controls::CentreOnScreen(this);
     m_closing = false;
     CB_Bez_powtorki->setChecked(false);
     B_Ok->hide();

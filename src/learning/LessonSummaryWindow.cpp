@@ -4,6 +4,7 @@
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/ScreenPlacement.h"
 #include "core/DatabaseParams.h"
 #include "core/UserMessages.h"
 #include "learning/LessonRoadHooks.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QScreen>
 
 TForm31 *Form31 = nullptr;
 
@@ -146,10 +146,7 @@ int TForm31::exec()
 
 void TForm31::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    controls::CentreOnScreen(this);
     ListBox1->setFont(SkinFont(dbparams::FontName.isEmpty() ? QStringLiteral("Arial") : dbparams::FontName, 10));
     const bool latinScript = dbparams::ForeignLanguage < 3;
     K_do_schowka->setVisible(latinScript);

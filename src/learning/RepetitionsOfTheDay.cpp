@@ -4,6 +4,7 @@
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/ScreenPlacement.h"
 #include "core/Clock.h"
 #include "core/LessonLists.h"
 #include "core/RepetitionFile.h"
@@ -13,9 +14,7 @@
 #include "learning/RoadControls.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 TfrmPowtorki *frmPowtorki = nullptr;
 
@@ -149,10 +148,7 @@ void TfrmPowtorki::K_importClick()
 
 void TfrmPowtorki::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    controls::CentreOnScreen(this);
     m_closing = false;
     FillRepetitionList();
     QDialog::showEvent(event);

@@ -8,16 +8,15 @@
 #include "shell/ShellMessages.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/ScreenPlacement.h"
 #include "shell/ShellControls.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -105,8 +104,7 @@ int TForm28::scrollPosition() const
 
 void TForm28::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().topLeft());
+    controls::MoveToScreenTopLeft(this);
     FillHeaderBar(Belka);
     openTopic();
     QDialog::showEvent(event);

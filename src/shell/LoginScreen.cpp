@@ -14,6 +14,7 @@
 #include "controls/AALabel.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/ScreenPlacement.h"
 #include "controls/WOwnrScrllBar.h"
 #include "shell/ShellControls.h"
 
@@ -21,11 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 TfrmLogowanie *frmLogowanie = nullptr;
 
@@ -300,8 +299,7 @@ void TfrmLogowanie::openWizard(int editIndex)
 
 void TfrmLogowanie::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().topLeft());
+    controls::MoveToScreenTopLeft(this);
     LoggedIn = false;
     PaintBox1->Edit1->clear();
     PaintBox1->hoverTile(-1);

@@ -21,12 +21,11 @@
 #include "sound/WordSound.h"
 
 #include "controls/KvCheckBox.h"
+#include "controls/ScreenPlacement.h"
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 TForm1 *Form1 = nullptr;
@@ -140,8 +139,7 @@ TForm1::~TForm1()
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().topLeft());
+    controls::MoveToScreenTopLeft(this);
     setWindowTitle(dbparams::BaseName + QStringLiteral(" - ") + dbparams::BaseExtra4);
     FillHeaderBar(Belka);
     const QString startSound = platform::joinPath(paths::ExeDir, u"start.wav");

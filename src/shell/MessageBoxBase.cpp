@@ -3,10 +3,9 @@
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
 #include "controls/KvMsgBoxWindow.h"
+#include "controls/ScreenPlacement.h"
 #include "shell/ShellControls.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 MessageBoxBase::MessageBoxBase(const QSize &size, const QString &caption, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -39,10 +38,7 @@ QString MessageBoxBase::frameCaption() const
 
 void MessageBoxBase::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    controls::CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 

@@ -13,17 +13,16 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/ScreenPlacement.h"
 #include "controls/SkinModule.h"
 #include "shell/ShellControls.h"
 #include "shell/UserList.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 
 using namespace shell;
@@ -272,10 +271,7 @@ bool TfrmNewUser::btn_UtworzClick()
 
 void TfrmNewUser::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    controls::CentreOnScreen(this);
     Edit1->setFocus();
     QDialog::showEvent(event);
 }

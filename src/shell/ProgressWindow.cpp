@@ -1,12 +1,12 @@
 #include "shell/ProgressWindow.h"
 
+#include "controls/ScreenPlacement.h"
+
 #include "platform/Rounding.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 TfrmProgress *frmProgress = nullptr;
 
@@ -52,10 +52,7 @@ void TfrmProgress::SetProgress(int position)
 
 void TfrmProgress::showEvent(QShowEvent *event)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    controls::CentreOnScreen(this);
     QWidget::showEvent(event);
 }
 
