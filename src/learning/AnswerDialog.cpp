@@ -45,15 +45,8 @@ void TForm6::showEvent(QShowEvent *event)
 
 void TForm6::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return;
-    default:
+    if (!itemdialogs::AcceptOnEnterOrEscape(this, event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 bool TForm6::event(QEvent *event)

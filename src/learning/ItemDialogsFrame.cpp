@@ -79,6 +79,19 @@ QLineEdit *MakeDialogEdit(QWidget *parent, const QString &objectName, const QRec
     return e;
 }
 
+bool AcceptOnEnterOrEscape(QDialog *dialog, QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        dialog->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace itemdialogs
 
 TExDialog::TExDialog(const QSize &size, const QString &frameCaption, const QString &windowCaption, QWidget *parent)

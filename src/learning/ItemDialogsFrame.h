@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class TAALabel;
 class TKvDialogWindow;
@@ -24,6 +25,10 @@ TKvResButton *MakeCloseButton(QWidget *parent, int x, int y);
 TAALabel *MakeDialogLabel(QWidget *parent, const QString &text, const QRect &geometry, int pointSize = 9,
                           bool bold = false, const QColor &colour = QColor(0x1c, 0x2b, 0x39));
 QLineEdit *MakeDialogEdit(QWidget *parent, const QString &objectName, const QRect &geometry);
+
+// Esc, Return and Enter close a pop-up that only shows something, as accepted; false for any
+// other key, which the caller passes on.
+bool AcceptOnEnterOrEscape(QDialog *dialog, QKeyEvent *event);
 
 } // namespace itemdialogs
 

@@ -1,5 +1,6 @@
 #include "PopupsWindows.h"
 
+#include "ItemDialogsFrame.h"
 #include "PopupsContent.h"
 
 #include "controls/AALabel.h"
@@ -130,15 +131,8 @@ void TForm16::showEvent(QShowEvent *event)
 
 void TForm16::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return;
-    default:
+    if (!itemdialogs::AcceptOnEnterOrEscape(this, event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void TForm16::mousePressEvent(QMouseEvent *)
