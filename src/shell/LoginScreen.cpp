@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "platform/Cp1250.h"
 #include "platform/FilePath.h"
+#include "shell/BaseLogo.h"
 #include "shell/ExitBox.h"
 #include "shell/HelpViewer.h"
 #include "shell/LearnerData.h"
@@ -304,13 +305,7 @@ void TfrmLogowanie::showEvent(QShowEvent *event)
     PaintBox1->Edit1->clear();
     PaintBox1->hoverTile(-1);
     LoadBaseList();
-    QPixmap logo;
-    const QString baseLogo = platform::joinPath(paths::BaseDir, u"gfx/logo.png");
-    const QString ownLogo = platform::joinPath(paths::ExeDir, u"gfx/logo.png");
-    if (!paths::BaseDir.isEmpty() && QFileInfo(baseLogo).isFile())
-        logo.load(baseLogo);
-    else if (QFileInfo(ownLogo).isFile())
-        logo.load(ownLogo);
+    const QPixmap logo = LoadBaseLogo();
     if (!logo.isNull())
         Logo_skol->setPixmap(logo);
     else

@@ -6,6 +6,7 @@
 #include "core/WordBase.h"
 #include "learning/LessonRoad.h"
 #include "platform/FilePath.h"
+#include "shell/BaseLogo.h"
 #include "shell/ExitBox.h"
 #include "shell/HeaderBar.h"
 #include "shell/HelpViewer.h"
@@ -163,13 +164,7 @@ void TForm1::showEvent(QShowEvent *event)
     } else {
         Image1->setPixmap(background);
     }
-    QPixmap logo;
-    const QString baseLogo = platform::joinPath(paths::BaseDir, u"gfx/logo.png");
-    const QString ownLogo = platform::joinPath(paths::ExeDir, u"gfx/logo.png");
-    if (!paths::BaseDir.isEmpty() && QFileInfo(baseLogo).isFile())
-        logo.load(baseLogo);
-    else if (QFileInfo(ownLogo).isFile())
-        logo.load(ownLogo);
+    const QPixmap logo = LoadBaseLogo();
     if (!logo.isNull())
         Logo_skol->setPixmap(logo);
     else
