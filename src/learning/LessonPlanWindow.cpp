@@ -30,19 +30,12 @@ constexpr int IntroductionType = 50;
 
 TForm8::TForm8(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("Form8"));
-    setFixedSize(W, H);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Nauka słówek"));
-    setFont(SkinFont(QStringLiteral("Tahoma"), 8));
+    road::SetUpRoadWindow(this, QStringLiteral("Form8"), QSize(W, H), QStringLiteral("Nauka słówek"));
 
-    KvDialogWindow1 = new TKvDialogWindow(this);
-    KvDialogWindow1->setGeometry(0, 0, W, H);
-    KvDialogWindow1->setCaption(QStringLiteral("Nauka słówek"));
-    KvDialogWindow1->setDialogStyle(TKvDialogWindow::dsBlue);
+    KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Nauka słówek"));
     KvDialogWindow1->setAllowMoveWindow(true);
 
-    KvResButton1 = road::MakeButton(this, QStringLiteral("×"), QRect(W - 36, 9, 22, 22), TKvResButton::roz22);
+    KvResButton1 = road::MakeBandCloseButton(this);
 
     l_stat = new TAALabel(this);
     l_stat->setGeometry(24, 50, 370, 62);

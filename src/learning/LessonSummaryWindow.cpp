@@ -23,18 +23,11 @@ constexpr int W = 480, H = 420;
 
 TForm31::TForm31(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("Form31"));
-    setFixedSize(W, H);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Podsumowanie"));
-    setFont(SkinFont(QStringLiteral("Tahoma"), 8));
+    road::SetUpRoadWindow(this, QStringLiteral("Form31"), QSize(W, H), QStringLiteral("Podsumowanie"));
 
-    KvDialogWindow1 = new TKvDialogWindow(this);
-    KvDialogWindow1->setGeometry(0, 0, W, H);
-    KvDialogWindow1->setCaption(QStringLiteral("Podsumowanie"));
-    KvDialogWindow1->setDialogStyle(TKvDialogWindow::dsBlue);
+    KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Podsumowanie"));
 
-    b_zamknij = road::MakeButton(this, QStringLiteral("×"), QRect(W - 36, 9, 22, 22), TKvResButton::roz22);
+    b_zamknij = road::MakeBandCloseButton(this);
 
     ListBox1 = road::MakeRowList(this, QRect(20, 54, W - 40, 250), 18);
 

@@ -29,7 +29,6 @@ TfrmWyborMaterialu *frmWyborMaterialu = nullptr;
 
 namespace {
 
-constexpr int W = 1024, H = 768;
 constexpr int FrameX = 540, FrameW = 440;
 constexpr int FrameOpenTop = 324, FrameOpenHeight = 244;
 constexpr int FrameSteps = 10, FrameStep = 18;
@@ -53,21 +52,7 @@ const char *const KindCaptions[] = {"Dowolna", "Słówko", "Zdanie", "Tryb QA"};
 
 TfrmWyborMaterialu::TfrmWyborMaterialu(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmWyborMaterialu"));
-    setFixedSize(W, H);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Nowy materiał"));
-    setFont(SkinFont(QStringLiteral("Tahoma"), 8));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF8));
-    setPalette(pal);
-
-    Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, W, H);
-    Image1->setScaledContents(true);
-    Belka = new TKvBelka(this);
-    Belka->setGeometry(0, 0, W, 50);
+    road::SetUpFullScreenWindow(this, QStringLiteral("frmWyborMaterialu"), QStringLiteral("Nowy materiał"), Image1, Belka);
 
     makeLabel(this, QRect(60, 80, 500, 30), 16, true, QStringLiteral("Nowy materiał"));
     L_dzial = makeLabel(this, QRect(60, 130, 400, 20), 10, true, QStringLiteral("Dział:"));

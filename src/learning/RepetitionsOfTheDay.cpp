@@ -37,17 +37,10 @@ TAALabel *makeLabel(QWidget *parent, const QRect &r, bool bold = false)
 
 TfrmPowtorki::TfrmPowtorki(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmPowtorki"));
-    setFixedSize(W, H);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Powtórki"));
-    setFont(SkinFont(QStringLiteral("Tahoma"), 8));
+    road::SetUpRoadWindow(this, QStringLiteral("frmPowtorki"), QSize(W, H), QStringLiteral("Powtórki"));
 
-    KvDialogWindow1 = new TKvDialogWindow(this);
-    KvDialogWindow1->setGeometry(0, 0, W, H);
-    KvDialogWindow1->setCaption(QStringLiteral("Powtórki"));
-    KvDialogWindow1->setDialogStyle(TKvDialogWindow::dsBlue);
-    KvResButton1 = road::MakeButton(this, QStringLiteral("×"), QRect(W - 36, 9, 22, 22), TKvResButton::roz22);
+    KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Powtórki"));
+    KvResButton1 = road::MakeBandCloseButton(this);
 
     label1 = makeLabel(this, QRect(24, 52, 440, 20), true);
     L_Ile = makeLabel(this, QRect(24, 78, 440, 20));

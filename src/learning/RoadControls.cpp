@@ -2,7 +2,11 @@
 
 #include "controls/DrawnCheckBox.h"
 #include "controls/FontFaces.h"
+#include "controls/KvBelka.h"
+#include "controls/KvDialogWindow.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -70,6 +74,46 @@ QListWidget *MakeRowList(QWidget *parent, const QRect &geometry, int rowHeight)
     list->setFrameShape(QFrame::Box);
     list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #8aa4bd; background: white; }"));
     return list;
+}
+
+void SetUpRoadWindow(QDialog *window, const QString &objectName, const QSize &size, const QString &title)
+{
+    window->setObjectName(objectName);
+    window->setFixedSize(size);
+    window->setModal(true);
+    window->setWindowTitle(title);
+    window->setFont(SkinFont(QStringLiteral("Tahoma"), 8));
+}
+
+void SetUpFullScreenWindow(QDialog *window, const QString &objectName, const QString &title, QLabel *&image1,
+                           TKvBelka *&belka)
+{
+    constexpr int W = 1024, H = 768;
+    SetUpRoadWindow(window, objectName, QSize(W, H), title);
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF8));
+    window->setPalette(pal);
+
+    image1 = new QLabel(window);
+    image1->setGeometry(0, 0, W, H);
+    image1->setScaledContents(true);
+    belka = new TKvBelka(window);
+    belka->setGeometry(0, 0, W, 50);
+}
+
+TKvDialogWindow *MakeBlueDialogFrame(QDialog *window, const QString &caption)
+{
+    auto *frame = new TKvDialogWindow(window);
+    frame->setGeometry(0, 0, window->width(), window->height());
+    frame->setCaption(caption);
+    frame->setDialogStyle(TKvDialogWindow::dsBlue);
+    return frame;
+}
+
+TKvResButton *MakeBandCloseButton(QDialog *window)
+{
+    return MakeButton(window, QStringLiteral("×"), QRect(window->width() - 36, 9, 22, 22), TKvResButton::roz22);
 }
 
 } // namespace road

@@ -5,8 +5,12 @@
 
 #include <QRect>
 
+class QDialog;
+class QLabel;
 class QListWidget;
 class TKVCheckBox;
+class TKvBelka;
+class TKvDialogWindow;
 
 namespace road {
 
@@ -17,5 +21,17 @@ TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &g
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup = 0);
 // A list of text rows of `rowHeight` pixels: selected rows white on navy.
 QListWidget *MakeRowList(QWidget *parent, const QRect &geometry, int rowHeight);
+
+// What every window of the road sets first: its name, fixed size, title, modality and the
+// 8-point Tahoma of its plain controls.
+void SetUpRoadWindow(QDialog *window, const QString &objectName, const QSize &size, const QString &title);
+// A full-screen window (1024 x 768) on the light background, with the background picture
+// `image1` over the whole window and the band `belka` (50 pixels) on top of it.
+void SetUpFullScreenWindow(QDialog *window, const QString &objectName, const QString &title, QLabel *&image1,
+                           TKvBelka *&belka);
+// The blue skinned dialog frame over the whole window, its band showing `caption`.
+TKvDialogWindow *MakeBlueDialogFrame(QDialog *window, const QString &caption);
+// The small close button "×" at the right end of that band.
+TKvResButton *MakeBandCloseButton(QDialog *window);
 
 } // namespace road

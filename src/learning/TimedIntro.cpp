@@ -27,8 +27,6 @@ TForm33 *Form33 = nullptr;
 
 namespace {
 
-constexpr int W = 1024, H = 768;
-
 TAALabel *makeLabel(QWidget *parent, const QRect &r, const QFont &font, const QString &caption)
 {
     auto *l = new TAALabel(parent);
@@ -53,22 +51,7 @@ QString recordingOf(int item)
 
 TForm33::TForm33(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("Form33"));
-    setFixedSize(W, H);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Wprowadzenie"));
-    setFont(SkinFont(QStringLiteral("Tahoma"), 8));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF8));
-    setPalette(pal);
-
-    Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, W, H);
-    Image1->setScaledContents(true);
-
-    Belka = new TKvBelka(this);
-    Belka->setGeometry(0, 0, W, 50);
+    road::SetUpFullScreenWindow(this, QStringLiteral("Form33"), QStringLiteral("Wprowadzenie"), Image1, Belka);
 
     const QString face = dbparams::FontName.isEmpty() ? QStringLiteral("Arial") : dbparams::FontName;
     L_Ang = makeLabel(this, QRect(62, 240, 900, 70), SkinFont(face, 28, true), QStringLiteral("..."));
