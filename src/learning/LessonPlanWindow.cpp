@@ -37,13 +37,8 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 
     KvResButton1 = road::MakeBandCloseButton(this);
 
-    l_stat = new TAALabel(this);
-    l_stat->setGeometry(24, 50, 370, 62);
+    l_stat = road::MakeLabel(this, QRect(24, 50, 370, 62), SkinFont(QStringLiteral("Tahoma"), 9));
     l_stat->setWordWrap(true);
-    l_stat->setTransparent(true);
-    l_stat->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
-    l_stat->setFontColor(QColor(0x1c, 0x2b, 0x39));
-    l_stat->setCaption(QString());
 
     ListBox1 = road::MakeRowList(this, QRect(24, 116, 371, 136), 15);
     ListBox1->setFont(SkinFont(QStringLiteral("Arial CE"), 9));

@@ -31,12 +31,7 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
     ListBox1 = road::MakeRowList(this, QRect(20, 54, W - 40, 250), 18);
 
-    label2 = new TAALabel(this);
-    label2->setGeometry(20, 310, W - 40, 20);
-    label2->setTransparent(true);
-    label2->setFont(SkinFont(QStringLiteral("Tahoma"), 9, true));
-    label2->setFontColor(QColor(0x1c, 0x2b, 0x39));
-    label2->setCaption(QString());
+    label2 = road::MakeLabel(this, QRect(20, 310, W - 40, 20), SkinFont(QStringLiteral("Tahoma"), 9, true));
 
     K_Do_Kosza = road::MakeButton(this, QStringLiteral("Do kosza"), QRect(20, 338, 104, 32));
     K_Przywroc = road::MakeButton(this, QStringLiteral("Przywróć"), QRect(20, 338, 104, 32));

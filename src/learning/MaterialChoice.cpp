@@ -35,13 +35,7 @@ constexpr int FrameSteps = 10, FrameStep = 18;
 
 TAALabel *makeLabel(QWidget *parent, const QRect &r, int points, bool bold, const QString &caption)
 {
-    auto *l = new TAALabel(parent);
-    l->setGeometry(r);
-    l->setTransparent(true);
-    l->setFont(SkinFont(QStringLiteral("Verdana"), points, bold));
-    l->setFontColor(QColor(0x1c, 0x2b, 0x39));
-    l->setCaption(caption);
-    return l;
+    return road::MakeLabel(parent, r, SkinFont(QStringLiteral("Verdana"), points, bold), caption);
 }
 
 const char *const LevelCaptions[] = {"Dowolny", "Początkujący", "Średni", "Zaawansowany", "Wysoki"};

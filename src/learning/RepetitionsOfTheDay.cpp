@@ -24,13 +24,7 @@ constexpr int W = 490, H = 205;
 
 TAALabel *makeLabel(QWidget *parent, const QRect &r, bool bold = false)
 {
-    auto *l = new TAALabel(parent);
-    l->setGeometry(r);
-    l->setTransparent(true);
-    l->setFont(SkinFont(QStringLiteral("Tahoma"), 10, bold));
-    l->setFontColor(QColor(0x1c, 0x2b, 0x39));
-    l->setCaption(QString());
-    return l;
+    return road::MakeLabel(parent, r, SkinFont(QStringLiteral("Tahoma"), 10, bold));
 }
 
 } // namespace

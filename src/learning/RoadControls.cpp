@@ -1,5 +1,6 @@
 #include "learning/RoadControls.h"
 
+#include "controls/AALabel.h"
 #include "controls/DrawnCheckBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
@@ -62,6 +63,17 @@ TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &g
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup)
 {
     return controls::NewDrawnCheckBox(parent, caption, geometry, radioGroup);
+}
+
+TAALabel *MakeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QString &caption)
+{
+    auto *l = new TAALabel(parent);
+    l->setGeometry(geometry);
+    l->setTransparent(true);
+    l->setFont(font);
+    l->setFontColor(QColor(0x1c, 0x2b, 0x39));
+    l->setCaption(caption);
+    return l;
 }
 
 QListWidget *MakeRowList(QWidget *parent, const QRect &geometry, int rowHeight)

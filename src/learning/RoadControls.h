@@ -6,8 +6,10 @@
 #include <QRect>
 
 class QDialog;
+class QFont;
 class QLabel;
 class QListWidget;
+class TAALabel;
 class TKVCheckBox;
 class TKvBelka;
 class TKvDialogWindow;
@@ -19,6 +21,8 @@ TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &g
                          TKvResButton::TRozmiar size = TKvResButton::roz32);
 // A check box, or with radioGroup > 0 a radio button of that group.
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup = 0);
+// A transparent label in the dark ink of the road's texts.
+TAALabel *MakeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QString &caption = QString());
 // A list of text rows of `rowHeight` pixels: selected rows white on navy.
 QListWidget *MakeRowList(QWidget *parent, const QRect &geometry, int rowHeight);
 

@@ -27,17 +27,6 @@ TForm33 *Form33 = nullptr;
 
 namespace {
 
-TAALabel *makeLabel(QWidget *parent, const QRect &r, const QFont &font, const QString &caption)
-{
-    auto *l = new TAALabel(parent);
-    l->setGeometry(r);
-    l->setTransparent(true);
-    l->setFont(font);
-    l->setFontColor(QColor(0x1c, 0x2b, 0x39));
-    l->setCaption(caption);
-    return l;
-}
-
 QString recordingOf(int item)
 {
     if (RoadHooks.soundPath)
@@ -54,11 +43,11 @@ TForm33::TForm33(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
     road::SetUpFullScreenWindow(this, QStringLiteral("Form33"), QStringLiteral("Wprowadzenie"), Image1, Belka);
 
     const QString face = dbparams::FontName.isEmpty() ? QStringLiteral("Arial") : dbparams::FontName;
-    L_Ang = makeLabel(this, QRect(62, 240, 900, 70), SkinFont(face, 28, true), QStringLiteral("..."));
+    L_Ang = road::MakeLabel(this, QRect(62, 240, 900, 70), SkinFont(face, 28, true), QStringLiteral("..."));
     L_Ang->setAlignment(TAALabel::taCenter);
     L_Ang->setWordWrap(true);
     L_Ang->setCursor(Qt::PointingHandCursor);
-    l_pol = makeLabel(this, QRect(62, 340, 900, 60), SkinFont(QStringLiteral("Verdana"), 18), QString());
+    l_pol = road::MakeLabel(this, QRect(62, 340, 900, 60), SkinFont(QStringLiteral("Verdana"), 18), QString());
     l_pol->setAlignment(TAALabel::taCenter);
     l_pol->setWordWrap(true);
     l_pol->setFontColor(QColor(0x1f, 0x4e, 0x79));
@@ -67,12 +56,12 @@ TForm33::TForm33(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
     K_Next = road::MakeButton(this, QStringLiteral(">>>"), QRect(452, 460, 120, 32));
 
     k_opcje = road::MakeButton(this, QStringLiteral("Opcje"), QRect(40, 686, 130, 32));
-    l1 = makeLabel(this, QRect(190, 660, 150, 20), SkinFont(QStringLiteral("Tahoma"), 9), QStringLiteral("Pokaż kolejne:"));
+    l1 = road::MakeLabel(this, QRect(190, 660, 150, 20), SkinFont(QStringLiteral("Tahoma"), 9), QStringLiteral("Pokaż kolejne:"));
     CB_Nast = new QComboBox(this);
     CB_Nast->setGeometry(190, 684, 130, 24);
     CB_Nast->addItems({QStringLiteral("1 sek."), QStringLiteral("2 sek."), QStringLiteral("3 sek."),
                        QStringLiteral("4 sek."), QStringLiteral("5 sek.")});
-    l2 = makeLabel(this, QRect(350, 660, 170, 20), SkinFont(QStringLiteral("Tahoma"), 9),
+    l2 = road::MakeLabel(this, QRect(350, 660, 170, 20), SkinFont(QStringLiteral("Tahoma"), 9),
                    QStringLiteral("Pokaż tłumaczenie:"));
     cb_tlum = new QComboBox(this);
     cb_tlum->setGeometry(350, 684, 130, 24);
