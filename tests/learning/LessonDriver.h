@@ -3,6 +3,7 @@
 // and of the main window's lessons share it.
 #include "learning/ExerciseSession.h"
 #include "learning/Form4.h"
+#include "learning/LessonPlanWindow.h"
 
 #include "controls/KvResButton.h"
 
@@ -62,6 +63,15 @@ inline bool answerExerciseWindow(TForm4 *form)
     default:
         return false;
     }
+}
+
+// On the lesson plan: starts the chosen kind while there is one to run, otherwise leaves.
+inline void startOrLeavePlan(TForm8 *plan)
+{
+    if (plan->B_Ok->isVisible())
+        QTest::mouseClick(plan->B_Ok, Qt::LeftButton);
+    else
+        QTest::keyClick(plan, Qt::Key_Escape);
 }
 
 // Calls `tick` every few milliseconds with the modal window (null when there is none) while

@@ -155,6 +155,16 @@ protected:
         lessonlists::LessonKindIndex = 0;
     }
 
+    // A new-material lesson of the first two words, in the plan.
+    void planTwoNewWords()
+    {
+        lessonlists::LessonItems[1] = 1;
+        lessonlists::LessonItems[2] = 2;
+        lessonlists::SessionCount = 2;
+        lessonlists::NewMaterialMode = true;
+        Form8->Wypeln_Tab_Cw();
+    }
+
     // The common part of the driver: the exercise window, the plan and the summary.
     bool actOnLesson(QWidget *w)
     {
@@ -168,10 +178,7 @@ protected:
                 planStat = Form8->l_stat->Caption();
                 planCaption = Form8->KvDialogWindow1->Caption();
             }
-            if (Form8->B_Ok->isVisible())
-                QTest::mouseClick(Form8->B_Ok, Qt::LeftButton);
-            else
-                QTest::keyClick(Form8, Qt::Key_Escape);
+            lessondriver::startOrLeavePlan(Form8);
             return true;
         }
         if (w == Form31) {
@@ -417,12 +424,8 @@ TEST_F(LessonRoad, CountListAbove40DueAndARememberedRowNeverTakesMoreThanAreDue)
 
 TEST_F(LessonRoad, PlanClosingWithoutRepetitionsAndAnEmptyPlan)
 {
-    lessonlists::LessonItems[1] = 1;
-    lessonlists::LessonItems[2] = 2;
-    lessonlists::SessionCount = 2;
-    lessonlists::NewMaterialMode = true;
     settings::OptSummaryAfterExercise = false;
-    Form8->Wypeln_Tab_Cw();
+    planTwoNewWords();
     Form8->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
     EXPECT_TRUE(Form8->CB_Bez_powtorki->isVisible());
@@ -461,11 +464,7 @@ TEST_F(LessonRoad, PlanClosingWithoutRepetitionsAndAnEmptyPlan)
 
 TEST_F(LessonRoad, SummaryTrashAndRestore)
 {
-    lessonlists::LessonItems[1] = 1;
-    lessonlists::LessonItems[2] = 2;
-    lessonlists::SessionCount = 2;
-    lessonlists::NewMaterialMode = true;
-    Form8->Wypeln_Tab_Cw();
+    planTwoNewWords();
     lesson::ExerciseTable[1][2].Attempts = 1;
     lesson::ExerciseTable[2][2].Attempts = 2;
     roadtest::setRecord(1, 46000, 4);
@@ -505,11 +504,7 @@ TEST_F(LessonRoad, SummaryTrashAndRestore)
 
 TEST_F(LessonRoad, TimedIntroductionPacesTheItemsAndStopsWhenClosed)
 {
-    lessonlists::LessonItems[1] = 1;
-    lessonlists::LessonItems[2] = 2;
-    lessonlists::SessionCount = 2;
-    lessonlists::NewMaterialMode = true;
-    Form8->Wypeln_Tab_Cw();
+    planTwoNewWords();
     QStringList played;
     RoadHooks.soundPath = [](int item) { return QStringLiteral("rec%1.ogg").arg(item); };
     RoadHooks.playSound = [&](const QString &f, bool wait) { played.append(f + (wait ? "!" : "")); };
@@ -646,12 +641,8 @@ TEST_F(LessonRoad, LeavingTheProgramFromTheIntroductionClosesThePlanFirst)
 {
     // A word practised earlier in the lesson, then the introduction; its exit button ends the
     // program only after the plan's closing has given the word its record and saved the file.
-    lessonlists::LessonItems[1] = 1;
-    lessonlists::LessonItems[2] = 2;
-    lessonlists::SessionCount = 2;
-    lessonlists::NewMaterialMode = true;
     settings::OptSummaryAfterExercise = false;
-    Form8->Wypeln_Tab_Cw();
+    planTwoNewWords();
     lesson::ExerciseTable[1][2].Attempts = 1;
     lesson::ExerciseTable[1][2].Done = 1;
     lesson::ExerciseTable[1][2].Remaining = 0;
@@ -726,12 +717,8 @@ TEST_F(LessonRoad, AnEmptyPlanShownModallyReturnsAtOnce)
 
 TEST_F(LessonRoad, PlanRunsTheSelectedKindByEnterAndDoubleClickOnly)
 {
-    lessonlists::LessonItems[1] = 1;
-    lessonlists::LessonItems[2] = 2;
-    lessonlists::SessionCount = 2;
-    lessonlists::NewMaterialMode = true;
     settings::OptSummaryAfterExercise = false;
-    Form8->Wypeln_Tab_Cw();
+    planTwoNewWords();
     QList<int> run;
     // The exercise finishes its kind for every unit.
     RoadHooks.runExercise = [&] {

@@ -86,10 +86,7 @@ bool actOnLesson(QWidget *w, LessonSeen &seen)
             seen.planCaption = Form8->KvDialogWindow1->Caption();
             saveShot(Form8, seen.shotPrefix + "_plan");
         }
-        if (Form8->B_Ok->isVisible())
-            QTest::mouseClick(Form8->B_Ok, Qt::LeftButton);
-        else
-            QTest::keyClick(Form8, Qt::Key_Escape);
+        lessondriver::startOrLeavePlan(Form8);
         return true;
     }
     if (w == Form31) {
