@@ -16,16 +16,6 @@ using namespace shell;
 
 namespace {
 
-QString builtSkinPack()
-{
-    for (const char *candidate : {"/app/resource.dll", "/skin_flat/resource.dll"}) {
-        const QString path = QStringLiteral(SKOLITOR_BINARY_DIR) + QLatin1String(candidate);
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
-}
-
 // Runs `step` once a modal window is up (polls the event loop).
 void when(const std::function<bool()> &ready, const std::function<void()> &step, int triesLeft = 200)
 {

@@ -21,6 +21,7 @@
 #include "controls/KvResButton.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QCoreApplication>
 #include <QStringList>
@@ -31,6 +32,18 @@
 inline void clickButton(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// The skin pack of this build (the program folder's, else the flat debug one); empty when
+// neither has been built.
+inline QString builtSkinPack()
+{
+    for (const char *candidate : {"/app/resource.dll", "/skin_flat/resource.dll"}) {
+        const QString path = QStringLiteral(SKOLITOR_BINARY_DIR) + QLatin1String(candidate);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
 }
 
 // Pictures of the windows for a person to look at: written only when SKOLITOR_SHOTS names a

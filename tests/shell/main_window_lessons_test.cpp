@@ -395,16 +395,6 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
 
 namespace {
 
-QString builtSkinPack()
-{
-    for (const char *candidate : {"/app/resource.dll", "/skin_flat/resource.dll"}) {
-        const QString path = QStringLiteral(SKOLITOR_BINARY_DIR) + QLatin1String(candidate);
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
-}
-
 // Runs the whole program (`RunStartSequence`) while `act` is called every few milliseconds
 // with the modal window, or with null while only the main window is up, until the program
 // ends. A program that does not end is a failure, never a hang.
