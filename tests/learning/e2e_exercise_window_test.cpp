@@ -55,6 +55,34 @@ bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
+// The sample installation's settings and answer-variant files, without any course.
+bool copySampleProgramFiles(const TempInstall &install)
+{
+    const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
+    for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
+        if (!QFile::copy(app + file, install.path() + file))
+            return false;
+    return true;
+}
+
+// An exercise window that plays nothing.
+void silence(TForm4 &form)
+{
+    form.hooks.playResource = [](const QString &) {};
+    form.hooks.playSound = [](const QString &, bool) {};
+    form.hooks.soundPath = [](int) { return QString(); };
+}
+
+// Leaves no lesson behind for the next test.
+void forgetLesson()
+{
+    lessonlists::ClearLessonLists();
+    results::CurrentExerciseKey.clear();
+    lesson::SlotCount = 0;
+    lessonlists::LessonKindIndex = 0;
+    wordbase::ClearWordBase();
+}
+
 // Remembers the right answer the list held each time it was painted.
 class PaintWatch : public QObject
 {
@@ -83,8 +111,7 @@ protected:
         core::seedRandom(5);
         const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
         ASSERT_TRUE(copyTree(app + "db/angielski/", install.path() + "db/angielski/"));
-        for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
-            ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
+        ASSERT_TRUE(copySampleProgramFiles(install));
         paths::ExeDir = install.path();
         ASSERT_TRUE(session::LoadUserData(QStringLiteral("angielski"), install.path() + "1/"));
         settings::HintF5Shown = true;
@@ -102,8 +129,7 @@ protected:
         results::CurrentExerciseKey = QStringLiteral("Lekcja");
 
         form = std::make_unique<TForm4>();
-        form->hooks.playResource = [](const QString &) {};
-        form->hooks.soundPath = [](int) { return QString(); };
+        silence(*form);
         form->hooks.playSound = [this](const QString &file, bool wait) {
             if (!wait)
                 return;
@@ -118,11 +144,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        lessonlists::ClearLessonLists();
-        results::CurrentExerciseKey.clear();
-        lesson::SlotCount = 0;
-        lessonlists::LessonKindIndex = 0;
-        wordbase::ClearWordBase();
+        forgetLesson();
         clock.reset();
         core::setMessages(previous);
     }
@@ -202,8 +224,7 @@ TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
     core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
     core::seedRandom(3);
     const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
-    for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
-        ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
+    ASSERT_TRUE(copySampleProgramFiles(install));
     paths::ExeDir = install.path();
 
     struct Case
@@ -248,9 +269,7 @@ TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
         if (c.articlesAndPlurals) {
             // "Rodzajnik" in the window: der / die / das, the right one by the noun's article.
             TForm4 form;
-            form.hooks.playResource = [](const QString &) {};
-            form.hooks.playSound = [](const QString &, bool) {};
-            form.hooks.soundPath = [](int) { return QString(); };
+            silence(form);
             results::CurrentExerciseKey = QStringLiteral("Lekcja");
             lessonlists::LessonKindIndex = 7;
             results::CurrentExerciseType = 7;
@@ -271,11 +290,7 @@ TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
             QApplication::processEvents();
         }
     }
-    lessonlists::ClearLessonLists();
-    results::CurrentExerciseKey.clear();
-    lesson::SlotCount = 0;
-    lessonlists::LessonKindIndex = 0;
-    wordbase::ClearWordBase();
+    forgetLesson();
     core::setMessages(previous);
 }
 
@@ -290,8 +305,7 @@ TEST(E2eSampleCourses, OnScreenLetterKeysLeaveTheTypingInTheField)
     core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
     core::seedRandom(3);
     const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
-    for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
-        ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
+    ASSERT_TRUE(copySampleProgramFiles(install));
     ASSERT_TRUE(copyTree(app + "db/niemiecki/", install.path() + "db/niemiecki/"));
     paths::ExeDir = install.path();
     ASSERT_TRUE(session::LoadUserData(QStringLiteral("niemiecki"), install.path() + "1/"));
@@ -311,9 +325,7 @@ TEST(E2eSampleCourses, OnScreenLetterKeysLeaveTheTypingInTheField)
     results::CurrentExerciseType = 8;
     {
         TForm4 form;
-        form.hooks.playResource = [](const QString &) {};
-        form.hooks.playSound = [](const QString &, bool) {};
-        form.hooks.soundPath = [](int) { return QString(); };
+        silence(form);
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -333,11 +345,7 @@ TEST(E2eSampleCourses, OnScreenLetterKeysLeaveTheTypingInTheField)
         form.close();
         QApplication::processEvents();
     }
-    lessonlists::ClearLessonLists();
-    results::CurrentExerciseKey.clear();
-    lesson::SlotCount = 0;
-    lessonlists::LessonKindIndex = 0;
-    wordbase::ClearWordBase();
+    forgetLesson();
     core::setMessages(previous);
 }
 
