@@ -48,14 +48,6 @@ bool createProfile(const QString &name, const QString &password = QString(), boo
     return saved;
 }
 
-int lineOf(const QString &name)
-{
-    for (int i = 0; i < frmLogowanie->users.count(); ++i)
-        if (frmLogowanie->users.at(i).name == name)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 TEST(LoginScreen, BaseListTakesFoldersWithANamedParameterFile)

@@ -34,6 +34,15 @@ inline void clickButton(QWidget *button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
+// The line of the login screen's user list that holds `name`; -1 when none does.
+inline int lineOf(const QString &name)
+{
+    for (int i = 0; i < frmLogowanie->users.count(); ++i)
+        if (frmLogowanie->users.at(i).name == name)
+            return i;
+    return -1;
+}
+
 // The skin pack of this build (the program folder's, else the flat debug one); empty when
 // neither has been built.
 inline QString builtSkinPack()

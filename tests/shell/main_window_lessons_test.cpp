@@ -123,14 +123,6 @@ QString clipboardOf(const QList<repetition::SummaryRow> &rows)
     return text + "\r\n";
 }
 
-int lineOf(const QString &name)
-{
-    for (int i = 0; i < frmLogowanie->users.count(); ++i)
-        if (frmLogowanie->users.at(i).name == name)
-            return i;
-    return -1;
-}
-
 // The password typed into the hovered tile and confirmed with Enter, as on the login screen.
 void typeLogin(int line, const QString &password)
 {
