@@ -2,6 +2,7 @@
 // reaches the screen: which answer the list paints as the right one after a wrong choice, and
 // what the window shows while the wrong-answer sound plays.
 #include "RecordingMessages.h"
+#include "SampleProgramFiles.h"
 #include "TempInstall.h"
 
 #include "controls/KvOdpList.h"
@@ -52,16 +53,6 @@ bool copyTree(const QString &from, const QString &to)
         if (!QDir().mkpath(QFileInfo(dst).absolutePath()) || !QFile::copy(src, dst))
             return false;
     }
-    return true;
-}
-
-// The sample installation's settings and answer-variant files, without any course.
-bool copySampleProgramFiles(const TempInstall &install)
-{
-    const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
-    for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
-        if (!QFile::copy(app + file, install.path() + file))
-            return false;
     return true;
 }
 

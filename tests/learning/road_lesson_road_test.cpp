@@ -4,6 +4,7 @@
 // set and runs them again. Also the empty draw, the summary's trash, and the timed introduction.
 #include "LessonDriver.h"
 #include "road_support.h"
+#include "SampleProgramFiles.h"
 #include "TempInstall.h"
 
 #include "controls/AALabel.h"
@@ -565,8 +566,7 @@ TEST_F(LessonRoad, SampleCourseFirstLessonAndItsRepetitions)
 {
     const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
     ASSERT_TRUE(install.copyFrom(app + "db/angielski/", QStringLiteral("db/angielski/")));
-    for (const char *file : {"sv60.ini", "ss_1", "ss_2"})
-        ASSERT_TRUE(QFile::copy(app + file, install.path() + file));
+    ASSERT_TRUE(copySampleProgramFiles(install));
     ASSERT_TRUE(session::LoadUserData(QStringLiteral("angielski"), install.path() + "1/"));
     ASSERT_GT(wordbase::ItemCount, 600);
     settings::HintF5Shown = true;
