@@ -1,6 +1,7 @@
 #include "ExamplesBrowser.h"
 
 #include "ExamplesSearch.h"
+#include "ItemRecording.h"
 
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
@@ -347,8 +348,7 @@ void TInformacjaForm::iconClicked(const PageToken &token)
     if (token.item < 1 || token.item > wordbase::ItemCount)
         return;
     if (token.kind == TokenKind::Sound) {
-        QString path;
-        sound::WordSoundPath(token.item, path);
+        const QString path = ItemRecordingPath(token.item);
         if (!path.isEmpty())
             sound::PlaySoundFile(path, false);
     } else if (token.kind == TokenKind::Translation) {

@@ -14,6 +14,7 @@
 #include "ExerciseClosing.h"
 #include "ExerciseTable.h"
 #include "GapSentenceLayout.h"
+#include "ItemRecording.h"
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
 #include "controls/InsertAtCaret.h"
@@ -365,13 +366,7 @@ void TForm4::FormShow()
     m_popups = lesson::CurrentPopupRotation();
 
     exercise::SessionCallbacks cb;
-    cb.soundPath = [this](int item) {
-        if (hooks.soundPath)
-            return hooks.soundPath(item);
-        QString path;
-        sound::WordSoundPath(item, path);
-        return path;
-    };
+    cb.soundPath = [this](int item) { return ItemRecordingPath(item, hooks.soundPath); };
     cb.playSound = [this](const QString &file, bool wait) { playSound(file, wait); };
     cb.playResource = [this](const QString &name) { playResource(name); };
     cb.info = [](const QString &text) { core::messages().info(text); };
@@ -887,12 +882,7 @@ void TForm4::K_grajClick()
 {
     if (m_examples.isEmpty())
         return;
-    const QString path = hooks.soundPath ? hooks.soundPath(m_examples.first()) : [&] {
-        QString p;
-        sound::WordSoundPath(m_examples.first(), p);
-        return p;
-    }();
-    playSound(path, false);
+    playSound(ItemRecordingPath(m_examples.first(), hooks.soundPath), false);
 }
 
 void TForm4::K_nagrajMouseDown()

@@ -10,6 +10,7 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/ExerciseTable.h"
+#include "learning/ItemRecording.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
@@ -29,11 +30,7 @@ namespace {
 
 QString recordingOf(int item)
 {
-    if (RoadHooks.soundPath)
-        return RoadHooks.soundPath(item);
-    QString path;
-    sound::WordSoundPath(item, path);
-    return path;
+    return ItemRecordingPath(item, RoadHooks.soundPath);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "learning/EditItemDialog.h"
 #include "learning/ExamplesBrowser.h"
 #include "learning/Form4.h"
+#include "learning/ItemRecording.h"
 #include "learning/KindsDialog.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
@@ -122,11 +123,7 @@ void wireLowerWindows()
     RoadHooks.minimise = [] { MinimizeApplication(); };
     // The base loader warns about a missing recordings disc by looking for the first unit's
     // recording; the path comes from the sound service, which the data core cannot see.
-    wordbase::RecordingPathForCheck = [](int index) {
-        QString path;
-        sound::WordSoundPath(index, path);
-        return path;
-    };
+    wordbase::RecordingPathForCheck = [](int index) { return ItemRecordingPath(index); };
 }
 
 // The exercise window asks and quits in two steps, so that it can close the lesson between.
