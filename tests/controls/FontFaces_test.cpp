@@ -28,8 +28,9 @@ TEST(FontFaces, ResolvesToInstalledFontsAtWindowsSizes)
     EXPECT_EQ(FontPointSize(tahoma), 8);
     EXPECT_EQ(SkinFont("Tahoma", 12).pixelSize(), 16);
     EXPECT_EQ(SkinFont("Tahoma", 18).pixelSize(), 24);
-    if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf"))
+    if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
         EXPECT_EQ(QFontInfo(tahoma).family(), "Tahoma");
+    }
     EXPECT_EQ(QFontInfo(SkinFont("Arial", 10)).family(), "Liberation Sans");
     EXPECT_TRUE(QFontInfo(SkinFont("Verdana", 10)).family().startsWith("DejaVu Sans"));
 }

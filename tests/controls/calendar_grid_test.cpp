@@ -32,8 +32,9 @@ TEST(CalendarGrid, MonthStartingOnMonday)
     // Every day exactly once, in order.
     int expected = 1;
     for (int d : days)
-        if (d > 0)
+        if (d > 0) {
             EXPECT_EQ(d, expected++);
+        }
 }
 
 TEST(CalendarGrid, MonthStartingOnSunday)

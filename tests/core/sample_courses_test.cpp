@@ -139,10 +139,12 @@ TEST_P(SampleCourseTest, FilesHaveTheByteLayoutOfTheirFormats)
             EXPECT_EQ(units[n - 2], u'\r');
             EXPECT_EQ(units[n - 1], u'\n');
             for (qsizetype k = 0; k < n; ++k) {
-                if (units[k] == u'\r')
+                if (units[k] == u'\r') {
                     ASSERT_TRUE(k + 1 < n && units[k + 1] == u'\n') << "lone CR at unit " << k;
-                if (units[k] == u'\n')
+                }
+                if (units[k] == u'\n') {
                     ASSERT_TRUE(k > 0 && units[k - 1] == u'\r') << "lone LF at unit " << k;
+                }
                 ASSERT_NE(units[k], 0xFEFF);
             }
         } else {
@@ -272,8 +274,9 @@ TEST_P(SampleCourseTest, EveryConnectionJoinsAWordToAnExampleSentence)
         connectedSentences.insert(ConnectionTo[j]);
     }
     for (int i = WordItemCount + 1; i <= ItemCount; ++i)
-        if (ItemType[i] == TypeSentence)
+        if (ItemType[i] == TypeSentence) {
             EXPECT_TRUE(connectedSentences.contains(ItemCode[i])) << ItemText[i].toStdString();
+        }
 }
 
 TEST_P(SampleCourseTest, RecordingReferencesResolve)
@@ -293,8 +296,9 @@ TEST_P(SampleCourseTest, RecordingReferencesResolve)
         const QString d = ItemSound[i];
         const QString path = built + "bonus/wav/D_" + d.left(2) + "/dd_" + d.left(3) + "/" + d + ".ogg";
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
-        if (!ItemSound2[i].isEmpty())
+        if (!ItemSound2[i].isEmpty()) {
             EXPECT_TRUE(QFile::exists(built + "wav/" + ItemSound2[i])) << ItemSound2[i].toStdString();
+        }
     }
 }
 
@@ -318,8 +322,9 @@ TEST_P(SampleCourseTest, PopupsAndTheirFilesResolve)
     }
     for (int e = 1; e <= popups::PopupSentCount; ++e) {
         EXPECT_FALSE(popups::PopupSentC[e].isEmpty()) << "translation of a saying";
-        if (QFile::exists(built + "bonus/wav/recordings.lst"))
+        if (QFile::exists(built + "bonus/wav/recordings.lst")) {
             EXPECT_TRUE(QFile::exists(built + "bssent/d_roz.cdr/" + popups::PopupSentB[e]));
+        }
     }
 }
 
@@ -381,8 +386,9 @@ TEST_P(SampleCourseTest, GroupsAndParametersSurviveASave)
     const QList<QByteArray> rewritten = readFileBytes(baseFile("skol_s.txt")).split('\n');
     ASSERT_EQ(rewritten.size(), params.size());
     for (int k = 0; k < params.size(); ++k)
-        if (k != 8) // line 9, the recordings folder, is written as this installation's path
+        if (k != 8) { // line 9, the recordings folder, is written as this installation's path
             EXPECT_EQ(rewritten[k], params[k]) << "line " << k + 1;
+        }
 }
 
 TEST_P(SampleCourseTest, LoadsWithoutItsRecordingsAfterTheWarning)

@@ -76,8 +76,9 @@ TEST(LessonSimulation, FixtureLessonLeavesTheExpectedRecordsAndResults)
     // Verdicts of the special moves.
     int accepted = 0, acceptedLater = 0;
     for (const SimulatedAnswer &a : report.answers) {
-        if (a.move == LearnerMove::Synonym)
+        if (a.move == LearnerMove::Synonym) {
             EXPECT_EQ(a.verdict, exercise::Verdict::Accepted);
+        }
         accepted += a.verdict == exercise::Verdict::Accepted;
         acceptedLater += a.verdict == exercise::Verdict::AcceptedLater;
     }

@@ -178,6 +178,7 @@ TEST(SoundServer, TheMediaControlRecorderCapturesFromTheDefaultInput)
     ASSERT_TRUE(reader.openFile(dir.path() + "take.wav"));
     EXPECT_EQ(reader.channels(), 2);
     EXPECT_EQ(reader.sampleRate(), 44100);
-    if (!realInput)
+    if (!realInput) {
         EXPECT_GT(reader.frames(), 0);
+    }
 }

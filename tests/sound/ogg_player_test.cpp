@@ -104,8 +104,9 @@ TEST(OggPlayer, ClosingOrReplayingInsideTheHandlersIsSafe)
     player->OnPlayingDone = [&](TOggPlayer *p) {
         ++done;
         p->Close();
-        if (done == 1)
+        if (done == 1) {
             EXPECT_TRUE(p->Play());
+        }
     };
     ASSERT_TRUE(player->Play());
     ASSERT_TRUE(waitFor([&] { return done == 2; }));
