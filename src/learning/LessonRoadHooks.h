@@ -24,8 +24,6 @@ struct LessonRoadHooks
     // closed and its data saved).
     std::function<bool()> askExit;
     std::function<void()> minimise;
-    // The repetition statistics and calendar (Form21), shown modally.
-    std::function<void()> showStatistics;
     // The exercise window (Form4) for the kind in LessonKindIndex, shown modally. The lesson
     // road wires the program's exercise window here itself; tests put a stand-in.
     std::function<void()> runExercise;

@@ -11,6 +11,7 @@
 #include "learning/CoreLessonStore.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoadHooks.h"
+#include "learning/RepetitionCalendar.h"
 #include "learning/RoadControls.h"
 
 #include <QComboBox>
@@ -128,8 +129,7 @@ void TfrmPowtorki::b_okClick()
 
 void TfrmPowtorki::K_importClick()
 {
-    if (RoadHooks.showStatistics)
-        RoadHooks.showStatistics();
+    ShowRepetitionCalendar();
     FillRepetitionList();
 }
 

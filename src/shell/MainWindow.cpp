@@ -5,6 +5,7 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/LessonRoad.h"
+#include "learning/ProgressScreen.h"
 #include "platform/FilePath.h"
 #include "shell/BaseLogo.h"
 #include "shell/ExitBox.h"
@@ -242,7 +243,10 @@ void TForm1::K_cwiczeniaClick() {}
 void TForm1::k_gry_Click() {}
 void TForm1::PaintBox5Click() {}
 void TForm1::k_nowe_slowko_Click() {}
-void TForm1::btn_wyniki_Click() {}
+void TForm1::btn_wyniki_Click()
+{
+    ShowProgressScreen();
+}
 void TForm1::btn_generator_Click() {}
 void TForm1::btn_ustawieniaClick() {}
 

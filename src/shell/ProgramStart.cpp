@@ -15,7 +15,9 @@
 #include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"
 #include "learning/PopupsWindows.h"
+#include "learning/ProgressScreen.h"
 #include "learning/PronunciationPopup.h"
+#include "learning/RepetitionCalendar.h"
 #include "learning/RepetitionsOfTheDay.h"
 #include "learning/StatisticsDialog.h"
 #include "learning/TimedIntro.h"
@@ -91,6 +93,7 @@ std::vector<Screen> &screens()
         screen("Form8", Form8),
         screen("Form16", Form16),
         screen("Form38", Form38),
+        screen("Form21", Form21),
         screen("Form22", Form22),
         screen("Form24", Form24),
         screen("Form25", Form25),
@@ -104,6 +107,7 @@ std::vector<Screen> &screens()
         screen("frmLogowanie", frmLogowanie),
         screen("frmWyborMaterialu", frmWyborMaterialu),
         screen("frmPowtorki", frmPowtorki),
+        screen("frmPostepy", frmPostepy),
         screen("Form33", Form33),
         screen("Form36", Form36),
         screen("frmProgress", frmProgress),

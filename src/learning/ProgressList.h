@@ -1,0 +1,44 @@
+#pragma once
+// The progress screen's list (Lista): rows of 24 pixels drawn once into a bitmap when the rows
+// change, 23 of them shown from the first shown row, the row under the mouse in its hover
+// picture. Group headers carry their name and an expanded mark; data rows their name and the
+// learning and mastered bars with their percents and counts.
+#include "ProgressTree.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <vector>
+
+class TProgressList : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TProgressList(QWidget *parent = nullptr);
+
+    // The rows to show (the tree that owns their nodes must outlive them); redraws the bitmap.
+    void setRows(std::vector<progress::ProgressRow> rows);
+    const std::vector<progress::ProgressRow> &rows() const { return m_rows; }
+    int firstRow() const { return m_firstRow; }
+    void setFirstRow(int row);
+    // The list row under the mouse, -1 when none.
+    int hotRow() const { return m_hot; }
+    // Frees the bitmap (the screen's closing).
+    void releaseBitmap() { m_bitmap = QImage(); }
+
+    // Draws one row at y on a canvas 616 wide (the bitmap, or the list for the hovered row).
+    static void DrawRow(QPainter &p, const progress::ProgressRow &row, int y, bool hot);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *) override;
+
+private:
+    void setHot(int row);
+
+    std::vector<progress::ProgressRow> m_rows;
+    QImage m_bitmap;
+    int m_firstRow = 0;
+    int m_hot = -1;
+};

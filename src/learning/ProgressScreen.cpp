@@ -1,0 +1,152 @@
+#include "learning/ProgressScreen.h"
+
+#include "controls/AALabel.h"
+#include "controls/FontFaces.h"
+#include "controls/KvBelka.h"
+#include "controls/KvResButton.h"
+#include "controls/WOwnrScrllBar.h"
+#include "core/Paths.h"
+#include "learning/LessonRoadHooks.h"
+#include "learning/ProgressList.h"
+#include "learning/RepetitionCalendar.h"
+#include "learning/RoadControls.h"
+#include "platform/FilePath.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+
+TfrmPostepy *frmPostepy = nullptr;
+
+namespace {
+
+const QRect ListBox(332, 174, 616, 552);
+const QRect BarBox(948, 174, 20, 552);
+
+} // namespace
+
+TfrmPostepy::TfrmPostepy(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    road::SetUpFullScreenWindow(this, QStringLiteral("frmPostepy"), QStringLiteral("Postępy w nauce"), Image1, Belka);
+
+    road::MakeLabel(this, QRect(60, 130, 260, 30), SkinFont(QStringLiteral("Verdana"), 16, true),
+                    QStringLiteral("Postępy w nauce"));
+    const QFont captionFont = SkinFont(QStringLiteral("Tahoma"), 9, true);
+    // Over the two bars of the rows: the learning bar starts 244 pixels into a row, the
+    // mastered bar 426.
+    L_nauka = road::MakeLabel(this, QRect(ListBox.x() + 214, 150, 180, 18), captionFont,
+                              QStringLiteral("Materiał w trakcie nauki"));
+    L_opanowany = road::MakeLabel(this, QRect(ListBox.x() + 408, 150, 180, 18), captionFont,
+                                  QStringLiteral("Materiał opanowany"));
+
+    Lista = new TProgressList(this);
+    Lista->setGeometry(ListBox);
+    SB = new TWOwnrScrllBar(this);
+    SB->setObjectName(QStringLiteral("SB"));
+    SB->setGeometry(BarBox);
+    SB->setCtrl3D(false);
+    SB->setMin(1);
+    SB->setMax(1);
+    SB->SetNewPosition(1);
+
+    K_nagraj = road::MakeButton(this, QStringLiteral("Statystyka powtórek"), QRect(60, 174, 240, 32));
+    KvResButton7 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(60, 646, 240, 32));
+    KvResButton6 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(60, 686, 240, 32));
+    KvResButton3 = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
+    KvResButton4 = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+
+    connect(SB, &TWOwnrScrllBar::changed, this, [this] { Lista->setFirstRow(SB->Position() - 1); });
+    connect(K_nagraj, &TKvResButton::clicked, this, [] { ShowRepetitionCalendar(); });
+    connect(KvResButton7, &TKvResButton::clicked, this, [this] { reject(); });
+    connect(KvResButton6, &TKvResButton::clicked, this, [] {
+        if (RoadHooks.showHelp)
+            RoadHooks.showHelp(QStringLiteral("wyniki.html"));
+    });
+    connect(KvResButton3, &TKvResButton::clicked, this, [] {
+        if (RoadHooks.minimise)
+            RoadHooks.minimise();
+    });
+    connect(KvResButton4, &TKvResButton::clicked, this, [this] {
+        if (RoadHooks.askExit && RoadHooks.askExit())
+            reject();
+    });
+
+    if (RoadHooks.skin.Handle)
+        ApplySkinModule(this, RoadHooks.skin);
+}
+
+TfrmPostepy::~TfrmPostepy()
+{
+    if (frmPostepy == this)
+        frmPostepy = nullptr;
+}
+
+void TfrmPostepy::loadBackground()
+{
+    const QString file = platform::resolveCase(platform::joinPath(paths::ExeDir, u"gfx\\postepy_tlo.png"));
+    const QImage background = QFileInfo::exists(file) ? QImage(file) : QImage();
+    Image1->setPixmap(QPixmap::fromImage(background));
+    // The scroll bar draws its pictures over the part of the background it covers.
+    const quint32 skinHandle = RoadHooks.skin.Handle;
+    if (skinHandle && skin::HasPicture(skinHandle, QStringLiteral("SB_SUWAK"))) {
+        SB->setDrawStyle(TWOwnrScrllBar::osbOwnerDraw);
+        SB->setIMG_BKG(background.isNull() ? skin::Picture(skinHandle, QStringLiteral("SB_BKG"))
+                                           : background.copy(BarBox));
+        SB->setIMG_UP(skin::Picture(skinHandle, QStringLiteral("SB_UP")));
+        SB->setIMG_DOWN(skin::Picture(skinHandle, QStringLiteral("SB_DOWN")));
+        SB->setIMG_SUWAK(skin::Picture(skinHandle, QStringLiteral("SB_SUWAK")));
+        SB->setIMG_RYNNA1(skin::Picture(skinHandle, QStringLiteral("SB_RYNNA1")));
+        SB->setIMG_RYNNA2(skin::Picture(skinHandle, QStringLiteral("SB_RYNNA2")));
+        SB->setIMG_RYNNA3(skin::Picture(skinHandle, QStringLiteral("SB_RYNNA3")));
+    }
+}
+
+void TfrmPostepy::Rebuild()
+{
+    progress::BuildProgressTree(m_tree);
+    std::vector<progress::ProgressRow> rows = progress::BuildRows(m_tree);
+    const int count = int(rows.size());
+    Lista->setRows(std::move(rows));
+    SB->setMin(1);
+    SB->setMax(progress::ScrollMax(count));
+    SB->SetNewPosition(1);
+    SB->setEnabled(count > progress::VisibleRows);
+    Lista->setFirstRow(0);
+}
+
+void TfrmPostepy::showEvent(QShowEvent *event)
+{
+    if (RoadHooks.fillHeaderBar)
+        RoadHooks.fillHeaderBar(Belka);
+    loadBackground();
+    Rebuild();
+    QDialog::showEvent(event);
+}
+
+void TfrmPostepy::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return;
+    case Qt::Key_F1:
+        if (RoadHooks.showHelp)
+            RoadHooks.showHelp(QStringLiteral("wyniki.html"));
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TfrmPostepy::done(int result)
+{
+    Lista->releaseBitmap();
+    QDialog::done(result);
+}
+
+void ShowProgressScreen()
+{
+    if (!frmPostepy)
+        frmPostepy = new TfrmPostepy();
+    frmPostepy->exec();
+}
