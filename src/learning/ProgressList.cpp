@@ -126,8 +126,11 @@ void TProgressList::DrawRow(QPainter &p, const ProgressRow &row, int y, bool hot
     p.drawImage(426, y + 8, pics.trough);
     DrawAntiAliasText(p, 302, y + 3, QString::number(n.learningPercent) + QLatin1Char('%'));
     DrawAntiAliasText(p, 487, y + 3, QString::number(n.masteredPercent) + QLatin1Char('%'));
-    p.drawImage(QPoint(245, y + 8), pics.fill, QRect(0, 0, progress::BarWidth(n.learningPercent), 8));
-    p.drawImage(QPoint(427, y + 8), pics.fill, QRect(0, 0, progress::BarWidth(n.masteredPercent), 8));
+    // An empty source rectangle would mean the whole picture to drawImage: a bar of 0 pixels is
+    // not drawn at all.
+    for (const auto &[x, percent] : {std::pair{245, n.learningPercent}, std::pair{427, n.masteredPercent}})
+        if (const int w = progress::BarWidth(percent); w > 0)
+            p.drawImage(QPoint(x, y + 8), pics.fill, QRect(0, 0, w, 8));
     p.setFont(SkinFont(QStringLiteral("Tahoma"), 8));
     p.setPen(platform::toQColor(0xC0C0C0));
     WideTextOut(p, 344, y + 5, progress::CountText(n.learningCount, n.learningTotal));
