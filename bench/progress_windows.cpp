@@ -1,0 +1,104 @@
+// Opening the progress screen and the repetition calendar on the full-size base (27,000 units
+// in 100 groups, a repetition record for every unit): the counting that showing each window
+// does, and the whole opening (counting, drawing the list or the month, painting the window),
+// all of it work on the user-interface thread.
+#include "FullBase.h"
+
+#include "controls/SkinModule.h"
+#include "core/RepetitionRecords.h"
+#include "core/Session.h"
+#include "core/WordBase.h"
+#include "learning/LessonRoadHooks.h"
+#include "learning/ProgressScreen.h"
+#include "learning/ProgressTree.h"
+#include "learning/RepetitionCalendar.h"
+#include "learning/RepetitionCalendarLogic.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_ProgressCounts(benchmark::State &state)
+{
+    progress::TDrzewo tree;
+    for (auto _ : state) {
+        progress::BuildProgressTree(tree);
+        benchmark::DoNotOptimize(tree.Root().children.size());
+    }
+    state.counters["units"] = wordbase::ItemCount;
+}
+
+void BM_CalendarMonthCounts(benchmark::State &state)
+{
+    const QDate today = QDate::currentDate();
+    for (auto _ : state) {
+        const QDate first = repcal::FirstLearningDate(today);
+        const repcal::MonthCounts scheduled = repcal::CountMonth(today, today, repcal::Mode::Scheduled);
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(scheduled.total);
+    }
+    state.counters["records"] = repetitions::RepetitionMax;
+}
+
+// Shown, painted once as the screen shows it, hidden again.
+template <typename Window>
+void openAndPaint(benchmark::State &state, Window *window)
+{
+    for (auto _ : state) {
+        window->show();
+        const QPixmap painted = window->grab();
+        benchmark::DoNotOptimize(painted.cacheKey());
+        window->hide();
+    }
+}
+
+void BM_OpenProgressScreen(benchmark::State &state)
+{
+    openAndPaint(state, frmPostepy);
+    state.counters["groups"] = double(frmPostepy->tree().Root().children.back()->children.size());
+}
+
+void BM_OpenRepetitionCalendar(benchmark::State &state)
+{
+    openAndPaint(state, Form21);
+}
+
+} // namespace
+
+BENCHMARK(BM_ProgressCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarMonthCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProgressScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRepetitionCalendar)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!benchbase::MakeFullBase())
+        return 1;
+    if (!session::LoadUserData(QStringLiteral("syn"), benchbase::UserDir())) {
+        std::fprintf(stderr, "login to the generated base failed\n");
+        return 1;
+    }
+    // The program folder's background picture and skin pack, as the program has them.
+    QDir().mkpath(paths::ExeDir + QStringLiteral("gfx"));
+    QFile::copy(QStringLiteral(SKOLITOR_BINARY_DIR "/app/gfx/postepy_tlo.png"),
+                paths::ExeDir + QStringLiteral("gfx/postepy_tlo.png"));
+    TSkinModule skin;
+    LoadSkinModule(QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll"), skin);
+    RoadHooks.skin = skin;
+    frmPostepy = new TfrmPostepy();
+    Form21 = new TForm21();
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Form21;
+    delete frmPostepy;
+    return 0;
+}
