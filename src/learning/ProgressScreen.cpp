@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 TfrmPostepy *frmPostepy = nullptr;
 
 namespace {
@@ -56,6 +58,9 @@ TfrmPostepy::TfrmPostepy(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Fra
     KvResButton4 = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
 
     connect(SB, &TWOwnrScrllBar::changed, this, [this] { Lista->setFirstRow(SB->Position() - 1); });
+    connect(Lista, &TProgressList::scrollRequested, this, [this](int rows) {
+        SB->setPosition(std::clamp(SB->Position() + rows, SB->Min(), SB->Max()));
+    });
     connect(K_nagraj, &TKvResButton::clicked, this, [] { ShowRepetitionCalendar(); });
     connect(KvResButton7, &TKvResButton::clicked, this, [this] { reject(); });
     connect(KvResButton6, &TKvResButton::clicked, this, [] {

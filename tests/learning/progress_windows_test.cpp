@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -162,6 +163,25 @@ TEST_F(ProgressWindows, ALongerListScrollsByTheBarAndHovers)
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(10, bar->height() - 5));
     EXPECT_EQ(frmPostepy->Lista->firstRow(), 1);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(10, bar->height() - 40));
+    EXPECT_EQ(frmPostepy->Lista->firstRow(), 5);
+
+    // The wheel moves three rows a notch, and stops at the top.
+    const auto wheel = [&](int delta) {
+        const QPoint at(100, 100);
+        QWheelEvent event(at, frmPostepy->Lista->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(frmPostepy->Lista, &event);
+    };
+    wheel(-120);
+    EXPECT_EQ(frmPostepy->Lista->firstRow(), 8);
+    EXPECT_EQ(bar->Position(), 9);
+    wheel(240);
+    EXPECT_EQ(frmPostepy->Lista->firstRow(), 2);
+    wheel(240);
+    EXPECT_EQ(frmPostepy->Lista->firstRow(), 0);
+    EXPECT_EQ(bar->Position(), 1);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(10, bar->height() - 40));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(10, bar->height() - 5));
     EXPECT_EQ(frmPostepy->Lista->firstRow(), 5);
 
     // The row under the mouse is hot; leaving the list clears it.
