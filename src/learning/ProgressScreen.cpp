@@ -10,6 +10,7 @@
 #include "learning/ProgressList.h"
 #include "learning/RepetitionCalendar.h"
 #include "learning/RoadControls.h"
+#include "learning/RoadKeys.h"
 #include "platform/FilePath.h"
 
 #include <QFileInfo>
@@ -130,17 +131,8 @@ void TfrmPostepy::showEvent(QShowEvent *event)
 
 void TfrmPostepy::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("wyniki.html"));
-        return;
-    default:
+    if (!road::EscapeOrHelpKey(this, event, QStringLiteral("wyniki.html")))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void TfrmPostepy::done(int result)

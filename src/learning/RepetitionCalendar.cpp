@@ -11,6 +11,7 @@
 #include "core/Clock.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
+#include "learning/RoadKeys.h"
 #include "platform/BgrQColor.h"
 
 #include <QKeyEvent>
@@ -168,17 +169,8 @@ void TForm21::showMonth(const QDate &month)
 
 void TForm21::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.html"));
-        return;
-    default:
+    if (!road::EscapeOrHelpKey(this, event, QStringLiteral("jak.html")))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void ShowRepetitionCalendar()

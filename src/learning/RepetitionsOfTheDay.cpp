@@ -13,6 +13,7 @@
 #include "learning/LessonRoadHooks.h"
 #include "learning/RepetitionCalendar.h"
 #include "learning/RoadControls.h"
+#include "learning/RoadKeys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -143,17 +144,8 @@ void TfrmPowtorki::showEvent(QShowEvent *event)
 
 void TfrmPowtorki::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.html#powtorki"));
-        return;
-    default:
+    if (!road::EscapeOrHelpKey(this, event, QStringLiteral("jak.html#powtorki")))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void TfrmPowtorki::done(int result)
