@@ -327,6 +327,25 @@ TEST_F(ProgressWindows, CalendarOpensFromTheRepetitionsOfTheDayAndTheProgressScr
     EXPECT_EQ(seen, (QStringList{"frmPostepy", "Form21", "back"}));
     EXPECT_EQ(helpPages, QStringList{"wyniki.html"});
     EXPECT_FALSE(frmPostepy->isVisible());
+
+    // The exit button asks; staying keeps the screen, leaving the program closes it.
+    QList<bool> answers{false, true};
+    int minimised = 0;
+    RoadHooks.askExit = [&] { return answers.takeFirst(); };
+    RoadHooks.minimise = [&] { ++minimised; };
+    int exitClicks = 0;
+    drive([] { ShowProgressScreen(); },
+          [&](QWidget *w) {
+              if (w != frmPostepy)
+                  return;
+              if (exitClicks == 0)
+                  QTest::mouseClick(frmPostepy->KvResButton3, Qt::LeftButton);
+              ++exitClicks;
+              QTest::mouseClick(frmPostepy->KvResButton4, Qt::LeftButton);
+          });
+    EXPECT_EQ(exitClicks, 2);
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(minimised, 1);
 }
 
 // The English sample course after a first lesson of ten words (one of them marked as known):
