@@ -77,12 +77,17 @@ void TLaczenieAlphaFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(0, 0, Picture);
-    p.setFont(cardFont(false));
+    // A text too long for the widest card is set smaller before it is shortened.
+    const int room = width() - EndPiece - 12;
+    QFont font = cardFont(false);
+    for (int points = 13; points >= 10 && QFontMetrics(font).horizontalAdvance(Text) > room; --points)
+        font = SkinFont(QStringLiteral("Trebuchet MS"), points);
+    p.setFont(font);
     p.setPen(QColor(0x34, 0x34, 0x34));
-    const QString shown = QFontMetrics(p.font()).elidedText(Text, Qt::ElideRight, width() - EndPiece - 12);
+    const QString shown = QFontMetrics(font).elidedText(Text, Qt::ElideRight, room);
     const int tw = QFontMetrics(p.font()).horizontalAdvance(shown);
     const int x = m_left ? (width() + EndPiece) / 2 - tw / 2 : (width() - EndPiece) / 2 - tw / 2;
-    DrawAntiAliasText(p, x, 10, shown);
+    DrawAntiAliasText(p, x, 10 + (QFontMetrics(cardFont(false)).height() - QFontMetrics(font).height()) / 2, shown);
 }
 
 void TLaczenieAlphaFrame::mousePressEvent(QMouseEvent *)
