@@ -75,6 +75,15 @@ void TKostka::enterEvent(QEnterEvent *)
     emit hovered(m_column, m_row);
 }
 
+void TGridFrame::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint p = event->position().toPoint() - QPoint(Margin, Margin);
+    if (p.x() >= 0 && p.y() >= 0)
+        emit cellPressed(p.x() / TPseudo_Form::CellWidth + 1, p.y() / TPseudo_Form::CellHeight + 1);
+}
+
 void TMeaningsPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -100,9 +109,11 @@ TPseudo_Form::TPseudo_Form(QWidget *parent)
     const QFont text = SkinFont(QStringLiteral("Verdana"), 10, true);
     road::MakeLabel(this, QRect(GridLeft, 66, 700, 28), title, QStringLiteral("Znajdź wyrazy pośród rozsypanych literek:"));
 
-    DxRamka = new QFrame(this);
+    DxRamka = new TGridFrame(this);
     DxRamka->setObjectName(QStringLiteral("DxRamka"));
-    DxRamka->setGeometry(GridLeft - 6, GridTop - 6, games::GridSize * CellWidth + 12, games::GridSize * CellHeight + 12);
+    DxRamka->setGeometry(GridLeft - TGridFrame::Margin, GridTop - TGridFrame::Margin,
+                         games::GridSize * CellWidth + 2 * TGridFrame::Margin, games::GridSize * CellHeight + 2 * TGridFrame::Margin);
+    connect(DxRamka, &TGridFrame::cellPressed, this, &TPseudo_Form::TilePress);
     DxRamka->setStyleSheet(QStringLiteral("#DxRamka { background: rgba(255,255,255,150); border: 1px solid #b9a37a; border-radius: 8px; }"));
     for (int c = 1; c <= games::GridSize; ++c)
         for (int r = 1; r <= games::GridSize; ++r) {

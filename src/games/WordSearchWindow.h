@@ -5,10 +5,10 @@
 #include "games/GameScreen.h"
 #include "games/WordSearchBoard.h"
 
+#include <QFrame>
 #include <QTimer>
 #include <QWidget>
 
-class QFrame;
 class TAALabel;
 class TKvResButton;
 
@@ -37,6 +37,21 @@ private:
     int m_column, m_row;
 };
 
+// The grid frame under the tiles; a press on a hole of the grid marks its cell like a tile.
+class TGridFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+    static constexpr int Margin = 6;
+
+signals:
+    void cellPressed(int column, int row);
+
+protected:
+    void mousePressEvent(QMouseEvent *) override;
+};
+
 // The panel of all the round's meanings ("Pokaż tłumaczenia").
 class TMeaningsPanel : public QWidget
 {
@@ -59,7 +74,7 @@ public:
     explicit TPseudo_Form(QWidget *parent = nullptr);
     ~TPseudo_Form() override;
 
-    QWidget *DxRamka = nullptr;                  // the grid frame under the tiles
+    TGridFrame *DxRamka = nullptr;
     TKostka *Tiles[games::GridSize + 1][games::GridSize + 1] = {};
     TAALabel *lbl_znaleziono = nullptr;          // words still to find
     TAALabel *lbl_proby = nullptr;               // attempts

@@ -180,10 +180,24 @@ TEST_F(GamesWindows, RussianWordSearchHidesCyrillicWords)
     const QChar corner = Pseudo_Form->Tiles[15][15]->Znak;
     EXPECT_TRUE(corner == u' ' || (corner.unicode() >= 0x0410 && corner.unicode() <= 0x042F));
     shot(Pseudo_Form, QStringLiteral("word_search_russian"));
+    // A hole of the grid takes a press like a tile: hole to hole is a miss.
+    QPoint hole;
+    for (int c = 1; c <= games::GridSize && hole.isNull(); ++c)
+        for (int r = 1; r <= games::GridSize && hole.isNull(); ++r)
+            if (Pseudo_Form->board.isBlank(c, r))
+                hole = QPoint(c, r);
+    ASSERT_FALSE(hole.isNull());
+    const QPoint inFrame(TGridFrame::Margin + (hole.x() - 1) * TPseudo_Form::CellWidth + 5,
+                         TGridFrame::Margin + (hole.y() - 1) * TPseudo_Form::CellHeight + 5);
+    QTest::mouseClick(Pseudo_Form->DxRamka, Qt::LeftButton, Qt::NoModifier, inFrame);
+    EXPECT_EQ(Pseudo_Form->board.selectionStart(), hole);
+    QTest::mouseClick(Pseudo_Form->DxRamka, Qt::LeftButton, Qt::NoModifier, inFrame);
+    Pseudo_Form->EvaluateMark();
+    EXPECT_EQ(Pseudo_Form->board.misses(), 1);
     findEveryWord(Pseudo_Form);
     EXPECT_TRUE(Pseudo_Form->board.finished());
     ASSERT_EQ(messages.infos.size(), 1);
-    EXPECT_TRUE(messages.infos[0].startsWith(u"Gratulacje! Świetny wynik!"));
+    EXPECT_TRUE(messages.infos[0].startsWith(u"Całkiem nieźle!")) << messages.infos[0].toStdString();
     shot(Pseudo_Form, QStringLiteral("word_search_russian_end"));
 }
 
@@ -297,8 +311,10 @@ TEST_F(GamesWindows, MatchingExerciseFromTheExerciseListEntry)
             click(frmLaczenie->RightCards[i == n - 2 ? n - 1 : n - 2]);
     }
     EXPECT_FALSE(frmLaczenie->RightBalls[0]->isVisible());
-    // A card already taken cannot be connected twice.
+    // A card already taken cannot be connected twice; pressing a connected ball again frees
+    // its card.
     click(frmLaczenie->LeftBalls[0]);
+    EXPECT_TRUE(frmLaczenie->RightBalls[0]->isVisible());
     click(frmLaczenie->RightCards[1]);
     EXPECT_NE(frmLaczenie->board.ball(0).right, 1);
     click(frmLaczenie->RightBalls[0]);
