@@ -56,14 +56,6 @@ void TGameScreen::showEvent(QShowEvent *event)
 
 void TGameScreen::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        close();
-        return;
-    case Qt::Key_F1:
-        ShowHelp();
-        return;
-    default:
+    if (!road::HandleEscAndHelp(event, [this] { close(); }, m_helpPage))
         QDialog::keyPressEvent(event);
-    }
 }

@@ -153,17 +153,8 @@ void TForm35::btnRozpocznijClick()
 
 void TForm35::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("bonus.html"));
-        return;
-    default:
+    if (!road::HandleEscAndHelp(event, [this] { reject(); }, QStringLiteral("bonus.html")))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void OpenGamesLauncher()

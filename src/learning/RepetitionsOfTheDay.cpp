@@ -143,17 +143,8 @@ void TfrmPowtorki::showEvent(QShowEvent *event)
 
 void TfrmPowtorki::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return;
-    case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.html#powtorki"));
-        return;
-    default:
+    if (!road::HandleEscAndHelp(event, [this] { reject(); }, QStringLiteral("jak.html#powtorki")))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void TfrmPowtorki::done(int result)

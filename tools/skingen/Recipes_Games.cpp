@@ -84,31 +84,32 @@ QImage matchTab(const SkinManifestEntry &e)
     return img;
 }
 
+// Top, bottom and edge of each tile face.
+struct TileTones
+{
+    const char *kind;
+    QColor top, bottom, edge;
+};
+
+const TileTones Tiles[] = {
+    {"normal", QColor(255, 252, 240), QColor(240, 229, 200), QColor(205, 186, 145)},
+    {"pressed", QColor(255, 236, 200), QColor(248, 196, 120), QColor(214, 140, 50)},
+    {"wrong", QColor(255, 228, 224), QColor(240, 176, 168), QColor(200, 110, 100)},
+    {"found", QColor(232, 250, 226), QColor(172, 222, 160), QColor(98, 160, 84)},
+    {"filler", QColor(242, 242, 238), QColor(222, 222, 214), QColor(188, 188, 178)},
+};
+
 QImage letterTile(const SkinManifestEntry &e)
 {
     QImage img = NewPicture(e);
     QPainter p(&img);
     smooth(p);
     const QString kind = Arg(e, "kind");
-    QColor top(255, 252, 240), bottom(240, 229, 200), edge(205, 186, 145);
-    if (kind == u"pressed") {
-        top = QColor(255, 236, 200);
-        bottom = QColor(248, 196, 120);
-        edge = QColor(214, 140, 50);
-    } else if (kind == u"wrong") {
-        top = QColor(255, 228, 224);
-        bottom = QColor(240, 176, 168);
-        edge = QColor(200, 110, 100);
-    } else if (kind == u"found") {
-        top = QColor(232, 250, 226);
-        bottom = QColor(172, 222, 160);
-        edge = QColor(98, 160, 84);
-    } else if (kind == u"filler") {
-        top = QColor(242, 242, 238);
-        bottom = QColor(222, 222, 214);
-        edge = QColor(188, 188, 178);
-    }
-    pal::GradientPlate(p, QRectF(0.5, 0.5, e.size.width() - 1, e.size.height() - 1), top, bottom, edge, 5);
+    const TileTones *t = &Tiles[0];
+    for (const TileTones &candidate : Tiles)
+        if (kind == QLatin1String(candidate.kind))
+            t = &candidate;
+    pal::GradientPlate(p, QRectF(0.5, 0.5, e.size.width() - 1, e.size.height() - 1), t->top, t->bottom, t->edge, 5);
     return img;
 }
 
