@@ -195,7 +195,7 @@ WordSearchBoard::MarkResult WordSearchBoard::evaluate()
         ++m_misses;
     }
     clearSelection();
-    if (m_foundCount == placedCount()) {
+    if (placedCount() > 0 && m_foundCount == placedCount()) {
         m_finished = true;
         result.roundFinished = true;
     }

@@ -180,6 +180,11 @@ void TPseudo_Form::NewRound()
     lbl_Nieznaleziono->hide();
     pb->hide();
     board.build(games::Pool, dbparams::ForeignLanguage);
+    if (board.placedCount() == 0) {
+        // Nothing left that could be hidden: no empty grid to search.
+        core::messages().info(QStringLiteral("Za mało słówek..."));
+        return;
+    }
     setBackground(QStringLiteral("gfx\\krzyzowka_tlo.png"));
     refreshTiles();
     refreshCounts();

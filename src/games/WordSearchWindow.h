@@ -89,7 +89,8 @@ public:
 
     games::WordSearchBoard board;
 
-    // A new round from the games pool, then the window is shown.
+    // A new round from the games pool, then the window is shown; when no word of the pool
+    // can be hidden the learner is told and nothing opens.
     void NewRound();
     // A press on a tile (what a click does).
     void TilePress(int column, int row);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -178,4 +179,29 @@ TEST(ExerciseXml, FilesMissingOrOversizedAreRefused)
     big.close();
     EXPECT_FALSE(Getcwiczenie(big.fileName(), c, &error));
     EXPECT_EQ(c.body.pary.Count(), 0);
+}
+
+// The matching files of the sample courses read whole, each with its instruction and pairs
+// that have a left and a right text.
+TEST(ExerciseXml, SampleCoursesMatchingFilesReadWhole)
+{
+    int files = 0;
+    for (const char *course : {"angielski", "niemiecki", "rosyjski"}) {
+        const QDir dir(QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/db/") + course + "/bonus/ustaw");
+        for (const QString &name : dir.entryList({"*.xml"}, QDir::Files)) {
+            TXMLCwiczenieType c;
+            QString error;
+            EXPECT_TRUE(Getcwiczenie(dir.filePath(name), c, &error)) << name.toStdString() << error.toStdString();
+            EXPECT_FALSE(Instruction(c).isEmpty()) << name.toStdString();
+            EXPECT_GE(c.body.pary.Count(), 4) << name.toStdString();
+            for (int i = 0; i < c.body.pary.Count(); ++i) {
+                const QStringList f = c.body.pary[i].text.split(u'=');
+                EXPECT_GE(f.size(), 2) << name.toStdString();
+                EXPECT_FALSE(f.value(0).trimmed().isEmpty());
+                EXPECT_FALSE(f.value(1).trimmed().isEmpty());
+            }
+            ++files;
+        }
+    }
+    EXPECT_GE(files, 3);
 }

@@ -385,3 +385,17 @@ TEST_F(GamesWindows, MatchingExerciseOfABrokenFileShowsWhatWasRead)
     EXPECT_FALSE(frmLaczenie->btnPopraw->isVisible());
     shot(frmLaczenie, QStringLiteral("matching_russian_all_right"));
 }
+
+TEST_F(GamesWindows, WordSearchWithNothingToHideDoesNotOpen)
+{
+    openCourse(QStringLiteral("angielski"));
+    games::Pool.clear();
+    for (int i = 1; i <= wordbase::ItemCount && games::Pool.Count < 20; ++i)
+        if (games::IsGameUnit(i) && wordbase::ItemText[i].size() == 3)
+            games::Pool.add(i);
+    ASSERT_EQ(games::Pool.Count, 20);
+    games::PreparePool(games::Pool, games::PoolGame::WordSearch);
+    Pseudo_Form->NewRound();
+    EXPECT_FALSE(Pseudo_Form->isVisible());
+    EXPECT_EQ(messages.infos, QStringList{"Za mało słówek..."});
+}

@@ -197,6 +197,11 @@ TEST_F(WordSearch, SmallOrEmptyPoolsNeverHang)
     core::seedRandom(1);
     b.build(pool, 1);
     EXPECT_EQ(b.placedCount(), 0);
+    // A mark on an empty round is a miss, never its end.
+    b.press(1, 1);
+    b.press(3, 1);
+    EXPECT_FALSE(b.evaluate().roundFinished);
+    EXPECT_FALSE(b.finished());
     pool.add(roadtest::addUnit({"dog", "pies"}));      // too short to hide
     pool.add(roadtest::addUnit({"house", "dom"}));
     PreparePool(pool, PoolGame::WordSearch);
