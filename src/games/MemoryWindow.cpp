@@ -203,7 +203,9 @@ void TMemoryForm::ResolveTurn()
         const int item = board.itemOfPair(r.pairIndex);
         if (i <= 15) {
             m_foundItems.append(item);
-            AALabel[i]->setCaption(board.text(r.pairIndex) + QStringLiteral(" - ") + board.text(r.pairIndex + board.pairCount()));
+            const QString found = board.text(r.pairIndex) + QStringLiteral(" - ") + board.text(r.pairIndex + board.pairCount());
+            AALabel[i]->setCaption(QFontMetrics(AALabel[i]->font()).elidedText(found, Qt::ElideRight, AALabel[i]->width()));
+            AALabel[i]->setHintW(found);
             AALabel[i]->show();
         }
     }
