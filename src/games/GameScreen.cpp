@@ -7,6 +7,7 @@
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,17 @@ TGameScreen::TGameScreen(const QString &objectName, const QString &title, const 
             RoadHooks.minimise();
     });
     connect(btnExit, &TKvResButton::clicked, this, &TGameScreen::AskExit);
+}
+
+void TGameScreen::ShowTakingInput()
+{
+    if (!isVisible()) {
+        const QWidget *modal = QApplication::activeModalWidget();
+        setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
+        show();
+    }
+    raise();
+    activateWindow();
 }
 
 void TGameScreen::ShowHelp()

@@ -223,10 +223,7 @@ void TfrmLaczenie::StartExercise(const QString &fileName)
     BuildCards();
     layOutCards();
     Obszar->show();
-    if (!isVisible())
-        show();
-    raise();
-    activateWindow();
+    ShowTakingInput();
 }
 
 void TfrmLaczenie::LoadExerciseXml()

@@ -143,9 +143,7 @@ void TMemoryForm::StartRound(int mode)
     }
     placeCards();
     refreshCounts();
-    show();
-    raise();
-    activateWindow();
+    ShowTakingInput();
 }
 
 void TMemoryForm::placeCards()

@@ -192,9 +192,7 @@ void TPseudo_Form::NewRound()
     btn_ok->show();
     pb_tlum->hide();
     btn_losuj->hide();
-    show();
-    raise();
-    activateWindow();
+    ShowTakingInput();
 }
 
 void TPseudo_Form::refreshTiles()

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -353,6 +354,21 @@ TEST_F(GamesWindows, MatchingExerciseFromTheExerciseListEntry)
     click(frmLaczenie->btnWroc);
     EXPECT_FALSE(frmLaczenie->isVisible());
     EXPECT_TRUE(frmLaczenie->LeftCards.isEmpty());
+
+    // Started from a modal exercise list, the exercise is the modal window then, so the list
+    // does not keep the learner's presses from it.
+    QDialog list;
+    bool onTop = false;
+    QTimer::singleShot(0, [&] {
+        StartMatchingExercise(QStringLiteral("ust_zwroty.ust"), QStringLiteral("ust_zwroty.ust"), 99);
+        onTop = QApplication::activeModalWidget() == frmLaczenie;
+        click(frmLaczenie->btnWroc);
+        list.reject();
+    });
+    list.exec();
+    EXPECT_TRUE(onTop);
+    StartMatchingExercise(QStringLiteral("ust_zwroty.ust"), QStringLiteral("ust_zwroty.ust"), 99);
+    EXPECT_EQ(frmLaczenie->windowModality(), Qt::NonModal);
 }
 
 TEST_F(GamesWindows, MatchingExerciseOfABrokenFileShowsWhatWasRead)
