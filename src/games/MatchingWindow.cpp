@@ -130,6 +130,8 @@ TObszar::TObszar(TfrmLaczenie *owner) : QWidget(owner), m_owner(owner)
 void TObszar::paintEvent(QPaintEvent *)
 {
     QImage picture = m_owner->AreaPicture();
+    if (picture.isNull())
+        return;
     if (m_owner->Dragging && !m_owner->board.scored()) {
         TEZLine band;
         band.SetStyle(QColor(0, 0, 0), true, 3.0, 1.0, 0.0, false, TPenStyle::psSolid, TPenMode::pmCopy);
@@ -276,7 +278,7 @@ void TfrmLaczenie::layOutCards()
     const int total = 2 * CardWidth + 254 + 2 * wb;
     const int shift = left0 < 8 ? 8 - left0 : left0 + total > 1016 ? 1016 - total - left0 : 0;
     l.area.translate(shift, 0);
-    Obszar->setGeometry(l.area);
+    Obszar->setGeometry(n > 0 ? l.area : QRect());
     for (int i = 0; i < n; ++i) {
         const int lr = board.leftRow(i), rr = board.rightRow(i);
         LeftCards[i]->setGeometry(l.leftCards[lr].translated(shift, 0));
@@ -325,6 +327,8 @@ QPoint TfrmLaczenie::BallCentre(bool left, int index) const
 
 QImage TfrmLaczenie::AreaPicture()
 {
+    if (Obszar->width() <= 0 || Obszar->height() <= 0)
+        return {};
     QImage img(Obszar->size(), QImage::Format_RGB32);
     QPainter p(&img);
     p.drawImage(0, 0, m_background.copy(Obszar->geometry().translated(0, -HeaderHeight)));

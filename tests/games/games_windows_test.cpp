@@ -389,6 +389,17 @@ TEST_F(GamesWindows, MatchingExerciseOfABrokenFileShowsWhatWasRead)
     EXPECT_FALSE(frmLaczenie->Polecenie->Caption().isEmpty());
     shot(frmLaczenie, QStringLiteral("matching_russian_broken"));
 
+    // A file without pairs shows its instruction; its check scores nothing and records nothing.
+    ASSERT_TRUE(install.writeFile("db/rosyjski/bonus/ustaw/puste.xml",
+                                  "<cwiczenie><config/><body><polecenie id=\"0\">Brak par</polecenie><pary/></body></cwiczenie>"));
+    StartMatchingExercise(QStringLiteral("ust_puste.ust"), QStringLiteral("ust_puste.ust"), 99);
+    EXPECT_EQ(frmLaczenie->board.count(), 0);
+    EXPECT_EQ(frmLaczenie->Polecenie->Caption(), u"Brak par");
+    click(frmLaczenie->btn_Spr);
+    EXPECT_EQ(frmLaczenie->LastScore, 0);
+    EXPECT_FALSE(frmLaczenie->btnPopraw->isVisible());
+    frmLaczenie->grab();
+
     StartMatchingExercise(QStringLiteral("ust_slowa.ust"), QStringLiteral("ust_slowa.ust"), 99);
     const int n = frmLaczenie->board.count();
     ASSERT_GE(n, 4);
