@@ -343,17 +343,8 @@ void TfrmWyborMaterialu::showEvent(QShowEvent *event)
 
 void TfrmWyborMaterialu::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        KvResButton7Click();
-        return;
-    case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.html#nowy_material"));
-        return;
-    default:
+    if (!road::HandleEscAndHelp(event, [this] { KvResButton7Click(); }, QStringLiteral("jak.html#nowy_material")))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void TfrmWyborMaterialu::storeChoices()

@@ -10,7 +10,6 @@
 #include "learning/ProgressList.h"
 #include "learning/RepetitionCalendar.h"
 #include "learning/RoadControls.h"
-#include "learning/RoadKeys.h"
 #include "platform/FilePath.h"
 
 #include <QFileInfo>
@@ -131,7 +130,7 @@ void TfrmPostepy::showEvent(QShowEvent *event)
 
 void TfrmPostepy::keyPressEvent(QKeyEvent *event)
 {
-    if (!road::EscapeOrHelpKey(this, event, QStringLiteral("wyniki.html")))
+    if (!road::HandleEscAndHelp(event, [this] { reject(); }, QStringLiteral("wyniki.html")))
         QDialog::keyPressEvent(event);
 }
 

@@ -11,7 +11,6 @@
 #include "core/Clock.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
-#include "learning/RoadKeys.h"
 #include "platform/BgrQColor.h"
 
 #include <QKeyEvent>
@@ -169,7 +168,7 @@ void TForm21::showMonth(const QDate &month)
 
 void TForm21::keyPressEvent(QKeyEvent *event)
 {
-    if (!road::EscapeOrHelpKey(this, event, QStringLiteral("jak.html")))
+    if (!road::HandleEscAndHelp(event, [this] { reject(); }, QStringLiteral("jak.html")))
         QDialog::keyPressEvent(event);
 }
 

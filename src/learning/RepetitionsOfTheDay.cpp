@@ -13,7 +13,6 @@
 #include "learning/LessonRoadHooks.h"
 #include "learning/RepetitionCalendar.h"
 #include "learning/RoadControls.h"
-#include "learning/RoadKeys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -144,7 +143,7 @@ void TfrmPowtorki::showEvent(QShowEvent *event)
 
 void TfrmPowtorki::keyPressEvent(QKeyEvent *event)
 {
-    if (!road::EscapeOrHelpKey(this, event, QStringLiteral("jak.html#powtorki")))
+    if (!road::HandleEscAndHelp(event, [this] { reject(); }, QStringLiteral("jak.html#powtorki")))
         QDialog::keyPressEvent(event);
 }
 

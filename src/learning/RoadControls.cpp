@@ -5,8 +5,10 @@
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
 #include "controls/KvDialogWindow.h"
+#include "learning/LessonRoadHooks.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -86,6 +88,21 @@ QListWidget *MakeRowList(QWidget *parent, const QRect &geometry, int rowHeight)
     list->setFrameShape(QFrame::Box);
     list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #8aa4bd; background: white; }"));
     return list;
+}
+
+bool HandleEscAndHelp(QKeyEvent *event, const std::function<void()> &onEscape, const QString &helpPage)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        onEscape();
+        return true;
+    case Qt::Key_F1:
+        if (RoadHooks.showHelp)
+            RoadHooks.showHelp(helpPage);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SetUpRoadWindow(QDialog *window, const QString &objectName, const QSize &size, const QString &title)

@@ -5,8 +5,11 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QDialog;
 class QFont;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class TAALabel;
@@ -25,6 +28,10 @@ TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &
 TAALabel *MakeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QString &caption = QString());
 // A list of text rows of `rowHeight` pixels: selected rows white on navy.
 QListWidget *MakeRowList(QWidget *parent, const QRect &geometry, int rowHeight);
+
+// The keys every road and game window shares: Esc runs `onEscape`, F1 opens the help viewer on
+// `helpPage` (RoadHooks.showHelp). True when the key was one of them.
+bool HandleEscAndHelp(QKeyEvent *event, const std::function<void()> &onEscape, const QString &helpPage);
 
 // What every window of the road sets first: its name, fixed size, title, modality and the
 // 8-point Tahoma of its plain controls.

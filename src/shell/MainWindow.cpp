@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
+#include "games/GamesLauncher.h"
 #include "learning/LessonRoad.h"
 #include "learning/ProgressScreen.h"
 #include "platform/FilePath.h"
@@ -240,7 +241,10 @@ void TForm1::btn_cwiczeniaClick()
 }
 
 void TForm1::K_cwiczeniaClick() {}
-void TForm1::k_gry_Click() {}
+void TForm1::k_gry_Click()
+{
+    OpenGamesLauncher();
+}
 void TForm1::PaintBox5Click() {}
 void TForm1::k_nowe_slowko_Click() {}
 void TForm1::btn_wyniki_Click()

@@ -3,6 +3,10 @@
 #include "controls/ControlsInit.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
+#include "games/GamesLauncher.h"
+#include "games/MatchingWindow.h"
+#include "games/MemoryWindow.h"
+#include "games/WordSearchWindow.h"
 #include "learning/AnswerDialog.h"
 #include "learning/CommentDialog.h"
 #include "learning/EditItemDialog.h"
@@ -85,6 +89,7 @@ std::vector<Screen> &screens()
 {
     static std::vector<Screen> list = {
         screen("Form1", Form1),
+        screen("Pseudo_Form", Pseudo_Form),
         screen("Form20", Form20),
         screen("Form4", Form4),
         screen("Form5", Form5),
@@ -104,10 +109,13 @@ std::vector<Screen> &screens()
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
         screen("Form18", Form18),
+        screen("MemoryForm", MemoryForm),
         screen("frmLogowanie", frmLogowanie),
         screen("frmWyborMaterialu", frmWyborMaterialu),
         screen("frmPowtorki", frmPowtorki),
         screen("frmPostepy", frmPostepy),
+        screen("frmLaczenie", frmLaczenie),
+        screen("Form35", Form35),
         screen("Form33", Form33),
         screen("Form36", Form36),
         screen("frmProgress", frmProgress),

@@ -3,6 +3,8 @@
 #include "ShellTestSupport.h"
 
 #include "core/UserSettings.h"
+#include "games/GamesLauncher.h"
+#include "shell/MenuEntryArea.h"
 #include "shell/LoginTiles.h"
 #include "shell/NewUserWizard.h"
 #include "shell/ProgramStart.h"
@@ -27,24 +29,43 @@ void when(const std::function<bool()> &ready, const std::function<void()> &step,
     });
 }
 
+// The program folder of the shell fixture with the built skin pack; the program's own start
+// runs on it with a watchdog that ends it after 30 s.
+class FullStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString pack = builtSkinPack();
+        if (pack.isEmpty())
+            GTEST_SKIP() << "the skin pack has not been built";
+        ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+        ASSERT_TRUE(QFile::copy(pack, install.path() + "resource.dll"));
+        usePasswordHashMinimumCostForTests(true);
+        previous = core::setMessages(nullptr);
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { RequestTerminate(); });
+        watchdog.start(30000);
+    }
+    void TearDown() override
+    {
+        watchdog.stop();
+        core::setMessages(previous);
+        usePasswordHashMinimumCostForTests(false);
+        ShellFixture::resetTermination();
+    }
+    int run() { return RunStartSequence(install.path() + "skolitor"); }
+
+    TempInstall install;
+    core::UserMessages *previous = nullptr;
+    QTimer watchdog;
+};
+
 } // namespace
 
-TEST(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
+TEST_F(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
 {
-    const QString pack = builtSkinPack();
-    if (pack.isEmpty())
-        GTEST_SKIP() << "the skin pack has not been built";
-    TempInstall install;
-    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
-    ASSERT_TRUE(QFile::copy(pack, install.path() + "resource.dll"));
-    usePasswordHashMinimumCostForTests(true);
-    core::UserMessages *previous = core::setMessages(nullptr);
-
     bool sawMainWindow = false, sawHelp = false, sawHint = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { RequestTerminate(); });
-    watchdog.start(30000);
 
     when([] { return frmLogowanie && frmLogowanie->isVisible(); }, [&] {
         saveShot(frmLogowanie, "start_login");
@@ -80,17 +101,47 @@ TEST(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
         });
     });
 
-    const int code = RunStartSequence(install.path() + "skolitor");
-    watchdog.stop();
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(run(), 0);
     EXPECT_TRUE(sawHint);
     EXPECT_TRUE(sawMainWindow);
     EXPECT_TRUE(sawHelp);
     EXPECT_EQ(Form1, nullptr); // the screens are gone
     // The learner's folder holds the settings saved at the exit.
     EXPECT_TRUE(QFileInfo(install.path() + "1/angl.ustaw").isFile());
+}
 
-    core::setMessages(previous);
-    usePasswordHashMinimumCostForTests(false);
-    ShellFixture::resetTermination();
+// "Gry językowe" opens the games launcher modally over the menu; on a base without words it
+// offers nothing to start.
+TEST_F(FullStart, MainMenuOpensTheGamesLauncher)
+{
+    bool sawLauncher = false, startEnabled = true;
+    QString count;
+    when([] { return frmLogowanie && frmLogowanie->isVisible(); }, [&] {
+        TfrmNewUser wizard(frmLogowanie, -1);
+        wizard.Edit1->setText("Ola");
+        ASSERT_TRUE(wizard.btn_UtworzClick());
+        frmLogowanie->RefreshTiles();
+        frmLogowanie->LoginUser(0, QString());
+        when([] { return Form20 && Form20->isVisible(); }, [&] {
+            clickButton(Form20->btn_Anuluj);
+            when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [&] {
+                when([] { return Form35 && Form35->isVisible(); }, [&] {
+                    sawLauncher = QApplication::activeModalWidget() == Form35;
+                    count = Form35->L_Ile_wybrano->Caption();
+                    startEnabled = Form35->btnRozpocznij->isEnabled();
+                    saveShot(Form35, "games_launcher_empty_base");
+                    clickButton(Form35->btnAnuluj);
+                    when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [] {
+                        when([] { return Form24->isVisible(); }, [] { clickButton(Form24->btn_Anuluj); });
+                        clickButton(Form1->B_Zamknij);
+                    });
+                });
+                clickButton(Form1->PaintBox[4]);
+            });
+        });
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(sawLauncher);
+    EXPECT_EQ(count, u"Za mało słówek...");
+    EXPECT_FALSE(startEnabled);
 }

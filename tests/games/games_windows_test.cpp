@@ -1,0 +1,428 @@
+// The games as a learner plays them on the sample courses: the launcher from "Gry językowe",
+// the word search and the memory game to their ends, the matching exercise from its file, with
+// a picture of each window in build/test-output/games/.
+#include "GamesWindowFixture.h"
+
+#include "controls/AALabel.h"
+#include "controls/KvCheckBox.h"
+#include "controls/KvProgress.h"
+#include "controls/KvResButton.h"
+#include "core/Results.h"
+#include "core/WordBase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QTimer>
+
+using namespace gamestest;
+
+namespace {
+
+// Runs the launcher modally and, inside it, `drive`; returns when it has closed.
+void runLauncher(const std::function<void()> &drive)
+{
+    QTimer::singleShot(0, [drive] {
+        drive();
+        if (Form35->isVisible())
+            Form35->reject();
+    });
+    OpenGamesLauncher();
+}
+
+void waitWhile(const std::function<bool()> &busy, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (busy() && t.elapsed() < ms)
+        QTest::qWait(20);
+}
+
+// Marks every word of the round by its two ends (the last letter first for odd ones).
+void findEveryWord(TPseudo_Form *f)
+{
+    const auto words = f->board.words();
+    for (int w = 0; w < words.size(); ++w) {
+        const QPoint a = words[w].cell(0), z = words[w].cell(words[w].length() - 1);
+        click(f->Tiles[(w % 2 ? z : a).x()][(w % 2 ? z : a).y()]);
+        click(f->Tiles[(w % 2 ? a : z).x()][(w % 2 ? a : z).y()]);
+        f->EvaluateMark();
+    }
+}
+
+// Plays a memory round to its end: every pair found at the first try.
+void playMemory(TMemoryForm *f)
+{
+    const int n = f->board.pairCount();
+    for (int p = 1; p <= n; ++p) {
+        int a = 0, b = 0;
+        for (int place : f->board.places()) {
+            if (f->board.textAt(place) == p)
+                a = place;
+            if (f->board.textAt(place) == p + n)
+                b = place;
+        }
+        click(f->back[b]);
+        click(f->back[a]);
+        f->ResolveTurn();
+    }
+}
+
+} // namespace
+
+TEST_F(GamesWindows, LauncherBuildsThePoolAndTheWordSearchTakesInput)
+{
+    openCourse(QStringLiteral("angielski"));
+    bool seen = false;
+    runLauncher([&] {
+        seen = true;
+        EXPECT_GT(Form35->cbGrupa->count(), 2);
+        EXPECT_EQ(Form35->cbGrupa->itemText(0), u"(wszystkie)");
+        EXPECT_TRUE(Form35->btnRozpocznij->isEnabled());
+        EXPECT_TRUE(Form35->L_Ile_wybrano->Caption().endsWith(u" słówek..."));
+        shot(Form35, QStringLiteral("launcher"));
+
+        // "Trudne": nothing repeated yet; the lists are locked until the first mode again.
+        click(Form35->f[5]);
+        EXPECT_FALSE(Form35->cbGrupa->isEnabled());
+        EXPECT_EQ(Form35->L_Ile_wybrano->Caption(), u"Za mało słówek...");
+        EXPECT_FALSE(Form35->btnRozpocznij->isEnabled());
+        click(Form35->f[1]);
+        EXPECT_TRUE(Form35->cbGrupa->isEnabled());
+
+        // One group only, then back to all.
+        Form35->cbGrupa->setCurrentIndex(1);
+        Form35->BuildPoolByFilters();
+        for (int k = 1; k <= games::Pool.Count; ++k)
+            EXPECT_EQ(wordbase::ItemGroup[games::Pool.Entries[k]], Form35->GroupMap[0]);
+        Form35->cbGrupa->setCurrentIndex(0);
+        Form35->BuildPoolByFilters();
+        click(Form35->Gra3);
+        click(Form35->btnRozpocznij);
+    });
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(Form35->isVisible());
+    ASSERT_TRUE(Pseudo_Form->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Pseudo_Form->board.placedCount(), 15);
+
+    // The tile takes the press; the mark is judged once the 800 ms are over.
+    const games::HiddenWordEntry w = Pseudo_Form->board.words()[0];
+    click(Pseudo_Form->Tiles[w.column][w.row]);
+    EXPECT_EQ(Pseudo_Form->board.selectionStart(), QPoint(w.column, w.row));
+    EXPECT_EQ(Pseudo_Form->Tiles[w.column][w.row]->Face, games::FacePressed);
+    const QPoint last = w.cell(w.length() - 1);
+    click(Pseudo_Form->Tiles[last.x()][last.y()]);
+    EXPECT_TRUE(Pseudo_Form->evaluationPending());
+    EXPECT_EQ(Pseudo_Form->lbl_proby->Caption(), u"1");
+    waitWhile([] { return Pseudo_Form->evaluationPending(); });
+    EXPECT_EQ(Pseudo_Form->board.foundCount(), 1);
+    EXPECT_TRUE(Pseudo_Form->tlum[1]->isVisible());
+    EXPECT_EQ(Pseudo_Form->lbl_znaleziono->Caption(), u"14");
+    shot(Pseudo_Form, QStringLiteral("word_search_english"));
+}
+
+TEST_F(GamesWindows, WordSearchPlayedToItsEndThenRevealedRound)
+{
+    openCourse(QStringLiteral("angielski"));
+    games::BuildPoolByFilters(games::Pool, 0, 0);
+    games::PreparePool(games::Pool, games::PoolGame::WordSearch);
+    Pseudo_Form->NewRound();
+    findEveryWord(Pseudo_Form);
+    EXPECT_TRUE(Pseudo_Form->board.finished());
+    ASSERT_EQ(messages.infos.size(), 1);
+    EXPECT_EQ(messages.infos[0],
+              u"Gratulacje! Świetny wynik! Wybierz przycisk \"losuj\" i spróbuj z nowym zestawem słów!");
+    EXPECT_TRUE(Pseudo_Form->btn_losuj->isVisible());
+    EXPECT_FALSE(Pseudo_Form->btn_ok->isVisible());
+    click(Pseudo_Form->btn_tlum);
+    EXPECT_TRUE(Pseudo_Form->pb_tlum->isVisible());
+    shot(Pseudo_Form, QStringLiteral("word_search_english_end"));
+
+    // "Jeszcze raz": other words; a mark or two, then "Sprawdź" shows the rest.
+    const QStringList before = [&] {
+        QStringList l;
+        for (const auto &w : Pseudo_Form->board.words())
+            l << w.word;
+        return l;
+    }();
+    click(Pseudo_Form->btn_losuj);
+    for (const auto &w : Pseudo_Form->board.words())
+        EXPECT_FALSE(before.contains(w.word)) << w.word.toStdString();
+    const games::HiddenWordEntry w = Pseudo_Form->board.words()[2];
+    click(Pseudo_Form->Tiles[w.column][w.row]);
+    click(Pseudo_Form->Tiles[w.cell(w.length() - 1).x()][w.cell(w.length() - 1).y()]);
+    Pseudo_Form->EvaluateMark();
+    click(Pseudo_Form->btn_ok);
+    EXPECT_TRUE(Pseudo_Form->lbl_Nieznaleziono->isVisible());
+    EXPECT_EQ(Pseudo_Form->meaningLabelsUsed(), Pseudo_Form->board.placedCount() + 1);
+    const games::HiddenWordEntry other = Pseudo_Form->board.words()[0];
+    EXPECT_EQ(Pseudo_Form->Tiles[other.column][other.row]->Face, games::FaceWrong);
+    Pseudo_Form->TileHover(other.column, other.row);
+    EXPECT_TRUE(Pseudo_Form->pb->isVisible());
+    EXPECT_EQ(Pseudo_Form->Tiles[other.column][other.row]->toolTip(), other.meaning);
+    shot(Pseudo_Form, QStringLiteral("word_search_english_revealed"));
+
+    QTest::keyClick(Pseudo_Form, Qt::Key_F1);
+    EXPECT_EQ(helpPages.value(0), u"bonus.html#znajdz");
+}
+
+TEST_F(GamesWindows, RussianWordSearchHidesCyrillicWords)
+{
+    openCourse(QStringLiteral("rosyjski"));
+    games::BuildPoolByFilters(games::Pool, 0, 0);
+    games::PreparePool(games::Pool, games::PoolGame::WordSearch);
+    Pseudo_Form->NewRound();
+    ASSERT_GE(Pseudo_Form->board.placedCount(), 10);
+    for (const auto &w : Pseudo_Form->board.words())
+        EXPECT_GE(w.word[0].unicode(), 0x0400) << w.word.toStdString();
+    const QChar corner = Pseudo_Form->Tiles[15][15]->Znak;
+    EXPECT_TRUE(corner == u' ' || (corner.unicode() >= 0x0410 && corner.unicode() <= 0x042F));
+    shot(Pseudo_Form, QStringLiteral("word_search_russian"));
+    // A hole of the grid takes a press like a tile: hole to hole is a miss.
+    QPoint hole;
+    for (int c = 1; c <= games::GridSize && hole.isNull(); ++c)
+        for (int r = 1; r <= games::GridSize && hole.isNull(); ++r)
+            if (Pseudo_Form->board.isBlank(c, r))
+                hole = QPoint(c, r);
+    ASSERT_FALSE(hole.isNull());
+    const QPoint inFrame(TGridFrame::Margin + (hole.x() - 1) * TPseudo_Form::CellWidth + 5,
+                         TGridFrame::Margin + (hole.y() - 1) * TPseudo_Form::CellHeight + 5);
+    QTest::mouseClick(Pseudo_Form->DxRamka, Qt::LeftButton, Qt::NoModifier, inFrame);
+    EXPECT_EQ(Pseudo_Form->board.selectionStart(), hole);
+    QTest::mouseClick(Pseudo_Form->DxRamka, Qt::LeftButton, Qt::NoModifier, inFrame);
+    Pseudo_Form->EvaluateMark();
+    EXPECT_EQ(Pseudo_Form->board.misses(), 1);
+    findEveryWord(Pseudo_Form);
+    EXPECT_TRUE(Pseudo_Form->board.finished());
+    ASSERT_EQ(messages.infos.size(), 1);
+    EXPECT_TRUE(messages.infos[0].startsWith(u"Całkiem nieźle!")) << messages.infos[0].toStdString();
+    shot(Pseudo_Form, QStringLiteral("word_search_russian_end"));
+}
+
+TEST_F(GamesWindows, MemoryBothSizesToTheirEnds)
+{
+    openCourse(QStringLiteral("angielski"));
+    games::BuildPoolByFilters(games::Pool, 0, 0);
+    games::PreparePool(games::Pool, games::PoolGame::Memory);
+    MemoryForm->StartRound(1);
+    ASSERT_TRUE(MemoryForm->isVisible());
+    EXPECT_EQ(MemoryForm->board.cardCount(), 16);
+    EXPECT_FALSE(MemoryForm->img_picture->pixmap().isNull());
+    EXPECT_EQ(MemoryForm->img_picture->pos(), QPoint(TMemoryForm::BoardLeft + 120, TMemoryForm::BoardTop + 48));
+
+    // A wrong pair turns back after the pause; clicks in the pause do nothing.
+    const int n = MemoryForm->board.pairCount();
+    int w1 = 0, w2 = 0, m1 = 0;
+    for (int place : MemoryForm->board.places()) {
+        const int t = MemoryForm->board.textAt(place);
+        if (t == 1)
+            w1 = place;
+        if (t == 2)
+            w2 = place;
+        if (t == 1 + n)
+            m1 = place;
+    }
+    click(MemoryForm->back[w1]);
+    click(MemoryForm->back[w2]);
+    EXPECT_TRUE(MemoryForm->pausing());
+    shot(MemoryForm, QStringLiteral("memory_small_turned"));
+    click(MemoryForm->back[m1]);
+    EXPECT_FALSE(MemoryForm->board.faceUp(m1));
+    waitWhile([] { return MemoryForm->pausing(); });
+    EXPECT_FALSE(MemoryForm->board.faceUp(w1));
+    EXPECT_EQ(MemoryForm->lbl_proby->Caption(), u"1");
+
+    playMemory(MemoryForm);
+    EXPECT_TRUE(MemoryForm->board.finished());
+    EXPECT_EQ(MemoryForm->board.moves(), 9);
+    ASSERT_EQ(messages.infos.size(), 1);
+    EXPECT_EQ(messages.infos[0], u"Gratulacje! Świetny wynik! Wybierz przycisk \"losuj\" i spróbuj z nowym zestawem słów!");
+    EXPECT_TRUE(MemoryForm->btn_losuj->isVisible());
+    EXPECT_TRUE(MemoryForm->AALabel[8]->isVisible());
+    shot(MemoryForm, QStringLiteral("memory_small_end"));
+
+    // A found word plays its recording.
+    click(MemoryForm->AALabel[1]);
+    ASSERT_EQ(played.size(), 1);
+    const QString code = QStringLiteral("%1").arg(wordbase::ItemCode[MemoryForm->foundItem(1)], 5, 10, QLatin1Char('0'));
+    EXPECT_TRUE(played[0].endsWith(code + ".ogg") || played[0].endsWith(code + ".wav")) << played[0].toStdString();
+
+    MemoryForm->StartRound(3);
+    EXPECT_EQ(MemoryForm->board.cardCount(), 30);
+    EXPECT_EQ(MemoryForm->img_picture->pos(), QPoint(TMemoryForm::BoardLeft, TMemoryForm::BoardTop));
+    shot(MemoryForm, QStringLiteral("memory_big"));
+    playMemory(MemoryForm);
+    EXPECT_EQ(messages.infos.value(1),
+              u"Gratulacje! Świetny wynik! Wybierz przycisk \"losuj\" i spróbuj z nowym zestawem słów!");
+}
+
+TEST_F(GamesWindows, RussianMemoryUntilThePoolRunsOut)
+{
+    openCourse(QStringLiteral("rosyjski"));
+    games::BuildPoolByFilters(games::Pool, 0, 0);
+    games::PreparePool(games::Pool, games::PoolGame::Memory);
+    MemoryForm->StartRound(3);
+    shot(MemoryForm, QStringLiteral("memory_big_russian"));
+    for (int rounds = 1;; ++rounds) {
+        ASSERT_LT(rounds, 20);
+        playMemory(MemoryForm);
+        if (!MemoryForm->btn_losuj->isVisible())
+            break;
+        click(MemoryForm->btn_losuj);
+    }
+    // The last round ends with the short message and no further round.
+    EXPECT_FALSE(MemoryForm->btn_losuj->isVisible());
+    EXPECT_EQ(messages.infos.last(), u"Gratulacje! Świetny wynik!");
+    EXPECT_LE(games::Pool.Usable, 15);
+}
+
+TEST_F(GamesWindows, MatchingExerciseFromTheExerciseListEntry)
+{
+    openCourse(QStringLiteral("angielski"));
+    StartMatchingExercise(QStringLiteral("ust_nie_ma.ust"), QStringLiteral("ust_nie_ma.ust"), 99);
+    EXPECT_FALSE(frmLaczenie->isVisible());
+    EXPECT_TRUE(MatchingFileOfEntry(QStringLiteral("ust_../../x.ust")).isEmpty());
+
+    // The entry of the exercise list under which the result is kept.
+    results::TCwInfo &entry = results::cw_info[++results::CwInfoCount];
+    entry.Name = QStringLiteral("ust_zwroty.ust");
+    entry.Title = QStringLiteral("Zwroty na co dzień");
+    entry.Kind = 99;
+    StartMatchingExercise(QStringLiteral("ust_zwroty.ust"), QStringLiteral("ust_zwroty.ust"), 99);
+    ASSERT_TRUE(frmLaczenie->isVisible());
+    EXPECT_EQ(frmLaczenie->Polecenie->Caption(), u"Połącz zwrot angielski z jego polskim znaczeniem.");
+    const int n = frmLaczenie->board.count();
+    ASSERT_EQ(n, 8);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_GE(frmLaczenie->LeftCards[i]->x(), 0);
+        EXPECT_LE(frmLaczenie->RightCards[i]->geometry().right(), 1023);
+    }
+
+    // Six right, the last two crossed.
+    for (int i = 0; i < n; ++i) {
+        click(frmLaczenie->LeftBalls[i]);
+        if (i == n - 2)
+            shot(frmLaczenie, QStringLiteral("matching_connecting"));
+        if (i < n - 2)
+            click(frmLaczenie->RightBalls[i]);
+        else
+            click(frmLaczenie->RightCards[i == n - 2 ? n - 1 : n - 2]);
+    }
+    EXPECT_FALSE(frmLaczenie->RightBalls[0]->isVisible());
+    // A card already taken cannot be connected twice; pressing a connected ball again frees
+    // its card.
+    click(frmLaczenie->LeftBalls[0]);
+    EXPECT_TRUE(frmLaczenie->RightBalls[0]->isVisible());
+    click(frmLaczenie->RightCards[1]);
+    EXPECT_NE(frmLaczenie->board.ball(0).right, 1);
+    click(frmLaczenie->RightBalls[0]);
+
+    click(frmLaczenie->btn_Spr);
+    EXPECT_EQ(frmLaczenie->LastScore, 75);
+    EXPECT_EQ(frmLaczenie->Panel_wynik->Wynik(), 75);
+    EXPECT_TRUE(frmLaczenie->btnPopraw->isVisible());
+    EXPECT_EQ(frmLaczenie->btn_Spr->Caption(), u"Jeszcze raz");
+    shot(frmLaczenie, QStringLiteral("matching_checked"));
+    // Red lines for the two wrong connections.
+    const QImage area = frmLaczenie->AreaPicture();
+    bool red = false;
+    for (int y = 0; y < area.height() && !red; ++y)
+        for (int x = 0; x < area.width() && !red; ++x)
+            red = area.pixelColor(x, y).red() > 200 && area.pixelColor(x, y).green() < 60;
+    EXPECT_TRUE(red);
+
+    int recorded = -1;
+    for (int k = 1; k <= results::CwInfoCount; ++k)
+        if (results::cw_info[k].Name == u"ust_zwroty.ust")
+            recorded = results::cw_info[k].Score;
+    EXPECT_EQ(recorded, 75);
+    EXPECT_TRUE(QFileInfo::exists(paths::UserDir + paths::BaseId));
+
+    click(frmLaczenie->btnPopraw);
+    for (int i = 0; i < n; ++i)
+        EXPECT_TRUE(frmLaczenie->board.ball(i).correct);
+    shot(frmLaczenie, QStringLiteral("matching_corrected"));
+
+    click(frmLaczenie->btn_Spr); // "Jeszcze raz"
+    EXPECT_EQ(frmLaczenie->btn_Spr->Caption(), u"Sprawdź");
+    EXPECT_FALSE(frmLaczenie->Panel_wynik->isVisible());
+    EXPECT_EQ(frmLaczenie->board.count(), 8);
+    EXPECT_FALSE(frmLaczenie->board.ball(0).connected);
+    click(frmLaczenie->btnWroc);
+    EXPECT_FALSE(frmLaczenie->isVisible());
+    EXPECT_TRUE(frmLaczenie->LeftCards.isEmpty());
+
+    // Started from a modal exercise list, the exercise is the modal window then, so the list
+    // does not keep the learner's presses from it.
+    QDialog list;
+    bool onTop = false;
+    QTimer::singleShot(0, [&] {
+        StartMatchingExercise(QStringLiteral("ust_zwroty.ust"), QStringLiteral("ust_zwroty.ust"), 99);
+        onTop = QApplication::activeModalWidget() == frmLaczenie;
+        click(frmLaczenie->btnWroc);
+        list.reject();
+    });
+    list.exec();
+    EXPECT_TRUE(onTop);
+    StartMatchingExercise(QStringLiteral("ust_zwroty.ust"), QStringLiteral("ust_zwroty.ust"), 99);
+    EXPECT_EQ(frmLaczenie->windowModality(), Qt::NonModal);
+}
+
+TEST_F(GamesWindows, MatchingExerciseOfABrokenFileShowsWhatWasRead)
+{
+    openCourse(QStringLiteral("rosyjski"));
+    const QString good = install.path() + "db/rosyjski/bonus/ustaw/slowa.xml";
+    QByteArray bytes = readFileBytes(good);
+    ASSERT_FALSE(bytes.isEmpty());
+    // Broken after the third pair.
+    int cut = -1;
+    for (int k = 0; k < 4; ++k)
+        cut = int(bytes.indexOf("</para>", cut + 1));
+    bytes = bytes.left(cut) + "</par></pary></body></cwiczenie>";
+    ASSERT_TRUE(install.writeFile("db/rosyjski/bonus/ustaw/zepsute.xml", bytes));
+    StartMatchingExercise(QStringLiteral("ust_zepsute.ust"), QStringLiteral("ust_zepsute.ust"), 99);
+    ASSERT_TRUE(frmLaczenie->isVisible());
+    EXPECT_EQ(frmLaczenie->board.count(), 3);
+    EXPECT_FALSE(frmLaczenie->Polecenie->Caption().isEmpty());
+    shot(frmLaczenie, QStringLiteral("matching_russian_broken"));
+
+    // A file without pairs shows its instruction; its check scores nothing and records nothing.
+    ASSERT_TRUE(install.writeFile("db/rosyjski/bonus/ustaw/puste.xml",
+                                  "<cwiczenie><config/><body><polecenie id=\"0\">Brak par</polecenie><pary/></body></cwiczenie>"));
+    StartMatchingExercise(QStringLiteral("ust_puste.ust"), QStringLiteral("ust_puste.ust"), 99);
+    EXPECT_EQ(frmLaczenie->board.count(), 0);
+    EXPECT_EQ(frmLaczenie->Polecenie->Caption(), u"Brak par");
+    click(frmLaczenie->btn_Spr);
+    EXPECT_EQ(frmLaczenie->LastScore, 0);
+    EXPECT_FALSE(frmLaczenie->btnPopraw->isVisible());
+    frmLaczenie->grab();
+
+    StartMatchingExercise(QStringLiteral("ust_slowa.ust"), QStringLiteral("ust_slowa.ust"), 99);
+    const int n = frmLaczenie->board.count();
+    ASSERT_GE(n, 4);
+    for (int i = 0; i < n; ++i) {
+        click(frmLaczenie->LeftBalls[i]);
+        click(frmLaczenie->RightBalls[i]);
+    }
+    click(frmLaczenie->btn_Spr);
+    EXPECT_EQ(frmLaczenie->LastScore, 100);
+    EXPECT_FALSE(frmLaczenie->btnPopraw->isVisible());
+    shot(frmLaczenie, QStringLiteral("matching_russian_all_right"));
+}
+
+TEST_F(GamesWindows, WordSearchWithNothingToHideDoesNotOpen)
+{
+    openCourse(QStringLiteral("angielski"));
+    games::Pool.clear();
+    for (int i = 1; i <= wordbase::ItemCount && games::Pool.Count < 20; ++i)
+        if (games::IsGameUnit(i) && wordbase::ItemText[i].size() == 3)
+            games::Pool.add(i);
+    ASSERT_EQ(games::Pool.Count, 20);
+    games::PreparePool(games::Pool, games::PoolGame::WordSearch);
+    Pseudo_Form->NewRound();
+    EXPECT_FALSE(Pseudo_Form->isVisible());
+    EXPECT_EQ(messages.infos, QStringList{"Za mało słówek..."});
+}
