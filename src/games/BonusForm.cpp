@@ -53,8 +53,10 @@ void TBonusForm::RunTable(const QString &EntryName)
     if (path.isEmpty()) {
         const QString shown = platform::joinPath(bonus::BonusFolderPath(bonus::BonusKind::Table), EntryName.mid(4));
         bonus::ShowErrorBox(QStringLiteral("Nie można odnaleźć pliku: \"") + shown + QLatin1Char('"'));
-        if (frmTabelka)
+        if (frmTabelka) {
             frmTabelka->ClearTable();
+            frmTabelka->hide();
+        }
         return;
     }
     if (frmTabelka)

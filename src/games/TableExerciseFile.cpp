@@ -18,7 +18,8 @@ std::optional<TableData> ParseTableExercise(const QStringList &lines)
     if (!columns || !rows)
         return std::nullopt;
     t.Columns = qBound(0, *columns, MaxTableColumns);
-    t.Rows = qBound(0, *rows + 1, MaxTableRows);
+    // The file gives one row less than the table has.
+    t.Rows = *rows < 0 ? 0 : qMin(*rows, MaxTableRows - 1) + 1;
     t.Headers = FieldsUntilEmpty(lines[6], 2, MaxTableColumns);
     for (const QString &item : FieldsUntilEmpty(lines[7], 2, MaxTableWords)) {
         const QStringList parts = item.split(QLatin1Char('*'));

@@ -225,7 +225,8 @@ void TfrmTabelka::placeChipWidgets()
 void TfrmTabelka::paintBoard()
 {
     const int width = m_data.Columns * m_columnWidth;
-    const QRect area(m_x0 - 30, 260, width + 75, m_data.Rows * RowH + 60);
+    // Deep enough that the last row stays above the board's chalk ledge.
+    const QRect area(m_x0 - 30, 260, width + 75, m_data.Rows * RowH + 92);
     QImage board(area.size(), QImage::Format_ARGB32_Premultiplied);
     board.fill(QColor(0x6b, 0x97, 0xbd));
     QPainter p(&board);
