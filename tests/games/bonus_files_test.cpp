@@ -7,6 +7,14 @@
 #include "games/BonusForm.h"
 #include "games/BonusScore.h"
 #include "games/BonusSpecialChars.h"
+#include "games/ArrangingFile.h"
+#include "games/DefinitionsFile.h"
+#include "games/PresentationFile.h"
+#include "games/TableExerciseFile.h"
+#include "platform/FilePath.h"
+
+#include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -203,4 +211,62 @@ TEST(BonusFiles, FirstLoginOfTheSampleCourseRegistersItsBonusExercises)
     results::ClearCwInfo();
     paths::BaseDir.clear();
     paths::UserDir.clear();
+}
+
+// Every bonus file of the sample courses reads without fault, with at least two of each kind,
+// and each presentation's picture and spoken words are made by the build.
+TEST(BonusFiles, EverySampleCourseCarriesTwoUsableFilesOfEachKind)
+{
+    const QString built = QStringLiteral(SKOLITOR_BINARY_DIR "/app/db/");
+    for (const char *course : {"angielski", "niemiecki", "rosyjski"}) {
+        BonusInstall inst;
+        const QString id = QString::fromLatin1(course);
+        ASSERT_TRUE(inst.install.copyFrom(QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/db/") + id, "db/kurs"));
+        ASSERT_TRUE(inst.install.copyFrom(QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/db/") + id + "/skol_s.txt", "db/kurs/skol_s.txt"));
+        dbparams::ForeignLanguage = id == "angielski" ? 1 : id == "niemiecki" ? 2 : 6;
+        for (BonusKind kind : RegistrationOrder) {
+            ListBonusFiles(kind);
+            const BonusFileList &list = ListOf(kind);
+            EXPECT_GE(list.Count, 2) << course << " " << QString::fromUtf16(FolderOf(kind).folder).toStdString();
+            for (int i = 1; i <= list.Count; ++i) {
+                const QString path = platform::joinPath(BonusFolderPath(kind), list.Names[i]);
+                const std::optional<QStringList> lines = ReadBonusLines(path, IsAnsiBonusFile(kind, dbparams::ForeignLanguage));
+                ASSERT_TRUE(lines) << path.toStdString();
+                EXPECT_TRUE(ParseBonusHeader(*lines, kind)) << path.toStdString();
+                const std::string where = path.toStdString();
+                switch (kind) {
+                case BonusKind::Presentation: {
+                    const std::optional<PresentationData> p = ParsePresentation(*lines, dbparams::ForeignLanguage);
+                    ASSERT_TRUE(p) << where;
+                    EXPECT_GE(p->Words.size(), 4) << where;
+                    for (const PresentationWord &w : p->Words) {
+                        EXPECT_TRUE(w.AreaContains(w.X, w.Y)) << where << " " << w.Word.toStdString();
+                        EXPECT_LE(w.AreaLeft + w.AreaWidth, 640) << where;
+                        EXPECT_LE(w.AreaTop + w.AreaHeight, 480) << where;
+                        const QString sound = built + id + "/bonus/wav/" + w.Sound.mid(1) + ".ogg";
+                        if (QFileInfo::exists(built + id + "/bonus/wav/recordings.lst"))
+                            EXPECT_TRUE(QFileInfo::exists(sound)) << sound.toStdString();
+                    }
+                    if (QFileInfo::exists(built + "../gfx/pictures.stamp"))
+                        EXPECT_FALSE(QImage(built + id + "/bonus/prezentacje/" + p->Picture).isNull()) << where;
+                    break;
+                }
+                case BonusKind::Table: {
+                    const std::optional<TableData> t = ParseTableExercise(*lines);
+                    ASSERT_TRUE(t) << where;
+                    EXPECT_EQ(t->Headers.size(), t->Columns) << where;
+                    break;
+                }
+                case BonusKind::Definitions:
+                    ASSERT_TRUE(ParseDefinitions(*lines)) << where;
+                    EXPECT_GE(ParseDefinitions(*lines)->Items.size(), 3) << where;
+                    break;
+                case BonusKind::Arranging:
+                    ASSERT_TRUE(ParseArranging(*lines, dbparams::ForeignLanguage)) << where;
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(inst.messages.infos.isEmpty()) << course;
+    }
 }
