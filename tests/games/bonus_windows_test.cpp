@@ -391,3 +391,23 @@ TEST(BonusForm, PlaysSoundsFromTheBonusFolderOnlyAndSaysWhichIsMissing)
     f.form->ReadWordsAloud(3);
     EXPECT_TRUE(f.form->BonusPlayMode.isEmpty());
 }
+
+// The words of a presentation read aloud one after another: each tile blue while its word
+// plays, black again after it, and the reading ends after the last word.
+TEST(BonusForm, ReadsAWordListAloudWordAfterWord)
+{
+    const QString wav = QStringLiteral(SKOLITOR_BINARY_DIR "/app/db/angielski/bonus/wav/");
+    if (!QFileInfo::exists(wav + "door.ogg") || !QFileInfo::exists(wav + "Ok.wav"))
+        GTEST_SKIP() << "the build made no recordings";
+    WindowsFixture f;
+    ASSERT_TRUE(f.install.copyFrom(wav + "door.ogg", "db/kurs/bonus/wav/door.ogg"));
+    ASSERT_TRUE(f.install.copyFrom(wav + "Ok.wav", "db/kurs/bonus/wav/ok.wav"));
+    QStringList colours;
+    f.form->WordSoundName = [](int n) { return n == 1 ? QStringLiteral("xdoor") : QStringLiteral("xok"); };
+    f.form->ColourWord = [&](int n, const QColor &c) { colours.append(QStringLiteral("%1%2").arg(n).arg(c == Qt::blue ? "b" : "k")); };
+    f.form->ReadWordsAloud(2);
+    EXPECT_EQ(f.form->BonusPlayMode, "Wyrazy");
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->BonusPlayMode.isEmpty(), 10000);
+    EXPECT_EQ(colours, (QStringList{"1b", "1k", "2b", "2k"}));
+    EXPECT_TRUE(f.messages.infos.isEmpty());
+}
