@@ -216,20 +216,11 @@ TUstawianieForm::TUstawianieForm(QWidget *parent) : QWidget(parent)
     btn_jeszcze_raz = bonus::MakeButton(this, QStringLiteral("Jeszcze raz"), QRect(864, 712, 130, 32));
     btn_jeszcze_raz->hide();
     btnWroc = bonus::MakeButton(this, QStringLiteral("Wróć"), QRect(30, 712, 110, 32));
-    auto *pomoc = bonus::MakeSmallButton(this, QStringLiteral("?"), W - 88, 14);
+    bonus::WireTitleBar(this, parts, [] { return QStringLiteral("cwiczenia.html#cwicz_pary"); }, false);
 
     connect(btn_sprawdz, &TKvResButton::clicked, this, &TUstawianieForm::btn_sprawdzClick);
     connect(btn_jeszcze_raz, &TKvResButton::clicked, this, &TUstawianieForm::btn_jeszcze_razClick);
     connect(btnWroc, &TKvResButton::clicked, this, [this] { close(); });
-    connect(pomoc, &TKvResButton::clicked, this, [] {
-        if (BonusHooks.showHelp)
-            BonusHooks.showHelp(QStringLiteral("cwiczenia.html#cwicz_pary"));
-    });
-    connect(parts.exit, &TKvResButton::clicked, this, [this] { close(); });
-    connect(parts.minimise, &TKvResButton::clicked, this, [] {
-        if (BonusHooks.minimise)
-            BonusHooks.minimise();
-    });
     if (BonusHooks.skin.Handle)
         ApplySkinModule(this, BonusHooks.skin);
 }
@@ -350,14 +341,6 @@ bool TUstawianieForm::eventFilter(QObject *watched, QEvent *event)
 
 void TUstawianieForm::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        if (BonusHooks.showHelp)
-            BonusHooks.showHelp(QStringLiteral("cwiczenia.html#cwicz_pary"));
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!bonus::HandleBonusKeys(this, event, QStringLiteral("cwiczenia.html#cwicz_pary")))
+        QWidget::keyPressEvent(event);
 }

@@ -4,7 +4,9 @@
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
 #include "controls/RW_Hint.h"
+#include "games/BonusWindowHooks.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -76,6 +78,41 @@ FullScreenParts SetUpBonusWindow(QWidget *window, const QString &objectName, con
     parts.minimise = MakeSmallButton(window, QStringLiteral("_"), W - 62, 14);
     parts.exit = MakeSmallButton(window, QStringLiteral("×"), W - 36, 14);
     return parts;
+}
+
+void ShowBonusHelp(const QString &page)
+{
+    if (BonusHooks.showHelp)
+        BonusHooks.showHelp(page);
+}
+
+TKvResButton *WireTitleBar(QWidget *window, const FullScreenParts &parts, std::function<QString()> helpPage,
+                           bool askExit)
+{
+    auto *help = MakeSmallButton(window, QStringLiteral("?"), window->width() - 88, 14);
+    QObject::connect(help, &TKvResButton::clicked, window, [helpPage] { ShowBonusHelp(helpPage()); });
+    QObject::connect(parts.minimise, &TKvResButton::clicked, window, [] {
+        if (BonusHooks.minimise)
+            BonusHooks.minimise();
+    });
+    QObject::connect(parts.exit, &TKvResButton::clicked, window, [window, askExit] {
+        if (!askExit || (BonusHooks.askExit && BonusHooks.askExit()))
+            window->close();
+    });
+    return help;
+}
+
+bool HandleBonusKeys(QWidget *window, QKeyEvent *event, const QString &helpPage)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowBonusHelp(helpPage);
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        window->close();
+        return true;
+    }
+    return false;
 }
 
 void ShowHintAt(QWidget *over, const QString &markup)

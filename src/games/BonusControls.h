@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QWidget;
 class TAALabel;
@@ -32,6 +34,14 @@ struct FullScreenParts
     TKvResButton *exit = nullptr;
 };
 FullScreenParts SetUpBonusWindow(QWidget *window, const QString &objectName, const QString &title);
+// The title bar's buttons: "?" (made here) and F1 open the help page of the moment; "_"
+// minimises; "×" asks the exit box first when `askExit`, else closes the window at once.
+TKvResButton *WireTitleBar(QWidget *window, const FullScreenParts &parts, std::function<QString()> helpPage,
+                           bool askExit);
+// F1 (help) and Esc (close) of a bonus window; true when the key was taken.
+bool HandleBonusKeys(QWidget *window, QKeyEvent *event, const QString &helpPage);
+// The help viewer at `page` through the shell's hook.
+void ShowBonusHelp(const QString &page);
 
 // The program's hint window at once beside `over` with `markup`; HideHint hides it again.
 void ShowHintAt(QWidget *over, const QString &markup);

@@ -11,6 +11,7 @@
 #include "core/Results.h"
 #include "games/ArrangingBoard.h"
 #include "games/BonusControls.h"
+#include "games/BonusDrag.h"
 #include "games/BonusFileFields.h"
 #include "games/BonusFiles.h"
 #include "games/BonusResult.h"
@@ -83,26 +84,23 @@ TC_DefForm::TC_DefForm(QWidget *parent) : QWidget(parent)
     btnPoprawne->hide();
     auto *pomoc = bonus::MakeButton(this, QStringLiteral("Pomoc"), QRect(864, 670, 130, 32));
     btnWroc = bonus::MakeButton(this, QStringLiteral("Wróć"), QRect(864, 712, 130, 32));
-    btnPomoc = bonus::MakeSmallButton(this, QStringLiteral("?"), W - 88, 14);
-
-    const auto help = [] {
-        if (BonusHooks.showHelp)
-            BonusHooks.showHelp(QStringLiteral("cwiczenia.html"));
+    btnPomoc = bonus::WireTitleBar(this, parts, [] { return QStringLiteral("cwiczenia.html"); }, true);
+    m_drag = new BonusDrag(this);
+    m_drag->onPress = [this](QWidget *piece, const QPoint &at) { return tilePressed(static_cast<TDefTile *>(piece), at); };
+    m_drag->onDrop = [this](QWidget *piece, const QPoint &at) { tileReleased(static_cast<TDefTile *>(piece), at); };
+    m_drag->onHover = [this](QWidget *piece, bool inside) {
+        if (inside && m_board.checked())
+            bonus::ShowHintAt(piece, bonus::HintSafe(static_cast<TDefTile *>(piece)->Hint));
+        else
+            bonus::HideHint();
     };
+
+    const auto help = [] { bonus::ShowBonusHelp(QStringLiteral("cwiczenia.html")); };
     connect(btnSprawdz, &TKvResButton::clicked, this, &TC_DefForm::EvaluateDefinitions);
     connect(btnPoprawne, &TKvResButton::clicked, this, &TC_DefForm::btnPoprawneClick);
     connect(btnJeszczeRaz, &TKvResButton::clicked, this, &TC_DefForm::btnJeszczeRazClick);
     connect(btnWroc, &TKvResButton::clicked, this, [this] { close(); });
     connect(pomoc, &TKvResButton::clicked, this, help);
-    connect(btnPomoc, &TKvResButton::clicked, this, help);
-    connect(parts.exit, &TKvResButton::clicked, this, [this] {
-        if (BonusHooks.askExit && BonusHooks.askExit())
-            close();
-    });
-    connect(parts.minimise, &TKvResButton::clicked, this, [] {
-        if (BonusHooks.minimise)
-            BonusHooks.minimise();
-    });
     if (BonusHooks.skin.Handle)
         ApplySkinModule(this, BonusHooks.skin);
 }
@@ -136,7 +134,6 @@ void TC_DefForm::clearBoard()
     m_marks.clear();
     m_board.reset(QVector<int>(1, 0));
     m_data = bonus::DefinitionsData();
-    m_dragging = false;
     m_score = -1;
     IMG_Plansza->clear();
     IMG_Plansza->hide();
@@ -177,7 +174,7 @@ bool TC_DefForm::loadFile()
     for (int i = 1; i <= count; ++i) {
         auto *tile = new TDefTile(this, i, m_data.Items[i - 1].Word);
         tile->Hint = m_data.Items[i - 1].Hint;
-        tile->installEventFilter(this);
+        m_drag->attach(tile);
         if (x > 750) {
             x = 10;
             y += 40;
@@ -247,21 +244,18 @@ QPoint TC_DefForm::tilePlaceInRow(int row) const
     return rowRect(row).topLeft() + QPoint(-10, 2);
 }
 
-void TC_DefForm::tilePressed(TDefTile *tile, const QPoint &at)
+bool TC_DefForm::tilePressed(TDefTile *tile, const QPoint &)
 {
     if (m_board.checked())
-        return;
-    m_dragging = true;
-    m_dragOffset = at;
+        return false;
     m_dragStart = tile->pos();
     m_dragRow = m_board.tileRow(tile->Word);
     m_board.lift(tile->Word);
-    tile->raise();
+    return true;
 }
 
 void TC_DefForm::tileReleased(TDefTile *tile, const QPoint &p)
 {
-    m_dragging = false;
     for (int r = 1; r <= m_board.count(); ++r) {
         if (!rowRect(r).contains(p))
             continue;
@@ -274,57 +268,6 @@ void TC_DefForm::tileReleased(TDefTile *tile, const QPoint &p)
         return;
     }
     // Outside every row the tile stays where it was let go, in no row.
-}
-
-void TC_DefForm::dragTile(int i, const QPoint &from, const QPoint &to)
-{
-    if (i < 1 || i > m_tiles.size())
-        return;
-    TDefTile *tile = m_tiles[i - 1];
-    tilePressed(tile, from);
-    if (!m_dragging)
-        return;
-    tile->move(to - from);
-    tileReleased(tile, to);
-}
-
-bool TC_DefForm::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *tile = qobject_cast<TDefTile *>(watched);
-    if (!tile)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (e->button() == Qt::LeftButton)
-            tilePressed(tile, e->position().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (m_dragging) {
-            auto *e = static_cast<QMouseEvent *>(event);
-            QPoint to = tile->mapToParent(e->position().toPoint()) - m_dragOffset;
-            to.setX(qBound(0, to.x(), W - tile->width()));
-            to.setY(qBound(0, to.y(), H - tile->height()));
-            tile->move(to);
-        }
-        return true;
-    case QEvent::MouseButtonRelease: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (m_dragging && e->button() == Qt::LeftButton)
-            tileReleased(tile, tile->mapToParent(e->position().toPoint()));
-        return true;
-    }
-    case QEvent::Enter:
-        if (m_board.checked())
-            bonus::ShowHintAt(tile, bonus::HintSafe(tile->Hint));
-        return false;
-    case QEvent::Leave:
-        bonus::HideHint();
-        return false;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }
 
 void TC_DefForm::EvaluateDefinitions()
@@ -383,14 +326,6 @@ void TC_DefForm::btnJeszczeRazClick()
 
 void TC_DefForm::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        if (BonusHooks.showHelp)
-            BonusHooks.showHelp(QStringLiteral("cwiczenia.html"));
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!bonus::HandleBonusKeys(this, event, QStringLiteral("cwiczenia.html")))
+        QWidget::keyPressEvent(event);
 }

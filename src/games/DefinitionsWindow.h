@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QWidget>
 
+class BonusDrag;
 class QLabel;
 class TAALabel;
 class TKvBelka;
@@ -52,9 +53,6 @@ public:
     QList<TDefTile *> tiles() const { return m_tiles; }
     // The drop rectangle of row r (1-based) in window coordinates.
     QRect rowRect(int row) const;
-    // A drag of tile i (1-based) pressed at `from` (tile coordinates), released with the
-    // pointer at `to` (window coordinates).
-    void dragTile(int i, const QPoint &from, const QPoint &to);
     int lastScore() const { return m_score; }
 
     TAALabel *lbl_polecenie = nullptr;
@@ -68,14 +66,13 @@ public:
     TKvBelka *belka = nullptr;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool loadFile();
     void clearBoard();
     void paintBoard();
-    void tilePressed(TDefTile *tile, const QPoint &at);
+    bool tilePressed(TDefTile *tile, const QPoint &at);
     void tileReleased(TDefTile *tile, const QPoint &windowPos);
     QPoint tilePlaceInRow(int row) const;
 
@@ -90,9 +87,8 @@ private:
     QList<QLabel *> m_marks;
     int m_longest = 0;
     int m_score = -1;
-    bool m_dragging = false;
+    BonusDrag *m_drag = nullptr;
     int m_dragRow = 0;
-    QPoint m_dragOffset;
     QPoint m_dragStart;
 };
 

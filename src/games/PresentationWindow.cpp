@@ -13,6 +13,7 @@
 #include "core/TextRoutines.h"
 #include "games/ArrangingBoard.h"
 #include "games/BonusControls.h"
+#include "games/BonusDrag.h"
 #include "games/BonusFileFields.h"
 #include "games/BonusFiles.h"
 #include "games/BonusForm.h"
@@ -100,11 +101,22 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : QWidget(parent)
     img_panel->setGeometry(PanelLeft, PanelTop, 230, 59);
     img_panel->setStyleSheet(QStringLiteral("QLabel { background: rgba(255,255,255,150); border: 1px solid #8aa4bd; border-radius: 10px; }"));
 
+    m_drag = new BonusDrag(this);
+    m_drag->centreOnPointer = true;
+    m_drag->onPress = [this](QWidget *piece, const QPoint &) {
+        const int word = piece->property("word").toInt();
+        if (m_attempt.mode() == bonus::ModeMatching && !m_attempt.answered(word) && !m_attempt.finished())
+            return true;
+        clickWord(word);
+        return false;
+    };
+    m_drag->onDrop = [this](QWidget *piece, const QPoint &at) { dropWord(piece->property("word").toInt(), at); };
+    m_drag->onHover = [this](QWidget *piece, bool inside) { hoverWord(piece->property("word").toInt(), inside); };
     for (int i = 1; i <= bonus::MaxPresentationWords; ++i) {
         auto *tile = new TKvKostkaPrezentacja(this);
         tile->setObjectName(i == 1 ? QStringLiteral("Wyr_1") : QStringLiteral("wyr_%1").arg(i));
         tile->setProperty("word", i);
-        tile->installEventFilter(this);
+        m_drag->attach(tile);
         tile->hide();
         Wyr.append(tile);
         auto *mark = new TKvKostkaPrezentacja(this);
@@ -164,7 +176,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : QWidget(parent)
     btnSprawdz = bonus::MakeButton(this, QStringLiteral("Sprawdź"), QRect(864, 712, 130, 32));
     btnSprawdz->setObjectName(QStringLiteral("btnSprawdz"));
     KvResButton4 = bonus::MakeButton(this, QStringLiteral("Wróć"), QRect(30, 712, 110, 32));
-    auto *pomoc = bonus::MakeSmallButton(this, QStringLiteral("?"), W - 88, 14);
+    bonus::WireTitleBar(this, parts, [this] { return helpPage(m_attempt.mode()); }, true);
 
     connect(btn_prez_All, &TKvResButton::clicked, this, &TPrezentacje_Form::readAllWords);
     connect(Sluch_start, &TKvResButton::clicked, this, &TPrezentacje_Form::startListening);
@@ -183,15 +195,6 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : QWidget(parent)
         if (BonusForm)
             BonusForm->StopBonusSound();
         close();
-    });
-    connect(pomoc, &TKvResButton::clicked, this, [this] { showHelp(); });
-    connect(parts.exit, &TKvResButton::clicked, this, [this] {
-        if (BonusHooks.askExit && BonusHooks.askExit())
-            close();
-    });
-    connect(parts.minimise, &TKvResButton::clicked, this, [] {
-        if (BonusHooks.minimise)
-            BonusHooks.minimise();
     });
     HidePresentationMode(0);
     if (BonusHooks.skin.Handle)
@@ -284,7 +287,6 @@ void TPrezentacje_Form::HidePresentationMode(int)
     btnKlawiaturka->hide();
     klawiaturka->hide();
     Panel_wynik->hide();
-    m_dragWord = 0;
     m_typingWord = 0;
     m_listening = false;
     if (BonusForm && BonusForm->BonusPlayMode == QLatin1String("Wyrazy"))
@@ -638,12 +640,6 @@ void TPrezentacje_Form::btnSprawdzClick()
     }
 }
 
-void TPrezentacje_Form::showHelp()
-{
-    if (BonusHooks.showHelp)
-        BonusHooks.showHelp(helpPage(m_attempt.mode()));
-}
-
 bool TPrezentacje_Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == img_cwicz) {
@@ -665,63 +661,19 @@ bool TPrezentacje_Form::eventFilter(QObject *watched, QEvent *event)
         }
         return QWidget::eventFilter(watched, event);
     }
-    auto *tile = qobject_cast<TKvKostkaPrezentacja *>(watched);
-    if (!tile)
-        return QWidget::eventFilter(watched, event);
-    const int word = tile->property("word").toInt();
-    const bool isMarker = IMG.contains(tile);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (e->button() != Qt::LeftButton)
-            return true;
-        if (isMarker) {
-            clickMarker(word);
-        } else if (m_attempt.mode() == bonus::ModeMatching && !m_attempt.answered(word) && !m_attempt.finished()) {
-            m_dragWord = word;
-            m_dragOffset = e->position().toPoint();
-            tile->raise();
-        } else {
-            clickWord(word);
-        }
+    auto *mark = qobject_cast<TKvKostkaPrezentacja *>(watched);
+    if (mark && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        clickMarker(mark->property("word").toInt());
         return true;
     }
-    case QEvent::MouseMove:
-        if (m_dragWord == word && !isMarker) {
-            const QPoint at = tile->mapToParent(static_cast<QMouseEvent *>(event)->position().toPoint());
-            tile->move(at - QPoint(tile->width() / 2, tile->height() / 2));
-        }
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (m_dragWord == word && !isMarker) {
-            m_dragWord = 0;
-            dropWord(word, tile->mapToParent(static_cast<QMouseEvent *>(event)->position().toPoint()));
-        }
-        return true;
-    case QEvent::Enter:
-        if (!isMarker)
-            hoverWord(word, true);
-        return false;
-    case QEvent::Leave:
-        if (!isMarker)
-            hoverWord(word, false);
-        return false;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPrezentacje_Form::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        showHelp();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!bonus::HandleBonusKeys(this, event, helpPage(m_attempt.mode())))
+        QWidget::keyPressEvent(event);
 }
 
 void TPrezentacje_Form::closeEvent(QCloseEvent *event)

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QWidget>
 
+class BonusDrag;
 class QLabel;
 class QLineEdit;
 class TKvBelka;
@@ -105,7 +106,6 @@ private:
     void playFeedback(bool ok);
     void placeOnPicture(TKvKostkaPrezentacja *tile, int word, int dx, int dy);
     QPoint listPlace(int i) const;
-    void showHelp();
 
     QLabel *m_background = nullptr;
     QString m_fileName;
@@ -114,8 +114,7 @@ private:
     bonus::PresentationAttempt m_attempt;
     int m_typingWord = 0;
     int m_score = -1;
-    int m_dragWord = 0;
-    QPoint m_dragOffset;
+    BonusDrag *m_drag = nullptr;
     bool m_listening = false;
     int m_resultTag = 0;
 };

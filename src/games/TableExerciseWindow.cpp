@@ -11,6 +11,7 @@
 #include "core/Results.h"
 #include "games/ArrangingBoard.h"
 #include "games/BonusControls.h"
+#include "games/BonusDrag.h"
 #include "games/BonusFileFields.h"
 #include "games/BonusFiles.h"
 #include "games/BonusResult.h"
@@ -87,23 +88,20 @@ TfrmTabelka::TfrmTabelka(QWidget *parent) : QWidget(parent)
     btnPopraw->hide();
     btn_Spr = bonus::MakeButton(this, QStringLiteral("Sprawdź"), QRect(864, 712, 130, 32));
     btn_Spr->setObjectName(QStringLiteral("btn_Spr"));
-    btnPomoc = bonus::MakeSmallButton(this, QStringLiteral("?"), W - 88, 14);
+    btnPomoc = bonus::WireTitleBar(this, parts, [] { return QStringLiteral("cwiczenia.html"); }, true);
+    m_drag = new BonusDrag(this);
+    m_drag->onPress = [this](QWidget *piece, const QPoint &at) { return chipPressed(static_cast<TCellAlphaFrame *>(piece), at); };
+    m_drag->onDrop = [this](QWidget *piece, const QPoint &at) { chipReleased(static_cast<TCellAlphaFrame *>(piece), at); };
+    m_drag->onHover = [this](QWidget *piece, bool inside) {
+        if (inside && m_board.evaluated())
+            bonus::ShowHintAt(piece, static_cast<TCellAlphaFrame *>(piece)->HintText);
+        else
+            bonus::HideHint();
+    };
 
     connect(btn_Spr, &TKvResButton::clicked, this, &TfrmTabelka::btn_SprClick);
     connect(btnPopraw, &TKvResButton::clicked, this, &TfrmTabelka::btnPoprawClick);
     connect(btnWroc, &TKvResButton::clicked, this, [this] { close(); });
-    connect(parts.exit, &TKvResButton::clicked, this, [this] {
-        if (BonusHooks.askExit && BonusHooks.askExit())
-            close();
-    });
-    connect(parts.minimise, &TKvResButton::clicked, this, [] {
-        if (BonusHooks.minimise)
-            BonusHooks.minimise();
-    });
-    connect(btnPomoc, &TKvResButton::clicked, this, [] {
-        if (BonusHooks.showHelp)
-            BonusHooks.showHelp(QStringLiteral("cwiczenia.html"));
-    });
     if (BonusHooks.skin.Handle)
         ApplySkinModule(this, BonusHooks.skin);
 }
@@ -166,7 +164,7 @@ bool TfrmTabelka::loadFile()
         auto *chip = new TCellAlphaFrame(this, i);
         chip->Picture = bonus::ChipPicture(ChipW, ChipH);
         chip->Text = m_board.chip(i).Text;
-        chip->installEventFilter(this);
+        m_drag->attach(chip);
         m_chips.append(chip);
         auto *status = new QLabel(this);
         status->setObjectName(QStringLiteral("Status%1").arg(i));
@@ -263,19 +261,16 @@ QPoint TfrmTabelka::chipPlaceInCell(int row, int col) const
     return QPoint(L + (R - 4 - L) / 2 - 4 - ChipW / 2, (top - 2 * r) / 2 - ChipH / 2);
 }
 
-void TfrmTabelka::chipPressed(TCellAlphaFrame *chip, const QPoint &at)
+bool TfrmTabelka::chipPressed(TCellAlphaFrame *chip, const QPoint &)
 {
     if (m_board.evaluated())
-        return;
-    m_dragging = true;
-    m_dragOffset = at;
+        return false;
     m_dragStart = chip->pos();
-    chip->raise();
+    return true;
 }
 
 void TfrmTabelka::chipReleased(TCellAlphaFrame *chip, const QPoint &p)
 {
-    m_dragging = false;
     bonus::HideHint();
     const int i = chip->Index;
     if (m_tableRect.contains(p)) {
@@ -289,58 +284,6 @@ void TfrmTabelka::chipReleased(TCellAlphaFrame *chip, const QPoint &p)
     }
     m_board.toBank(i);
     chip->move(chip->Home);
-}
-
-void TfrmTabelka::dragChip(int i, const QPoint &from, const QPoint &to)
-{
-    if (i < 0 || i >= m_chips.size())
-        return;
-    TCellAlphaFrame *chip = m_chips[i];
-    chipPressed(chip, from);
-    if (!m_dragging)
-        return;
-    chip->move(to - from);
-    chipReleased(chip, to);
-}
-
-bool TfrmTabelka::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *chip = qobject_cast<TCellAlphaFrame *>(watched);
-    if (!chip)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (e->button() == Qt::LeftButton)
-            chipPressed(chip, e->position().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (m_dragging) {
-            QPoint to = chip->mapToParent(e->position().toPoint()) - m_dragOffset;
-            to.setX(qBound(0, to.x(), W - chip->width()));
-            to.setY(qBound(0, to.y(), H - chip->height()));
-            chip->move(to);
-        }
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (m_dragging && e->button() == Qt::LeftButton)
-            chipReleased(chip, chip->mapToParent(e->position().toPoint()));
-        return true;
-    }
-    case QEvent::Enter:
-        if (m_board.evaluated())
-            bonus::ShowHintAt(chip, chip->HintText);
-        return false;
-    case QEvent::Leave:
-        bonus::HideHint();
-        return false;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }
 
 void TfrmTabelka::EvaluateTable(int &Right, int &Wrong)
@@ -421,7 +364,6 @@ void TfrmTabelka::ClearTable()
     m_headers.clear();
     m_board.reset(bonus::TableData(), {});
     m_data = bonus::TableData();
-    m_dragging = false;
     Tablica->clear();
     Tablica->hide();
     Panel_wynik->hide();
@@ -435,16 +377,8 @@ void TfrmTabelka::ClearTable()
 
 void TfrmTabelka::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        if (BonusHooks.showHelp)
-            BonusHooks.showHelp(QStringLiteral("cwiczenia.html"));
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!bonus::HandleBonusKeys(this, event, QStringLiteral("cwiczenia.html")))
+        QWidget::keyPressEvent(event);
 }
 
 void TfrmTabelka::closeEvent(QCloseEvent *event)

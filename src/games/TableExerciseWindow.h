@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QWidget>
 
+class BonusDrag;
 class QLabel;
 class TAALabel;
 class TKvBelka;
@@ -65,13 +66,10 @@ public:
 
     const bonus::TableExerciseBoard &board() const { return m_board; }
     QList<TCellAlphaFrame *> chips() const { return m_chips; }
-    // Where a chip dropped with its corner at `corner` (pointer offset `offset`) lands.
+    // Where chips are dropped, and where one sits in a cell.
     QRect tableRect() const { return m_tableRect; }
     QRect cellHitRect(int row, int col) const; // 1-based
     QPoint chipPlaceInCell(int row, int col) const;
-    // The drag of chip i: pressed at `from` (chip coordinates), released with the pointer at
-    // `to` (window coordinates).
-    void dragChip(int i, const QPoint &from, const QPoint &to);
     int lastScore() const { return m_score; }
 
     QLabel *Tablica = nullptr;
@@ -84,7 +82,6 @@ public:
     TKvBelka *belka = nullptr;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -92,7 +89,7 @@ private:
     bool loadFile();
     void placeChipWidgets();
     void paintBoard();
-    void chipPressed(TCellAlphaFrame *chip, const QPoint &at);
+    bool chipPressed(TCellAlphaFrame *chip, const QPoint &at);
     void chipReleased(TCellAlphaFrame *chip, const QPoint &windowPos);
 
     QLabel *m_background = nullptr;
@@ -110,8 +107,7 @@ private:
     QRect m_tableRect;
     int m_state = 0;
     int m_score = -1;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    BonusDrag *m_drag = nullptr;
     QPoint m_dragStart;
 };
 

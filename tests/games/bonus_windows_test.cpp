@@ -294,7 +294,17 @@ TEST(PresentationWindow, MatchingTypingAndRecognitionScoreUnderTheirModes)
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.attempt().mode(), bonus::ModePresentation);
     EXPECT_TRUE(window.wordTile(1)->isVisible());
+    // Pointing at a word shows its translation; a click in a word's area plays its sound.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(window.wordTile(1), &enter);
+    EXPECT_TRUE(window.Karteczka->isVisible());
     shot(&window, "presentation_mode1");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window.wordTile(1), &leave);
+    EXPECT_FALSE(window.Karteczka->isVisible());
+    click(window.img_cwicz, QPoint(280, 260));
+    ASSERT_FALSE(f.messages.infos.isEmpty());
+    EXPECT_TRUE(f.messages.infos.last().endsWith("bonus/wav/door.ogg")) << f.messages.infos.last().toStdString();
     results::CurrentExerciseKey = "0_inne";
 
     // Matching: drag "door" onto its area; a miss returns the tile and counts wrong.
