@@ -184,9 +184,15 @@ bool TC_DefForm::loadFile()
         x += tile->width() - 12 + 16;
         m_tiles.append(tile);
     }
-    const int boardWidth = m_longest * 4 + 332;
+    // Wide scripts need more room than four pixels a letter: the board also fits the widest line.
+    int widestLine = 0;
+    const QFontMetrics fm(tileFont());
+    for (const bonus::DefinitionItem &item : m_data.Items)
+        for (const QString &line : bonus::DefinitionLines(item.Definition))
+            widestLine = qMax(widestLine, fm.horizontalAdvance(line));
+    const int boardWidth = qMin(qMax(m_longest * 4 + 332, 195 + widestLine + 24), W - 20);
     const int boardHeight = count * 40 + 50;
-    IMG_Plansza->setGeometry(375 - boardWidth / 2, y + 90, boardWidth, boardHeight);
+    IMG_Plansza->setGeometry(qMax(10, 375 - boardWidth / 2), y + 90, boardWidth, boardHeight);
     paintBoard();
     IMG_Plansza->show();
     IMG_Plansza->lower();

@@ -287,6 +287,7 @@ void TPrezentacje_Form::HidePresentationMode(int)
     btnKlawiaturka->hide();
     klawiaturka->hide();
     Panel_wynik->hide();
+    img_panel->hide();
     m_typingWord = 0;
     m_listening = false;
     if (BonusForm && BonusForm->BonusPlayMode == QLatin1String("Wyrazy"))
@@ -342,6 +343,7 @@ void TPrezentacje_Form::SetupPresentationMode(int Mode)
         for (int k = 1; k <= count; ++k)
             mixed.append(m_data.Words[order[k] - 1]);
         m_data.Words = mixed;
+        img_panel->show();
         for (int i = 1; i <= count; ++i) {
             TKvKostkaPrezentacja *tile = Wyr[i - 1];
             tile->setTypKostki(Kind::ktKostkaOut);
