@@ -184,15 +184,9 @@ bool TC_DefForm::loadFile()
         x += tile->width() - 12 + 16;
         m_tiles.append(tile);
     }
-    // Wide scripts need more room than four pixels a letter: the board also fits the widest line.
-    int widestLine = 0;
-    const QFontMetrics fm(tileFont());
-    for (const bonus::DefinitionItem &item : m_data.Items)
-        for (const QString &line : bonus::DefinitionLines(item.Definition))
-            widestLine = qMax(widestLine, fm.horizontalAdvance(line));
-    const int boardWidth = qMin(qMax(m_longest * 4 + 332, 195 + widestLine + 24), W - 20);
+    const int boardWidth = m_longest * 4 + 332;
     const int boardHeight = count * 40 + 50;
-    IMG_Plansza->setGeometry(qMax(10, 375 - boardWidth / 2), y + 90, boardWidth, boardHeight);
+    IMG_Plansza->setGeometry(375 - boardWidth / 2, y + 90, boardWidth, boardHeight);
     paintBoard();
     IMG_Plansza->show();
     IMG_Plansza->lower();
@@ -220,19 +214,27 @@ void TC_DefForm::paintBoard()
         for (int r = 1; r <= m_board.count(); ++r)
             p.drawRoundedRect(QRect(35, (r - 1) * 40 + 30, 150, 40).adjusted(0, 2, 0, -2), 6, 6);
     }
-    p.setFont(tileFont());
     p.setPen(Brown);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QFontMetrics fm(p.font());
+    // Letters wider than the board was made for (Cyrillic) are drawn a little smaller so that
+    // a line stays on the board.
+    const int room = area.width() - 195 - 56;
+    const auto drawLine = [&](int y, const QString &line) {
+        QFont font = tileFont();
+        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(line) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        p.setFont(font);
+        p.drawText(195, y + QFontMetrics(tileFont()).ascent(), line);
+    };
     for (int r = 1; r <= m_board.count(); ++r) {
         const int word = m_board.rowWord(r);
         const QStringList lines = bonus::DefinitionLines(m_data.Items.value(word - 1).Definition);
         const int top = (r - 1) * 40;
         if (lines.size() == 1)
-            p.drawText(195, top + 40 + fm.ascent() - 4, lines[0]);
+            drawLine(top + 36, lines[0]);
         else {
-            p.drawText(195, top + 36 + fm.ascent() - 6, lines[0]);
-            p.drawText(195, top + 52 + fm.ascent() - 6, lines[1]);
+            drawLine(top + 30, lines[0]);
+            drawLine(top + 46, lines[1]);
         }
     }
     p.end();
