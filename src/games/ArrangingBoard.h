@@ -34,9 +34,4 @@ private:
     bool m_checked = false;
 };
 
-// A random order of 1..n (index 0 unused) made by n swaps of two different places.
-QVector<int> ShuffledOrder(int n, int swaps);
-// A random permutation of 1..n (index 0 unused), every order equally likely.
-QVector<int> RandomPermutation(int n);
-
 } // namespace bonus

@@ -11,6 +11,7 @@
 #include "games/BonusControls.h"
 #include "games/BonusFileFields.h"
 #include "games/BonusFiles.h"
+#include "games/BonusShuffle.h"
 #include "games/BonusWindowHooks.h"
 #include "platform/FilePath.h"
 

@@ -9,7 +9,7 @@
 #include "controls/LoadRandomPng.h"
 #include "core/Paths.h"
 #include "core/Results.h"
-#include "games/ArrangingBoard.h"
+#include "games/BonusShuffle.h"
 #include "games/BonusControls.h"
 #include "games/BonusDrag.h"
 #include "games/BonusFileFields.h"

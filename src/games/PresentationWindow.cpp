@@ -11,7 +11,7 @@
 #include "core/Paths.h"
 #include "core/Results.h"
 #include "core/TextRoutines.h"
-#include "games/ArrangingBoard.h"
+#include "games/BonusShuffle.h"
 #include "games/BonusControls.h"
 #include "games/BonusDrag.h"
 #include "games/BonusFileFields.h"

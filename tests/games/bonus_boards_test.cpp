@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "games/ArrangingBoard.h"
 #include "games/BonusScore.h"
+#include "games/BonusShuffle.h"
 #include "games/DefinitionsBoard.h"
 #include "games/PresentationAttempt.h"
 #include "games/TableExerciseBoard.h"

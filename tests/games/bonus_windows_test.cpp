@@ -268,6 +268,11 @@ TEST(ArrangingWindow, LinesDrawnBetweenDotsAreCheckedAgainstTheFile)
     click(area, area->rightBox(b.leftNumber(2)).center());
     EXPECT_EQ(b.chosen(2), b.leftNumber(2));
     EXPECT_EQ(b.chosen(1), -1);
+    // Leaving the drawing area drops a line being drawn.
+    click(area, area->leftBox(3).center());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(area, &leave);
+    EXPECT_EQ(area->selected(), 0);
     click(area, area->leftBox(1).center());
     click(area, area->rightBox(b.leftNumber(1)).center());
     // Item 3 stays unconnected.
