@@ -67,8 +67,8 @@ QString DecodeSpecialChars(const QString &text, int language)
     QString out = text;
     for (const Code &c : tableOf(language)) {
         const QString code = QString(QChar(c.first)) + QChar(c.second);
-        // Each replacement searches again from the start: a letter put in can complete a
-        // code with the character before it, and that code must be found too.
+        // Each code is replaced from the start of the text until none is left; the letter
+        // put in never forms a code with its neighbours ("##ee" gives "#êe").
         for (qsizetype at = out.indexOf(code); at >= 0; at = out.indexOf(code))
             out.replace(at, 2, QChar(c.letter));
     }

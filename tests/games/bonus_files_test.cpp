@@ -31,6 +31,8 @@ TEST(BonusSpecialChars, DecodesEachLanguagesTableAndLeavesOthersAlone)
         {3, "^e&e#e@e&a#a#u&u^u#i^i#c#o", "èéêëàâûùüîïçô"},
         {3, "^E&E#E@E&A#A#U&U^U#I^I#C#O", "ÈÉÊËÀÂÛÙÜÎÏÇÔ"},
         {3, "^e^E", "èÈ"},
+        {3, "##ee", "#êe"}, // the letter put in forms no code with the "#" before it
+        {6, "##ff", "#аf"},
         {5, "^e^E", "^e^E"}, // Italian has no codes with that sign
         {5, "&a&e&u&i&o#e&A&E&U&I&O#E", "àèùìòéÀÈÙÌÒÉ"},
         {4, "#N#n#m", "Ñññ"},
