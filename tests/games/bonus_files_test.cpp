@@ -246,11 +246,13 @@ TEST(BonusFiles, EverySampleCourseCarriesTwoUsableFilesOfEachKind)
                         EXPECT_LE(w.AreaLeft + w.AreaWidth, 640) << where;
                         EXPECT_LE(w.AreaTop + w.AreaHeight, 480) << where;
                         const QString sound = built + id + "/bonus/wav/" + w.Sound.mid(1) + ".ogg";
-                        if (QFileInfo::exists(built + id + "/bonus/wav/recordings.lst"))
+                        if (QFileInfo::exists(built + id + "/bonus/wav/recordings.lst")) {
                             EXPECT_TRUE(QFileInfo::exists(sound)) << sound.toStdString();
+                        }
                     }
-                    if (QFileInfo::exists(built + "../gfx/pictures.stamp"))
+                    if (QFileInfo::exists(built + "../gfx/pictures.stamp")) {
                         EXPECT_FALSE(QImage(built + id + "/bonus/prezentacje/" + p->Picture).isNull()) << where;
+                    }
                     break;
                 }
                 case BonusKind::Table: {
