@@ -37,7 +37,8 @@ std::optional<PresentationData> ParsePresentation(const QStringList &lines, int 
             const std::optional<int> v = FileNumber(field(4 + i));
             if (!v)
                 return std::nullopt;
-            *numbers[i] = *v;
+            // Pixels of a picture: held to a range whose sums cannot overflow.
+            *numbers[i] = qBound(-MaxPresentationPixel, *v, MaxPresentationPixel);
         }
         p.Words.append(w);
     }

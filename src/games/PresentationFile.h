@@ -10,6 +10,7 @@
 namespace bonus {
 
 inline constexpr int MaxPresentationWords = 15;
+inline constexpr int MaxPresentationPixel = 100000;
 
 struct PresentationWord
 {

@@ -44,6 +44,14 @@ TEST(PresentationFile, RefusesBrokenFilesAndCapsTheWords)
     for (const QStringList &lines : {badNumber, fewFields, escaping, shortHeader})
         EXPECT_FALSE(ParsePresentation(lines, 1));
 
+    QStringList huge = bonustest::presentationLines();
+    huge[10] = "xroof=roof=dach=2147483647=-2147483648=2147483647=0=2147483647=2147483647";
+    const std::optional<PresentationData> held = ParsePresentation(huge, 1);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Words[0].X, MaxPresentationPixel);
+    EXPECT_EQ(held->Words[0].Y, -MaxPresentationPixel);
+    EXPECT_TRUE(held->Words[0].AreaContains(MaxPresentationPixel + 1, 5));
+
     QStringList many = bonustest::presentationLines();
     for (int i = 0; i < 30; ++i)
         many.append(QStringLiteral("xw%1=w%1=t=1=1=1=1=1=1").arg(i));
