@@ -7,6 +7,7 @@
 #include "controls/KvResButton.h"
 #include "games/ArrangingWindow.h"
 #include "controls/KvBelka.h"
+#include "controls/KvKlawiaturka.h"
 #include "games/BonusFiles.h"
 #include "games/BonusForm.h"
 #include "games/BonusWindowHooks.h"
@@ -425,4 +426,31 @@ TEST(BonusForm, ReadsAWordListAloudWordAfterWord)
     QTRY_VERIFY_WITH_TIMEOUT(f.form->BonusPlayMode.isEmpty(), 10000);
     EXPECT_EQ(colours, (QStringList{"1b", "1k", "2b", "2k"}));
     EXPECT_TRUE(f.messages.infos.isEmpty());
+}
+
+// Typing offers the keyboard of national letters only where the base asks for it; its keys
+// write into the typing box.
+TEST(PresentationWindow, TypingOffersTheNationalLetterKeyboardOfTheBase)
+{
+    WindowsFixture f;
+    dbparams::ForeignLanguage = 2;
+    dbparams::UseCharKeyboard = true;
+    f.writeBonus("prezentacje", "dom.pre", bonustest::presentationLines());
+    TPrezentacje_Form window;
+    Prezentacje_Form = &window;
+    f.form->StartBonusExercise("pre_dom.pre", 60);
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.btnKlawiaturka->isVisible());
+    window.ModeButtons[3]->onClick();
+    ASSERT_TRUE(window.btnKlawiaturka->isVisible());
+    clickButton(window.btnKlawiaturka);
+    ASSERT_TRUE(window.klawiaturka->isVisible());
+    const QString letters = window.klawiaturka->Symbole();
+    ASSERT_FALSE(letters.isEmpty());
+    emit window.klawiaturka->buttonClick(1);
+    EXPECT_EQ(window.Edit1->text(), QString(letters.at(0)));
+    window.ModeButtons[1]->onClick();
+    EXPECT_FALSE(window.btnKlawiaturka->isVisible());
+    dbparams::UseCharKeyboard = false;
+    Prezentacje_Form = nullptr;
 }
