@@ -131,7 +131,7 @@ void HideHint()
 
 QString HintSafe(const QString &fileText)
 {
-    static const QRegularExpression tag(QStringLiteral("<\\s*/?\\s*(b|br)\\s*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral(R"(<\s*/?\s*(b|br)\s*/?\s*>)"), QRegularExpression::CaseInsensitiveOption);
     QString out = fileText;
     out.remove(tag);
     return out;

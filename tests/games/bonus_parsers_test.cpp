@@ -1,6 +1,7 @@
 // The parsers of the four kinds of bonus file, each on good and on damaged files.
 #include "BonusTestSupport.h"
 #include "games/ArrangingFile.h"
+#include "games/BonusControls.h"
 #include "games/BonusFiles.h"
 #include "games/DefinitionsFile.h"
 #include "games/PresentationFile.h"
@@ -172,4 +173,11 @@ TEST(BonusFiles, ReadsPresentationsOfAnEnglishBaseAsAnsiAndTheRestAsUtf16)
     EXPECT_FALSE(ReadBonusLines(inst.bonusPath("prezentacje", "missing.pre"), true));
     inst.install.writeFile("db/kurs/bonus/tabele/big.tab", QByteArray(MaxBonusFileBytes + 2, 'x'));
     EXPECT_FALSE(ReadBonusLines(inst.bonusPath("tabele", "big.tab"), false));
+}
+
+// Text from a file cannot switch the hint window's markup on or off.
+TEST(BonusFiles, FileTextLosesTheHintMarkup)
+{
+    EXPECT_EQ(HintSafe("jab<B>łko</b> < 3<BR> > 2 <br/>"), "jabłko < 3 > 2 ");
+    EXPECT_EQ(HintSafe("a < b and c > d"), "a < b and c > d");
 }
