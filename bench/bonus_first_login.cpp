@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/Results.h"
 #include "core/Session.h"
+#include "GeneratedBase.h"
 #include "core/AnsiTextFile.h"
 #include "core/Utf16File.h"
 #include "core/WordBase.h"
@@ -17,11 +18,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -83,16 +82,8 @@ QStringList arranging(int n)
 bool makeBase()
 {
     g_folder = std::make_unique<QTemporaryDir>();
-    if (!g_folder->isValid())
+    if (!MakeGeneratedBase(*g_folder))
         return false;
-    const QString generator = QStringLiteral(SKOLITOR_BINARY_DIR "/tools/basegen/basegen");
-    QProcess process;
-    process.start(generator, {QStringLiteral("--out"), g_folder->path()});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        std::fprintf(stderr, "cannot run %s (build the basegen target first)\n", qPrintable(generator));
-        return false;
-    }
-    paths::ExeDir = g_folder->path() + QLatin1Char('/');
     for (const char *folder : {"prezentacje", "tabele", "definicje", "ustaw"})
         QDir().mkpath(baseDir() + "bonus/" + folder);
     for (int n = 1; n <= bonus::MaxBonusFiles; ++n) {
