@@ -19,6 +19,9 @@ import subprocess
 import sys
 import wave
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bonus_scenes  # noqa: E402
+
 SKY = ("#eaf3fb", "#c9def1")
 SEA = ("#e6f5f2", "#bfe1da")
 DUSK = ("#f3eef8", "#d9cdea")
@@ -152,6 +155,8 @@ def drawing(name):
                 "-fill", "#6b4f3a", "-draw", "roundrectangle 296,300 344,384 5,5",
                 "-fill", "#9fd3f5", "-stroke", "#ffffff", "-strokewidth", "3",
                 "-draw", "rectangle 240,260 280,300", "-draw", "rectangle 360,260 400,300"]
+    if name in bonus_scenes.DRAWINGS:
+        return bonus_scenes.DRAWINGS[name]()
     raise ValueError(f"unknown drawing '{name}'")
 
 
@@ -295,7 +300,7 @@ def do(job):
 
 COURSES = ""
 # Scene picture of each presentation file -> its drawing.
-PRESENTATION_SCENES = {"dom.jpg": "scene_house"}
+PRESENTATION_SCENES = {"dom.jpg": "scene_house", **bonus_scenes.PRESENTATION_SCENES}
 
 
 def main():

@@ -21,6 +21,8 @@ public:
     QString Caption() const { return m_caption; }
     void setCaption(const QString &v) { m_caption = v; update(); }
     QColor FontColor() const { return m_fontColor; }
+    // The reading of a word list colours the word being read.
+    void setFontColor(const QColor &v) { m_fontColor = v; update(); }
 
     quint32 SkinHandle() const { return m_skin; }
     Q_INVOKABLE void setSkinHandle(quint32 handle) { m_skin = handle; }

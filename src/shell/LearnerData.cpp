@@ -1,14 +1,14 @@
 #include "shell/LearnerData.h"
 
 #include "core/Session.h"
+#include "games/BonusFiles.h"
 
 namespace shell {
 
 bool LoadLearnerData(const QString &baseId, const QString &userDir)
 {
     session::LoginHooks hooks;
-    // GAP: the bonus menu registers its exercises at a first login (hooks.CreateBonusProfile)
-    // once it has landed.
+    hooks.CreateBonusProfile = [] { bonus::CreateBonusProfile(); };
     return session::LoadUserData(baseId, userDir, hooks);
 }
 

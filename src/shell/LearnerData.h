@@ -1,7 +1,7 @@
 #pragma once
 // The loading of a learner's data at login and its saving at log-out and exit. The order of
 // the loaders belongs to the data core's session; the shell adds what only it knows (the
-// bonus exercises of a first login, once the bonus menu exists).
+// bonus exercises of a first login).
 #include <QString>
 
 namespace shell {

@@ -3,9 +3,15 @@
 #include "controls/ControlsInit.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
+#include "games/ArrangingWindow.h"
+#include "games/BonusForm.h"
+#include "games/BonusWindowHooks.h"
+#include "games/DefinitionsWindow.h"
 #include "games/GamesLauncher.h"
 #include "games/MatchingWindow.h"
 #include "games/MemoryWindow.h"
+#include "games/PresentationWindow.h"
+#include "games/TableExerciseWindow.h"
 #include "games/WordSearchWindow.h"
 #include "learning/AnswerDialog.h"
 #include "learning/CommentDialog.h"
@@ -89,7 +95,9 @@ std::vector<Screen> &screens()
 {
     static std::vector<Screen> list = {
         screen("Form1", Form1),
+        screen("Prezentacje_Form", Prezentacje_Form),
         screen("Pseudo_Form", Pseudo_Form),
+        screen("BonusForm", BonusForm),
         screen("Form20", Form20),
         screen("Form4", Form4),
         screen("Form5", Form5),
@@ -110,6 +118,9 @@ std::vector<Screen> &screens()
         screen("Form31", Form31),
         screen("Form18", Form18),
         screen("MemoryForm", MemoryForm),
+        screen("UstawianieForm", UstawianieForm),
+        screen("C_DefForm", C_DefForm),
+        screen("frmTabelka", frmTabelka),
         screen("frmLogowanie", frmLogowanie),
         screen("frmWyborMaterialu", frmWyborMaterialu),
         screen("frmPowtorki", frmPowtorki),
@@ -136,6 +147,14 @@ void wireLowerWindows()
     // The base loader warns about a missing recordings disc by looking for the first unit's
     // recording; the path comes from the sound service, which the data core cannot see.
     wordbase::RecordingPathForCheck = [](int index) { return ItemRecordingPath(index); };
+    BonusHooks.skin = Form1->SkinModule;
+    BonusHooks.fillHeaderBar = [](TKvBelka *bar) { FillHeaderBar(bar); };
+    BonusHooks.showHelp = [](const QString &page) { ShowHelpViewer(page); };
+    BonusHooks.askExit = [] { return RunExitBox(); };
+    BonusHooks.minimise = [] { MinimizeApplication(); };
+    BonusHooks.errorBox = [](const QString &text) {
+        QMessageBox::critical(nullptr, QStringLiteral("Błąd"), text);
+    };
 }
 
 // The exercise window asks and quits in two steps, so that it can close the lesson between.

@@ -1,0 +1,121 @@
+// A learner's first login on each sample course, then every bonus exercise of the course
+// started through the bonus form's entry point as the exercise choosers start them; one of
+// them solved, and its result read back as the exercise list shows it.
+#include "BonusTestSupport.h"
+#include "controls/KvResButton.h"
+#include "core/Session.h"
+#include "games/ArrangingWindow.h"
+#include "games/BonusFiles.h"
+#include "games/BonusForm.h"
+#include "games/BonusWindowHooks.h"
+#include "games/DefinitionsWindow.h"
+#include "games/PresentationWindow.h"
+#include "games/TableExerciseWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void dragTo(QWidget *w, const QPoint &to)
+{
+    const QPoint grab(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, w->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to - w->pos()), w->mapToGlobal(to - w->pos()), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+TEST(BonusSampleCourses, EveryBonusExerciseOfEachCourseOpensAndATableResultShowsInTheList)
+{
+    const QString app = QStringLiteral(SKOLITOR_BINARY_DIR "/app/");
+    if (!QFileInfo::exists(app + "gfx/pictures.stamp"))
+        GTEST_SKIP() << "the build drew no pictures";
+    qputenv("SKOLITOR_AUDIO", "null");
+    TSkinModule skin;
+    if (QFileInfo::exists(app + "resource.dll"))
+        LoadSkinModule(app + "resource.dll", skin);
+    BonusHooks.skin = skin;
+    for (const char *course : {"angielski", "niemiecki", "rosyjski"}) {
+        const QString id = QString::fromLatin1(course);
+        TempInstall install;
+        ASSERT_TRUE(install.copyFrom(QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/db/") + id, "db/" + id));
+        ASSERT_TRUE(install.copyFrom(app + "db/" + id + "/bonus/prezentacje", "db/" + id + "/bonus/prezentacje"));
+        ASSERT_TRUE(install.copyFrom(app + "gfx", "gfx"));
+        paths::ExeDir = install.path();
+        testsupport::RecordingMessages messages;
+        core::UserMessages *previous = core::setMessages(&messages);
+        session::LoginHooks hooks;
+        hooks.CreateBonusProfile = [] { bonus::CreateBonusProfile(); };
+        ASSERT_TRUE(session::LoadUserData(id, install.path() + "3/", hooks));
+
+        TBonusForm form;
+        BonusForm = &form;
+        TPrezentacje_Form presentation;
+        Prezentacje_Form = &presentation;
+        TfrmTabelka table;
+        frmTabelka = &table;
+        TUstawianieForm arranging;
+        UstawianieForm = &arranging;
+        TC_DefForm definitions;
+        C_DefForm = &definitions;
+
+        int started = 0;
+        QString firstTable;
+        for (int i = 1; i <= results::CwInfoCount; ++i) {
+            const results::TCwInfo r = results::cw_info[i];
+            QWidget *window = r.Kind == 42 ? static_cast<QWidget *>(&table)
+                : r.Kind == 99             ? static_cast<QWidget *>(&arranging)
+                : r.Kind == 100            ? static_cast<QWidget *>(&definitions)
+                : r.Kind >= 60 && r.Kind <= 63 ? static_cast<QWidget *>(&presentation)
+                                               : nullptr;
+            if (!window)
+                continue;
+            ASSERT_TRUE(form.StartBonusExercise(r.Name, r.Kind));
+            EXPECT_TRUE(window->isVisible()) << course << " " << r.Name.toStdString();
+            window->grab().save(QStringLiteral(SKOLITOR_BINARY_DIR "/screenshots/games/sample_%1_%2.png").arg(id, r.Name));
+            window->close();
+            if (r.Kind == 42 && firstTable.isEmpty())
+                firstTable = r.Name;
+            ++started;
+        }
+        EXPECT_GE(started, 2 * 4 + 2 + 2 + 2) << course;
+        EXPECT_TRUE(messages.infos.isEmpty()) << course << " " << messages.infos.join(" | ").toStdString();
+
+        // The learner solves a table; the exercise list reads its result.
+        ASSERT_FALSE(firstTable.isEmpty());
+        form.StartBonusExercise(firstTable, 42);
+        QList<int> used(table.board().columns() + 1, 0);
+        for (int i = 0; i < table.chips().size(); ++i) {
+            const int col = table.board().chip(i).RightCol;
+            dragTo(table.chips()[i], table.cellHitRect(++used[col], col).center());
+        }
+        QTest::mouseClick(table.btn_Spr, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(table.lastScore(), 100) << course;
+        EXPECT_TRUE(results::ExerciseHistoryText(firstTable).contains("100 %")) << course;
+        results::LoadProfile(false); // what was saved
+        EXPECT_TRUE(results::ExerciseHistoryText(firstTable).contains("100 %")) << course;
+
+        BonusForm = nullptr;
+        Prezentacje_Form = nullptr;
+        frmTabelka = nullptr;
+        UstawianieForm = nullptr;
+        C_DefForm = nullptr;
+        core::setMessages(previous);
+        BonusHooks = BonusWindowHooks();
+        results::ClearCwInfo();
+        paths::BaseDir.clear();
+        paths::UserDir.clear();
+        paths::BaseId.clear();
+        BonusHooks.skin = skin;
+    }
+    BonusHooks = BonusWindowHooks();
+    FreeSkinModule(nullptr, skin);
+}
