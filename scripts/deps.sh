@@ -19,6 +19,8 @@ PACKAGES=(
   espeak-ng vorbis-tools
   # looking at the program as a user does (tools/xshot)
   xvfb xdotool imagemagick xauth
+  # checking the desktop entry that cmake --install puts in the menus
+  desktop-file-utils
 )
 
 missing=()

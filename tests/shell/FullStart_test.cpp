@@ -1,6 +1,7 @@
 // The whole start sequence on a program folder with the skin pack: login screen, a new
 // profile, the main window, the help window, the exit box, and the end of the main loop.
 #include "ShellTestSupport.h"
+#include "ScopedEnv.h"
 
 #include "core/UserSettings.h"
 #include "shell/LoginTiles.h"
@@ -34,9 +35,10 @@ TEST(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
     const QString pack = builtSkinPack();
     if (pack.isEmpty())
         GTEST_SKIP() << "the skin pack has not been built";
-    TempInstall install;
+    TempInstall install, home;
     ASSERT_TRUE(install.copyFixture("shell/app", QString()));
     ASSERT_TRUE(QFile::copy(pack, install.path() + "resource.dll"));
+    ScopedEnv homeVariable("SKOLITOR_HOME", home.path());
     usePasswordHashMinimumCostForTests(true);
     core::UserMessages *previous = core::setMessages(nullptr);
 
@@ -87,8 +89,9 @@ TEST(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
     EXPECT_TRUE(sawMainWindow);
     EXPECT_TRUE(sawHelp);
     EXPECT_EQ(Form1, nullptr); // the screens are gone
-    // The learner's folder holds the settings saved at the exit.
-    EXPECT_TRUE(QFileInfo(install.path() + "1/angl.ustaw").isFile());
+    // The learner's folder, in the user's program folder, holds the settings saved at the exit.
+    EXPECT_TRUE(QFileInfo(home.path() + "1/angl.ustaw").isFile());
+    EXPECT_FALSE(QFileInfo::exists(install.path() + "1"));
 
     core::setMessages(previous);
     usePasswordHashMinimumCostForTests(false);
