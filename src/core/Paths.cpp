@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 // Where `cmake --install` puts the installed files, seen from the program's folder.
 #ifndef SKOLITOR_SHARE_FROM_BIN
 #define SKOLITOR_SHARE_FROM_BIN "../share/skolitor"
@@ -69,6 +71,23 @@ QString InstalledFilesFolder(const QString &programFile)
     return own;
 }
 
+namespace {
+
+// What lies in the installed folder without being one of the installed files: the program
+// file, and learners that a build from before the user's own folder existed left there (their
+// list and numbered folders). Shown as links, their files would be written through into the
+// build; scripts/run.sh moves them to the user's folder.
+QStringList NotInstalledFiles(const QString &installedDir, const QString &programName)
+{
+    QStringList names{programName, QStringLiteral("usr_v2.t"), QStringLiteral("usr_v2.id")};
+    for (const QString &folder : QDir(installedDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (std::all_of(folder.begin(), folder.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            names.append(folder);
+    return names;
+}
+
+} // namespace
+
 InstallCheck InitAppPaths(const QString &programFile)
 {
     const QString file = programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile;
@@ -83,9 +102,8 @@ InstallCheck InitAppPaths(const QString &programFile)
         }
         QFile::setPermissions(ExeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    // The program file itself is not one of the files the program reads.
-    const QString programName = QFileInfo(file).fileName();
-    const platform::InstalledFilesReport shown = platform::showInstalledFiles(InstalledDir, ExeDir, {programName});
+    const platform::InstalledFilesReport shown =
+        platform::showInstalledFiles(InstalledDir, ExeDir, NotInstalledFiles(InstalledDir, QFileInfo(file).fileName()));
     if (!shown.failed.isEmpty())
         qWarning().noquote() << "paths: cannot show" << shown.failed.size() << "installed files in" << ExeDir
                              << "- first:" << shown.failed.first();

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -53,7 +55,7 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
         if (isInside(source, to))
             continue;
         const QString relative = source.mid(from.size() + 1);
-        if (skip.contains(relative))
+        if (std::any_of(skip.begin(), skip.end(), [&](const QString &name) { return isInside(relative, name); }))
             continue;
         const QFileInfo sourceInfo = installed.fileInfo();
         const QString shown = to + u'/' + relative;

@@ -21,7 +21,7 @@ struct InstalledFilesReport
 // relative name in another installation are moved to this one, and links whose installed file
 // is gone are removed. The user's own files, and links that are not ours (their target does
 // not end in their own relative name), are never touched. `skip` holds relative names of the
-// installed folder that are not shown (the program file). Nothing happens when both folders
+// installed folder that are not shown, files or whole folders (the program file). Nothing happens when both folders
 // are the same; a user folder inside the installed one is left out of the walk.
 InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QString &userFolder,
                                         const QStringList &skip = {});

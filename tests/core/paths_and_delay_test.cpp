@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -92,6 +93,22 @@ TEST_F(InstallCheckTest, UserFolderAndInstalledFilesAreFoundTheLinuxWay)
     ASSERT_TRUE(inst.writeFile("build/app/sv60.ini", ""));
     EXPECT_EQ(paths::InstalledFilesFolder(inst.path() + "build/app/skolitor"), inst.path() + "build/app/");
     EXPECT_EQ(paths::InstalledFilesFolder(inst.path() + "elsewhere/skolitor"), inst.path() + "elsewhere/");
+}
+
+// Learners that an older build kept in its own folder are no installed files: the user's
+// folder never shows them, so nothing of theirs is written through into the build.
+TEST_F(InstallCheckTest, LearnersLeftInTheInstalledFolderAreNotShown)
+{
+    ASSERT_TRUE(inst.writeFile("sv60.ini", ""));
+    ASSERT_TRUE(inst.writeFile("usr_v2.t", "old list"));
+    ASSERT_TRUE(inst.writeFile("usr_v2.id", "3"));
+    ASSERT_TRUE(inst.writeFile("3/en.p", "records"));
+    ASSERT_TRUE(inst.writeFile("db/12/skol_s.txt", "a base named by digits"));
+    ASSERT_TRUE(inst.writeFile("skolitor", "program"));
+    ASSERT_EQ(paths::InitAppPaths(inst.path() + "skolitor"), paths::InstallCheck::Ok);
+    for (const char *rel : {"usr_v2.t", "usr_v2.id", "3", "skolitor"})
+        EXPECT_FALSE(QFileInfo::exists(home.path() + rel) || QFileInfo(home.path() + rel).isSymLink()) << rel;
+    EXPECT_TRUE(QFileInfo(home.path() + "db/12/skol_s.txt").isSymLink());
 }
 
 TEST_F(InstallCheckTest, UserFolderThatCannotBeMadeIsReported)
