@@ -47,6 +47,9 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
     if (from == to || QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
         return report;
 
+    const auto skipped = [&skip](const QString &relative) {
+        return std::any_of(skip.begin(), skip.end(), [&](const QString &name) { return isInside(relative, name); });
+    };
     QString lastFolder;
     QDirIterator installed(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                            QDirIterator::Subdirectories);
@@ -55,7 +58,7 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
         if (isInside(source, to))
             continue;
         const QString relative = source.mid(from.size() + 1);
-        if (std::any_of(skip.begin(), skip.end(), [&](const QString &name) { return isInside(relative, name); }))
+        if (skipped(relative))
             continue;
         const QFileInfo sourceInfo = installed.fileInfo();
         const QString shown = to + u'/' + relative;
@@ -100,7 +103,7 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
         const QString relative = path.mid(to.size() + 1);
         if (!isOurLink(info, relative))
             continue;
-        if (info.exists() && QDir::cleanPath(info.symLinkTarget()) == from + u'/' + relative)
+        if (info.exists() && QDir::cleanPath(info.symLinkTarget()) == from + u'/' + relative && !skipped(relative))
             continue;
         if (QFile::remove(path))
             ++report.removed;

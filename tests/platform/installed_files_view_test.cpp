@@ -56,11 +56,16 @@ TEST_F(InstalledFilesViewTest, EveryInstalledFileIsALinkInRealFolders)
         EXPECT_FALSE(QFileInfo(at(folder)).isSymLink()) << folder;
     }
     EXPECT_FALSE(QFileInfo(at("skolitor")).exists());
+    EXPECT_FALSE(QFileInfo(at("skolitor")).isSymLink());
     // A folder listing sees the installed files as the program's own.
     EXPECT_EQ(QDir(at("gfx/cw_bg")).entryList(QDir::Files), QStringList{"a.png"});
 
     const InstalledFilesReport again = showInstalledFiles(installed.path(), user.path(), {"skolitor"});
     EXPECT_EQ(again.linked + again.relinked + again.removed, 0);
+    // A name shown before and left out now (a folder, here) goes away.
+    const InstalledFilesReport leftOut = showInstalledFiles(installed.path(), user.path(), {"skolitor", "gfx"});
+    EXPECT_EQ(leftOut.removed, 1);
+    EXPECT_FALSE(QFileInfo(at("gfx/cw_bg/a.png")).isSymLink());
     // The same folder twice is no view at all.
     EXPECT_EQ(showInstalledFiles(installed.path(), installed.path()).linked, 0);
     EXPECT_TRUE(QFileInfo(in("sv60.ini")).isFile());
