@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Skolitor needs.
+# Installs every Debian package that building, running and testing Skolitor needs;
+# `deps.sh run` (what scripts/run.sh calls) leaves out what only the tests, benchmarks and
+# developer tools need, so that a first start downloads less.
 # Idempotent: packages already present are left alone, and apt is only asked when
 # something is missing.
 set -euo pipefail
@@ -19,10 +21,16 @@ PACKAGES=(
   espeak-ng vorbis-tools
   # looking at the program as a user does (tools/xshot)
   xvfb xdotool imagemagick xauth
+  # checking the desktop entry that cmake --install puts in the menus
+  desktop-file-utils
 )
+
+TEST_ONLY=" googletest libgtest-dev libgmock-dev libbenchmark-dev pulseaudio xvfb xdotool xauth
+  desktop-file-utils "
 
 missing=()
 for p in "${PACKAGES[@]}"; do
+  if [[ ${1:-} == run && $TEST_ONLY == *[[:space:]]$p[[:space:]]* ]]; then continue; fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

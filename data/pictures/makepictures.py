@@ -6,7 +6,9 @@ program folder and the courses (start, wrong answer, pop-up chime, presentation 
 One calm palette runs through all of them: light sky and sea-green gradients, soft round
 highlights, white paper panels and a warm orange accent.
 
-  makepictures.py --app <program folder> --courses <data/courses> [--stamp <file>]
+  makepictures.py --app <program folder> --courses <data/courses> [--icons <folder>] [--stamp <file>]
+
+--icons also draws the desktop icon, the logo's mark, as <folder>/hicolor/<n>x<n>/apps/skolitor.png.
 """
 import argparse
 import concurrent.futures
@@ -104,6 +106,21 @@ def logo(path):
             "-fill", INK, "-font", FONT_BOLD, "-pointsize", "34", "-draw", "text 72,48 'Skolitor'",
             "-fill", "#4f7fa8", "-font", FONT, "-pointsize", "12", "-draw", "text 74,64 'słówka bez tajemnic'"]
     run(args + ["-strip", path])
+
+
+def icon(path, size):
+    """The logo's mark alone, drawn at 256 pixels and scaled down, for the desktop's menus."""
+    args = ["-size", "256x256", "xc:none",
+            "-fill", INK, "-draw", "roundrectangle 8,8 247,247 52,52",
+            "-fill", ACCENT, "-draw", "circle 188,68 188,94",
+            "-fill", "white", "-font", FONT_BOLD, "-pointsize", "172", "-gravity", "center",
+            "-annotate", "+0+6", "S", "-gravity", "northwest"]
+    if size != 256:
+        args += ["-filter", "Lanczos", "-resize", f"{size}x{size}"]
+    run(args + ["-strip", path])
+
+
+ICON_SIZES = (32, 48, 64, 128, 256)
 
 
 # --- pictures of the picture pop-ups (800 x 600 JPEG) -------------------------------------
@@ -308,6 +325,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--app", required=True)
     ap.add_argument("--courses", required=True)
+    ap.add_argument("--icons")
     ap.add_argument("--stamp")
     a = ap.parse_args()
     COURSES = a.courses
@@ -316,8 +334,12 @@ def main():
         return 0
     courses = sorted(d for d in os.listdir(a.courses)
                      if os.path.exists(os.path.join(a.courses, d, "course.txt")))
+    jobs = jobs_for(a.app, courses)
+    if a.icons:
+        jobs += [(icon, os.path.join(a.icons, "hicolor", f"{n}x{n}", "apps", "skolitor.png"), n)
+                 for n in ICON_SIZES]
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        list(pool.map(do, jobs_for(a.app, courses)))
+        list(pool.map(do, jobs))
     if a.stamp:
         open(a.stamp, "w").close()
     return 0

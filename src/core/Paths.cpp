@@ -3,16 +3,26 @@
 #include "core/AnsiTextFile.h"
 #include "core/UserMessages.h"
 #include "platform/FilePath.h"
+#include "platform/InstalledFilesView.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
+// Where `cmake --install` puts the installed files, seen from the program's folder.
+#ifndef SKOLITOR_SHARE_FROM_BIN
+#define SKOLITOR_SHARE_FROM_BIN "../share/skolitor"
+#endif
+
 namespace paths {
 
 QString ExeDir;
+QString InstalledDir;
 QString LangDir;
 QString BaseDir;
 QString UserDir;
@@ -39,17 +49,67 @@ InstallCheck CheckInstallFiles()
     return InstallCheck::Ok;
 }
 
+QString UserProgramFolder()
+{
+    const QString home = qEnvironmentVariable("SKOLITOR_HOME");
+    if (!home.isEmpty())
+        return platform::withTrailingSlash(QDir::cleanPath(QFileInfo(home).absoluteFilePath()));
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || QDir::isRelativePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return platform::withTrailingSlash(QDir::cleanPath(data + QStringLiteral("/skolitor")));
+}
+
+QString InstalledFilesFolder(const QString &programFile)
+{
+    const QString own = platform::withTrailingSlash(QFileInfo(platform::toSlashes(programFile)).absolutePath());
+    if (QFileInfo(platform::joinPath(own, u"sv60.ini")).isFile())
+        return own;
+    const QString shared = platform::withTrailingSlash(QDir::cleanPath(own + QStringLiteral(SKOLITOR_SHARE_FROM_BIN)));
+    if (QFileInfo(platform::joinPath(shared, u"sv60.ini")).isFile())
+        return shared;
+    return own;
+}
+
+namespace {
+
+// What lies in the installed folder without being one of the installed files: the program
+// file, and learners that a build from before the user's own folder existed left there (their
+// list and numbered folders). Shown as links, their files would be written through into the
+// build; scripts/run.sh moves them to the user's folder.
+QStringList NotInstalledFiles(const QString &installedDir, const QString &programName)
+{
+    QStringList names{programName, QStringLiteral("usr_v2.t"), QStringLiteral("usr_v2.id")};
+    for (const QString &folder : QDir(installedDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (std::all_of(folder.begin(), folder.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            names.append(folder);
+    return names;
+}
+
+} // namespace
+
 InstallCheck InitAppPaths(const QString &programFile)
 {
-    QString file = programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile;
-    file = platform::toSlashes(file);
-    const qsizetype slash = file.lastIndexOf(u'/');
-    ExeDir = file.left(slash + 1);
-    if (slash >= 0 && !QDir::setCurrent(ExeDir))
+    const QString file = programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile;
+    InstalledDir = InstalledFilesFolder(file);
+    ExeDir = UserProgramFolder();
+
+    // The learners' data is private: a folder we make is the user's alone.
+    if (!QFileInfo(ExeDir).isDir()) {
+        if (!QDir().mkpath(ExeDir)) {
+            core::messages().info(QStringLiteral("Nie można utworzyć folderu danych programu: %1").arg(ExeDir));
+            return InstallCheck::NoUserFolder;
+        }
+        QFile::setPermissions(ExeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const platform::InstalledFilesReport shown =
+        platform::showInstalledFiles(InstalledDir, ExeDir, NotInstalledFiles(InstalledDir, QFileInfo(file).fileName()));
+    if (!shown.failed.isEmpty())
+        qWarning().noquote() << "paths: cannot show" << shown.failed.size() << "installed files in" << ExeDir
+                             << "- first:" << shown.failed.first();
+
+    if (!QDir::setCurrent(ExeDir))
         core::messages().info(QStringLiteral("Cannot find directory"));
-    if (ExeDir.isEmpty())
-        ExeDir = QDir::currentPath();
-    ExeDir = platform::withTrailingSlash(ExeDir);
 
     const InstallCheck check = CheckInstallFiles();
     if (check != InstallCheck::Ok)

@@ -1,11 +1,16 @@
 #include "platform/SafeWrite.h"
 
+#include "platform/InstalledLinkDetach.h"
+
 #include <QSaveFile>
 
 namespace platform {
 
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
+    InstalledLinkDetach link(path);
+    if (!link.ready())
+        return {false, QStringLiteral("cannot replace the link to the installed file")};
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
@@ -17,6 +22,7 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
     }
     if (!file.commit())
         return {false, file.errorString()};
+    link.done();
     return {true, {}};
 }
 

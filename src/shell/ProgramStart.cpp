@@ -247,6 +247,8 @@ int RunStartSequence(const QString &programFile)
 {
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    // The desktop's menus and task bar know the program by its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("skolitor"));
     QApplication::setQuitOnLastWindowClosed(false);
     ClearTerminateRequest();
     // The units' own start-up: the hint window and the national-letter input of the controls.

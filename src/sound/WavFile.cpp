@@ -2,6 +2,8 @@
 
 #include "sound/SndFileIo.h"
 
+#include "platform/InstalledLinkDetach.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
@@ -51,10 +53,11 @@ bool SaveWavFile(const QString &path, const QByteArray &pcm, const PcmFormat &fo
             *error = QStringLiteral("cannot encode the recording");
         return false;
     }
+    platform::InstalledLinkDetach link(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!link.ready() || !file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = link.ready() ? file.errorString() : QStringLiteral("cannot replace the link to the installed file");
         return false;
     }
     if (ownerOnly)
@@ -65,6 +68,7 @@ bool SaveWavFile(const QString &path, const QByteArray &pcm, const PcmFormat &fo
         file.cancelWriting();
         return false;
     }
+    link.done();
     if (ownerOnly)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;

@@ -1,6 +1,7 @@
 // The whole start sequence on a program folder with the skin pack: login screen, a new
 // profile, the main window, the help window, the exit box, and the end of the main loop.
 #include "ShellTestSupport.h"
+#include "ScopedEnv.h"
 
 #include "core/UserSettings.h"
 #include "games/GamesLauncher.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -41,6 +43,7 @@ protected:
             GTEST_SKIP() << "the skin pack has not been built";
         ASSERT_TRUE(install.copyFixture("shell/app", QString()));
         ASSERT_TRUE(QFile::copy(pack, install.path() + "resource.dll"));
+        homeVariable.emplace("SKOLITOR_HOME", home.path());
         usePasswordHashMinimumCostForTests(true);
         previous = core::setMessages(nullptr);
         watchdog.setSingleShot(true);
@@ -53,10 +56,12 @@ protected:
         core::setMessages(previous);
         usePasswordHashMinimumCostForTests(false);
         ShellFixture::resetTermination();
+        homeVariable.reset();
     }
     int run() { return RunStartSequence(install.path() + "skolitor"); }
 
-    TempInstall install;
+    TempInstall install, home;
+    std::optional<ScopedEnv> homeVariable;
     core::UserMessages *previous = nullptr;
     QTimer watchdog;
 };
@@ -106,8 +111,9 @@ TEST_F(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
     EXPECT_TRUE(sawMainWindow);
     EXPECT_TRUE(sawHelp);
     EXPECT_EQ(Form1, nullptr); // the screens are gone
-    // The learner's folder holds the settings saved at the exit.
-    EXPECT_TRUE(QFileInfo(install.path() + "1/angl.ustaw").isFile());
+    // The learner's folder, in the user's program folder, holds the settings saved at the exit.
+    EXPECT_TRUE(QFileInfo(home.path() + "1/angl.ustaw").isFile());
+    EXPECT_FALSE(QFileInfo::exists(install.path() + "1"));
 }
 
 // "Gry językowe" opens the games launcher modally over the menu; on a base without words it

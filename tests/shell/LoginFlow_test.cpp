@@ -28,28 +28,6 @@
 
 using namespace shell;
 
-namespace {
-
-// Fills the wizard and confirms it; returns whether it closed with the profile saved.
-bool createProfile(const QString &name, const QString &password = QString(), bool woman = false, int colour = 2)
-{
-    TfrmNewUser wizard(frmLogowanie, -1);
-    wizard.Edit1->setText(name);
-    wizard.K->setChecked(woman);
-    wizard.M->setChecked(!woman);
-    if (!password.isNull()) {
-        wizard.Pass->setChecked(true);
-        wizard.eHaslo->setText(password);
-        wizard.eHaslo2->setText(password);
-    }
-    wizard.kolor->setValue(colour);
-    const bool saved = wizard.btn_UtworzClick();
-    frmLogowanie->RefreshTiles();
-    return saved;
-}
-
-} // namespace
-
 TEST(LoginScreen, BaseListTakesFoldersWithANamedParameterFile)
 {
     ShellFixture f;

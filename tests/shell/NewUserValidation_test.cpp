@@ -59,6 +59,18 @@ TEST(ValidateNewUser, Table)
          "Hasło powinno zawierać przynajmniej 3 znaki!", NewUserField::Password},
         {"edit without stored password", {"Ania", true, "", "", 0, false}, false,
          "Hasło powinno zawierać przynajmniej 3 znaki!", NewUserField::Password},
+        // The user list holds code page 1250: Polish, Czech or German letters fit, Cyrillic does not.
+        {"Polish and Czech letters", {"Żaneta Čapek", true, "źdźbło", "źdźbło", -1, false}, true, "",
+         NewUserField::None},
+        {"Cyrillic name", {"Наташа", false, "", "", -1, false}, false,
+         "Nazwa użytkownika nie może zawierać znaku „Н”. Użyj liter alfabetu łacińskiego (także polskich), "
+         "cyfr lub znaków interpunkcyjnych.", NewUserField::Name},
+        {"emoji in the name", {"Ola😀", false, "", "", -1, false}, false,
+         "Nazwa użytkownika nie może zawierać znaku „😀”. Użyj liter alfabetu łacińskiego (także polskich), "
+         "cyfr lub znaków interpunkcyjnych.", NewUserField::Name},
+        {"Cyrillic password", {"Celina", true, "пароль", "пароль", -1, false}, false,
+         "Hasło może zawierać tylko litery alfabetu łacińskiego (także polskie), cyfry i znaki interpunkcyjne.",
+         NewUserField::Password},
     };
     for (const Case &c : cases) {
         const NewUserVerdict v = ValidateNewUser(c.input, users);

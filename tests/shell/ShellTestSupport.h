@@ -9,6 +9,7 @@
 #include "shell/InfoBox.h"
 #include "shell/LoginScreen.h"
 #include "shell/MainWindow.h"
+#include "shell/NewUserWizard.h"
 #include "shell/PasswordHash.h"
 #include "shell/ProgressWindow.h"
 #include "shell/ShellMessages.h"
@@ -18,10 +19,13 @@
 #include "TempInstall.h"
 
 #include "controls/AALabel.h"
+#include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QCoreApplication>
 #include <QStringList>
@@ -64,6 +68,24 @@ inline void saveShot(QWidget *widget, const QString &name)
         return;
     QDir().mkpath(dir);
     widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Fills the wizard and confirms it; returns whether it closed with the profile saved.
+inline bool createProfile(const QString &name, const QString &password = QString(), bool woman = false, int colour = 2)
+{
+    TfrmNewUser wizard(frmLogowanie, -1);
+    wizard.Edit1->setText(name);
+    wizard.K->setChecked(woman);
+    wizard.M->setChecked(!woman);
+    if (!password.isNull()) {
+        wizard.Pass->setChecked(true);
+        wizard.eHaslo->setText(password);
+        wizard.eHaslo2->setText(password);
+    }
+    wizard.kolor->setValue(colour);
+    const bool saved = wizard.btn_UtworzClick();
+    frmLogowanie->RefreshTiles();
+    return saved;
 }
 
 using RecordedMessages = testsupport::RecordingMessages;

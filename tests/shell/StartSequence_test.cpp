@@ -4,6 +4,7 @@
 #include "shell/ProgramStart.h"
 #include "shell/SingleInstance.h"
 
+#include "ScopedEnv.h"
 #include "TempInstall.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ TEST(StartSequence, SecondStartOfTheBuiltProgramEndsWithCodeZero)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", QDir::toNativeSeparators(runtime.path()));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SKOLITOR_HOME", runtime.path() + "home");
     second.setProcessEnvironment(env);
     second.start(program, {});
     ASSERT_TRUE(second.waitForStarted(10000));
@@ -93,8 +95,9 @@ TEST(StartSequence, ScreensAreMadeInTheProgramsOrderMainWindowFirst)
 // Without the skin pack the start says so and ends before any screen is left behind.
 TEST(StartSequence, MissingSkinPackEndsWithItsMessageAndNoScreens)
 {
-    TempInstall install;
+    TempInstall install, home;
     ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+    ScopedEnv homeVariable("SKOLITOR_HOME", home.path());
     QString seen;
     QTimer::singleShot(0, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {

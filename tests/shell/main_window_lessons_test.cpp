@@ -4,6 +4,7 @@
 // the same words; the records survive a log-out and the next login.
 #include "LessonDriver.h"
 #include "ShellTestSupport.h"
+#include "ScopedEnv.h"
 
 #include "core/Clock.h"
 #include "core/LessonLists.h"
@@ -413,10 +414,11 @@ TEST(MainWindowLessons, WholeProgramFirstLessonAndItsRepetitions)
     const QString pack = builtSkinPack();
     if (pack.isEmpty())
         GTEST_SKIP() << "the skin pack has not been built";
-    TempInstall install;
+    TempInstall install, home;
     ASSERT_TRUE(install.copyFixture("shell/app", QString()));
     ASSERT_TRUE(install.copyFixture("main_window_lessons/db/angl", "db/angl"));
     ASSERT_TRUE(QFile::copy(pack, install.path() + "resource.dll"));
+    ScopedEnv homeVariable("SKOLITOR_HOME", home.path());
     usePasswordHashMinimumCostForTests(true);
     core::UserMessages *previous = core::setMessages(nullptr);
     const auto recordingCheck = wordbase::RecordingPathForCheck;
@@ -539,7 +541,7 @@ TEST(MainWindowLessons, WholeProgramFirstLessonAndItsRepetitions)
     RecordedMessages messages;
     core::setMessages(&messages);
     wordbase::RecordingPathForCheck = nullptr; // the recordings were reported above
-    ASSERT_TRUE(session::LoadUserData("angl", install.path() + "1/"));
+    ASSERT_TRUE(session::LoadUserData("angl", home.path() + "1/"));
     for (int item : learnt) {
         const repetitions::TRepetitionRec &r = repetitions::Repetitions[item];
         EXPECT_EQ(r.Code, wordbase::ItemCode[item]);

@@ -503,6 +503,29 @@ def cmd_check(a):
     return 0
 
 
+class Progress:
+    """One line that tells what is being made and how far it is: rewritten in place on a
+    terminal, a new line every tenth of the way otherwise (build logs)."""
+
+    def __init__(self, what, total):
+        self.what, self.total, self.done, self.shown = what, total, 0, -1
+        self.tty = sys.stdout.isatty()
+        self.show()
+
+    def show(self):
+        percent = self.done * 100 // self.total
+        if self.tty:
+            end = "\n" if self.done == self.total else ""
+            print(f"\r{self.what}: {self.done}/{self.total} ({percent}%)", end=end, flush=True)
+        elif percent // 10 != self.shown:
+            self.shown = percent // 10
+            print(f"{self.what}: {self.done}/{self.total} ({percent}%)", flush=True)
+
+    def step(self):
+        self.done += 1
+        self.show()
+
+
 def synthesise(job):
     target, text, voice = job
     os.makedirs(os.path.dirname(target), exist_ok=True)
@@ -543,9 +566,11 @@ def cmd_recordings(a):
                 jobs.append((target, text, voice))
         manifests.append((manifest_path, new))
     if jobs:
-        print(f"coursegen: synthesising {len(jobs)} recordings", flush=True)
+        progress = Progress("Recordings of the sample courses", len(jobs))
         with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-            list(pool.map(synthesise, jobs))
+            for done in concurrent.futures.as_completed([pool.submit(synthesise, j) for j in jobs]):
+                done.result()  # a failed synthesis fails the build
+                progress.step()
     for path, entries in manifests:
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path + ".tmp", "w", encoding="utf-8") as f:
