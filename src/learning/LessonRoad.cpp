@@ -90,6 +90,16 @@ bool LeaveProgramFromLesson(QDialog *window)
     return true;
 }
 
+void RunLessonPlan()
+{
+    CreateLessonRoadWindows();
+    if (!RoadHooks.runExercise)
+        RoadHooks.runExercise = RunExerciseWindow;
+    Form8->Wypeln_Tab_Cw();
+    Form8->ExerciseWasRun = false;
+    Form8->exec();
+}
+
 void OpenMaterialChoice()
 {
     CreateLessonRoadWindows();

@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
+#include "learning/ExerciseChoice.h"
 #include "learning/LessonRoad.h"
 #include "platform/FilePath.h"
 #include "shell/BaseLogo.h"
@@ -238,7 +239,11 @@ void TForm1::btn_cwiczeniaClick()
     OpenMaterialChoice();
 }
 
-void TForm1::K_cwiczeniaClick() {}
+void TForm1::K_cwiczeniaClick()
+{
+    OpenExerciseChoice();
+}
+
 void TForm1::k_gry_Click() {}
 void TForm1::PaintBox5Click() {}
 void TForm1::k_nowe_slowko_Click() {}

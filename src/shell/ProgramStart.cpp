@@ -6,6 +6,7 @@
 #include "learning/AnswerDialog.h"
 #include "learning/CommentDialog.h"
 #include "learning/EditItemDialog.h"
+#include "learning/ExerciseChoice.h"
 #include "learning/ExamplesBrowser.h"
 #include "learning/Form4.h"
 #include "learning/ItemRecording.h"
@@ -104,6 +105,7 @@ std::vector<Screen> &screens()
         screen("frmLogowanie", frmLogowanie),
         screen("frmWyborMaterialu", frmWyborMaterialu),
         screen("frmPowtorki", frmPowtorki),
+        screen("frmWyborCwiczenia", frmWyborCwiczenia),
         screen("Form33", Form33),
         screen("Form36", Form36),
         screen("frmProgress", frmProgress),
