@@ -32,9 +32,9 @@ void DrawRowBackground(QPainter &p, const QRect &rect, bool hover, bool groupHea
 
 namespace {
 
-void badge(QPainter &p, int x, int y, const QColor &colour, const QString &letter)
+void badge(QPainter &p, int x, int y, int size, const QColor &colour, const QString &letter)
 {
-    const QRectF r(x + 0.5, y + 0.5, 19, 19);
+    const QRectF r(x + 0.5, y + 0.5, size - 1, size - 1);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, colour.lighter(135));
     g.setColorAt(1, colour);
@@ -42,26 +42,39 @@ void badge(QPainter &p, int x, int y, const QColor &colour, const QString &lette
     p.setPen(colour.darker(140));
     p.drawRoundedRect(r, 4, 4);
     p.setPen(Qt::white);
-    p.setFont(SkinFont(QStringLiteral("Tahoma"), 8, true));
+    p.setFont(SkinFont(QStringLiteral("Tahoma"), size >= 18 ? 8 : 7, true));
     p.drawText(r, Qt::AlignCenter, letter);
 }
 
 } // namespace
 
-void DrawTypeIcon(QPainter &p, int x, int y, int typeCode)
+void DrawTypeIcon(QPainter &p, int x, int y, int typeCode, int size)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     if (typeCode == 42)
-        badge(p, x, y, QColor(0x2a, 0x9d, 0x8f), QStringLiteral("T"));            // img_tab
+        badge(p, x, y, size, QColor(0x2a, 0x9d, 0x8f), QStringLiteral("T"));            // img_tab
     else if (typeCode >= 60 && typeCode <= 63)
-        badge(p, x, y, QColor(0xe7, 0x6f, 0x51), QStringLiteral("P"));            // img_pre
+        badge(p, x, y, size, QColor(0xe7, 0x6f, 0x51), QStringLiteral("P"));            // img_pre
     else if (typeCode == 99)
-        badge(p, x, y, QColor(0x8e, 0x5a, 0xb5), QStringLiteral("U"));            // img_ust
+        badge(p, x, y, size, QColor(0x8e, 0x5a, 0xb5), QStringLiteral("U"));            // img_ust
     else if (typeCode == 100)
-        badge(p, x, y, QColor(0xd4, 0x8c, 0x1c), QStringLiteral("D"));            // cw_definicje
+        badge(p, x, y, size, QColor(0xd4, 0x8c, 0x1c), QStringLiteral("D"));            // cw_definicje
     else
-        badge(p, x, y, QColor(0x2f, 0x6f, 0xb0), QStringLiteral("Ć"));            // img_typcw1
+        badge(p, x, y, size, QColor(0x2f, 0x6f, 0xb0), QStringLiteral("Ć"));            // img_typcw1
+    p.restore();
+}
+
+void DrawCategoryIcon(QPainter &p, int x, int y, QChar category, int size)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (category == u'0')
+        badge(p, x, y, size, QColor(0x3a, 0x86, 0xc8), QStringLiteral("S"));
+    else if (category == u'1')
+        badge(p, x, y, size, QColor(0x5b, 0x9a, 0x3c), QStringLiteral("Z"));
+    else if (category == u'2')
+        badge(p, x, y, size, QColor(0xc0, 0x5a, 0x8a), QStringLiteral("W"));
     p.restore();
 }
 
@@ -117,6 +130,26 @@ void DrawScoreBar(QPainter &p, int x, int y, int score)
         g.setColorAt(0, QColor(0x7c, 0xd3, 0x8f));
         g.setColorAt(1, QColor(0x2e, 0x9e, 0x52));
         p.fillRect(QRect(x + 2, y + 1, w, 8), g);
+    }
+    p.restore();
+}
+
+} // namespace exchoice
+
+namespace exchoice {
+
+void DrawPercentBar(QPainter &p, const QRect &rect, int percent)
+{
+    p.save();
+    p.fillRect(rect, QColor(0xe3, 0xea, 0xf1));
+    p.setPen(QColor(0x9d, 0xb1, 0xc5));
+    p.drawRect(rect.adjusted(0, 0, -1, -1));
+    const int w = (rect.width() - 4) * std::clamp(percent, 0, 100) / 100;
+    if (w > 0) {
+        QLinearGradient g(0, rect.top() + 1, 0, rect.bottom() - 1);
+        g.setColorAt(0, QColor(0x7c, 0xb8, 0xe8));
+        g.setColorAt(1, QColor(0x2f, 0x6f, 0xb0));
+        p.fillRect(QRect(rect.left() + 2, rect.top() + 2, w, rect.height() - 4), g);
     }
     p.restore();
 }

@@ -5,6 +5,7 @@
 #include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"
 #include "learning/RepetitionsOfTheDay.h"
+#include "learning/SectionsChooser.h"
 #include "learning/TimedIntro.h"
 
 LessonRoadHooks RoadHooks;
@@ -58,6 +59,11 @@ void RunExerciseWindow()
         h.showHelp = RoadHooks.showHelp;
     if (!h.minimise && RoadHooks.minimise)
         h.minimise = RoadHooks.minimise;
+    if (!h.refreshSections)
+        h.refreshSections = [] {
+            if (WyborZdanForm && WyborZdanForm->isVisible())
+                WyborZdanForm->FormActivate();
+        };
     if (!h.planClosing)
         h.planClosing = [] {
             if (Form8 && Form8->isVisible())

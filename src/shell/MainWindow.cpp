@@ -4,7 +4,7 @@
 #include "core/Paths.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
-#include "learning/ExerciseChoice.h"
+#include "learning/SectionsChooser.h"
 #include "learning/LessonRoad.h"
 #include "platform/FilePath.h"
 #include "shell/BaseLogo.h"
@@ -241,7 +241,7 @@ void TForm1::btn_cwiczeniaClick()
 
 void TForm1::K_cwiczeniaClick()
 {
-    OpenExerciseChoice();
+    OpenAdditionalExercises(ch1->Checked());
 }
 
 void TForm1::k_gry_Click() {}

@@ -18,6 +18,7 @@
 #include "learning/PopupsWindows.h"
 #include "learning/PronunciationPopup.h"
 #include "learning/RepetitionsOfTheDay.h"
+#include "learning/SectionsChooser.h"
 #include "learning/StatisticsDialog.h"
 #include "learning/TimedIntro.h"
 #include "shell/Backdrop.h"
@@ -99,6 +100,7 @@ std::vector<Screen> &screens()
         screen("Form28", Form28),
         screen("Form29", Form29),
         screen("Form30", Form30),
+        screen("WyborZdanForm", WyborZdanForm),
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
         screen("Form18", Form18),
