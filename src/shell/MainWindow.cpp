@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
+#include "learning/SavedSelectionWindow.h"
 #include "learning/SectionsChooser.h"
 #include "learning/LessonRoad.h"
 #include "platform/FilePath.h"
@@ -179,11 +180,7 @@ void TForm1::FormActivate()
 {
     if (!isVisible())
         return;
-    if (!WordListOffered) {
-        WordListOffered = true;
-        // GAP: the saved word selection (<UserDir><BaseId>lexa.txt) is offered here once its
-        // window has landed.
-    }
+    OfferSavedSelection(WordListOffered);
     if (!settings::HintF1Shown) {
         shell::ShowInfo(QStringLiteral("Wybierając klawisz F1 wywołasz pomoc do programu."));
         settings::HintF1Shown = true;

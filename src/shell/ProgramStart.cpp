@@ -18,6 +18,7 @@
 #include "learning/PopupsWindows.h"
 #include "learning/PronunciationPopup.h"
 #include "learning/RepetitionsOfTheDay.h"
+#include "learning/SavedSelectionWindow.h"
 #include "learning/SectionsChooser.h"
 #include "learning/StatisticsDialog.h"
 #include "learning/TimedIntro.h"
@@ -96,6 +97,7 @@ std::vector<Screen> &screens()
         screen("Form22", Form22),
         screen("Form24", Form24),
         screen("Form25", Form25),
+        screen("Form26", Form26),
         screen("Form27", Form27),
         screen("Form28", Form28),
         screen("Form29", Form29),
