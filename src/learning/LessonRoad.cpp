@@ -1,5 +1,6 @@
 #include "learning/LessonRoad.h"
 
+#include "controls/KvDialogWindow.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonSummaryWindow.h"
@@ -96,11 +97,12 @@ bool LeaveProgramFromLesson(QDialog *window)
     return true;
 }
 
-void RunLessonPlan()
+void RunLessonPlan(const QString &caption)
 {
     CreateLessonRoadWindows();
     if (!RoadHooks.runExercise)
         RoadHooks.runExercise = RunExerciseWindow;
+    Form8->KvDialogWindow1->setCaption(caption);
     Form8->Wypeln_Tab_Cw();
     Form8->ExerciseWasRun = false;
     Form8->exec();

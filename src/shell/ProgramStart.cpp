@@ -11,6 +11,7 @@
 #include "learning/Form4.h"
 #include "learning/ItemRecording.h"
 #include "learning/KindsDialog.h"
+#include "learning/LearningSetup.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonSummaryWindow.h"
@@ -92,6 +93,7 @@ std::vector<Screen> &screens()
         screen("Form6", Form6),
         screen("Form7", Form7),
         screen("Form8", Form8),
+        screen("Form11", Form11),
         screen("Form16", Form16),
         screen("Form38", Form38),
         screen("Form22", Form22),
