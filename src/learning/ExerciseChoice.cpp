@@ -12,7 +12,7 @@
 #include "core/Results.h"
 #include "core/UserMessages.h"
 #include "learning/ExerciseIcons.h"
-#include "learning/ExerciseLauncher.h"
+#include "learning/ExerciseStart.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
 #include "learning/RoadControls.h"
@@ -244,20 +244,11 @@ void TfrmWyborCwiczenia::RunExercise(int row)
     if (!node || node->NodeKind != exchoice::TDrzewoNode::Exercise)
         return;
     m_launched = node;
-    const exchoice::LaunchResult result = exchoice::LaunchExercise(
+    const exchoice::LaunchResult result = exchoice::StartExercise(
         {node->Name, node->Title, node->TypeCode, node->Level}, exchoice::Chooser::ExerciseList);
-    switch (result) {
-    case exchoice::LaunchResult::SelectionForBrowser:
-        // The browser takes the loaded items.
-        if (Form8 && Form8->isVisible())
-            Form8->reject();
+    if (result == exchoice::LaunchResult::SelectionForBrowser) {
         reject();
         return;
-    case exchoice::LaunchResult::LessonReady:
-        RunLessonPlan();
-        break;
-    default:
-        break;
     }
     FormActivate();
 }

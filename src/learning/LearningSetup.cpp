@@ -15,6 +15,7 @@
 #include "core/UserSettings.h"
 #include "learning/CoreLessonStore.h"
 #include "learning/ExerciseTable.h"
+#include "learning/LearningSettingsPanel.h"
 #include "learning/LessonPlan.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
@@ -41,15 +42,6 @@ TAALabel *makeLabel(QWidget *parent, const QRect &r, int points, bool bold, cons
     return l;
 }
 
-QComboBox *makeCombo(QWidget *parent, const QRect &r, const QStringList &rows = {})
-{
-    auto *box = new QComboBox(parent);
-    box->setGeometry(r);
-    box->setFont(SkinFont(QStringLiteral("Verdana"), 9));
-    box->addItems(rows);
-    return box;
-}
-
 TKvGroupFrame *makeFrame(QWidget *parent, const QString &caption, const QRect &r)
 {
     auto *f = new TKvGroupFrame(parent);
@@ -74,7 +66,7 @@ TForm11::TForm11(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
 
     makeLabel(this, QRect(60, 70, 440, 30), 16, true, QStringLiteral("Nauka"));
     L_dzial = makeLabel(this, QRect(60, 120, 440, 20), 10, true, QStringLiteral("Dział:  wszystkie"));
-    CB_Gr_Tem = makeCombo(this, QRect(60, 144, 420, 26));
+    CB_Gr_Tem = road::MakeComboBox(this, QRect(60, 144, 420, 26));
     CB_Gr_Tem->setMaxVisibleItems(20);
     L_Nauka = makeLabel(this, QRect(60, 184, 440, 80), 10, false);
     L_Tryb_nauki = makeLabel(this, QRect(60, 270, 440, 20), 10, true);
@@ -91,28 +83,22 @@ TForm11::TForm11(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
     Label1 = makeLabel(Panel_P, QRect(16, 40, 390, 20), 10, true);
     L_Ile = makeLabel(Panel_P, QRect(16, 66, 390, 20), 10, false);
     L_Ile_teraz = makeLabel(Panel_P, QRect(16, 96, 390, 20), 10, false, dayrep::CountLabelText());
-    CB_Ile_teraz = makeCombo(Panel_P, QRect(140, 94, 70, 24));
+    CB_Ile_teraz = road::MakeComboBox(Panel_P, QRect(140, 94, 70, 24));
     B_OK = road::MakeButton(Panel_P, QStringLiteral("Rozpocznij"), QRect(16, 146, 140, 32));
     K_statystyka = road::MakeButton(Panel_P, QStringLiteral("Statystyka"), QRect(166, 146, 140, 32));
 
-    Panel1 = makeFrame(this, QStringLiteral(" Ustawienia nauki"), QRect(560, 330, 420, 300));
-    makeLabel(Panel1, QRect(16, 40, 140, 20), 9, false, QStringLiteral("Tryb nauki:"));
-    CB_tryb_nauki = makeCombo(Panel1, QRect(160, 38, 240, 24));
-    CB_Czy_Zdania = road::MakeCheckBox(Panel1, QStringLiteral("Dołączaj ćw. na zdaniach - przykłady użycia słówek"),
-                                       QRect(16, 70, 390, 20));
-    makeLabel(Panel1, QRect(16, 102, 140, 20), 9, false, QStringLiteral("Poziom:"));
-    CB_Poziom = makeCombo(Panel1, QRect(160, 100, 240, 24), {"dowolny", "1", "2", "3", "4"});
-    makeLabel(Panel1, QRect(16, 132, 140, 20), 9, false, QStringLiteral("Rodzaj:"));
-    CB_Rodzaj = makeCombo(Panel1, QRect(160, 130, 240, 24),
-                          {"dowolny", "rzeczownik", "przymiotnik", "czasownik", "inne", "zdania", "przysłówek"});
-    makeLabel(Panel1, QRect(16, 162, 140, 20), 9, false, QStringLiteral("Jednostka:"));
-    CB_Jakie_Cw = makeCombo(Panel1, QRect(160, 160, 240, 24), {"dowolny", "słówko", "zdanie", "tryb QA"});
-    makeLabel(Panel1, QRect(16, 192, 140, 20), 9, false, QStringLiteral("Ilość jednostek:"));
-    CB_Ile_nauka = makeCombo(Panel1, QRect(160, 190, 80, 24));
+    road::LearningSettingsBoxes boxes = road::MakeLearningSettingsBoxes(this, QRect(560, 330, 420, 300));
+    Panel1 = boxes.frame;
+    CB_tryb_nauki = boxes.mode;
+    CB_Czy_Zdania = boxes.sentences;
+    CB_Poziom = boxes.level;
+    CB_Rodzaj = boxes.partOfSpeech;
+    CB_Jakie_Cw = boxes.kind;
+    CB_Ile_nauka = road::AddSettingsRow(boxes, QStringLiteral("Ilość jednostek:"), {}, 80);
     for (int row = 0; row <= 8; ++row)
         CB_Ile_nauka->addItem(QString::number(setup::UnitsOfRow(row)));
-    k_Zatwierdz = road::MakeButton(Panel1, QStringLiteral("Zatwierdź"), QRect(160, 250, 115, 32));
-    K_zamknij_ustaw = road::MakeButton(Panel1, QStringLiteral("Zamknij"), QRect(285, 250, 115, 32));
+    k_Zatwierdz = road::MakeButton(Panel1, QStringLiteral("Zatwierdź"), QRect(170, boxes.nextRowY + 4, 115, 32));
+    K_zamknij_ustaw = road::MakeButton(Panel1, QStringLiteral("Zamknij"), QRect(290, boxes.nextRowY + 4, 115, 32));
     Panel1->hide();
 
     KvResButton6 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(1024 - 330, 9, 100, 32));

@@ -16,8 +16,9 @@
 #include "core/WordBase.h"
 #include "learning/ExerciseChoice.h"
 #include "learning/ExerciseIcons.h"
-#include "learning/ExerciseLauncher.h"
+#include "learning/ExerciseStart.h"
 #include "learning/LessonPlanWindow.h"
+#include "learning/LearningSettingsPanel.h"
 #include "learning/LessonRoad.h"
 #include "learning/MaterialChoiceLogic.h"
 #include "learning/RoadControls.h"
@@ -44,15 +45,6 @@ const QColor Ink(0x1c, 0x2b, 0x39);
 TAALabel *makeLabel(QWidget *parent, const QRect &r, int points, bool bold, const QString &caption = QString())
 {
     return road::MakeLabel(parent, r, SkinFont(QStringLiteral("Verdana"), points, bold), caption);
-}
-
-QComboBox *makeCombo(QWidget *parent, const QRect &r, const QStringList &rows)
-{
-    auto *box = new QComboBox(parent);
-    box->setGeometry(r);
-    box->setFont(SkinFont(QStringLiteral("Verdana"), 9));
-    box->addItems(rows);
-    return box;
 }
 
 } // namespace
@@ -185,31 +177,19 @@ TWyborZdanForm::TWyborZdanForm(QWidget *parent) : QDialog(parent, Qt::Window | Q
     K_Nauka = road::MakeButton(this, QStringLiteral("Nauka"), QRect(PackagesX + 10, ListsY + 130, 140, 32));
     K_ustaw = road::MakeButton(this, QStringLiteral("Ustawienia"), QRect(PackagesX + 160, ListsY + 130, 140, 32));
 
-    Panel1 = new TKvGroupFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameType(TKvGroupFrame::ftFrame_Blue);
-    Panel1->setCaption(QStringLiteral(" Ustawienia nauki"));
-    Panel1->setShowCaption(true);
-    Panel1->setGeometry(PackagesX, ListsY + 180, PackagesW, 300);
-    makeLabel(Panel1, QRect(16, 40, 150, 20), 9, false, QStringLiteral("Tryb nauki:"));
-    CB_tryb_nauki = makeCombo(Panel1, QRect(170, 38, 270, 24), {});
-    CB_Czy_Zdania = road::MakeCheckBox(Panel1, QStringLiteral("Dołączaj ćw. na zdaniach - przykłady użycia słówek"),
-                                       QRect(16, 70, 430, 20));
-    makeLabel(Panel1, QRect(16, 100, 150, 20), 9, false, QStringLiteral("Poziom:"));
-    CB_Poziom = makeCombo(Panel1, QRect(170, 98, 270, 24), {"dowolny", "1", "2", "3", "4"});
-    makeLabel(Panel1, QRect(16, 130, 150, 20), 9, false, QStringLiteral("Rodzaj:"));
-    CB_Rodzaj = makeCombo(Panel1, QRect(170, 128, 270, 24),
-                          {"dowolny", "rzeczownik", "przymiotnik", "czasownik", "inne", "zdania", "przysłówek"});
-    makeLabel(Panel1, QRect(16, 160, 150, 20), 9, false, QStringLiteral("Jednostka:"));
-    CB_Jakie_Cw = makeCombo(Panel1, QRect(170, 158, 270, 24), {"dowolny", "słówko", "zdanie", "tryb QA"});
-    makeLabel(Panel1, QRect(16, 190, 150, 20), 9, false, QStringLiteral("Uczone:"));
-    CB_Uczone = makeCombo(Panel1, QRect(170, 188, 270, 24), {"dowolne", "nowe", "uczone"});
-    makeLabel(Panel1, QRect(16, 220, 150, 20), 9, false, QStringLiteral("Teraz uczę się:"));
-    CB_Ile_teraz = makeCombo(Panel1, QRect(170, 218, 100, 24), {});
+    road::LearningSettingsBoxes boxes = road::MakeLearningSettingsBoxes(this, QRect(PackagesX, ListsY + 180, PackagesW, 300));
+    Panel1 = boxes.frame;
+    CB_tryb_nauki = boxes.mode;
+    CB_Czy_Zdania = boxes.sentences;
+    CB_Poziom = boxes.level;
+    CB_Rodzaj = boxes.partOfSpeech;
+    CB_Jakie_Cw = boxes.kind;
+    CB_Uczone = road::AddSettingsRow(boxes, QStringLiteral("Uczone:"), {"dowolne", "nowe", "uczone"});
+    CB_Ile_teraz = road::AddSettingsRow(boxes, QStringLiteral("Teraz uczę się:"), {}, 100);
     for (int n = 10; n <= 50; n += 5)
         CB_Ile_teraz->addItem(QString::number(n));
-    k_Zatwierdz = road::MakeButton(Panel1, QStringLiteral("Zatwierdź"), QRect(170, 256, 130, 32));
-    K_zamknij_ustaw = road::MakeButton(Panel1, QStringLiteral("Zamknij"), QRect(310, 256, 130, 32));
+    k_Zatwierdz = road::MakeButton(Panel1, QStringLiteral("Zatwierdź"), QRect(170, boxes.nextRowY + 4, 130, 32));
+    K_zamknij_ustaw = road::MakeButton(Panel1, QStringLiteral("Zamknij"), QRect(310, boxes.nextRowY + 4, 130, 32));
 
     B_OK = road::MakeButton(this, QStringLiteral("Rozpocznij"), QRect(700, 716, 140, 32));
     B_Zamknij = road::MakeButton(this, QStringLiteral("Zamknij"), QRect(850, 716, 140, 32));
@@ -515,21 +495,10 @@ void TWyborZdanForm::pb_paczkiDblClick()
         return;
     const results::TCwInfo rec = results::cw_info[m_packages[row].record];
     const exchoice::LaunchResult result =
-        exchoice::LaunchExercise({rec.Name, rec.Title, rec.Kind, rec.Level}, exchoice::Chooser::Sections);
-    switch (result) {
-    case exchoice::LaunchResult::BrowserRefused:
+        exchoice::StartExercise({rec.Name, rec.Title, rec.Kind, rec.Level}, exchoice::Chooser::Sections);
+    if (result == exchoice::LaunchResult::BrowserRefused || result == exchoice::LaunchResult::SelectionForBrowser) {
         close();
         return;
-    case exchoice::LaunchResult::SelectionForBrowser:
-        if (Form8 && Form8->isVisible())
-            Form8->reject();
-        close();
-        return;
-    case exchoice::LaunchResult::LessonReady:
-        RunLessonPlan();
-        break;
-    default:
-        break;
     }
     FormActivate();
 }
