@@ -206,6 +206,12 @@ void TfrmWyborCwiczenia::drawRow(QPainter &p, const exchoice::TDrzewoNode &n, in
 void TfrmWyborCwiczenia::ListaPaint(QPainter &p)
 {
     p.fillRect(Lista->rect(), QColor(255, 255, 255, 150));
+    if (m_rows.isEmpty()) {
+        p.setFont(SkinFont(QStringLiteral("Tahoma"), 10));
+        p.setPen(bgr(0x8C8C8B));
+        p.drawText(Lista->rect(), Qt::AlignCenter, QStringLiteral("Nie ma jeszcze żadnych ćwiczeń."));
+        return;
+    }
     // Only the rows on screen are drawn, however long the list.
     for (int row = 1; row <= VisibleRowCount; ++row) {
         const exchoice::TDrzewoNode *node = visibleNode(row);
