@@ -312,8 +312,6 @@ void TfrmWyborCwiczenia::done(int result)
 
 void OpenExerciseChoice()
 {
-    CreateLessonRoadWindows();
-    if (!frmWyborCwiczenia)
-        frmWyborCwiczenia = new TfrmWyborCwiczenia();
-    frmWyborCwiczenia->exec();
+    if (frmWyborCwiczenia)
+        frmWyborCwiczenia->exec();
 }

@@ -92,6 +92,6 @@ private:
 
 extern TfrmWyborCwiczenia *frmWyborCwiczenia;
 
-// "Ćwiczenia dodatkowe" of the main window: the exercise list, made when missing, shown
-// modally.
+// "Ćwiczenia dodatkowe" of the main window: the exercise list (made by the creation list)
+// shown modally.
 void OpenExerciseChoice();

@@ -306,7 +306,7 @@ void TForm11::K_wynikiClick()
 {
     ChooserMode = 2;
     if (!WyborZdanForm)
-        WyborZdanForm = new TWyborZdanForm();
+        return;
     WyborZdanForm->show();
     WyborZdanForm->raise();
 }

@@ -145,8 +145,6 @@ void OfferSavedSelection(bool &offered)
     const QString file = savedselection::WordListPath();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
-    CreateLessonRoadWindows();
-    if (!Form26)
-        Form26 = new TForm26();
-    Form26->exec();
+    if (Form26)
+        Form26->exec();
 }

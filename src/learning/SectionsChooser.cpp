@@ -661,9 +661,8 @@ void OpenAdditionalExercises(bool sectionsChooser)
         OpenExerciseChoice();
         return;
     }
-    CreateLessonRoadWindows();
     if (!WyborZdanForm)
-        WyborZdanForm = new TWyborZdanForm();
+        return;
     WyborZdanForm->show();
     WyborZdanForm->raise();
     WyborZdanForm->activateWindow();

@@ -28,6 +28,7 @@ protected:
 
 TEST_F(ExerciseList, AClickRunsTheOwnExercisesLessonAndTheRowShowsItsResult)
 {
+    frmWyborCwiczenia = new TfrmWyborCwiczenia();
     saveOwnExercise(QStringLiteral("Moje zwierzęta"), QStringLiteral("201_1"), {1, 2, 3, 4});
     // A bonus table in the second section, which no window can start yet.
     results::cw_info[++results::CwInfoCount].Name = QStringLiteral("tab_jedzenie.tab");

@@ -64,6 +64,7 @@ protected:
     {
         ChooserFixture::SetUp();
         Form11 = new TForm11();
+        WyborZdanForm = new TWyborZdanForm();
     }
     void TearDown() override
     {
@@ -166,7 +167,7 @@ TEST_F(LearningSetup, SettingsPanelFilterAndResults)
     EXPECT_EQ(Form11->L_Tryb_nauki->Caption(), "Tryb: paczki");
 
     QTest::mouseClick(Form11->K_wyniki, Qt::LeftButton);
-    ASSERT_TRUE(WyborZdanForm && WyborZdanForm->isVisible());
+    ASSERT_TRUE(WyborZdanForm->isVisible());
     EXPECT_EQ(ChooserMode, 2);
     WyborZdanForm->close();
     QTest::keyClick(Form11, Qt::Key_F1);

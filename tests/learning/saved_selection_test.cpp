@@ -72,6 +72,7 @@ TEST_F(SavedSelection, LoadingSkipsTheHeaderRepeatsUnknownCodesAndStopsAt300)
 
 TEST_F(SavedSelection, WordsRemovedTheLessonRunsAndTheFileGoesUnlessKept)
 {
+    Form26 = new TForm26();
     writeList(wordList({1001, 1002, 1003, 1004}));
     bool offered = false;
     bool seen = false;

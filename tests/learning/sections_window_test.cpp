@@ -34,8 +34,9 @@ TEST_F(SectionsChooser, PackagesStartByDoubleClickAndOwnOnesCanBeDeleted)
 {
     saveOwnExercise(QStringLiteral("Moje słówka"), QStringLiteral("201_1"), {1, 2, 3});
     results::SaveProfile(paths::BaseId);
+    WyborZdanForm = new TWyborZdanForm();
     OpenAdditionalExercises(true);
-    ASSERT_TRUE(WyborZdanForm && WyborZdanForm->isVisible());
+    ASSERT_TRUE(WyborZdanForm->isVisible());
     EXPECT_FALSE(WyborZdanForm->isModal());
     EXPECT_EQ(WyborZdanForm->sectionRows().size(), 2);
     EXPECT_EQ(WyborZdanForm->pb_paczki->width(), 300);
@@ -80,6 +81,7 @@ TEST_F(SectionsChooser, KeysMoveTheSelectionAndEnterStartsTheBonusThroughItsHook
     r.Kind = 99;
     r.ShortText = QStringLiteral("2");
     results::SaveProfile(paths::BaseId);
+    WyborZdanForm = new TWyborZdanForm();
     OpenAdditionalExercises(true);
     QTest::keyClick(WyborZdanForm, Qt::Key_Down);
     QTest::keyClick(WyborZdanForm, Qt::Key_Down);
@@ -99,7 +101,6 @@ TEST_F(SectionsChooser, LearningPanelDrawsALessonOfTheSection)
     ChooserMode = 5;
     settings::OptLearningMode = 0;
     settings::OptUnitsNow = 0;
-    CreateLessonRoadWindows();
     WyborZdanForm = new TWyborZdanForm();
     WyborZdanForm->show();
     EXPECT_FALSE(WyborZdanForm->btnWyniki_powtorek->isVisible());

@@ -81,6 +81,8 @@ TEST(AdditionalExercises, SampleCourseSavedSelectionOnceThenAnOwnExerciseFromThe
     core::seedRandom(3);
     core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
     f.createWindows();
+    frmWyborCwiczenia = new TfrmWyborCwiczenia();
+    Form26 = new TForm26();
     Form22->show();
     frmLogowanie->show();
     {
