@@ -256,7 +256,16 @@ void TfrmWyborCwiczenia::RunExercise(int row)
         reject();
         return;
     }
-    FormActivate();
+    // A bonus window may still be open: its row is refreshed when the list is active again.
+    if (result != exchoice::LaunchResult::BonusStarted)
+        FormActivate();
+}
+
+void TfrmWyborCwiczenia::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
 }
 
 void TfrmWyborCwiczenia::FormActivate()

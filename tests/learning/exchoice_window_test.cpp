@@ -36,7 +36,8 @@ TEST_F(ExerciseList, AClickRunsTheOwnExercisesLessonAndTheRowShowsItsResult)
     results::cw_info[results::CwInfoCount].Kind = 42;
     results::cw_info[results::CwInfoCount].ShortText = QStringLiteral("2");
 
-    bool clicked = false, back = false;
+    bool clicked = false, back = false, bonusBefore = true;
+    int bonusAfter = -1;
     const exchoice::TDrzewoNode *after = nullptr;
     drive([] { OpenExerciseChoice(); },
           [&](QWidget *w) {
@@ -52,8 +53,19 @@ TEST_F(ExerciseList, AClickRunsTheOwnExercisesLessonAndTheRowShowsItsResult)
                       back = true;
                       after = frmWyborCwiczenia->rows()[1];
                       choosertest::grabTo(frmWyborCwiczenia, QStringLiteral("exercise_list_after"));
-                      // The bonus table: the learner is told, nothing hangs.
+                      // The bonus table without its window: the learner is told, nothing hangs.
                       QTest::mouseClick(frmWyborCwiczenia->Lista, Qt::LeftButton, {}, QPoint(100, rowY(4)));
+                      // With its window (which stays open beside the list), the row shows the
+                      // result once the list is active again.
+                      exchoice::LaunchHooks.runTable = [](const QString &name) {
+                          results::RecordExerciseResult(75, name, 42, 0, 1);
+                      };
+                      QTest::mouseClick(frmWyborCwiczenia->Lista, Qt::LeftButton, {}, QPoint(100, rowY(4)));
+                      bonusBefore = frmWyborCwiczenia->rows()[3]->Done;
+                      // The table's window closes; the list comes back on top.
+                      QApplication::setActiveWindow(nullptr);
+                      QApplication::setActiveWindow(frmWyborCwiczenia);
+                      bonusAfter = frmWyborCwiczenia->rows()[3]->Score;
                       QTest::mouseClick(frmWyborCwiczenia->KvResButton1, Qt::LeftButton);
                   }
                   return;
@@ -72,6 +84,8 @@ TEST_F(ExerciseList, AClickRunsTheOwnExercisesLessonAndTheRowShowsItsResult)
     EXPECT_TRUE(QFileInfo::exists(paths::UserDir + "kurs"));
     ASSERT_EQ(messages.sink.infos.size(), 1);
     EXPECT_TRUE(messages.sink.infos[0].startsWith("Nie można odnaleźć pliku: \""));
+    EXPECT_FALSE(bonusBefore);
+    EXPECT_EQ(bonusAfter, 75);
 }
 
 TEST_F(ExerciseList, ScrollsLongListsDeletesOwnExercisesAndKeepsTheRangeRight)
