@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "core/DatabaseParams.h"
 #include "core/OwnExercises.h"
+#include "core/Popups.h"
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/Results.h"
@@ -80,6 +81,7 @@ protected:
         dbparams::BasePluralExercises = false;
         dbparams::FontName = QStringLiteral("Arial");
         results::ClearCwInfo();
+        popups::ClearPopups();
 
         const QString pack = QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll");
         if (QFileInfo::exists(pack))
@@ -128,7 +130,8 @@ protected:
         results::LoadProfile(false);
     }
 
-    // The exercise window answered rightly, the plan run kind after kind and then left.
+    // The exercise window answered rightly, the plan run kind after kind and then left; every
+    // other window (summary, pop-ups) closed.
     bool actOnLesson(QWidget *w)
     {
         if (w == Form4)
@@ -137,7 +140,9 @@ protected:
             lessondriver::startOrLeavePlan(Form8);
             return true;
         }
-        if (w == Form31) {
+        // The summary, or a pop-up between items: read and closed. The tests handle their own
+        // chooser before they hand a window on.
+        if (w) {
             w->close();
             return true;
         }

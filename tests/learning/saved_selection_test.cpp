@@ -78,7 +78,9 @@ TEST_F(SavedSelection, WordsRemovedTheLessonRunsAndTheFileGoesUnlessKept)
     bool seen = false;
     drive([&] { OfferSavedSelection(offered); },
           [&](QWidget *w) {
-              if (w == Form26 && !seen) {
+              if (w == Form26) {
+                  if (seen)
+                      return;
                   seen = true;
                   ASSERT_EQ(Form26->ListBox1->count(), 4);
                   EXPECT_EQ(Form26->ListBox1->item(0)->text(), "dog");
