@@ -174,3 +174,42 @@ TEST_F(LearningSetup, SettingsPanelFilterAndResults)
     EXPECT_EQ(helpPages, QStringList{"jak.html"});
     Form11->close();
 }
+
+TEST_F(LearningSetup, ALessonLeftUnfinishedIsTakenUpAgainWithItsButton)
+{
+    settings::OptMaterialChoice = 2;
+    settings::OptLearningMode = 0;
+    int visits = 0;
+    bool planLeft = false;
+    QString stateBetween, stateAfter;
+    bool resumeVisible = false;
+    drive([] { Form11->exec(); },
+          [&](QWidget *w) {
+              if (w == Form11) {
+                  ++visits;
+                  if (visits == 1) {
+                      QTest::mouseClick(Form11->K_Losuj, Qt::LeftButton);
+                  } else if (planLeft && stateBetween.isEmpty()) {
+                      stateBetween = Form11->L_stan->Caption();
+                      resumeVisible = Form11->K_Nauka->isVisible();
+                      QTest::mouseClick(Form11->K_Nauka, Qt::LeftButton);
+                  } else if (!stateBetween.isEmpty()) {
+                      stateAfter = Form11->L_stan->Caption();
+                      QTest::mouseClick(Form11->KvResButton1, Qt::LeftButton);
+                  }
+                  return;
+              }
+              if (w == Form8 && !planLeft) {
+                  // The learner looks at the plan and leaves it at once.
+                  planLeft = true;
+                  QTest::keyClick(Form8, Qt::Key_Escape);
+                  return;
+              }
+              actOnLesson(w);
+          });
+    EXPECT_EQ(stateBetween, "Trwa nauka 3 jednostek.");
+    EXPECT_TRUE(resumeVisible);
+    EXPECT_GE(exercisesRun, 1);
+    EXPECT_EQ(stateAfter, "Koniec ćwiczeń. Wybierz nowe jednostki do nauki.");
+    EXPECT_FALSE(Form11->K_Nauka->isVisible());
+}
