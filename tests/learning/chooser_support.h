@@ -43,6 +43,35 @@ inline void grabTo(QWidget *w, const QString &name)
     w->grab().toImage().save(outputFolder() + name + QStringLiteral(".png"));
 }
 
+// The exercise window answered rightly, the plan run kind after kind and then left; every
+// other window (summary, pop-ups) closed. The tests handle their own chooser before they hand
+// a window on.
+inline bool actOnLesson(QWidget *w)
+{
+    if (w == Form4)
+        return lessondriver::answerExerciseWindow(Form4);
+    if (w == Form8) {
+        lessondriver::startOrLeavePlan(Form8);
+        return true;
+    }
+    if (w) {
+        w->close();
+        return true;
+    }
+    return false;
+}
+
+// A word list as the dictionary program leaves it: ten header lines, then one code a line.
+inline QByteArray wordList(const QList<int> &codes, int headerLines = 10)
+{
+    QByteArray text;
+    for (int i = 1; i <= headerLines; ++i)
+        text += "naglowek " + QByteArray::number(i) + "\r\n";
+    for (int code : codes)
+        text += QByteArray::number(code) + "\r\n";
+    return text;
+}
+
 class ChooserFixture : public ::testing::Test
 {
 protected:
@@ -128,25 +157,6 @@ protected:
         ASSERT_TRUE(results::SaveUserExercise(name, key, 1));
         results::UpdateUserCwInfo();
         results::LoadProfile(false);
-    }
-
-    // The exercise window answered rightly, the plan run kind after kind and then left; every
-    // other window (summary, pop-ups) closed.
-    bool actOnLesson(QWidget *w)
-    {
-        if (w == Form4)
-            return lessondriver::answerExerciseWindow(Form4);
-        if (w == Form8) {
-            lessondriver::startOrLeavePlan(Form8);
-            return true;
-        }
-        // The summary, or a pop-up between items: read and closed. The tests handle their own
-        // chooser before they hand a window on.
-        if (w) {
-            w->close();
-            return true;
-        }
-        return false;
     }
 
     TempInstall install;

@@ -6,6 +6,7 @@
 #include "learning/ExerciseChoice.h"
 #include "learning/ExerciseLauncher.h"
 
+using choosertest::actOnLesson;
 using lessondriver::drive;
 
 namespace {

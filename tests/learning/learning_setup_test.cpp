@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 
+using choosertest::actOnLesson;
 using lessondriver::drive;
 
 TEST(LearningSetupLogic, TextsAndTheLessonState)

@@ -9,19 +9,11 @@
 
 #include <QListWidget>
 
+using choosertest::actOnLesson;
+using choosertest::wordList;
 using lessondriver::drive;
 
 namespace {
-
-QByteArray wordList(const QList<int> &codes, int headerLines = 10)
-{
-    QByteArray text;
-    for (int i = 1; i <= headerLines; ++i)
-        text += "naglowek " + QByteArray::number(i) + "\r\n";
-    for (int code : codes)
-        text += QByteArray::number(code) + "\r\n";
-    return text;
-}
 
 class SavedSelection : public choosertest::ChooserFixture
 {

@@ -4,6 +4,7 @@
 // the list then shows the exercise done with today's date and its score.
 #include "LessonDriver.h"
 #include "ShellTestSupport.h"
+#include "chooser_support.h"
 
 #include "core/Clock.h"
 #include "core/LessonLists.h"
@@ -31,6 +32,8 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+using choosertest::actOnLesson;
+using choosertest::wordList;
 using lessondriver::drive;
 
 namespace {
@@ -41,31 +44,6 @@ void typeLogin(int line, const QString &password)
     QLineEdit *edit = frmLogowanie->PaintBox1->Edit1;
     edit->setText(password);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-QByteArray wordList(std::initializer_list<int> codes)
-{
-    QByteArray text;
-    for (int i = 1; i <= 10; ++i)
-        text += "#\r\n";
-    for (int code : codes)
-        text += QByteArray::number(code) + "\r\n";
-    return text;
-}
-
-bool actOnLesson(QWidget *w)
-{
-    if (w == Form4)
-        return lessondriver::answerExerciseWindow(Form4);
-    if (w == Form8) {
-        lessondriver::startOrLeavePlan(Form8);
-        return true;
-    }
-    if (w == Form31 || (w && w != frmWyborCwiczenia && w != Form26 && w != Form1)) {
-        w->close();
-        return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -104,7 +82,9 @@ TEST(AdditionalExercises, SampleCourseSavedSelectionOnceThenAnOwnExerciseFromThe
             QTest::qWait(200);
         },
         [&](QWidget *w) {
-            if (w == Form26 && !learnt) {
+            if (w == Form26) {
+                if (learnt)
+                    return;
                 learnt = true;
                 for (int i = 0; i < Form26->ListBox1->count(); ++i)
                     offered.append(Form26->ListBox1->item(i)->text());
