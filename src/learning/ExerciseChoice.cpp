@@ -85,8 +85,9 @@ TfrmWyborCwiczenia::TfrmWyborCwiczenia(QWidget *parent) : QDialog(parent, Qt::Wi
         const char *text;
         int x, w;
     };
-    for (const Heading &h : {Heading{" ZADANIE", 40, 260}, Heading{" POZIOM", 302, 100},
-                             Heading{" WYKONANO", 404, 130}, Heading{" OSTATNIO", 536, 90}})
+    // Over the title, the level icon, the done icon with the score, and the date.
+    for (const Heading &h : {Heading{" ZADANIE", 40, 260}, Heading{" POZIOM", 346, 58},
+                             Heading{" WYKONANO", 412, 122}, Heading{" OSTATNIO", 536, 90}})
         road::MakeLabel(this, QRect(ListX + h.x, ListY - 22, h.w, 18), headingFont, QString::fromUtf8(h.text));
 
     Lista = new TExerciseRows(this);
