@@ -141,3 +141,32 @@ TEST_F(ExerciseList, ScrollsLongListsDeletesOwnExercisesAndKeepsTheRangeRight)
     EXPECT_EQ(helpPages, QStringList{"cwiczenia.html"});
     frmWyborCwiczenia->close();
 }
+
+// The word-base browser opens the list for its own exercises: a click loads the exercise's
+// items for the browser and closes the list, with no lesson.
+TEST_F(ExerciseList, OwnExercisesModeHandsTheItemsToTheBrowser)
+{
+    saveOwnExercise(QStringLiteral("Moje"), QStringLiteral("201_1"), {2, 3});
+    results::TCwInfo &course = results::cw_info[++results::CwInfoCount];
+    course.Name = QStringLiteral("001_1_slowka");
+    course.Title = QStringLiteral("Kurs");
+    course.Kind = 80;
+    course.ShortText = QStringLiteral("01");
+    frmWyborCwiczenia = new TfrmWyborCwiczenia();
+    frmWyborCwiczenia->OwnExercisesOnly = true;
+    exchoice::WordBaseBrowserOpen = true;
+    int rows = -1;
+    QTimer::singleShot(0, [&] {
+        rows = int(frmWyborCwiczenia->rows().size());
+        QTest::mouseClick(frmWyborCwiczenia->Lista, Qt::LeftButton, {}, QPoint(100, rowY(2)));
+    });
+    frmWyborCwiczenia->exec();
+    exchoice::WordBaseBrowserOpen = false;
+    EXPECT_EQ(rows, 2);  // the section and the own exercise, not the course's package
+    EXPECT_FALSE(frmWyborCwiczenia->isVisible());
+    EXPECT_FALSE(frmWyborCwiczenia->OwnExercisesOnly);  // cleared when the list closes
+    EXPECT_EQ(exercisesRun, 0);
+    ASSERT_EQ(lessonlists::SessionCount, 2);
+    EXPECT_EQ(lessonlists::SessionItems[1], wordbase::ItemCode[2]);
+    EXPECT_EQ(results::CurrentExerciseTitle, "Moje");
+}
