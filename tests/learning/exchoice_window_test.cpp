@@ -46,6 +46,9 @@ TEST_F(ExerciseList, AClickRunsTheOwnExercisesLessonAndTheRowShowsItsResult)
                   if (!clicked) {
                       clicked = true;
                       ASSERT_EQ(frmWyborCwiczenia->rows().size(), 4);
+                      // Fewer rows than the screen holds: nothing to scroll.
+                      EXPECT_EQ(frmWyborCwiczenia->SB->Max(), 0);
+                      EXPECT_FALSE(frmWyborCwiczenia->SB->isVisible());
                       EXPECT_FALSE(frmWyborCwiczenia->rows()[1]->Done);
                       QTest::mouseMove(frmWyborCwiczenia->Lista, QPoint(100, rowY(2)));
                       choosertest::grabTo(frmWyborCwiczenia, QStringLiteral("exercise_list_before"));
