@@ -1,5 +1,7 @@
 #include "games/BonusForm.h"
 
+#include "learning/ExerciseLauncher.h"
+
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
 #include "core/Results.h"
@@ -11,6 +13,7 @@
 #include "games/DefinitionsWindow.h"
 #include "games/PresentationWindow.h"
 #include "games/TableExerciseWindow.h"
+#include "learning/ExerciseLauncher.h"
 #include "platform/FilePath.h"
 #include "sound/SoundErrors.h"
 
@@ -23,12 +26,20 @@ TBonusForm::TBonusForm(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("BonusForm"));
     MediaPlayer1 = new sound::TMciPlayer(this);
     MediaPlayer1->OnNotify = [this](sound::TMciPlayer *) { MediaPlayer1Notify(); };
+    exchoice::LaunchHooks.runPresentation = [this](const QString &entry) { RunPresentation(entry); };
+    exchoice::LaunchHooks.runTable = [this](const QString &entry) { RunTable(entry); };
+    exchoice::LaunchHooks.runArranging = [this](const QString &entry) { RunArranging(entry); };
+    exchoice::LaunchHooks.runDefinitions = [this](const QString &entry) { RunDefinitions(entry); };
 }
 
 TBonusForm::~TBonusForm()
 {
     if (BonusForm == this)
         BonusForm = nullptr;
+    exchoice::LaunchHooks.runPresentation = nullptr;
+    exchoice::LaunchHooks.runTable = nullptr;
+    exchoice::LaunchHooks.runArranging = nullptr;
+    exchoice::LaunchHooks.runDefinitions = nullptr;
 }
 
 QString TBonusForm::DecodeSpecialChars(const QString &Text) const
@@ -73,26 +84,6 @@ void TBonusForm::RunDefinitions(const QString &EntryName)
 {
     if (C_DefForm && C_DefForm->LoadDefinitions(EntryName))
         C_DefForm->show();
-}
-
-bool TBonusForm::StartBonusExercise(const QString &EntryName, int Kind)
-{
-    const bool known = Kind == bonus::KindTable || (Kind >= 60 && Kind <= 63) || Kind == bonus::KindArranging
-        || Kind == bonus::KindDefinitions;
-    if (!known)
-        return false;
-    results::CurrentExerciseKey = EntryName;
-    results::CurrentExerciseType = Kind;
-    results::CurrentExerciseLevel = 0;
-    if (Kind == bonus::KindTable)
-        RunTable(EntryName);
-    else if (Kind == bonus::KindArranging)
-        RunArranging(EntryName);
-    else if (Kind == bonus::KindDefinitions)
-        RunDefinitions(EntryName);
-    else
-        RunPresentation(EntryName);
-    return true;
 }
 
 bool TBonusForm::PlayBonusSound(const QString &Name)

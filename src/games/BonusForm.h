@@ -3,14 +3,13 @@
 // table at a learner's first login, starts each kind by its results-table entry, plays the
 // bonus sounds and reads a presentation's word list aloud.
 //
-// How a chooser starts a bonus exercise (the entry name is the results-table name, e.g.
-// "pre_dom.pre"; the kind byte is 42, 60..63, 99 or 100):
-//   BonusForm->StartBonusExercise(entryName, kind);       // sets the current exercise, runs it
-// or, having set results::CurrentExerciseKey / CurrentExerciseType itself:
-//   BonusForm->RunPresentation(entryName);   // 60..63
-//   BonusForm->RunTable(entryName);          // 42
-//   BonusForm->RunArranging(entryName);      // 99 from the sections chooser
-//   BonusForm->RunDefinitions(entryName);    // 100
+// The choosers start a bonus exercise through exchoice::LaunchExercise, which sets the
+// running exercise and calls the Run* of this form (the form puts itself behind the choosers'
+// launch hooks when it is made). The entry name is the results-table name, e.g. "pre_dom.pre":
+//   RunPresentation   60..63
+//   RunTable          42
+//   RunArranging      99 from the sections chooser
+//   RunDefinitions    100
 #include "sound/MciPlayer.h"
 
 #include <QColor>
@@ -34,10 +33,6 @@ public:
     void RunTable(const QString &EntryName);
     void RunArranging(const QString &EntryName);
     void RunDefinitions(const QString &EntryName);
-    // Sets CurrentExerciseKey, CurrentExerciseType (and level 0) and starts the window of the
-    // kind: 42 table, 60..63 presentation, 99 arranging, 100 definitions. False for another
-    // kind.
-    bool StartBonusExercise(const QString &EntryName, int Kind);
 
     // Plays "bonus\wav\<Name without its first character>.wav", else ".ogg"; "Nie ma pliku: "
     // when neither exists. False when nothing was played.

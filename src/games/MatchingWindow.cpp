@@ -11,6 +11,7 @@
 #include "core/Results.h"
 #include "games/ExerciseXml.h"
 #include "games/GameSound.h"
+#include "learning/ExerciseLauncher.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
@@ -172,12 +173,14 @@ TfrmLaczenie::TfrmLaczenie(QWidget *parent)
     resetScreen();
     if (RoadHooks.skin.Handle)
         ApplySkinModule(this, RoadHooks.skin);
+    exchoice::LaunchHooks.startMatching = [this](const QString &xmlPath) { StartExercise(xmlPath); };
 }
 
 TfrmLaczenie::~TfrmLaczenie()
 {
     if (frmLaczenie == this)
         frmLaczenie = nullptr;
+    exchoice::LaunchHooks.startMatching = nullptr;
 }
 
 void TfrmLaczenie::resetScreen()
@@ -434,22 +437,3 @@ void TfrmLaczenie::closeEvent(QCloseEvent *event)
     TGameScreen::closeEvent(event);
 }
 
-QString MatchingFileOfEntry(const QString &entryName)
-{
-    QString name = entryName.mid(4);
-    if (name.endsWith(QStringLiteral(".ust"), Qt::CaseInsensitive))
-        name = name.left(name.size() - 4) + QStringLiteral(".xml");
-    if (!platform::isConfinedName(name))
-        return {};
-    return platform::confinedPath(platform::joinFolder(paths::BaseDir, u"bonus\\ustaw\\"), name);
-}
-
-void StartMatchingExercise(const QString &entryName, const QString &key, int type)
-{
-    if (!frmLaczenie)
-        return;
-    results::CurrentExerciseKey = key;
-    results::CurrentExerciseType = type;
-    results::CurrentExerciseLevel = 0;
-    frmLaczenie->StartExercise(MatchingFileOfEntry(entryName));
-}

@@ -136,9 +136,3 @@ private:
 
 extern TfrmLaczenie *frmLaczenie;
 
-// The exercise file of an exercise-list entry ("ust_name.ust" -> <BaseDir>bonus\ustaw\name.xml);
-// empty when the name could leave the folder.
-QString MatchingFileOfEntry(const QString &entryName);
-// What the exercise list does for type 99: the running exercise becomes Key / Type (level 0)
-// and the matching exercise of the entry starts.
-void StartMatchingExercise(const QString &entryName, const QString &key, int type);

@@ -123,6 +123,7 @@ void TForm8::runKind(int kind)
     lessonlists::LessonKindIndex = kind;
     results::CurrentExerciseType = kind;
     if (lesson::SlotCount > 0) {
+        ExerciseWasRun = true;
         if (kind == IntroductionType) {
             if (Form33 || (Form33 = new TForm33()))
                 Form33->exec();

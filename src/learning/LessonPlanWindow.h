@@ -40,6 +40,8 @@ public:
     const lesson::PlanRows &rows() const { return m_state.rows; }
     // What the last closing did (tests).
     lesson::PlanClosing lastClosing() const { return m_lastClosing; }
+    // Set when an exercise kind was run from the plan; its starters clear it before showing it.
+    bool ExerciseWasRun = false;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,10 +1,12 @@
 #include "learning/LessonRoad.h"
 
+#include "controls/KvDialogWindow.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"
 #include "learning/RepetitionsOfTheDay.h"
+#include "learning/SectionsChooser.h"
 #include "learning/TimedIntro.h"
 
 LessonRoadHooks RoadHooks;
@@ -58,6 +60,11 @@ void RunExerciseWindow()
         h.showHelp = RoadHooks.showHelp;
     if (!h.minimise && RoadHooks.minimise)
         h.minimise = RoadHooks.minimise;
+    if (!h.refreshSections)
+        h.refreshSections = [] {
+            if (WyborZdanForm && WyborZdanForm->isVisible())
+                WyborZdanForm->FormActivate();
+        };
     if (!h.planClosing)
         h.planClosing = [] {
             if (Form8 && Form8->isVisible())
@@ -88,6 +95,17 @@ bool LeaveProgramFromLesson(QDialog *window)
     if (quit)
         quit();
     return true;
+}
+
+void RunLessonPlan(const QString &caption)
+{
+    CreateLessonRoadWindows();
+    if (!RoadHooks.runExercise)
+        RoadHooks.runExercise = RunExerciseWindow;
+    Form8->KvDialogWindow1->setCaption(caption);
+    Form8->Wypeln_Tab_Cw();
+    Form8->ExerciseWasRun = false;
+    Form8->exec();
 }
 
 void OpenMaterialChoice()

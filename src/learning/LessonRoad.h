@@ -15,6 +15,11 @@ void OpenMaterialChoice();
 // "Powtórki": FillRepetitionList, then the repetitions dialog shown modally.
 void OpenRepetitionsOfTheDay();
 
+// The end of every lesson starter: the exercise table of the lesson in LessonItems /
+// SessionCount built, the plan's exercise-was-run flag cleared and the plan shown modally
+// under `caption`.
+void RunLessonPlan(const QString &caption = QStringLiteral("Nauka słówek"));
+
 // The default of RoadHooks.runExercise: the program's exercise window (Form4), made when
 // missing, shown modally for the kind in LessonKindIndex; after it the plan's rows are rebuilt
 // by the plan itself.

@@ -147,7 +147,7 @@ PoolChoice BuildPool(int learningMode, bool sentences, const MaterialCounts &cou
     return p;
 }
 
-DrawResult DrawItems(const QList<int> &source, int requested, int learningMode)
+DrawResult DrawItems(const QList<int> &source, int requested, int learningMode, int ownRange)
 {
     DrawResult d;
     // The pool is capped before anything is drawn from it, so a range never reaches past it.
@@ -160,7 +160,7 @@ DrawResult DrawItems(const QList<int> &source, int requested, int learningMode)
                 d.items.append(item);
         return d;
     }
-    const int range = learningMode == 1 ? count : std::min(count, 3 * n);
+    const int range = ownRange > 0 ? std::min(count, ownRange) : learningMode == 1 ? count : std::min(count, 3 * n);
     for (int pick = 0; pick < n; ++pick) {
         bool taken = false;
         for (int attempt = 0; attempt < MaxDrawTries; ++attempt) {
@@ -188,7 +188,7 @@ QString NothingToLearnText()
     return QStringLiteral("Brak materiału do nauki!");
 }
 
-int DrawLesson(const QList<int> &pool, int requested, int learningMode)
+int DrawLesson(const QList<int> &pool, int requested, int learningMode, int range)
 {
     results::CurrentExerciseKey.clear();
     results::CurrentExerciseTitle.clear();
@@ -198,7 +198,7 @@ int DrawLesson(const QList<int> &pool, int requested, int learningMode)
     lessonlists::NewMaterialMode = true;
     lessonlists::LessonKindIndex = 0;
 
-    const DrawResult d = DrawItems(pool, requested, learningMode);
+    const DrawResult d = DrawItems(pool, requested, learningMode, range);
     for (int f = 0; f < d.failedPicks; ++f)
         core::messages().info(DrawProblemText());
     int count = 0;

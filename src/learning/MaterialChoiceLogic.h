@@ -74,7 +74,8 @@ struct DrawResult
     QList<int> items;      // item numbers in drawing order, at most 300
     int failedPicks = 0;
 };
-DrawResult DrawItems(const QList<int> &pool, int requested, int learningMode);
+// A `range` above 0 replaces the mode's own range (never beyond the pool).
+DrawResult DrawItems(const QList<int> &pool, int requested, int learningMode, int range = 0);
 
 // The message of a pick given up.
 QString DrawProblemText();
@@ -85,7 +86,7 @@ QString NothingToLearnText();
 // SessionItems / SessionCount (at most 300), new-material mode, in mode 2 OptProposeSentences,
 // each failed pick reported, and, when something was drawn, the connected sentences added
 // and the codes resolved into LessonItems. Returns the number of units drawn.
-int DrawLesson(const QList<int> &pool, int requested, int learningMode);
+int DrawLesson(const QList<int> &pool, int requested, int learningMode, int range = 0);
 
 // The count slider's position and the section row as stored in the settings, clamped.
 int ClampedUnitsPosition(int stored);

@@ -7,6 +7,8 @@
 #include "games/GamesLauncher.h"
 #include "learning/LessonRoad.h"
 #include "learning/ProgressScreen.h"
+#include "learning/SavedSelectionWindow.h"
+#include "learning/SectionsChooser.h"
 #include "platform/FilePath.h"
 #include "shell/BaseLogo.h"
 #include "shell/ExitBox.h"
@@ -180,11 +182,7 @@ void TForm1::FormActivate()
 {
     if (!isVisible())
         return;
-    if (!WordListOffered) {
-        WordListOffered = true;
-        // GAP: the saved word selection (<UserDir><BaseId>lexa.txt) is offered here once its
-        // window has landed.
-    }
+    OfferSavedSelection(WordListOffered);
     if (!settings::HintF1Shown) {
         shell::ShowInfo(QStringLiteral("Wybierając klawisz F1 wywołasz pomoc do programu."));
         settings::HintF1Shown = true;
@@ -240,11 +238,16 @@ void TForm1::btn_cwiczeniaClick()
     OpenMaterialChoice();
 }
 
-void TForm1::K_cwiczeniaClick() {}
+void TForm1::K_cwiczeniaClick()
+{
+    OpenAdditionalExercises(ch1->Checked());
+}
+
 void TForm1::k_gry_Click()
 {
     OpenGamesLauncher();
 }
+
 void TForm1::PaintBox5Click() {}
 void TForm1::k_nowe_slowko_Click() {}
 void TForm1::btn_wyniki_Click()

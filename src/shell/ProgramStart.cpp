@@ -16,10 +16,12 @@
 #include "learning/AnswerDialog.h"
 #include "learning/CommentDialog.h"
 #include "learning/EditItemDialog.h"
+#include "learning/ExerciseChoice.h"
 #include "learning/ExamplesBrowser.h"
 #include "learning/Form4.h"
 #include "learning/ItemRecording.h"
 #include "learning/KindsDialog.h"
+#include "learning/LearningSetup.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonSummaryWindow.h"
@@ -29,6 +31,8 @@
 #include "learning/PronunciationPopup.h"
 #include "learning/RepetitionCalendar.h"
 #include "learning/RepetitionsOfTheDay.h"
+#include "learning/SavedSelectionWindow.h"
+#include "learning/SectionsChooser.h"
 #include "learning/StatisticsDialog.h"
 #include "learning/TimedIntro.h"
 #include "shell/Backdrop.h"
@@ -104,16 +108,19 @@ std::vector<Screen> &screens()
         screen("Form6", Form6),
         screen("Form7", Form7),
         screen("Form8", Form8),
+        screen("Form11", Form11),
         screen("Form16", Form16),
         screen("Form38", Form38),
         screen("Form21", Form21),
         screen("Form22", Form22),
         screen("Form24", Form24),
         screen("Form25", Form25),
+        screen("Form26", Form26),
         screen("Form27", Form27),
         screen("Form28", Form28),
         screen("Form29", Form29),
         screen("Form30", Form30),
+        screen("WyborZdanForm", WyborZdanForm),
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
         screen("Form18", Form18),
@@ -125,6 +132,7 @@ std::vector<Screen> &screens()
         screen("frmWyborMaterialu", frmWyborMaterialu),
         screen("frmPowtorki", frmPowtorki),
         screen("frmPostepy", frmPostepy),
+        screen("frmWyborCwiczenia", frmWyborCwiczenia),
         screen("frmLaczenie", frmLaczenie),
         screen("Form35", Form35),
         screen("Form33", Form33),

@@ -9,6 +9,7 @@
 #include "core/UserMessages.h"
 #include "core/Utf16File.h"
 #include "core/AnsiTextFile.h"
+#include "learning/ExerciseLauncher.h"
 
 #include <QStringList>
 
@@ -86,3 +87,11 @@ inline QStringList presentationLines(const QString &picture = QStringLiteral("do
 }
 
 } // namespace bonustest
+
+// Starts a bonus entry as the choosers do (99 is the arranging exercise of the sections
+// chooser); true when a bonus window was handed the entry.
+inline bool StartBonusEntry(const QString &name, int kind)
+{
+    const exchoice::Chooser chooser = kind == 99 ? exchoice::Chooser::Sections : exchoice::Chooser::ExerciseList;
+    return exchoice::LaunchExercise({name, QString(), kind, 0}, chooser) == exchoice::LaunchResult::BonusStarted;
+}

@@ -78,7 +78,7 @@ TEST(BonusSampleCourses, EveryBonusExerciseOfEachCourseOpensAndATableResultShows
                                                : nullptr;
             if (!window)
                 continue;
-            ASSERT_TRUE(form.StartBonusExercise(r.Name, r.Kind));
+            ASSERT_TRUE(StartBonusEntry(r.Name, r.Kind));
             EXPECT_TRUE(window->isVisible()) << course << " " << r.Name.toStdString();
             window->grab().save(QStringLiteral(SKOLITOR_BINARY_DIR "/screenshots/games/sample_%1_%2.png").arg(id, r.Name));
             window->close();
@@ -91,7 +91,7 @@ TEST(BonusSampleCourses, EveryBonusExerciseOfEachCourseOpensAndATableResultShows
 
         // The learner solves a table; the exercise list reads its result.
         ASSERT_FALSE(firstTable.isEmpty());
-        form.StartBonusExercise(firstTable, 42);
+        StartBonusEntry(firstTable, 42);
         QList<int> used(table.board().columns() + 1, 0);
         for (int i = 0; i < table.chips().size(); ++i) {
             const int col = table.board().chip(i).RightCol;

@@ -125,7 +125,7 @@ TEST(TableExerciseWindow, ChipsDraggedIntoTheirColumnsScoreAndRecordUnderTheStar
     WindowsFixture f;
     TfrmTabelka window;
     frmTabelka = &window;
-    ASSERT_TRUE(f.form->StartBonusExercise("tab_owoce.tab", 42));
+    ASSERT_TRUE(StartBonusEntry("tab_owoce.tab", 42));
     ASSERT_TRUE(window.isVisible());
     ASSERT_EQ(window.chips().size(), 4);
     // Another window makes another exercise current meanwhile.
@@ -198,9 +198,9 @@ TEST(TableExerciseWindow, AMissingFileClearsTheBoardInsteadOfShowingIt)
     WindowsFixture f;
     TfrmTabelka window;
     frmTabelka = &window;
-    f.form->StartBonusExercise("tab_owoce.tab", 42);
+    StartBonusEntry("tab_owoce.tab", 42);
     ASSERT_EQ(window.chips().size(), 4);
-    f.form->StartBonusExercise("tab_brak.tab", 42);
+    StartBonusEntry("tab_brak.tab", 42);
     EXPECT_TRUE(window.chips().isEmpty());
     EXPECT_FALSE(window.isVisible());
     ASSERT_FALSE(f.messages.infos.isEmpty());
@@ -213,7 +213,7 @@ TEST(DefinitionsWindow, TilesDraggedOntoTheirDefinitionsScoreAndCorrect)
     WindowsFixture f;
     TC_DefForm window;
     C_DefForm = &window;
-    ASSERT_TRUE(f.form->StartBonusExercise("def_ludzie.def", 100));
+    ASSERT_TRUE(StartBonusEntry("def_ludzie.def", 100));
     results::CurrentExerciseKey = "0_inne";
     ASSERT_TRUE(window.isVisible());
     ASSERT_EQ(window.tiles().size(), 3);
@@ -257,7 +257,7 @@ TEST(ArrangingWindow, LinesDrawnBetweenDotsAreCheckedAgainstTheFile)
     WindowsFixture f;
     TUstawianieForm window;
     UstawianieForm = &window;
-    f.form->StartBonusExercise("ust_zwroty.ust", 99);
+    StartBonusEntry("ust_zwroty.ust", 99);
     ASSERT_TRUE(window.isVisible());
     TArrangingArea *area = window.PaintBox1;
     const bonus::ArrangingBoard &b = window.board();
@@ -296,7 +296,7 @@ TEST(PresentationWindow, MatchingTypingAndRecognitionScoreUnderTheirModes)
     WindowsFixture f;
     TPrezentacje_Form window;
     Prezentacje_Form = &window;
-    f.form->StartBonusExercise("pre_dom.pre", 60);
+    StartBonusEntry("pre_dom.pre", 60);
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.attempt().mode(), bonus::ModePresentation);
     EXPECT_TRUE(window.wordTile(1)->isVisible());
@@ -382,10 +382,10 @@ TEST(PresentationWindow, LeavingAnUnfinishedAttemptRecordsItButTheShowModeNever)
     WindowsFixture f;
     TPrezentacje_Form window;
     Prezentacje_Form = &window;
-    f.form->StartBonusExercise("pre_dom.pre", 60);
+    StartBonusEntry("pre_dom.pre", 60);
     window.close();
     EXPECT_FALSE(f.result("pre_dom.pre", 60));
-    f.form->StartBonusExercise("pre_dom.pre", 60);
+    StartBonusEntry("pre_dom.pre", 60);
     window.ModeButtons[3]->onClick();
     QTest::keyClicks(window.Edit1, "x");
     QTest::keyClick(window.Edit1, Qt::Key_Return);
@@ -438,7 +438,7 @@ TEST(PresentationWindow, TypingOffersTheNationalLetterKeyboardOfTheBase)
     f.writeBonus("prezentacje", "dom.pre", bonustest::presentationLines());
     TPrezentacje_Form window;
     Prezentacje_Form = &window;
-    f.form->StartBonusExercise("pre_dom.pre", 60);
+    StartBonusEntry("pre_dom.pre", 60);
     ASSERT_TRUE(window.isVisible());
     EXPECT_FALSE(window.btnKlawiaturka->isVisible());
     window.ModeButtons[3]->onClick();

@@ -9,6 +9,7 @@
 #include "controls/KvResButton.h"
 #include "core/Results.h"
 #include "core/WordBase.h"
+#include "learning/ExerciseLauncher.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,12 @@
 using namespace gamestest;
 
 namespace {
+
+// What the exercise list does for a matching entry (type 99).
+void startMatchingEntry(const QString &name)
+{
+    exchoice::LaunchExercise({name, QString(), 99, 0}, exchoice::Chooser::ExerciseList);
+}
 
 // Runs the launcher modally and, inside it, `drive`; returns when it has closed.
 void runLauncher(const std::function<void()> &drive)
@@ -282,16 +289,15 @@ TEST_F(GamesWindows, RussianMemoryUntilThePoolRunsOut)
 TEST_F(GamesWindows, MatchingExerciseFromTheExerciseListEntry)
 {
     openCourse(QStringLiteral("angielski"));
-    StartMatchingExercise(QStringLiteral("ust_nie_ma.ust"), QStringLiteral("ust_nie_ma.ust"), 99);
+    startMatchingEntry(QStringLiteral("ust_nie_ma.ust"));
     EXPECT_FALSE(frmLaczenie->isVisible());
-    EXPECT_TRUE(MatchingFileOfEntry(QStringLiteral("ust_../../x.ust")).isEmpty());
 
     // The entry of the exercise list under which the result is kept.
     results::TCwInfo &entry = results::cw_info[++results::CwInfoCount];
     entry.Name = QStringLiteral("ust_zwroty.ust");
     entry.Title = QStringLiteral("Zwroty na co dzień");
     entry.Kind = 99;
-    StartMatchingExercise(QStringLiteral("ust_zwroty.ust"), QStringLiteral("ust_zwroty.ust"), 99);
+    startMatchingEntry(QStringLiteral("ust_zwroty.ust"));
     ASSERT_TRUE(frmLaczenie->isVisible());
     EXPECT_EQ(frmLaczenie->Polecenie->Caption(), u"Połącz zwrot angielski z jego polskim znaczeniem.");
     const int n = frmLaczenie->board.count();
@@ -360,14 +366,14 @@ TEST_F(GamesWindows, MatchingExerciseFromTheExerciseListEntry)
     QDialog list;
     bool onTop = false;
     QTimer::singleShot(0, [&] {
-        StartMatchingExercise(QStringLiteral("ust_zwroty.ust"), QStringLiteral("ust_zwroty.ust"), 99);
+        startMatchingEntry(QStringLiteral("ust_zwroty.ust"));
         onTop = QApplication::activeModalWidget() == frmLaczenie;
         click(frmLaczenie->btnWroc);
         list.reject();
     });
     list.exec();
     EXPECT_TRUE(onTop);
-    StartMatchingExercise(QStringLiteral("ust_zwroty.ust"), QStringLiteral("ust_zwroty.ust"), 99);
+    startMatchingEntry(QStringLiteral("ust_zwroty.ust"));
     EXPECT_EQ(frmLaczenie->windowModality(), Qt::NonModal);
 }
 
@@ -383,7 +389,7 @@ TEST_F(GamesWindows, MatchingExerciseOfABrokenFileShowsWhatWasRead)
         cut = int(bytes.indexOf("</para>", cut + 1));
     bytes = bytes.left(cut) + "</par></pary></body></cwiczenie>";
     ASSERT_TRUE(install.writeFile("db/rosyjski/bonus/ustaw/zepsute.xml", bytes));
-    StartMatchingExercise(QStringLiteral("ust_zepsute.ust"), QStringLiteral("ust_zepsute.ust"), 99);
+    startMatchingEntry(QStringLiteral("ust_zepsute.ust"));
     ASSERT_TRUE(frmLaczenie->isVisible());
     EXPECT_EQ(frmLaczenie->board.count(), 3);
     EXPECT_FALSE(frmLaczenie->Polecenie->Caption().isEmpty());
@@ -392,7 +398,7 @@ TEST_F(GamesWindows, MatchingExerciseOfABrokenFileShowsWhatWasRead)
     // A file without pairs shows its instruction; its check scores nothing and records nothing.
     ASSERT_TRUE(install.writeFile("db/rosyjski/bonus/ustaw/puste.xml",
                                   "<cwiczenie><config/><body><polecenie id=\"0\">Brak par</polecenie><pary/></body></cwiczenie>"));
-    StartMatchingExercise(QStringLiteral("ust_puste.ust"), QStringLiteral("ust_puste.ust"), 99);
+    startMatchingEntry(QStringLiteral("ust_puste.ust"));
     EXPECT_EQ(frmLaczenie->board.count(), 0);
     EXPECT_EQ(frmLaczenie->Polecenie->Caption(), u"Brak par");
     click(frmLaczenie->btn_Spr);
@@ -400,7 +406,7 @@ TEST_F(GamesWindows, MatchingExerciseOfABrokenFileShowsWhatWasRead)
     EXPECT_FALSE(frmLaczenie->btnPopraw->isVisible());
     frmLaczenie->grab();
 
-    StartMatchingExercise(QStringLiteral("ust_slowa.ust"), QStringLiteral("ust_slowa.ust"), 99);
+    startMatchingEntry(QStringLiteral("ust_slowa.ust"));
     const int n = frmLaczenie->board.count();
     ASSERT_GE(n, 4);
     for (int i = 0; i < n; ++i) {

@@ -1,0 +1,98 @@
+// The exercise choosers on a full-size base (27,000 units, 7,000 results): the exercise list's
+// tree, the sections' figures, the statistics, the packages of every section and a learning
+// panel, each as the learner waits for it when a chooser opens or a section is clicked.
+#include "core/Paths.h"
+#include "core/Results.h"
+#include "core/Session.h"
+#include "core/ThematicGroups.h"
+#include "core/WordBase.h"
+#include "learning/ExerciseTree.h"
+#include "learning/SectionsChooserLogic.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> g_folder;
+
+bool loginFullBase()
+{
+    g_folder = std::make_unique<QTemporaryDir>();
+    if (!g_folder->isValid())
+        return false;
+    const QString generator = QStringLiteral(SKOLITOR_BINARY_DIR "/tools/basegen/basegen");
+    QProcess process;
+    process.start(generator, {QStringLiteral("--out"), g_folder->path()});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "cannot run %s (build the basegen target first)\n", qPrintable(generator));
+        return false;
+    }
+    paths::ExeDir = g_folder->path() + QLatin1Char('/');
+    return session::LoadUserData(QStringLiteral("syn"), g_folder->path() + QStringLiteral("/1"));
+}
+
+void BM_ExerciseListTree(benchmark::State &state)
+{
+    exchoice::TDrzewo tree;
+    int rows = 0;
+    for (auto _ : state) {
+        exchoice::BuildExerciseTree(tree, false);
+        rows = int(exchoice::DisplayRows(tree).size());
+    }
+    state.counters["rows"] = rows;
+    state.counters["results"] = results::CwInfoCount;
+}
+
+void BM_SectionFigures(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sections::SectionStats(false, 30));
+    state.counters["groups"] = wordbase::GroupCount;
+}
+
+void BM_CountKnown(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sections::CountKnown(true, 30));
+    state.counters["units"] = wordbase::ItemCount;
+}
+
+void BM_PackagesOfEverySection(benchmark::State &state)
+{
+    for (auto _ : state)
+        for (int g = 1; g <= wordbase::GroupCount; ++g)
+            benchmark::DoNotOptimize(sections::PackagesOf(wordbase::GroupCodes[g]));
+}
+
+void BM_LearningPanelOfASection(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const sections::SectionMaterial m = sections::CountSectionMaterial(wordbase::GroupCodes[1]);
+        benchmark::DoNotOptimize(sections::FilterPool(m, 0));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ExerciseListTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountKnown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackagesOfEverySection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LearningPanelOfASection)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!loginFullBase())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

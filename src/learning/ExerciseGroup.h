@@ -1,0 +1,11 @@
+#pragma once
+// Which thematic group a results-table entry belongs to. Course entries carry the group as
+// two digits ("01"), bonus entries as the number their file gives ("1"): both forms match, in
+// both choosers.
+#include <QString>
+
+namespace exchoice {
+
+bool GroupFieldMatches(const QString &groupField, int groupCode);
+
+} // namespace exchoice
