@@ -111,7 +111,9 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     setFixedSize(W, H);
     setWindowTitle(QStringLiteral("Skolitor 6.0 - Vokabarium"));
     setFont(SkinFont(QStringLiteral("Tahoma"), 8));
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the focus only when told to (no answer field up): a click on a
+    // button or the background must leave the typing in the answer field.
+    setFocusPolicy(Qt::TabFocus);
     controls::installNationalLetterInput();
 
     Image_tlo = new QLabel(this);
@@ -309,6 +311,9 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
         btnExpand->hide();
         Grupa->show();
     });
+    // After each button's own handler: whatever it opened or hid, the learner types on.
+    for (TKvResButton *b : findChildren<TKvResButton *>())
+        connect(b, &TKvResButton::clicked, this, &TForm4::focusAnswerField);
 }
 
 TForm4::~TForm4()
@@ -532,17 +537,36 @@ void TForm4::refresh()
         Klawiaturka->raise();
     updateFeedback();
 
-    if (v.typedFieldShown) {
-        E_Wpisana->setFocus();
-    } else if (v.gapFieldsShown) {
-        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
-            if (!e->isHidden()) {
-                e->setFocus();
-                break;
-            }
+    if (QLineEdit *field = answerFieldWaiting()) {
+        if (!field->hasFocus())
+            field->setFocus();
     } else {
         setFocus();
     }
+}
+
+QLineEdit *TForm4::answerFieldWaiting() const
+{
+    if (!m_session || !isVisible() || endScreen() || m_session->answerGiven())
+        return nullptr;
+    if (m_view.typedFieldShown)
+        return E_Wpisana;
+    if (m_view.gapFieldsShown) {
+        // The gap the learner is in, else the first one.
+        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
+            if (e->hasFocus())
+                return e;
+        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
+            if (!e->isHidden())
+                return e;
+    }
+    return nullptr;
+}
+
+void TForm4::focusAnswerField()
+{
+    if (QLineEdit *field = answerFieldWaiting())
+        field->setFocus();
 }
 
 void TForm4::updateFeedback()
@@ -952,9 +976,8 @@ void TForm4::KlawiaturkaButtonClick(int symbolIndex)
     const QString symbols = Klawiaturka->Symbole();
     if (symbolIndex < 1 || symbolIndex > symbols.size())
         return;
-    if (QLineEdit *e = activeField()) {
+    if (QLineEdit *e = answerFieldWaiting()) {
         text::InsertAtCaret(QString(symbols.at(symbolIndex - 1)), e);
-        // The click on the key gave the focus to the window; the learner types on.
         e->setFocus();
     }
 }
@@ -970,21 +993,6 @@ void TForm4::btnKlawiaturkaClick()
         Klawiaturka->show();
         Klawiaturka->raise();
     }
-}
-
-QLineEdit *TForm4::activeField() const
-{
-    if (E_Wpisana->isVisibleTo(this))
-        return E_Wpisana;
-    if (DXRamka2->isVisibleTo(this)) {
-        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
-            if (e->hasFocus())
-                return e;
-        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
-            if (e->isVisibleTo(DXRamka2))
-                return e;
-    }
-    return nullptr;
 }
 
 void TForm4::playResource(const QString &name)

@@ -167,7 +167,9 @@ private:
     void takeBackground();
     void loadCorrection();
     void storeCorrection();
-    QLineEdit *activeField() const;
+    // The answer field the window is waiting in (null when no answer is awaited).
+    QLineEdit *answerFieldWaiting() const;
+    void focusAnswerField();
     exercise::KeyConditions keyConditions() const;
     void playSound(const QString &file, bool wait);
     lesson::ItemView currentItemView() const;

@@ -784,3 +784,80 @@ TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
     save(113);
     form->close();
 }
+
+// A click on any button that does not take the text leaves the typing in the answer field:
+// the keys typed next and Enter book the answer, whichever field the kind asks for.
+TEST_F(ExwinWindow, ToolButtonClicksLeaveTheTypingInTheAnswerField)
+{
+    messages.answer = false;  // the asking tools are answered "no": the item stays
+    form->hooks.editKinds = [](int) {};
+    form->hooks.editItem = [](int) {};
+    form->hooks.editComment = [](QString &) { return false; };
+    form->hooks.showExamples = [](const QList<int> &, int, bool) {};
+    form->hooks.minimise = [] {};
+    struct Click
+    {
+        const char *name;
+        std::function<void(TForm4 &)> run;
+    };
+    const std::vector<Click> clicks = {
+        {"Słuchaj", [](TForm4 &f) { QTest::mouseClick(f.TransparentButton1, Qt::LeftButton); }},
+        {"Klawiaturka", [](TForm4 &f) { QTest::mouseClick(f.btnKlawiaturka, Qt::LeftButton); }},
+        {"fold and unfold", [](TForm4 &f) {
+             QTest::mouseClick(f.btnCollapse, Qt::LeftButton);
+             QTest::mouseClick(f.btnExpand, Qt::LeftButton);
+         }},
+        {"Pomoc", [](TForm4 &f) { QTest::mouseClick(f.KvResButton6, Qt::LeftButton); }},
+        {"Do kosza (no)", [](TForm4 &f) { QTest::mouseClick(f.KDoKosza_GRUPA, Qt::LeftButton); }},
+        {"Umiem (no)", [](TForm4 &f) { QTest::mouseClick(f.Kumiem_GRUPA, Qt::LeftButton); }},
+        {"Komentarz", [](TForm4 &f) { QTest::mouseClick(f.kdodajkomentarz_GRUPA, Qt::LeftButton); }},
+        {"Rodzaje", [](TForm4 &f) { QTest::mouseClick(f.LParametry_GRUPA, Qt::LeftButton); }},
+        {"Edytuj", [](TForm4 &f) { QTest::mouseClick(f.KEdytuj_GRUPA, Qt::LeftButton); }},
+        {"Zmień na (no)", [](TForm4 &f) { QTest::mouseClick(f.KZmienna_GRUPA, Qt::LeftButton); }},
+        {"Zdania", [](TForm4 &f) { QTest::mouseClick(f.KZdania_GRUPA, Qt::LeftButton); }},
+        {"inne zdania", [](TForm4 &f) { QTest::mouseClick(f.inne_zdania, Qt::LeftButton); }},
+        {"Nagraj, Odtwórz", [](TForm4 &f) {
+             QTest::mousePress(f.K_nagraj, Qt::LeftButton);
+             QTest::mouseRelease(f.K_nagraj, Qt::LeftButton);
+             QTest::mouseClick(f.k_play_nagrane, Qt::LeftButton);
+         }},
+        {"minimise", [](TForm4 &f) { QTest::mouseClick(f.KvResButton8, Qt::LeftButton); }},
+        {"the window's background", [](TForm4 &f) { QTest::mouseClick(f.Image_tlo, Qt::LeftButton, {}, QPoint(5, 5)); }},
+    };
+    for (const int kind : {5, 6, 8, 12}) {
+        for (const Click &click : clicks) {
+            SCOPED_TRACE(std::string("kind ") + std::to_string(kind) + ", " + click.name);
+            CoreLessonStore store;
+            Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+            open(kind);
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            exercise::ExerciseSession *s = form->session();
+            const int item = s->currentItem();
+            click.run(*form);
+            ASSERT_EQ(s->currentItem(), item);
+            ASSERT_FALSE(s->answerGiven());
+            QWidget *typing = QApplication::focusWidget();
+            ASSERT_NE(typing, nullptr);
+            if (kind == 12) {
+                QLineEdit *fields[] = {nullptr, form->E_Wpis1, form->E_Wpis2, form->E_Wpis3};
+                for (int g = 1; g <= 3; ++g) {
+                    if (s->gaps().gapAnswers[g].isEmpty())
+                        continue;
+                    typeText(QApplication::focusWidget(), s->gaps().gapAnswers[g]);
+                    if (g < 3 && !s->gaps().gapAnswers[g + 1].isEmpty())
+                        fields[g + 1]->setFocus();
+                }
+            } else {
+                EXPECT_EQ(typing, form->E_Wpisana);
+                typeText(QApplication::focusWidget(), s->expectedAnswer());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(s->answerGiven());
+            EXPECT_EQ(s->correctCount(), 1);
+            EXPECT_EQ(s->wrongCount(), 0);
+            form->close();
+            QApplication::processEvents();
+        }
+    }
+}
