@@ -574,6 +574,7 @@ void TForm4::updateFeedback()
     const bool shown = m_view.feedbackShown && !endScreen();
     QString markup;
     bool example = false;
+    bool translatable = false;
     if (shown) {
         const lesson::ItemView it = currentItemView();
         markup = m_session->feedbackText();
@@ -586,8 +587,9 @@ void TForm4::updateFeedback()
             markup += QStringLiteral("<br><charset><b>") + text::SearchKey(wordbase::ItemText[s])
                       + QStringLiteral("</b><polski>");
             if (m_exampleTranslated)
-                markup += QStringLiteral("<br>") + text::SearchKey(wordbase::ItemMeaning[s]);
+                markup += QStringLiteral("<br>") + text::SearchKey(examples::SentenceTranslation(s));
             example = true;
+            translatable = !examples::SentenceTranslation(s).isEmpty();
         }
     }
     if (markup != L_przyklad_pb->markup())
@@ -595,7 +597,7 @@ void TForm4::updateFeedback()
     L_przyklad_pb->setVisible(shown && !markup.isEmpty());
     btn_up_->setVisible(L_przyklad_pb->isVisibleTo(this));
     btn_dn_->setVisible(L_przyklad_pb->isVisibleTo(this));
-    k_tlum->setVisible(example && !m_exampleTranslated);
+    k_tlum->setVisible(translatable && !m_exampleTranslated);
     k_graj->setVisible(example);
 }
 

@@ -861,3 +861,46 @@ TEST_F(ExwinWindow, ToolButtonClicksLeaveTheTypingInTheAnswerField)
         }
     }
 }
+
+// "po polsku" under the example translates the example sentence as a whole, whatever the unit
+// on screen is; the sentence's meaning holds only its gap word and never shows there.
+TEST_F(ExwinWindow, InPolishTranslatesTheExampleSentenceForEveryKindOfUnit)
+{
+    wordbase::ItemMeaning[fixture::NachHause] = QStringLiteral("do domu");
+    wordbase::ItemSentSynonyms[fixture::NachHause] = QStringLiteral("Poszedł do domu.");
+    struct Case
+    {
+        const char *name;
+        int item;
+        int kind;
+    };
+    const Case cases[] = {
+        {"gapped sentence", fixture::HabeHunger, 18},
+        {"sentence without gaps", fixture::GutenMorgen, 18},
+        {"word", fixture::Haus, 16},
+        {"question-answer", fixture::WieHeisst, 17},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wordbase::ConnectionCount = 1;
+        wordbase::ConnectionFrom[1] = wordbase::ItemCode[c.item];
+        wordbase::ConnectionTo[1] = wordbase::ItemCode[fixture::NachHause];
+        lessonlists::LessonItems[1] = c.item;
+        lessonlists::SessionCount = 1;
+        CoreLessonStore store;
+        Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+        ExerciseTable[1][c.kind].Remaining = 1;
+        open(c.kind);
+        ASSERT_EQ(form->session()->currentItem(), c.item);
+        QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+        ASSERT_TRUE(form->k_tlum->isVisible());
+        EXPECT_TRUE(form->L_przyklad_pb->plainText().endsWith(QStringLiteral("Er ist nach Hause gegangen.")));
+        QTest::mouseClick(form->k_tlum, Qt::LeftButton);
+        EXPECT_TRUE(form->L_przyklad_pb->plainText().endsWith(QStringLiteral("Er ist nach Hause gegangen.\nPoszedł do domu.")))
+            << form->L_przyklad_pb->plainText().toStdString();
+        EXPECT_FALSE(form->L_przyklad_pb->plainText().contains(QStringLiteral("\ndo domu")));
+        EXPECT_FALSE(form->k_tlum->isVisible());
+        form->close();
+        QApplication::processEvents();
+    }
+}
