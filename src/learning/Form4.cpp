@@ -381,6 +381,8 @@ void TForm4::FormShow()
         else
             ShowPopupWindow(c);
     };
+    // The panel's notes belong to the unit being left, whichever way it is left.
+    cb.leavingItem = [this](int) { storeCorrection(); };
     lesson::BindResultsTable(cb);
     m_session = std::make_unique<exercise::ExerciseSession>(m_store, m_options, m_popups, lesson::AnswersSincePopup,
                                                             std::move(cb));
@@ -408,7 +410,6 @@ void TForm4::FormShow()
     btnKlawiaturka->setEnabled(dbparams::ForeignLanguage >= 2 && dbparams::ForeignLanguage <= 5);
     controls::setForeignLanguageSource([] { return dbparams::ForeignLanguage; });
     Panel_Kor->setVisible(wordbase::CorrectionMode);
-    m_correctionItem = 0;
 
     m_session->Start(lesson::LessonKindIndex);
     takeBackground();
@@ -458,7 +459,6 @@ void TForm4::ShowItem()
     L_pokaz_id->setText(QStringLiteral("Id: ") + QString::number(it.code));
     L_grupa_tem->setText(wordbase::ItemCategoryText(m_session->currentItem(), 30));
     loadCorrection();
-    m_correctionItem = m_session->currentItem();
     updateTools();
 }
 
@@ -644,16 +644,13 @@ void TForm4::loadCorrection()
 {
     if (!wordbase::CorrectionMode)
         return;
-    const int i = m_session->currentItem();
-    if (i < 1 || i > wordbase::MaxItems)
-        return;
-    const auto &marks = wordbase::ItemCorrectionMarks[i];
-    CH_Kor_Tylko_zd->setChecked(marks[1]);
-    Ch_kor_dodac_zd->setChecked(marks[2]);
-    Ch_Kor_Wywalic->setChecked(marks[3]);
-    CH_Kor_Zmienic_gr->setChecked(marks[4]);
-    Edit_Kor->setText(wordbase::ItemCorrectionText[i]);
-    Edit_Kor_podp->setText(wordbase::ItemCorrectionHint[i]);
+    const lesson::CorrectionNotes n = lesson::LoadCorrectionNotes(m_session->currentItem());
+    CH_Kor_Tylko_zd->setChecked(n.marks[1]);
+    Ch_kor_dodac_zd->setChecked(n.marks[2]);
+    Ch_Kor_Wywalic->setChecked(n.marks[3]);
+    CH_Kor_Zmienic_gr->setChecked(n.marks[4]);
+    Edit_Kor->setText(n.text);
+    Edit_Kor_podp->setText(n.hint);
     m_correctionLoaded = true;
 }
 
@@ -661,18 +658,12 @@ void TForm4::storeCorrection()
 {
     if (!wordbase::CorrectionMode || !m_correctionLoaded || !m_session)
         return;
-    const int i = m_session->currentItem();
-    if (i < 1 || i > wordbase::MaxItems)
-        return;
-    const std::array<bool, 5> marks{false, CH_Kor_Tylko_zd->Checked(), Ch_kor_dodac_zd->Checked(),
-                                    Ch_Kor_Wywalic->Checked(), CH_Kor_Zmienic_gr->Checked()};
-    if (marks != wordbase::ItemCorrectionMarks[i] || Edit_Kor->text() != wordbase::ItemCorrectionText[i]
-        || Edit_Kor_podp->text() != wordbase::ItemCorrectionHint[i]) {
-        wordbase::ItemCorrectionMarks[i] = marks;
-        wordbase::ItemCorrectionText[i] = Edit_Kor->text();
-        wordbase::ItemCorrectionHint[i] = Edit_Kor_podp->text();
-        wordbase::ItemHasCorrection[i] = true;
-    }
+    lesson::CorrectionNotes n;
+    n.marks = {false, CH_Kor_Tylko_zd->Checked(), Ch_kor_dodac_zd->Checked(), Ch_Kor_Wywalic->Checked(),
+               CH_Kor_Zmienic_gr->Checked()};
+    n.text = Edit_Kor->text();
+    n.hint = Edit_Kor_podp->text();
+    lesson::StoreCorrectionNotes(m_session->currentItem(), n);
 }
 
 // ---- answers ------------------------------------------------------------------------------
@@ -708,7 +699,6 @@ void TForm4::B_OKClick()
         afterSessionStep();
         return;
     }
-    storeCorrection();
     m_session->Confirm();
     afterSessionStep();
 }
@@ -725,7 +715,6 @@ void TForm4::B_UmieszClick()
 {
     if (!m_session || endScreen())
         return;
-    storeCorrection();
     m_session->SelfAssessAnswer(true);
     afterSessionStep();
 }
@@ -734,7 +723,6 @@ void TForm4::B_Nie_umieszClick()
 {
     if (!m_session || endScreen())
         return;
-    storeCorrection();
     m_session->SelfAssessAnswer(false);
     afterSessionStep();
 }
@@ -764,7 +752,6 @@ void TForm4::KDoKosza_GRUPAClick()
         return;
     if (!core::messages().yesNo(exercise::ExerciseSession::TrashQuestion()))
         return;
-    storeCorrection();
     m_session->PutInTrash(todayDay());
     afterSessionStep();
 }
@@ -775,7 +762,6 @@ void TForm4::Kzapomnij_GRUPAClick()
         return;
     if (!core::messages().yesNo(exercise::ExerciseSession::ForgetQuestion()))
         return;
-    storeCorrection();
     m_session->ForgetItem();
     afterSessionStep();
 }
@@ -786,7 +772,6 @@ void TForm4::Kumiem_GRUPAClick()
         return;
     if (!core::messages().yesNo(exercise::ExerciseSession::KnownQuestion(m_options.knowIntervalDays)))
         return;
-    storeCorrection();
     m_session->DeclareKnown(todayDay());
     afterSessionStep();
 }

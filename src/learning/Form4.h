@@ -196,7 +196,6 @@ private:
     bool m_showId = true;
     bool m_correctionLoaded = false;
     bool m_keyboardWanted = false;  // "Klawiaturka" pressed: shown beside the answer field while one is up
-    int m_correctionItem = 0;
 };
 
 extern TForm4 *Form4;

@@ -12,6 +12,7 @@
 #include "controls/KvResButton.h"
 #include "controls/KvZeszytStatystyki.h"
 #include "controls/AALabel.h"
+#include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/UniLabel.h"
 #include "controls/SkinModule.h"
@@ -903,4 +904,47 @@ TEST_F(ExwinWindow, InPolishTranslatesTheExampleSentenceForEveryKindOfUnit)
         form->close();
         QApplication::processEvents();
     }
+}
+
+// Correction notes typed with "=" and "#" come back from the corrections file with their own
+// fields: the separator never reaches the file, so the marks and the hint stay where they were.
+TEST_F(ExwinWindow, CorrectionNotesWithSeparatorsSurviveTheFile)
+{
+    wordbase::CorrectionMode = true;
+    QDir().mkpath(paths::BaseDir);
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::LessonItems[2] = fixture::Katze;
+    lessonlists::SessionCount = 2;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(16);
+    const int first = form->session()->currentItem();
+    typeText(form->Edit_Kor, QStringLiteral("der = die # das"));
+    typeText(form->Edit_Kor_podp, QStringLiteral("a=b"));
+    QTest::mouseClick(form->Ch_Kor_Wywalic, Qt::LeftButton);
+    ASSERT_TRUE(form->Ch_Kor_Wywalic->Checked());
+    QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+    QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);  // next unit: the notes are stored
+    ASSERT_NE(form->session()->currentItem(), first);
+    form->close();
+    ASSERT_TRUE(QFileInfo::exists(paths::BaseDir + "korekta_dane.txt"));
+
+    wordbase::ClearCorrections();
+    wordbase::LoadCorrections();
+    EXPECT_EQ(wordbase::ItemCorrectionText[first], QStringLiteral("der # die # das"));
+    EXPECT_EQ(wordbase::ItemCorrectionHint[first], QStringLiteral("a#b"));
+    const std::array<bool, 5> marks{false, false, false, true, false};
+    EXPECT_EQ(wordbase::ItemCorrectionMarks[first], marks);
+
+    // Shown again with the unit, as stored.
+    lessonlists::LessonItems[1] = first;
+    lessonlists::SessionCount = 1;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(16);
+    EXPECT_EQ(form->Edit_Kor->text(), QStringLiteral("der # die # das"));
+    EXPECT_EQ(form->Edit_Kor_podp->text(), QStringLiteral("a#b"));
+    EXPECT_TRUE(form->Ch_Kor_Wywalic->Checked());
+    form->close();
+    wordbase::CorrectionMode = false;
+    wordbase::ClearCorrections();
 }
