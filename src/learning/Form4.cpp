@@ -7,6 +7,7 @@
 #include "ExamplesMarkup.h"
 #include "KindsDialog.h"
 #include "LessonPlanWindow.h"
+#include "LessonRoad.h"
 #include "PopupsWindows.h"
 
 #include "ExampleSentences.h"
@@ -1012,21 +1013,8 @@ void TForm4::K_KoniecClick()
 
 void TForm4::KvResButton7Click()
 {
-    if (!hooks.askExit || !hooks.askExit())
-        return;
-    // Leaving the program: the exercise's closing and the plan's closing run first, so the
-    // answers given are recorded and the repetitions updated.
-    close();
-    if (hooks.planClosing)
-        hooks.planClosing();
-    else if (Form8 && Form8->isVisible())
-        Form8->close();  // the plan's own closing: repetition update, summary, repetition file
-    else
-        exercise::RunPlanClosing(m_options, todayDay());
-    if (hooks.quitProgram)
-        hooks.quitProgram();
-    else
-        QCoreApplication::quit();
+    const std::function<void()> quit = hooks.quitProgram ? hooks.quitProgram : [] { QCoreApplication::quit(); };
+    LeaveProgramFromLesson(this, hooks.askExit, quit);
 }
 
 void TForm4::done(int result)

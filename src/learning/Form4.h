@@ -44,9 +44,6 @@ struct Form4Hooks
     std::function<void(const exercise::PopupChoice &choice)> showPopup;  // Form18 / Form16 / Form38
     std::function<void(const QString &page)> showHelp;                   // help viewer (Form28)
     std::function<bool()> askExit;                  // exit box (Form24): true for "Tak"
-    // The lesson plan's closing (by default Form8 is closed when it is up, else the repetition
-    // update and the repetition file of RunPlanClosing).
-    std::function<void()> planClosing;
     std::function<void()> quitProgram;              // ends the program after both closings
     std::function<void()> refreshPlan;              // TForm8.Ustaw_cw
     std::function<void()> refreshSections;          // sections chooser statistics

@@ -58,28 +58,13 @@ void RunExerciseWindow()
         h.showHelp = RoadHooks.showHelp;
     if (!h.minimise && RoadHooks.minimise)
         h.minimise = RoadHooks.minimise;
-    if (!h.planClosing)
-        h.planClosing = [] {
-            if (Form8 && Form8->isVisible())
-                Form8->reject();
-        };
     Form4->exec();
 }
 
-bool LeaveProgramFromLesson(QDialog *window)
+bool LeaveProgramFromLesson(QDialog *window, const std::function<bool()> &ask, const std::function<void()> &quit)
 {
-    std::function<bool()> ask;
-    std::function<void()> quit;
-    if (Form4 && Form4->hooks.askExit && Form4->hooks.quitProgram) {
-        ask = Form4->hooks.askExit;
-        quit = Form4->hooks.quitProgram;
-    }
-    if (ask) {
-        if (!ask())
-            return false;
-    } else if (!RoadHooks.askExit || !RoadHooks.askExit()) {
+    if (!ask || !ask())
         return false;
-    }
     // The lesson first: the window, then the plan with its repetition update and saving.
     if (window && window->isVisible())
         window->reject();
@@ -88,6 +73,13 @@ bool LeaveProgramFromLesson(QDialog *window)
     if (quit)
         quit();
     return true;
+}
+
+bool LeaveProgramFromLesson(QDialog *window)
+{
+    if (Form4 && Form4->hooks.askExit && Form4->hooks.quitProgram)
+        return LeaveProgramFromLesson(window, Form4->hooks.askExit, Form4->hooks.quitProgram);
+    return LeaveProgramFromLesson(window, RoadHooks.askExit, {});
 }
 
 void OpenMaterialChoice()

@@ -21,7 +21,6 @@
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
 #include "learning/CoreLessonStore.h"
-#include "learning/ExerciseClosing.h"
 #include "learning/RepetitionsOfTheDayLogic.h"
 #include "platform/TDateTime.h"
 #include "learning/ExerciseSession.h"
@@ -383,7 +382,8 @@ TEST_F(E2eExerciseWindow, AWordFailedInTheLessonComesBackTheNextDayTheOthersTwoD
     QApplication::processEvents();
 
     const double day0 = platform::toTDateTime(QDate(2026, 12, 12));
-    ASSERT_TRUE(exercise::RunPlanClosing(lesson::CurrentLessonOptions(), day0));
+    ASSERT_TRUE(lesson::CloseLessonPlan(store, lesson::CurrentLessonOptions(), day0, false, false).saveRepetitions);
+    ASSERT_TRUE(repetitions::SaveUserRepetitions());
     for (int k = 1; k <= n; ++k) {
         const int item = lessonlists::LessonItems[k];
         EXPECT_EQ(repetitions::Repetitions[item].RepetitionNo, 1);

@@ -33,7 +33,6 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/CoreLessonStore.h"
-#include "learning/ExerciseClosing.h"
 #include "learning/ExerciseTable.h"
 #include "learning/AnswerDialog.h"
 #include "learning/CommentDialog.h"
@@ -402,7 +401,8 @@ TEST_F(ExwinWindow, WholeLessonThroughTheWindowForEveryKind)
     EXPECT_EQ(recorded, kinds);
 
     // The plan's closing updates the records and writes the repetition file.
-    ASSERT_TRUE(exercise::RunPlanClosing(options, fixture::Today));
+    ASSERT_TRUE(CloseLessonPlan(store, options, fixture::Today, false, false).saveRepetitions);
+    ASSERT_TRUE(repetitions::SaveUserRepetitions());
     ASSERT_TRUE(QFileInfo::exists(install.path() + "user/kurs.p"));
     repetitions::ClearRepetitions();
     EXPECT_EQ(repetitions::LoadUserRepetitions(), 12);
@@ -553,29 +553,6 @@ TEST_F(ExwinWindow, OwnRecordingEndsOnceAndRefusesShortTakes)
     EXPECT_TRUE(form->K_nagraj->isEnabled());
     EXPECT_EQ(messages.infos.size(), 1);
     form->close();
-}
-
-TEST_F(ExwinWindow, LeavingTheProgramRunsBothClosingsFirst)
-{
-    CoreLessonStore store;
-    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
-    open(1);
-    answerRight(false);
-    confirm(false);
-    answerRight(true);
-    confirm(true);
-    bool quit = false;
-    form->hooks.askExit = [] { return true; };
-    form->hooks.quitProgram = [&quit] { quit = true; };
-    QTest::mouseClick(form->KvResButton7, Qt::LeftButton);
-    EXPECT_TRUE(quit);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->lastClose().recorded);
-    EXPECT_EQ(form->lastClose().itemsDone, 2);
-    // The results table and the updated repetitions are on disk.
-    EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs"));
-    repetitions::ClearRepetitions();
-    EXPECT_EQ(repetitions::LoadUserRepetitions(), 2);
 }
 
 TEST_F(ExwinWindow, CommentAndModeSwitchAreSavedAtClosing)
@@ -746,15 +723,24 @@ TEST_F(ExwinWindow, LeavingFromAnExerciseClosesTheOpenLessonPlanToo)
     open(2);
     answerRight(false);
     confirm(false);
+    answerRight(true);
+    confirm(true);
     bool quit = false;
     form->hooks.askExit = [] { return true; };
-    form->hooks.quitProgram = [&quit] { quit = true; };
+    form->hooks.quitProgram = [&quit, &plan] {
+        EXPECT_FALSE(plan->isVisible());  // both closings come before the program ends
+        quit = true;
+    };
     QTest::mouseClick(form->KvResButton7, Qt::LeftButton);
     EXPECT_TRUE(quit);
-    EXPECT_FALSE(plan->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->lastClose().recorded);
+    EXPECT_EQ(form->lastClose().itemsDone, 2);
+    // The results table and the updated repetitions are on disk.
+    EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs"));
     EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs.p"));
     repetitions::ClearRepetitions();
-    EXPECT_EQ(repetitions::LoadUserRepetitions(), 1);
+    EXPECT_EQ(repetitions::LoadUserRepetitions(), 2);
     Form8 = nullptr;
 }
 
