@@ -8,6 +8,7 @@
 #include "KindsDialog.h"
 #include "LessonPlanWindow.h"
 #include "LessonRoad.h"
+#include "LessonRoadHooks.h"
 #include "PopupsWindows.h"
 
 #include "ExampleSentences.h"
@@ -288,8 +289,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
         });
     connect(KvResButton4, &TKvResButton::clicked, this, &TForm4::K_KoniecClick);
     connect(KvResButton6, &TKvResButton::clicked, this, [this] {
-        if (hooks.showHelp)
-            hooks.showHelp(QStringLiteral("jak.html"));
+        ShowLearningHelp(QStringLiteral("jak.html"));
     });
     connect(KvResButton8, &TKvResButton::clicked, this, [this] {
         if (hooks.minimise)
@@ -1083,8 +1083,7 @@ bool TForm4::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     case WindowKey::Reveal: B_SprawdzClick(); break;
     case WindowKey::Accept: K_ZaakceptujClick(); break;
     case WindowKey::Help:
-        if (hooks.showHelp)
-            hooks.showHelp(QStringLiteral("jak.html"));
+        ShowLearningHelp(QStringLiteral("jak.html"));
         break;
     case WindowKey::ToggleCategory:
         m_showCategory = !m_showCategory;

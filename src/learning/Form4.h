@@ -42,7 +42,6 @@ struct Form4Hooks
     std::function<void(const QString &answer)> showAnswer;  // answer window (Form6)
     std::function<void(const QList<int> &examples, int item, bool others)> showExamples;  // InformacjaForm
     std::function<void(const exercise::PopupChoice &choice)> showPopup;  // Form18 / Form16 / Form38
-    std::function<void(const QString &page)> showHelp;                   // help viewer (Form28)
     std::function<bool()> askExit;                  // exit box (Form24): true for "Tak"
     std::function<void()> quitProgram;              // ends the program after both closings
     std::function<void()> refreshPlan;              // TForm8.Ustaw_cw

@@ -1,5 +1,7 @@
 #include "ItemDialogsFrame.h"
 
+#include "LessonRoadHooks.h"
+
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
@@ -11,25 +13,6 @@
 #include <QTimer>
 
 namespace itemdialogs {
-
-namespace {
-std::function<void(const QString &)> &helpHandler()
-{
-    static std::function<void(const QString &)> handler;
-    return handler;
-}
-} // namespace
-
-void SetHelpHandler(std::function<void(const QString &page)> handler)
-{
-    helpHandler() = std::move(handler);
-}
-
-void RequestHelp(const QString &page)
-{
-    if (helpHandler())
-        helpHandler()(page);
-}
 
 TKvResButton *MakeDialogButton(QWidget *parent, const QString &caption, int x, int y, int w)
 {
@@ -121,7 +104,7 @@ bool TExDialog::previewKey(QKeyEvent *event)
         return true;
     case Qt::Key_F1:
         if (!helpPage.isEmpty())
-            itemdialogs::RequestHelp(helpPage);
+            ShowLearningHelp(helpPage);
         return true;
     default:
         return false;

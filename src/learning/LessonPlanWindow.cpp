@@ -180,8 +180,7 @@ void TForm8::keyPressEvent(QKeyEvent *event)
             B_OkClick();
         return;
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.htm"));
+        ShowLearningHelp(QStringLiteral("jak.htm"));
         return;
     default:
         QDialog::keyPressEvent(event);

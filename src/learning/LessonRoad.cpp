@@ -9,6 +9,12 @@
 
 LessonRoadHooks RoadHooks;
 
+void ShowLearningHelp(const QString &page)
+{
+    if (RoadHooks.showHelp)
+        RoadHooks.showHelp(page);
+}
+
 namespace {
 
 template <typename T>
@@ -54,8 +60,6 @@ void RunExerciseWindow()
     }
     // What the exercise window asks of the windows around it, where nobody has wired it yet.
     Form4Hooks &h = Form4->hooks;
-    if (!h.showHelp && RoadHooks.showHelp)
-        h.showHelp = RoadHooks.showHelp;
     if (!h.minimise && RoadHooks.minimise)
         h.minimise = RoadHooks.minimise;
     Form4->exec();

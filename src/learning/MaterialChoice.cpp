@@ -126,8 +126,7 @@ TfrmWyborMaterialu::TfrmWyborMaterialu(QWidget *parent) : QDialog(parent, Qt::Wi
         connect(radio, &TKVCheckBox::clicked, this, [this] { CountFiltered(false); });
     connect(KvResButton7, &TKvResButton::clicked, this, &TfrmWyborMaterialu::KvResButton7Click);
     connect(KvResButton6, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.html#nowy_material"));
+        ShowLearningHelp(QStringLiteral("jak.html#nowy_material"));
     });
     connect(KvResButton3, &TKvResButton::clicked, this, [] {
         if (RoadHooks.minimise)
@@ -348,8 +347,7 @@ void TfrmWyborMaterialu::keyPressEvent(QKeyEvent *event)
         KvResButton7Click();
         return;
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.html#nowy_material"));
+        ShowLearningHelp(QStringLiteral("jak.html#nowy_material"));
         return;
     default:
         QDialog::keyPressEvent(event);

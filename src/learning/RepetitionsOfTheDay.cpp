@@ -148,8 +148,7 @@ void TfrmPowtorki::keyPressEvent(QKeyEvent *event)
         reject();
         return;
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.html#powtorki"));
+        ShowLearningHelp(QStringLiteral("jak.html#powtorki"));
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -241,8 +241,7 @@ void TForm33::HelpClick()
 {
     const bool wasRunning = Timer1->isActive();
     Timer1->stop();
-    if (RoadHooks.showHelp)
-        RoadHooks.showHelp(QStringLiteral("wprow.html"));
+    ShowLearningHelp(QStringLiteral("wprow.html"));
     if (wasRunning && isVisible())
         Timer1->start();
 }

@@ -20,6 +20,7 @@
 #include "learning/EditItemDialog.h"
 #include "learning/ExamplesBrowser.h"
 #include "learning/KindsDialog.h"
+#include "learning/LessonRoadHooks.h"
 #include "learning/PopupsWindows.h"
 #include "learning/PronunciationPopup.h"
 #include "learning/StatisticsDialog.h"
@@ -617,12 +618,13 @@ TEST_F(ExdlgWindows, PopupRotationOverTheBasePopupFiles)
 TEST_F(ExdlgWindows, F1OfTheKindsDialogOpensItsHelpPage)
 {
     QStringList pages;
-    itemdialogs::SetHelpHandler([&pages](const QString &page) { pages << page; });
+    const auto saved = RoadHooks.showHelp;
+    RoadHooks.showHelp = [&pages](const QString &page) { pages << page; };
     TForm30 *d = window(Form30);
     KindsDialogItem = 0;
     d->show();
     key(d->ListBox1, Qt::Key_F1);
     EXPECT_EQ(pages, QStringList{QStringLiteral("vokabarium.html")});
     d->reject();
-    itemdialogs::SetHelpHandler(nullptr);
+    RoadHooks.showHelp = saved;
 }

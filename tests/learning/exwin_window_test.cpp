@@ -39,6 +39,7 @@
 #include "learning/Form4.h"
 #include "learning/LessonPlan.h"
 #include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoadHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,13 @@ protected:
         form->hooks.showAnswer = [this](const QString &a) { shownAnswers.append(a); };
         form->hooks.refreshPlan = [this] { ++planRefreshes; };
         form->hooks.showPopup = [this](const exercise::PopupChoice &c) { popupsShown.append(c.popup); };
-        form->hooks.showHelp = [this](const QString &page) { helpPages.append(page); };
+        savedHelp = RoadHooks.showHelp;
+        RoadHooks.showHelp = [this](const QString &page) { helpPages.append(page); };
     }
 
     void TearDown() override
     {
+        RoadHooks.showHelp = savedHelp;
         form.reset();
         if (skin.Handle)
             FreeSkinModule(nullptr, skin);
@@ -268,6 +271,7 @@ protected:
     QStringList played;
     QStringList shownAnswers;
     QStringList helpPages;
+    std::function<void(const QString &)> savedHelp;
     bool gapsShot = false;
     QList<int> popupsShown;
     int starts = 0, stops = 0, takeLength = 900, planRefreshes = 0;
