@@ -330,7 +330,7 @@ lesson::ItemView TForm4::currentItemView() const
 
 bool TForm4::endScreen() const
 {
-    return m_session && (m_session->finished() || m_abandoned);
+    return m_session && m_session->finished();
 }
 
 int TForm4::mainTextPointSize() const
@@ -365,7 +365,6 @@ void TForm4::playSound(const QString &file, bool wait)
 void TForm4::FormShow()
 {
     m_running = true;
-    m_abandoned = false;
     m_lastClose = {};
     KvResButton4->setCaption(QStringLiteral("Przerwij ćwiczenie"));
     m_options = lesson::CurrentLessonOptions();
@@ -483,13 +482,6 @@ void TForm4::refresh()
         return;
     const lesson::ItemView it = currentItemView();
     m_view = exercise::DescribeScreen(*m_session, it, m_options.foreignLanguage);
-    if (m_abandoned) {
-        m_view = exercise::ScreenView{};
-        m_view.caption = QStringLiteral("Skolitor 6.0");
-        m_view.instructionShown = false;
-        m_view.okShown = true;
-        m_view.gaugeShown = true;
-    }
     const exercise::ScreenView &v = m_view;
     const bool end = endScreen();
     setWindowTitle(v.caption);
@@ -618,25 +610,11 @@ void TForm4::updateStatistics()
 
 void TForm4::updateTools()
 {
-    const lesson::ItemView it = currentItemView();
-    const lesson::RepetitionState r = m_store.record(m_session->currentItem());
-    Kzapomnij_GRUPA->setEnabled(r.repetitionNo > 0);
-    switch (it.type) {
-    case 1:
-        KZmienna_GRUPA->setCaption(QStringLiteral("Zmień na QA"));
-        KZmienna_GRUPA->setEnabled(true);
-        LParametry_GRUPA->setEnabled(true);
-        break;
-    case 3:
-        KZmienna_GRUPA->setCaption(QStringLiteral("Zmień na ..."));
-        KZmienna_GRUPA->setEnabled(true);
-        LParametry_GRUPA->setEnabled(false);
-        break;
-    default:
-        KZmienna_GRUPA->setEnabled(false);
-        LParametry_GRUPA->setEnabled(false);
-        break;
-    }
+    const exercise::ToolState t = m_session->tools();
+    Kzapomnij_GRUPA->setEnabled(t.forgetEnabled);
+    KZmienna_GRUPA->setCaption(t.switchCaption);
+    KZmienna_GRUPA->setEnabled(t.switchEnabled);
+    LParametry_GRUPA->setEnabled(t.kindsEnabled);
     k_play_nagrane->setVisible(m_take.usable());
     K_nagraj->setEnabled(true);
 }
@@ -991,13 +969,6 @@ void TForm4::playResource(const QString &name)
         sound::PlayWavAsync(skin::Sound(Statystyka->SkinHandle(), name));
 }
 
-void TForm4::endExerciseEarly()
-{
-    m_abandoned = true;
-    playResource(QStringLiteral("wynik"));
-    refresh();
-}
-
 void TForm4::K_KoniecClick()
 {
     if (!m_session)
@@ -1007,7 +978,8 @@ void TForm4::K_KoniecClick()
         return;
     }
     storeCorrection();
-    endExerciseEarly();
+    m_session->EndEarly();
+    refresh();
     KvResButton4->setCaption(QStringLiteral("Wróć"));
 }
 

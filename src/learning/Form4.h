@@ -172,7 +172,6 @@ private:
     void finishTake();
     void showAnswerWindow();
     void playResource(const QString &name);
-    void endExerciseEarly();
 
     lesson::CoreLessonStore m_store;
     lesson::LessonOptions m_options;
@@ -185,7 +184,6 @@ private:
     QList<int> m_examples;
     QString m_pronunciationFile;
     bool m_running = false;
-    bool m_abandoned = false;
     bool m_exampleTranslated = false;
     bool m_fullTranslation = false;
     bool m_showCategory = true;
