@@ -920,7 +920,7 @@ void TForm4::finishTake()
         K_Play_NagraneClick();
     } else {
         k_play_nagrane->hide();
-        core::messages().info(exercise::OwnRecordingTake::TooShortMessage());
+        core::messages().info(m_take.tooShortMessage());
     }
 }
 

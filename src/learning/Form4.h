@@ -179,7 +179,7 @@ private:
     std::unique_ptr<exercise::ExerciseSession> m_session;
     exercise::ScreenView m_view;
     exercise::BackgroundPicker m_background;
-    exercise::OwnRecordingTake m_take;
+    exercise::OwnRecordingTake m_take = exercise::OwnRecordingTake::ForExerciseWindow();
     exercise::CloseResult m_lastClose;
     QList<int> m_examples;
     QString m_pronunciationFile;

@@ -97,7 +97,7 @@ TForm7::TForm7(QWidget *parent)
     K_Nagraj->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(itemdialogs::PronunciationTake::MaxLengthMs);
+    Timer1->setInterval(exercise::OwnRecordingTake::MaxLengthMs);
     connect(Timer1, &QTimer::timeout, this, &TForm7::EndTake);
     connect(K_Play_Lektor, &TKvResButton::clicked, this, [] {
         if (!PronunciationFile.isEmpty())
@@ -144,7 +144,7 @@ void TForm7::StartTake()
 
 void TForm7::EndTake()
 {
-    if (!m_take.running())
+    if (!m_take.StartEnding())
         return;  // the release after the timer, or the timer after the release
     const qint64 held = m_held.elapsed();
     K_Nagraj->setDown(false);
@@ -169,7 +169,7 @@ void TForm7::EndTake()
     // The file also holds the pause after the release; what the learner said is what they held.
     length = std::min(length, held);
     const auto end = m_take.Finish(saved ? int(std::min<qint64>(length, 1 << 30)) : 0);
-    if (end == itemdialogs::PronunciationTake::End::Usable) {
+    if (end == exercise::OwnRecordingTake::End::Usable) {
         NewRecordingMade = 1;
         K_Play_nagrane->show();
         Compare();
@@ -177,7 +177,7 @@ void TForm7::EndTake()
         NewRecordingMade = 0;
         K_Play_nagrane->hide();
         if (saved)
-            core::messages().info(itemdialogs::PronunciationTake::TooShortMessage());
+            core::messages().info(m_take.tooShortMessage());
     }
 }
 

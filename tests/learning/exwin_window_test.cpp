@@ -529,7 +529,7 @@ TEST_F(ExwinWindow, OwnRecordingEndsOnceAndRefusesShortTakes)
     EXPECT_TRUE(form->Timer1->isActive());
     QTest::mouseRelease(form->K_nagraj, Qt::LeftButton, {}, centre);
     EXPECT_EQ(stops, 1);
-    EXPECT_EQ(messages.infos.value(0), exercise::OwnRecordingTake::TooShortMessage());
+    EXPECT_EQ(messages.infos.value(0), exercise::OwnRecordingTake::ForExerciseWindow().tooShortMessage());
     EXPECT_FALSE(form->recordingMade());
     EXPECT_FALSE(form->k_play_nagrane->isVisible());
 
