@@ -124,7 +124,7 @@ void TForm8::runKind(int kind)
     results::CurrentExerciseType = kind;
     if (lesson::SlotCount > 0) {
         if (kind == IntroductionType) {
-            if (Form33 || (Form33 = new TForm33()))
+            if (Form33)
                 Form33->exec();
         } else if (RoadHooks.runExercise) {
             RoadHooks.runExercise();
@@ -149,11 +149,8 @@ void TForm8::K_PrezentacjaClick()
         return;
     m_running = true;
     results::CurrentExerciseType = IntroductionType;
-    if (lesson::SlotCount > 0) {
-        if (!Form33)
-            Form33 = new TForm33();
+    if (lesson::SlotCount > 0 && Form33)
         Form33->exec();
-    }
     m_running = false;
 }
 
@@ -202,11 +199,8 @@ void TForm8::FormClose()
                                             CB_Bez_powtorki->Checked(),
                                             settings::OptSummaryAfterExercise);
     if (m_lastClosing.updated) {
-        if (m_lastClosing.showSummary) {
-            if (!Form31)
-                Form31 = new TForm31();
+        if (m_lastClosing.showSummary && Form31)
             Form31->exec();
-        }
         if (m_lastClosing.saveRepetitions)
             repetitions::SaveUserRepetitions();
     }

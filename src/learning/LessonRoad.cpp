@@ -2,10 +2,8 @@
 
 #include "learning/Form4.h"
 #include "learning/LessonPlanWindow.h"
-#include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"
 #include "learning/RepetitionsOfTheDay.h"
-#include "learning/TimedIntro.h"
 
 LessonRoadHooks RoadHooks;
 
@@ -15,49 +13,10 @@ void ShowLearningHelp(const QString &page)
         RoadHooks.showHelp(page);
 }
 
-namespace {
-
-template <typename T>
-void make(T *&global)
-{
-    if (!global)
-        global = new T();
-}
-
-template <typename T>
-void forget(T *&global)
-{
-    delete global;
-    global = nullptr;
-}
-
-} // namespace
-
-void CreateLessonRoadWindows()
-{
-    make(Form8);
-    make(Form31);
-    make(frmWyborMaterialu);
-    make(frmPowtorki);
-    make(Form33);
-}
-
-void DestroyLessonRoadWindows()
-{
-    forget(Form33);
-    forget(frmPowtorki);
-    forget(frmWyborMaterialu);
-    forget(Form31);
-    forget(Form8);
-}
-
 void RunExerciseWindow()
 {
-    if (!Form4) {
-        Form4 = new TForm4();
-        if (RoadHooks.skin.Handle)
-            ApplySkinModule(Form4, RoadHooks.skin);
-    }
+    if (!Form4)
+        return;
     // What the exercise window asks of the windows around it, where nobody has wired it yet.
     Form4Hooks &h = Form4->hooks;
     if (!h.minimise && RoadHooks.minimise)
@@ -88,7 +47,8 @@ bool LeaveProgramFromLesson(QDialog *window)
 
 void OpenMaterialChoice()
 {
-    CreateLessonRoadWindows();
+    if (!frmWyborMaterialu)
+        return;
     if (!RoadHooks.runExercise)
         RoadHooks.runExercise = RunExerciseWindow;
     frmWyborMaterialu->exec();
@@ -96,7 +56,8 @@ void OpenMaterialChoice()
 
 void OpenRepetitionsOfTheDay()
 {
-    CreateLessonRoadWindows();
+    if (!frmPowtorki)
+        return;
     if (!RoadHooks.runExercise)
         RoadHooks.runExercise = RunExerciseWindow;
     frmPowtorki->FillRepetitionList();

@@ -1,22 +1,17 @@
 #pragma once
 // The entries of the lesson road for the main window: "Nowy materiał" and "Powtórki". Each
-// makes the road's windows when they do not exist yet (with the skin in RoadHooks) and shows
-// its starter modally; the starter runs the lesson plan, the exercise window, the summary and
-// the repetition update.
+// shows its starter modally (the windows are the program's, made at start by its creation
+// list); the starter runs the lesson plan, the exercise window, the summary and the
+// repetition update.
 #include "LessonRoadHooks.h"
-
-// Makes Form8, Form31, Form33, frmWyborMaterialu and frmPowtorki where missing.
-void CreateLessonRoadWindows();
-// Frees them (the program's end).
-void DestroyLessonRoadWindows();
 
 // "Nowy materiał": the material choice, shown modally.
 void OpenMaterialChoice();
 // "Powtórki": FillRepetitionList, then the repetitions dialog shown modally.
 void OpenRepetitionsOfTheDay();
 
-// The default of RoadHooks.runExercise: the program's exercise window (Form4), made when
-// missing, shown modally for the kind in LessonKindIndex; after it the plan's rows are rebuilt
+// The default of RoadHooks.runExercise: the program's exercise window (Form4) shown modally
+// for the kind in LessonKindIndex; after it the plan's rows are rebuilt
 // by the plan itself.
 void RunExerciseWindow();
 

@@ -215,7 +215,7 @@ void TfrmWyborMaterialu::startLesson(const material::PoolChoice &pool, const QSt
         return;
     }
     if (!Form8)
-        Form8 = new TForm8();
+        return;
     Form8->KvDialogWindow1->setCaption(caption);
     Form8->Wypeln_Tab_Cw();
     Form8->exec();

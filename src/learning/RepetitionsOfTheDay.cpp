@@ -119,7 +119,7 @@ void TfrmPowtorki::b_okClick()
     lessonlists::NewMaterialMode = false;
     lessonlists::LessonKindIndex = 0;
     if (!Form8)
-        Form8 = new TForm8();
+        return;
     Form8->Wypeln_Tab_Cw();
     Form8->KvDialogWindow1->setCaption(QStringLiteral("Powtórki"));
     Form8->exec();

@@ -4,6 +4,7 @@
 // set and runs them again. Also the empty draw, the summary's trash, and the timed introduction.
 #include "LessonDriver.h"
 #include "road_support.h"
+#include "RoadWindows.h"
 #include "SampleProgramFiles.h"
 #include "TempInstall.h"
 
@@ -133,9 +134,7 @@ protected:
             kindsRun.append(lessonlists::LessonKindIndex);
             RunExerciseWindow();
         };
-        CreateLessonRoadWindows();
-        Form4 = new TForm4();
-        ApplySkinModule(Form4, skin);
+        windows = std::make_unique<testsupport::RoadWindows>(skin);
         Form4->hooks.playSound = [](const QString &, bool) {};
         Form4->hooks.playResource = [](const QString &) {};
         Form4->hooks.soundPath = [](int) { return QString(); };
@@ -143,9 +142,7 @@ protected:
 
     void TearDown() override
     {
-        DestroyLessonRoadWindows();
-        delete Form4;
-        Form4 = nullptr;
+        windows.reset();
         RoadHooks = savedHooks;
         if (skin.Handle)
             FreeSkinModule(nullptr, skin);
@@ -204,6 +201,7 @@ protected:
     std::unique_ptr<core::ScopedFixedClock> clock;
     TSkinModule skin;
     LessonRoadHooks savedHooks;
+    std::unique_ptr<testsupport::RoadWindows> windows;
     QStringList helpPages;
     QList<int> kindsRun;
     QStringList popupsClosed;

@@ -1,4 +1,5 @@
 // The login screen, the new-user wizard and the main window together, without the skin pack.
+#include "RoadWindows.h"
 #include "ShellTestSupport.h"
 
 #include "core/UserSettings.h"
@@ -362,6 +363,7 @@ TEST(MainWindow, RepetitionsAndNewMaterialOpenTheLessonRoad)
 {
     ShellFixture f;
     f.createWindows();
+    testsupport::RoadWindows road;
     settings::HintF1Shown = true;
     frmLogowanie->show();
     ASSERT_TRUE(createProfile("Ewa"));
@@ -389,5 +391,4 @@ TEST(MainWindow, RepetitionsAndNewMaterialOpenTheLessonRoad)
     Form1->runMenuEntry(2);
     EXPECT_TRUE(choiceShown);
     wordbase::ClearWordBase();
-    DestroyLessonRoadWindows();
 }

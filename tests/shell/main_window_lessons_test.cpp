@@ -16,6 +16,7 @@
 #include "core/WordBase.h"
 #include "learning/ExerciseSession.h"
 #include "learning/Form4.h"
+#include "RoadWindows.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonSummaryWindow.h"
@@ -145,9 +146,6 @@ public:
     }
     ~RoadWindowsGuard()
     {
-        DestroyLessonRoadWindows();
-        delete Form4;
-        Form4 = nullptr;
         RoadHooks = m_hooks;
         wordbase::RecordingPathForCheck = m_recordingCheck;
         wordbase::ClearWordBase();
@@ -158,6 +156,7 @@ public:
 private:
     LessonRoadHooks m_hooks;
     decltype(wordbase::RecordingPathForCheck) m_recordingCheck;
+    testsupport::RoadWindows m_windows;
 };
 
 } // namespace
