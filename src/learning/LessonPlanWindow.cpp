@@ -11,7 +11,7 @@
 #include "core/RepetitionFile.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"

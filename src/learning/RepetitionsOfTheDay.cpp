@@ -8,7 +8,7 @@
 #include "core/Clock.h"
 #include "core/LessonLists.h"
 #include "core/RepetitionFile.h"
-#include "learning/CoreLessonStore.h"
+#include "learning/engine/CoreLessonStore.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"

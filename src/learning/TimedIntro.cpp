@@ -9,7 +9,7 @@
 #include "core/TextRoutines.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/ItemRecording.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"

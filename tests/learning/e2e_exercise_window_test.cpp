@@ -20,13 +20,13 @@
 #include "core/WordBase.h"
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
-#include "learning/CoreLessonStore.h"
-#include "learning/RepetitionsOfTheDayLogic.h"
+#include "learning/engine/CoreLessonStore.h"
+#include "learning/engine/RepetitionsOfTheDayLogic.h"
 #include "platform/TDateTime.h"
-#include "learning/ExerciseSession.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseSession.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/Form4.h"
-#include "learning/LessonPlan.h"
+#include "learning/engine/LessonPlan.h"
 
 #include <gtest/gtest.h>
 

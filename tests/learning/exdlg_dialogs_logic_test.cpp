@@ -7,7 +7,7 @@
 #include "core/WordBase.h"
 #include "learning/ItemDialogsLogic.h"
 #include "learning/OwnRecordingTake.h"
-#include "learning/PopupRotation.h"
+#include "learning/engine/PopupRotation.h"
 #include "learning/PopupsContent.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/AnswerDialog.h"
-#include "learning/CoreLessonStore.h"
+#include "learning/engine/CoreLessonStore.h"
 #include "learning/CommentDialog.h"
 #include "learning/EditItemDialog.h"
 #include "learning/ExamplesBrowser.h"

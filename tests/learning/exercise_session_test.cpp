@@ -1,9 +1,9 @@
 #include "FixtureLesson.h"
 #include "core/Random.h"
-#include "learning/ExerciseScreen.h"
-#include "learning/ExerciseSession.h"
-#include "learning/LessonPlan.h"
-#include "learning/RepetitionUpdate.h"
+#include "learning/engine/ExerciseScreen.h"
+#include "learning/engine/ExerciseSession.h"
+#include "learning/engine/LessonPlan.h"
+#include "learning/engine/RepetitionUpdate.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include "core/WordBase.h"
 #include "learning/BackgroundPicker.h"
 #include "learning/ExampleSentences.h"
-#include "learning/ExerciseScreen.h"
-#include "learning/ExerciseSession.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseScreen.h"
+#include "learning/engine/ExerciseSession.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/FeedbackMarkup.h"
 #include "learning/GapSentenceLayout.h"
-#include "learning/LessonPlan.h"
+#include "learning/engine/LessonPlan.h"
 #include "learning/OwnRecordingTake.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@
 #include "core/Session.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"

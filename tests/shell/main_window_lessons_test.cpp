@@ -14,7 +14,7 @@
 #include "core/UnitFiles.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
-#include "learning/ExerciseSession.h"
+#include "learning/engine/ExerciseSession.h"
 #include "learning/Form4.h"
 #include "RoadWindows.h"
 #include "learning/LessonPlanWindow.h"
