@@ -26,6 +26,7 @@
 #include "controls/KvOdpList.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "controls/KvZeszytStatystyki.h"
 #include "controls/NationalLetterFilter.h"
 #include "controls/NationalLetters.h"
@@ -70,11 +71,9 @@ constexpr int W = 1024, H = 768;
 TKvResButton *makeButton(QWidget *parent, const QString &caption, int x, int y, int w,
                          TKvResButton::TRozmiar size = TKvResButton::roz32)
 {
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(size);
-    b->setCaption(caption);
-    b->setGeometry(x, y, w, b->height());
-    return b;
+    controls::ButtonLook look;
+    look.size = size;
+    return controls::NewSkinButton(parent, caption, QRect(x, y, w, 0), look);
 }
 
 double todayDay()

@@ -2,6 +2,7 @@
 
 #include "controls/FontFaces.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "core/DelayMs.h"
 #include "core/UserMessages.h"
 #include "sound/MciPlayer.h"
@@ -67,15 +68,9 @@ QImage glyph(int which)
 
 TKvResButton *toolButton(QWidget *parent, int which, int x)
 {
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(TKvResButton::roz32);
-    b->setSkladowe(TKvResButton::el3);
-    b->setGrafikaIndex(1);
+    TKvResButton *b = controls::NewSkinButton(parent, QString(), QRect(x, BandHeight + 6, 44, 32));
     b->setShowCaption(false);
-    b->setCaption(QString());
     b->setGlyph(glyph(which));
-    b->setGeometry(x, BandHeight + 6, 44, 32);
-    b->setCursor(Qt::PointingHandCursor);
     return b;
 }
 
