@@ -199,7 +199,8 @@ void TForm8::FormClose()
                                             CB_Bez_powtorki->Checked(),
                                             settings::OptSummaryAfterExercise);
     if (m_lastClosing.updated) {
-        if (m_lastClosing.showSummary && Form31)
+        // The summary is shown only with something to list.
+        if (m_lastClosing.showSummary && Form31 && Form31->FillList())
             Form31->exec();
         if (m_lastClosing.saveRepetitions)
             repetitions::SaveUserRepetitions();
