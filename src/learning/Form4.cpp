@@ -11,6 +11,7 @@
 #include "ExerciseClosing.h"
 #include "ItemRecording.h"
 #include "controls/AALabel.h"
+#include "controls/DateText.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/KvKlawiaturka.h"
@@ -38,7 +39,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -345,13 +345,12 @@ void TForm4::updateStatistics()
     Statystyka->setPoprawnie(m_session->correctCount());
     Statystyka->setBlednie(m_session->wrongCount());
     Statystyka->setXFactor(m_session->progress());
+    // The unit's repetitions while it is on screen; the end screen has no unit.
     const lesson::RepetitionState r = m_store.record(m_session->currentItem());
-    const bool repeated = r.repetitionNo > 0 && r.code > 0;
+    const bool repeated = !endScreen() && r.repetitionNo > 0 && r.code > 0 && r.lastDate > 0;
     Statystyka->setShowPowtorki(repeated);
     Statystyka->setPowtorki(lessonlists::NewMaterialMode ? 0 : r.repetitionNo);
-    const QDate last = platform::dateFromTDateTime(r.lastDate);
-    Statystyka->setOstataniaPowtorka(repeated && last.isValid() ? QLocale(QLocale::Polish, QLocale::Poland).toString(last, QLocale::ShortFormat)
-                                                                : QString());
+    Statystyka->setOstataniaPowtorka(repeated ? FormatDateDMY(r.lastDate) : QString());
 }
 
 void TForm4::updateTools()

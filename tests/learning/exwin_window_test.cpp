@@ -771,8 +771,16 @@ TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
     EXPECT_TRUE(form->Kzapomnij_GRUPA->isEnabled());
     EXPECT_TRUE(form->Statystyka->ShowPowtorki());
     EXPECT_EQ(form->Statystyka->Powtorki(), 3);
-    EXPECT_EQ(form->Statystyka->OstataniaPowtorka(), QStringLiteral("8.12.2026"));
+    EXPECT_EQ(form->Statystyka->OstataniaPowtorka(), QStringLiteral("08-12-2026"));
     save(113);
+    // The end screen has no unit: its notebook keeps the figures and drops the repetitions.
+    QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+    QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);
+    ASSERT_TRUE(form->endScreen());
+    EXPECT_FALSE(form->Statystyka->ShowPowtorki());
+    EXPECT_TRUE(form->Statystyka->OstataniaPowtorka().isEmpty());
+    EXPECT_EQ(form->Statystyka->Poprawnie(), 1);
+    save(114);
     form->close();
 }
 
@@ -937,4 +945,35 @@ TEST_F(ExwinWindow, CorrectionNotesWithSeparatorsSurviveTheFile)
     form->close();
     wordbase::CorrectionMode = false;
     wordbase::ClearCorrections();
+}
+
+// The notebook's pictures keep clear of what the panel writes: the margin runs left of the
+// text and figures (which start at x 14) and the heading rule starts inside the card's border.
+TEST_F(ExwinWindow, NotebookMarginAndHeadingRuleStayClearOfTheText)
+{
+    for (const char *name : {"bg_zeszyt1.png", "bg_zeszyt2.png"}) {
+        SCOPED_TRACE(name);
+        const QImage page(QStringLiteral(SKOLITOR_BINARY_DIR "/app/gfx/") + QLatin1String(name));
+        if (page.isNull())
+            GTEST_SKIP() << "the program folder's pictures have not been drawn";
+        int margin = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                const bool orange = c.alpha() > 128 && c.red() > 200 && c.green() > 140 && c.green() < 210 && c.blue() < 170;
+                if (orange) {
+                    ++margin;
+                    EXPECT_LT(x, 14) << x << "," << y;
+                }
+            }
+        EXPECT_GT(margin, 100);
+    }
+    if (!skin.Handle)
+        GTEST_SKIP() << "the skin pack has not been built";
+    const QImage rule = skin::Picture(skin.Handle, QStringLiteral("ZESZYT_SEP"));
+    ASSERT_FALSE(rule.isNull());
+    for (int y = 0; y < rule.height(); ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(rule.pixelColor(x, y).alpha(), 0) << x << "," << y;
+    EXPECT_GT(rule.pixelColor(10, 1).alpha(), 0);
 }
