@@ -181,6 +181,18 @@ protected:
         ASSERT_NE(form->session(), nullptr);
     }
 
+    // An editor's correction mode over a lesson of "das Haus" and "die Katze".
+    void correctionLessonOfTwoWords()
+    {
+        wordbase::CorrectionMode = true;
+        QDir().mkpath(paths::BaseDir);
+        lessonlists::LessonItems[1] = fixture::Haus;
+        lessonlists::LessonItems[2] = fixture::Katze;
+        lessonlists::SessionCount = 2;
+        CoreLessonStore store;
+        Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    }
+
     void clickChoice(int index)
     {
         const auto laid = form->ListaODP->Layout();
@@ -629,13 +641,7 @@ TEST_F(ExwinWindow, FeedbackShowsTheCommentAndAnExampleWithItsKeys)
 
 TEST_F(ExwinWindow, KeyboardLettersAndCorrectionNotes)
 {
-    wordbase::CorrectionMode = true;
-    QDir().mkpath(paths::BaseDir);
-    lessonlists::LessonItems[1] = fixture::Haus;
-    lessonlists::LessonItems[2] = fixture::Katze;
-    lessonlists::SessionCount = 2;
-    CoreLessonStore store;
-    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    correctionLessonOfTwoWords();
     open(6);
     EXPECT_TRUE(form->Panel_Kor->isVisible());
     ASSERT_TRUE(form->btnKlawiaturka->isEnabled());
@@ -908,13 +914,7 @@ TEST_F(ExwinWindow, InPolishTranslatesTheExampleSentenceForEveryKindOfUnit)
 // fields: the separator never reaches the file, so the marks and the hint stay where they were.
 TEST_F(ExwinWindow, CorrectionNotesWithSeparatorsSurviveTheFile)
 {
-    wordbase::CorrectionMode = true;
-    QDir().mkpath(paths::BaseDir);
-    lessonlists::LessonItems[1] = fixture::Haus;
-    lessonlists::LessonItems[2] = fixture::Katze;
-    lessonlists::SessionCount = 2;
-    CoreLessonStore store;
-    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    correctionLessonOfTwoWords();
     open(16);
     const int first = form->session()->currentItem();
     typeText(form->Edit_Kor, QStringLiteral("der = die # das"));
@@ -937,6 +937,7 @@ TEST_F(ExwinWindow, CorrectionNotesWithSeparatorsSurviveTheFile)
     // Shown again with the unit, as stored.
     lessonlists::LessonItems[1] = first;
     lessonlists::SessionCount = 1;
+    CoreLessonStore store;
     Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
     open(16);
     EXPECT_EQ(form->Edit_Kor->text(), QStringLiteral("der # die # das"));
