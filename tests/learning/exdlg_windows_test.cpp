@@ -570,6 +570,10 @@ TEST_F(ExdlgWindows, PopupRotationOverTheBasePopupFiles)
     settings::PopupKindIndex = 1;
     exercise::PopupRotation rotation = lesson::CurrentPopupRotation();
 
+    // The pop-ups as the program makes them at start.
+    window(Form16);
+    window(Form18);
+    window(Form38);
     QStringList seen;
     QRect picture;
     for (int pause = 0; pause < 6; ++pause) {
