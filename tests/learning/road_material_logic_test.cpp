@@ -6,7 +6,7 @@
 #include "core/Random.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
-#include "learning/MaterialChoiceLogic.h"
+#include "learning/engine/MaterialChoiceLogic.h"
 #include "learning/engine/CoreLessonStore.h"
 
 #include <gtest/gtest.h>
