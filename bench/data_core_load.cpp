@@ -1,6 +1,7 @@
 // Loading a full-size base with the learner's files as the login does, and saving them as the
 // log-out does. The base (27,000 units, 27,000 connections, 27,000 repetition records, 7,000
 // results) is written by tools/basegen into a temporary program folder first.
+#include "GeneratedBase.h"
 #include "core/Paths.h"
 #include "core/RepetitionRecords.h"
 #include "core/Results.h"
@@ -9,11 +10,9 @@
 #include "core/WordBase.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -22,19 +21,8 @@ std::unique_ptr<QTemporaryDir> g_folder;
 
 bool makeBase()
 {
-    g_folder = std::make_unique<QTemporaryDir>();
-    if (!g_folder->isValid())
-        return false;
-    const QString generator = QStringLiteral(SKOLITOR_BINARY_DIR "/tools/basegen/basegen");
-    QProcess process;
-    process.start(generator, {QStringLiteral("--out"), g_folder->path()});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        std::fprintf(stderr, "cannot run %s (build the basegen target first)\n%s\n", qPrintable(generator),
-                     process.readAllStandardError().constData());
-        return false;
-    }
-    paths::ExeDir = g_folder->path() + QLatin1Char('/');
-    return true;
+    g_folder = MakeGeneratedBase();
+    return g_folder != nullptr;
 }
 
 QString userDir()
