@@ -30,9 +30,10 @@ class TUniLabel;
 
 // The other windows the exercise window opens. A hook left empty falls back to the program's
 // own window where one exists (Form6, Form27, Form30, Form36, InformacjaForm, the pop-ups);
-// the exit box, the help viewer, the lesson plan and the own-items editor belong to the
-// shell and the lesson road, which fill their hooks; when those stay empty the tool does
-// nothing. Tests put stand-ins in every hook.
+// the exit box and the own-items editor belong to the shell, which fills their hooks; when
+// those stay empty the tool does nothing. Help goes the learning windows' one way
+// (ShowLearningHelp), the lesson's closing through the lesson plan (LeaveProgramFromLesson).
+// Tests put stand-ins in every hook.
 struct Form4Hooks
 {
     // Comment dialog (Form27): the comment with "=" shown as "#"; true on OK with the edit.
@@ -43,7 +44,7 @@ struct Form4Hooks
     std::function<void(const QList<int> &examples, int item, bool others)> showExamples;  // InformacjaForm
     std::function<void(const exercise::PopupChoice &choice)> showPopup;  // Form18 / Form16 / Form38
     std::function<bool()> askExit;                  // exit box (Form24): true for "Tak"
-    std::function<void()> quitProgram;              // ends the program after both closings
+    std::function<void()> quitProgram;              // ends the program after the exercise's and the plan's closing
     std::function<void()> refreshPlan;              // TForm8.Ustaw_cw
     std::function<void()> refreshSections;          // sections chooser statistics
     std::function<void()> minimise;
