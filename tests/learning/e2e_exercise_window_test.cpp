@@ -66,6 +66,15 @@ void silence(TForm4 &form)
     form.hooks.soundPath = [](int) { return QString(); };
 }
 
+// The lesson list's first `count` units as new material, planned into the exercise table.
+void planNewMaterial(int count)
+{
+    lessonlists::SessionCount = count;
+    lessonlists::NewMaterialMode = true;
+    lesson::CoreLessonStore store;
+    lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+}
+
 // Leaves no lesson behind for the next test.
 void forgetLesson()
 {
@@ -115,10 +124,7 @@ protected:
         for (int i = 1; i <= wordbase::ItemCount && n < 4; ++i)
             if (wordbase::ItemType[i] == wordbase::TypeWord)
                 lessonlists::LessonItems[++n] = i;
-        lessonlists::SessionCount = n;
-        lessonlists::NewMaterialMode = true;
-        lesson::CoreLessonStore store;
-        lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+        planNewMaterial(n);
         results::CurrentExerciseKey = QStringLiteral("Lekcja");
 
         form = std::make_unique<TForm4>();
@@ -248,10 +254,7 @@ TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
                 && !wordbase::ItemPlural[i].isEmpty())
                 lessonlists::LessonItems[++n] = i;
         ASSERT_EQ(n, 10);
-        lessonlists::SessionCount = n;
-        lessonlists::NewMaterialMode = true;
-        lesson::CoreLessonStore store;
-        lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+        planNewMaterial(n);
         for (int kind : {7, 8}) {
             int remaining = 0;
             for (int s = 1; s <= lesson::SlotCount; ++s)
@@ -309,10 +312,7 @@ TEST(E2eSampleCourses, OnScreenLetterKeysLeaveTheTypingInTheField)
     for (int i = 1; i <= wordbase::ItemCount && n < 5; ++i)
         if (wordbase::ItemType[i] == wordbase::TypeWord && !wordbase::ItemPlural[i].isEmpty())
             lessonlists::LessonItems[++n] = i;
-    lessonlists::SessionCount = n;
-    lessonlists::NewMaterialMode = true;
-    lesson::CoreLessonStore store;
-    lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+    planNewMaterial(n);
     results::CurrentExerciseKey = QStringLiteral("Lekcja");
     lessonlists::LessonKindIndex = 8;
     results::CurrentExerciseType = 8;
@@ -449,10 +449,7 @@ TEST(E2eSampleCourses, EveryToolButtonBetweenAnswersLosesNoAnswer)
             }
         }
         ASSERT_EQ(n, 9);
-        lessonlists::SessionCount = n;
-        lessonlists::NewMaterialMode = true;
-        lesson::CoreLessonStore store;
-        lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+        planNewMaterial(n);
         results::CurrentExerciseKey = QStringLiteral("Lekcja");
 
         QList<int> kinds;
