@@ -2,11 +2,11 @@
 // units, the repetition update of 300 records among a full table of due items, and a whole
 // simulated lesson of 300 units (every kind, scripted answers), timed per answer.
 #include "core/Random.h"
-#include "learning/ExerciseTable.h"
-#include "learning/LessonPlan.h"
-#include "learning/LessonSimulation.h"
-#include "learning/MemoryLessonStore.h"
-#include "learning/RepetitionUpdate.h"
+#include "learning/engine/ExerciseTable.h"
+#include "learning/engine/LessonPlan.h"
+#include "learning/engine/LessonSimulation.h"
+#include "learning/engine/MemoryLessonStore.h"
+#include "learning/engine/RepetitionUpdate.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,11 +1,16 @@
 # Each subsystem folder builds one library from every source file it holds, so adding a
 # file needs no edit here. A folder with no sources yet becomes an interface library.
+# EXCLUDE names sub-folders that build libraries of their own.
 function(skolitor_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c ${dir}/*.qrc)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${excluded}/")
+    list(FILTER all EXCLUDE REGEX "^${excluded}/")
+  endforeach()
   list(FILTER srcs INCLUDE REGEX "\\.(cpp|c)$")
   if(srcs)
-    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.c)
     add_library(${name} STATIC ${all})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -87,14 +87,16 @@ def wave_band(w, h, y, colour, seed):
 
 
 def notebook(path, tint, seed):
-    """The small notebook behind the figures of the exercise window (155 x 200)."""
+    """The small notebook behind the figures of the exercise window (155 x 200). Its rules run
+    under the rows the panel writes (the figures from y 33, 62 and 91, the repetitions from 140
+    and from 163 to 190) and its margin stays left of the text, which starts at x 14."""
     w, h = 155, 200
     lines = []
-    for y in range(40, h - 8, 18):
-        lines += ["-draw", f"line 14,{y} {w - 10},{y}"]
+    for y in (58, 87, 116, 158, 193):
+        lines += ["-draw", f"line 12,{y} {w - 10},{y}"]
     args = (["-size", f"{w}x{h}", "xc:none", "-fill", tint, "-stroke", "#b9c9d8",
              "-draw", f"roundrectangle 2,2 {w - 3},{h - 3} 10,10", "-stroke", "#d6e2ec"] + lines +
-            ["-stroke", "#f2b48a", "-draw", f"line 26,6 26,{h - 6}", "-stroke", "none"])
+            ["-stroke", "#f2b48a", "-draw", f"line 9,24 9,{h - 6}", "-stroke", "none"])
     run(args + ["-strip", path])
 
 

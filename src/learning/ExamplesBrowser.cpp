@@ -352,7 +352,7 @@ void TInformacjaForm::iconClicked(const PageToken &token)
         if (!path.isEmpty())
             sound::PlaySoundFile(path, false);
     } else if (token.kind == TokenKind::Translation) {
-        Label2->setCaption(wordbase::ItemSentSynonyms[token.item]);
+        Label2->setCaption(examples::SentenceTranslation(token.item));
     }
 }
 

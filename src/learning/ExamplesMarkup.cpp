@@ -136,6 +136,13 @@ QString TranslationTag(int item)
     return QStringLiteral("#N=") + text::ZeroPad(5, item) + u'#';
 }
 
+QString SentenceTranslation(int item)
+{
+    if (item < 1 || item > wordbase::ItemCount)
+        return {};
+    return wordbase::ItemSentSynonyms[item];
+}
+
 QString ExamplePageEntry(int item, bool showGaps)
 {
     if (item < 1 || item > wordbase::ItemCount)
@@ -144,7 +151,7 @@ QString ExamplePageEntry(int item, bool showGaps)
     if (!wordbase::ItemSound[item].isEmpty())
         line += SoundTag(item);
     line += u' ';
-    if (!wordbase::ItemSentSynonyms[item].isEmpty())
+    if (!SentenceTranslation(item).isEmpty())
         line += TranslationTag(item) + u' ';
     if (showGaps) {
         // Gap marks become italics; everything else is shown as written.

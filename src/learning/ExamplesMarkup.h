@@ -42,6 +42,10 @@ QString EscapeMarkupText(const QString &text);
 QString SoundTag(int item);        // "#S=00012#"
 QString TranslationTag(int item);  // "#N=00012#"
 
+// The translation of sentence `item` as a whole (its meaning holds only the gap word's);
+// empty when it has none.
+QString SentenceTranslation(int item);
+
 // One line of the page for sentence `item`: the loudspeaker when it has a recording, the
 // translation icon when it has a translation, the sentence's text and a new line. With
 // showGaps the gap marks "<" ">" of the sentence are shown in italics, otherwise the text is

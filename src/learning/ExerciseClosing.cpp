@@ -1,10 +1,8 @@
 #include "ExerciseClosing.h"
 
 #include "CoreLessonStore.h"
-#include "ExerciseTable.h"
-#include "RepetitionUpdate.h"
+
 #include "core/Paths.h"
-#include "core/RepetitionFile.h"
 #include "core/Results.h"
 #include "core/UnitFiles.h"
 #include "core/UserSettings.h"
@@ -30,18 +28,6 @@ ClosingReport CloseExercise(ExerciseSession &session, const PopupRotation &rotat
     if (hooks.refreshSections)
         hooks.refreshSections();
     return report;
-}
-
-bool RunPlanClosing(const lesson::LessonOptions &options, double today)
-{
-    if (!lesson::AnyAttempts())
-        return true;
-    lesson::CoreLessonStore store;
-    repetition::UpdateRepetitions(store, options, today);
-    const bool saved = repetitions::SaveUserRepetitions();
-    lesson::SlotCount = 0;
-    lesson::LessonKindIndex = 0;
-    return saved;
 }
 
 } // namespace exercise

@@ -1,8 +1,7 @@
 #pragma once
 // How the exercise window closes, without the window: the pause at the end, the result in the
 // results table, the changed units and the results table written, the pop-up state handed
-// back to the settings. Also the lesson plan's closing that runs when the learner leaves the
-// program from inside an exercise.
+// back to the settings.
 #include "ExerciseSession.h"
 #include "LessonOptions.h"
 #include "PopupRotation.h"
@@ -27,10 +26,5 @@ struct ClosingReport
 // Runs the closing of the exercise in `session` under the running exercise's key and type
 // (results::CurrentExerciseKey / CurrentExerciseType) and saves.
 ClosingReport CloseExercise(ExerciseSession &session, const PopupRotation &rotation, const ClosingHooks &hooks);
-
-// The lesson plan's closing: when any unit of the exercise table was answered, the
-// repetition update of the practised units for `today` and the repetition file written.
-// False when the write failed. Clears the table so that it never runs twice.
-bool RunPlanClosing(const lesson::LessonOptions &options, double today);
 
 } // namespace exercise

@@ -6,7 +6,7 @@
 #include "core/Results.h"
 #include "core/TextRoutines.h"
 #include "core/UserMessages.h"
-#include "learning/MaterialChoiceLogic.h"
+#include "learning/engine/MaterialChoiceLogic.h"
 #include "platform/FilePath.h"
 
 namespace exchoice {

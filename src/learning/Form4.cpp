@@ -1,23 +1,17 @@
+// The exercise window: the running exercise on screen, the answers forwarded to the session, the
+// closing. Its layout, its tools and its keys are in Form4Layout.cpp, Form4Tools.cpp, Form4Keys.cpp.
 #include "Form4.h"
 
-#include "AnswerDialog.h"
-#include "CommentDialog.h"
-#include "EditItemDialog.h"
-#include "ExamplesBrowser.h"
 #include "ExamplesMarkup.h"
-#include "KindsDialog.h"
-#include "LessonPlanWindow.h"
+#include "LessonRoad.h"
 #include "PopupsWindows.h"
 
 #include "ExampleSentences.h"
 #include "ExerciseFonts.h"
 #include "ExerciseClosing.h"
-#include "ExerciseTable.h"
-#include "GapSentenceLayout.h"
 #include "ItemRecording.h"
 #include "controls/AALabel.h"
-#include "controls/FontFaces.h"
-#include "controls/InsertAtCaret.h"
+#include "controls/DateText.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/KvKlawiaturka.h"
@@ -29,10 +23,8 @@
 #include "controls/NationalLetters.h"
 #include "controls/SkinModule.h"
 #include "controls/UniLabel.h"
-#include "core/Clock.h"
 #include "core/Corrections.h"
 #include "core/DatabaseParams.h"
-#include "core/DelayMs.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
@@ -41,44 +33,18 @@
 #include "core/WordBase.h"
 #include "platform/FilePath.h"
 #include "platform/TDateTime.h"
-#include "sound/MciRecorder.h"
 #include "sound/SkinSound.h"
 #include "sound/WordSound.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QLocale>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 
 TForm4 *Form4 = nullptr;
 
-using exercise::WindowKey;
-
 namespace {
-
-constexpr int W = 1024, H = 768;
-
-TKvResButton *makeButton(QWidget *parent, const QString &caption, int x, int y, int w,
-                         TKvResButton::TRozmiar size = TKvResButton::roz32)
-{
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(size);
-    b->setCaption(caption);
-    b->setGeometry(x, y, w, b->height());
-    return b;
-}
-
-double todayDay()
-{
-    return platform::toTDateTime(core::today());
-}
 
 QColor verdictColour(exercise::VerdictColour c)
 {
@@ -103,220 +69,6 @@ controls::TZestaw letterSet(int language)
 
 } // namespace
 
-// ---------------------------------------------------------------------------------------
-TForm4::TForm4(QWidget *parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form4"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(W, H);
-    setWindowTitle(QStringLiteral("Skolitor 6.0 - Vokabarium"));
-    setFont(SkinFont(QStringLiteral("Tahoma"), 8));
-    setFocusPolicy(Qt::StrongFocus);
-    controls::installNationalLetterInput();
-
-    Image_tlo = new QLabel(this);
-    Image_tlo->setGeometry(0, 0, W, H);
-    Image_tlo->setScaledContents(true);
-
-    L_caption = new QLabel(this);
-    L_caption->setGeometry(16, 10, 760, 28);
-    L_caption->setFont(SkinFont(QStringLiteral("Tahoma"), 12, true));
-    L_caption->setStyleSheet(QStringLiteral("color: #1f4e79;"));
-
-    L_polecenie = new TAALabel(this);
-    L_polecenie->setGeometry(60, 70, 640, 30);
-    L_polecenie->setFont(SkinFont(QStringLiteral("Verdana"), 13, true));
-    L_polecenie->setAlignment(TAALabel::taCenter);
-    L_podpowiedz = new TAALabel(this);
-    L_podpowiedz->setGeometry(60, 100, 640, 22);
-    L_podpowiedz->setFont(SkinFont(QStringLiteral("Verdana"), 9));
-    L_podpowiedz->setAlignment(TAALabel::taCenter);
-
-    L_main = new QLabel(this);
-    L_main->setGeometry(60, 126, 640, 96);
-    L_main->setAlignment(Qt::AlignCenter);
-    L_main->setWordWrap(true);
-    L_main->setTextFormat(Qt::RichText);
-
-    TransparentButton1 = makeButton(this, QStringLiteral("Słuchaj"), 710, 140, 90);
-
-    ListaODP = new TKvOdpList(this);
-    ListaODP->setGeometry(110, 240, 540, 250);
-    ListaODP->setFont(exercise::MainTextFont(12));
-    ListaODP->installEventFilter(this);
-
-    E_Wpisana = new QLineEdit(this);
-    E_Wpisana->setObjectName(QStringLiteral("E_Wpisana"));
-    E_Wpisana->setGeometry(160, 250, 440, 34);
-    E_Wpisana->setFont(exercise::MainTextFont(13));
-
-    DXRamka2 = new GapSentenceFrame(this);
-    DXRamka2->setGeometry(60, 126, 640, 150);
-    E_Wpis1 = DXRamka2->E_Wpis[1];
-    E_Wpis2 = DXRamka2->E_Wpis[2];
-    E_Wpis3 = DXRamka2->E_Wpis[3];
-
-    l_Poprawna = new TUniLabel(this);
-    l_Poprawna->setGeometry(60, 290, 640, 40);
-    l_Poprawna->setFont(exercise::MainTextFont(13));
-    l_Poprawna->setTextAlignH(TUniLabel::alCenter);
-    l_Poprawna->setWordWrap(true);
-    l_Poprawna->setFontColor(QColor(0x1F, 0x4E, 0x79));
-
-    Klawiaturka = new TKvKlawiaturka(this);
-    Klawiaturka->move(160, 292);
-    Klawiaturka->hide();
-
-    Panel_Kor = new QWidget(this);
-    Panel_Kor->setGeometry(60, 380, 640, 120);
-    Panel_Kor->setAutoFillBackground(true);
-    CH_Kor_Tylko_zd = new TKVCheckBox(Panel_Kor);
-    CH_Kor_Tylko_zd->setCaption(QStringLiteral("Tylko zdania"));
-    CH_Kor_Tylko_zd->setGeometry(8, 6, 150, 20);
-    Ch_kor_dodac_zd = new TKVCheckBox(Panel_Kor);
-    Ch_kor_dodac_zd->setCaption(QStringLiteral("Dodać zdania"));
-    Ch_kor_dodac_zd->setGeometry(165, 6, 150, 20);
-    Ch_Kor_Wywalic = new TKVCheckBox(Panel_Kor);
-    Ch_Kor_Wywalic->setCaption(QStringLiteral("Wyrzucić"));
-    Ch_Kor_Wywalic->setGeometry(322, 6, 150, 20);
-    CH_Kor_Zmienic_gr = new TKVCheckBox(Panel_Kor);
-    CH_Kor_Zmienic_gr->setCaption(QStringLiteral("Zmienić grupę"));
-    CH_Kor_Zmienic_gr->setGeometry(479, 6, 150, 20);
-    Edit_Kor = new QLineEdit(Panel_Kor);
-    Edit_Kor->setGeometry(8, 34, 624, 26);
-    Edit_Kor_podp = new QLineEdit(Panel_Kor);
-    Edit_Kor_podp->setGeometry(8, 68, 624, 26);
-    Panel_Kor->hide();
-
-    L_przyklad_pb = new FeedbackPanel(this);
-    L_przyklad_pb->setGeometry(60, 510, 610, 130);
-    btn_up_ = makeButton(this, QStringLiteral("▲"), 674, 510, 26, TKvResButton::roz22);
-    btn_dn_ = makeButton(this, QStringLiteral("▼"), 674, 618, 26, TKvResButton::roz22);
-    k_tlum = makeButton(this, QStringLiteral("po polsku"), 60, 644, 110, TKvResButton::roz22);
-    k_graj = makeButton(this, QStringLiteral(" wysluchaj"), 176, 644, 110, TKvResButton::roz22);
-    k_tlum_zdanie = makeButton(this, QStringLiteral("Pełne tłumaczenie "), 292, 644, 150, TKvResButton::roz22);
-
-    K_Zaakceptuj = makeButton(this, QStringLiteral("Zaakceptuj"), 60, 680, 130);
-    B_Umiesz = makeButton(this, QStringLiteral("Umiem "), 230, 680, 130);
-    B_Nie_umiesz = makeButton(this, QStringLiteral("Nie umiem "), 400, 680, 130);
-    B_Sprawdz = makeButton(this, QStringLiteral("Sprawdź "), 315, 680, 130);
-    B_OK = makeButton(this, QStringLiteral("OK"), 570, 680, 130);
-
-    Image_zeszyt = new QLabel(this);
-    Image_zeszyt->setGeometry(840, 48, 155, 200);
-    Image_zeszyt->setScaledContents(true);
-    Statystyka = new TKvZeszytStatystyki(this);
-    Statystyka->setGeometry(840, 48, 155, 200);
-
-    Panel_wynik = new TKvProgress(this);
-    Panel_wynik->move(250, 250);
-    Panel_wynik->hide();
-
-    L_pokaz_id = new QLabel(this);
-    L_pokaz_id->setGeometry(60, 740, 120, 18);
-    L_grupa_tem = new QLabel(this);
-    L_grupa_tem->setGeometry(190, 740, 300, 18);
-
-    Grupa = new TKvGroupFrame(this);
-    Grupa->setGeometry(820, 262, 190, 420);
-    Grupa->setCaption(QStringLiteral("Funkcje zaawansowane"));
-    Grupa->setShowCaption(true);
-    btnCollapse = makeButton(Grupa, QStringLiteral("-"), 160, 4, 22, TKvResButton::roz22);
-    btnExpand = makeButton(this, QStringLiteral("+ Funkcje zaawansowane"), 820, 262, 190, TKvResButton::roz22);
-    btnExpand->hide();
-    int y = 30;
-    auto tool = [this, &y](const QString &caption) {
-        TKvResButton *b = makeButton(Grupa, caption, 10, y, 170, TKvResButton::roz22);
-        y += 29;
-        return b;
-    };
-    KDoKosza_GRUPA = tool(QStringLiteral("Do kosza"));
-    Kzapomnij_GRUPA = tool(QStringLiteral("Zapomnij"));
-    Kumiem_GRUPA = tool(QStringLiteral("Umiem"));
-    kdodajkomentarz_GRUPA = tool(QStringLiteral("Komentarz"));
-    LParametry_GRUPA = tool(QStringLiteral("Rodzaje"));
-    KEdytuj_GRUPA = tool(QStringLiteral("Edytuj"));
-    KZmienna_GRUPA = tool(QStringLiteral("Zmień na QA"));
-    KZdania_GRUPA = tool(QStringLiteral("Zdania"));
-    inne_zdania = tool(QStringLiteral("inne zdania"));
-    K_nagraj = tool(QStringLiteral("Nagraj"));
-    K_nagraj->installEventFilter(this);
-    k_play_nagrane = tool(QStringLiteral("Odtwórz "));
-    btnKlawiaturka = tool(QStringLiteral("Klawiaturka"));
-
-    KvResButton4 = makeButton(this, QStringLiteral("Przerwij ćwiczenie"), 820, 690, 190);
-    KvResButton6 = makeButton(this, QStringLiteral("Pomoc"), 820, 728, 190, TKvResButton::roz22);
-    KvResButton8 = makeButton(this, QStringLiteral("_"), 960, 10, 24, TKvResButton::roz22);
-    KvResButton7 = makeButton(this, QStringLiteral("X"), 988, 10, 24, TKvResButton::roz22);
-
-    Timer1 = new QTimer(this);
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(exercise::OwnRecordingTake::MaxLengthMs);
-    connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
-
-    for (QLineEdit *e : {E_Wpisana, E_Wpis1, E_Wpis2, E_Wpis3, Edit_Kor, Edit_Kor_podp})
-        e->installEventFilter(this);
-
-    connect(B_OK, &TKvResButton::clicked, this, &TForm4::B_OKClick);
-    connect(B_Sprawdz, &TKvResButton::clicked, this, &TForm4::B_SprawdzClick);
-    connect(B_Umiesz, &TKvResButton::clicked, this, &TForm4::B_UmieszClick);
-    connect(B_Nie_umiesz, &TKvResButton::clicked, this, &TForm4::B_Nie_umieszClick);
-    connect(K_Zaakceptuj, &TKvResButton::clicked, this, &TForm4::K_ZaakceptujClick);
-    connect(TransparentButton1, &TKvResButton::clicked, this, &TForm4::TransparentButton1Click);
-    connect(KDoKosza_GRUPA, &TKvResButton::clicked, this, &TForm4::KDoKosza_GRUPAClick);
-    connect(Kzapomnij_GRUPA, &TKvResButton::clicked, this, &TForm4::Kzapomnij_GRUPAClick);
-    connect(Kumiem_GRUPA, &TKvResButton::clicked, this, &TForm4::Kumiem_GRUPAClick);
-    connect(kdodajkomentarz_GRUPA, &TKvResButton::clicked, this, &TForm4::kdodajkomentarz_GRUPAClick);
-    connect(LParametry_GRUPA, &TKvResButton::clicked, this, &TForm4::LParametry_GRUPAClick);
-    connect(KEdytuj_GRUPA, &TKvResButton::clicked, this, &TForm4::KEdytuj_GRUPAClick);
-    connect(KZmienna_GRUPA, &TKvResButton::clicked, this, &TForm4::K_zmien_na_Click);
-    connect(KZdania_GRUPA, &TKvResButton::clicked, this, [this] { L_PrzykladyClick(false); });
-    connect(inne_zdania, &TKvResButton::clicked, this, [this] { L_PrzykladyClick(true); });
-    connect(k_tlum, &TKvResButton::clicked, this, &TForm4::K_tlumClick);
-    connect(k_tlum_zdanie, &TKvResButton::clicked, this, &TForm4::k_tlum_zdanieClick);
-    connect(k_graj, &TKvResButton::clicked, this, &TForm4::K_grajClick);
-    connect(k_play_nagrane, &TKvResButton::clicked, this, &TForm4::K_Play_NagraneClick);
-    connect(btnKlawiaturka, &TKvResButton::clicked, this, &TForm4::btnKlawiaturkaClick);
-    connect(Klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm4::KlawiaturkaButtonClick);
-    if (TKvResButton *closeKeys = Klawiaturka->CloseButton())
-        connect(closeKeys, &TKvResButton::clicked, this, [this] {
-            m_keyboardWanted = false;
-            Klawiaturka->hide();
-        });
-    connect(KvResButton4, &TKvResButton::clicked, this, &TForm4::K_KoniecClick);
-    connect(KvResButton6, &TKvResButton::clicked, this, [this] {
-        if (hooks.showHelp)
-            hooks.showHelp(QStringLiteral("jak.html"));
-    });
-    connect(KvResButton8, &TKvResButton::clicked, this, [this] {
-        if (hooks.minimise)
-            hooks.minimise();
-        else
-            showMinimized();
-    });
-    connect(KvResButton7, &TKvResButton::clicked, this, &TForm4::KvResButton7Click);
-    connect(L_polecenie, &TAALabel::clicked, this, [this] {
-        if (m_session && m_session->answerGiven())
-            showAnswerWindow();
-    });
-    connect(btn_up_, &TKvResButton::clicked, this, [this] { L_przyklad_pb->scrollBy(-1); });
-    connect(btn_dn_, &TKvResButton::clicked, this, [this] { L_przyklad_pb->scrollBy(1); });
-    connect(btnCollapse, &TKvResButton::clicked, this, [this] {
-        Grupa->hide();
-        btnExpand->show();
-    });
-    connect(btnExpand, &TKvResButton::clicked, this, [this] {
-        btnExpand->hide();
-        Grupa->show();
-    });
-}
-
-TForm4::~TForm4()
-{
-    if (Form4 == this)
-        Form4 = nullptr;
-}
-
 lesson::ItemView TForm4::currentItemView() const
 {
     return m_session ? m_store.item(m_session->currentItem()) : lesson::ItemView{};
@@ -324,7 +76,7 @@ lesson::ItemView TForm4::currentItemView() const
 
 bool TForm4::endScreen() const
 {
-    return m_session && (m_session->finished() || m_abandoned);
+    return m_session && m_session->finished();
 }
 
 int TForm4::mainTextPointSize() const
@@ -359,7 +111,6 @@ void TForm4::playSound(const QString &file, bool wait)
 void TForm4::FormShow()
 {
     m_running = true;
-    m_abandoned = false;
     m_lastClose = {};
     KvResButton4->setCaption(QStringLiteral("Przerwij ćwiczenie"));
     m_options = lesson::CurrentLessonOptions();
@@ -376,6 +127,8 @@ void TForm4::FormShow()
         else
             ShowPopupWindow(c);
     };
+    // The panel's notes belong to the unit being left, whichever way it is left.
+    cb.leavingItem = [this](int) { storeCorrection(); };
     lesson::BindResultsTable(cb);
     m_session = std::make_unique<exercise::ExerciseSession>(m_store, m_options, m_popups, lesson::AnswersSincePopup,
                                                             std::move(cb));
@@ -403,7 +156,6 @@ void TForm4::FormShow()
     btnKlawiaturka->setEnabled(dbparams::ForeignLanguage >= 2 && dbparams::ForeignLanguage <= 5);
     controls::setForeignLanguageSource([] { return dbparams::ForeignLanguage; });
     Panel_Kor->setVisible(wordbase::CorrectionMode);
-    m_correctionItem = 0;
 
     m_session->Start(lesson::LessonKindIndex);
     takeBackground();
@@ -453,7 +205,6 @@ void TForm4::ShowItem()
     L_pokaz_id->setText(QStringLiteral("Id: ") + QString::number(it.code));
     L_grupa_tem->setText(wordbase::ItemCategoryText(m_session->currentItem(), 30));
     loadCorrection();
-    m_correctionItem = m_session->currentItem();
     updateTools();
 }
 
@@ -477,13 +228,6 @@ void TForm4::refresh()
         return;
     const lesson::ItemView it = currentItemView();
     m_view = exercise::DescribeScreen(*m_session, it, m_options.foreignLanguage);
-    if (m_abandoned) {
-        m_view = exercise::ScreenView{};
-        m_view.caption = QStringLiteral("Skolitor 6.0");
-        m_view.instructionShown = false;
-        m_view.okShown = true;
-        m_view.gaugeShown = true;
-    }
     const exercise::ScreenView &v = m_view;
     const bool end = endScreen();
     setWindowTitle(v.caption);
@@ -532,17 +276,36 @@ void TForm4::refresh()
         Klawiaturka->raise();
     updateFeedback();
 
-    if (v.typedFieldShown) {
-        E_Wpisana->setFocus();
-    } else if (v.gapFieldsShown) {
-        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
-            if (!e->isHidden()) {
-                e->setFocus();
-                break;
-            }
+    if (QLineEdit *field = answerFieldWaiting()) {
+        if (!field->hasFocus())
+            field->setFocus();
     } else {
         setFocus();
     }
+}
+
+QLineEdit *TForm4::answerFieldWaiting() const
+{
+    if (!m_session || !isVisible() || endScreen() || m_session->answerGiven())
+        return nullptr;
+    if (m_view.typedFieldShown)
+        return E_Wpisana;
+    if (m_view.gapFieldsShown) {
+        // The gap the learner is in, else the first one.
+        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
+            if (e->hasFocus())
+                return e;
+        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
+            if (!e->isHidden())
+                return e;
+    }
+    return nullptr;
+}
+
+void TForm4::focusAnswerField()
+{
+    if (QLineEdit *field = answerFieldWaiting())
+        field->setFocus();
 }
 
 void TForm4::updateFeedback()
@@ -550,6 +313,7 @@ void TForm4::updateFeedback()
     const bool shown = m_view.feedbackShown && !endScreen();
     QString markup;
     bool example = false;
+    bool translatable = false;
     if (shown) {
         const lesson::ItemView it = currentItemView();
         markup = m_session->feedbackText();
@@ -562,8 +326,9 @@ void TForm4::updateFeedback()
             markup += QStringLiteral("<br><charset><b>") + text::SearchKey(wordbase::ItemText[s])
                       + QStringLiteral("</b><polski>");
             if (m_exampleTranslated)
-                markup += QStringLiteral("<br>") + text::SearchKey(wordbase::ItemMeaning[s]);
+                markup += QStringLiteral("<br>") + text::SearchKey(examples::SentenceTranslation(s));
             example = true;
+            translatable = !examples::SentenceTranslation(s).isEmpty();
         }
     }
     if (markup != L_przyklad_pb->markup())
@@ -571,7 +336,7 @@ void TForm4::updateFeedback()
     L_przyklad_pb->setVisible(shown && !markup.isEmpty());
     btn_up_->setVisible(L_przyklad_pb->isVisibleTo(this));
     btn_dn_->setVisible(L_przyklad_pb->isVisibleTo(this));
-    k_tlum->setVisible(example && !m_exampleTranslated);
+    k_tlum->setVisible(translatable && !m_exampleTranslated);
     k_graj->setVisible(example);
 }
 
@@ -580,36 +345,21 @@ void TForm4::updateStatistics()
     Statystyka->setPoprawnie(m_session->correctCount());
     Statystyka->setBlednie(m_session->wrongCount());
     Statystyka->setXFactor(m_session->progress());
+    // The unit's repetitions while it is on screen; the end screen has no unit.
     const lesson::RepetitionState r = m_store.record(m_session->currentItem());
-    const bool repeated = r.repetitionNo > 0 && r.code > 0;
+    const bool repeated = !endScreen() && r.repetitionNo > 0 && r.code > 0 && r.lastDate > 0;
     Statystyka->setShowPowtorki(repeated);
     Statystyka->setPowtorki(lessonlists::NewMaterialMode ? 0 : r.repetitionNo);
-    const QDate last = platform::dateFromTDateTime(r.lastDate);
-    Statystyka->setOstataniaPowtorka(repeated && last.isValid() ? QLocale(QLocale::Polish, QLocale::Poland).toString(last, QLocale::ShortFormat)
-                                                                : QString());
+    Statystyka->setOstataniaPowtorka(repeated ? FormatDateDMY(r.lastDate) : QString());
 }
 
 void TForm4::updateTools()
 {
-    const lesson::ItemView it = currentItemView();
-    const lesson::RepetitionState r = m_store.record(m_session->currentItem());
-    Kzapomnij_GRUPA->setEnabled(r.repetitionNo > 0);
-    switch (it.type) {
-    case 1:
-        KZmienna_GRUPA->setCaption(QStringLiteral("Zmień na QA"));
-        KZmienna_GRUPA->setEnabled(true);
-        LParametry_GRUPA->setEnabled(true);
-        break;
-    case 3:
-        KZmienna_GRUPA->setCaption(QStringLiteral("Zmień na ..."));
-        KZmienna_GRUPA->setEnabled(true);
-        LParametry_GRUPA->setEnabled(false);
-        break;
-    default:
-        KZmienna_GRUPA->setEnabled(false);
-        LParametry_GRUPA->setEnabled(false);
-        break;
-    }
+    const exercise::ToolState t = m_session->tools();
+    Kzapomnij_GRUPA->setEnabled(t.forgetEnabled);
+    KZmienna_GRUPA->setCaption(t.switchCaption);
+    KZmienna_GRUPA->setEnabled(t.switchEnabled);
+    LParametry_GRUPA->setEnabled(t.kindsEnabled);
     k_play_nagrane->setVisible(m_take.usable());
     K_nagraj->setEnabled(true);
 }
@@ -618,16 +368,13 @@ void TForm4::loadCorrection()
 {
     if (!wordbase::CorrectionMode)
         return;
-    const int i = m_session->currentItem();
-    if (i < 1 || i > wordbase::MaxItems)
-        return;
-    const auto &marks = wordbase::ItemCorrectionMarks[i];
-    CH_Kor_Tylko_zd->setChecked(marks[1]);
-    Ch_kor_dodac_zd->setChecked(marks[2]);
-    Ch_Kor_Wywalic->setChecked(marks[3]);
-    CH_Kor_Zmienic_gr->setChecked(marks[4]);
-    Edit_Kor->setText(wordbase::ItemCorrectionText[i]);
-    Edit_Kor_podp->setText(wordbase::ItemCorrectionHint[i]);
+    const lesson::CorrectionNotes n = lesson::LoadCorrectionNotes(m_session->currentItem());
+    CH_Kor_Tylko_zd->setChecked(n.marks[1]);
+    Ch_kor_dodac_zd->setChecked(n.marks[2]);
+    Ch_Kor_Wywalic->setChecked(n.marks[3]);
+    CH_Kor_Zmienic_gr->setChecked(n.marks[4]);
+    Edit_Kor->setText(n.text);
+    Edit_Kor_podp->setText(n.hint);
     m_correctionLoaded = true;
 }
 
@@ -635,18 +382,12 @@ void TForm4::storeCorrection()
 {
     if (!wordbase::CorrectionMode || !m_correctionLoaded || !m_session)
         return;
-    const int i = m_session->currentItem();
-    if (i < 1 || i > wordbase::MaxItems)
-        return;
-    const std::array<bool, 5> marks{false, CH_Kor_Tylko_zd->Checked(), Ch_kor_dodac_zd->Checked(),
-                                    Ch_Kor_Wywalic->Checked(), CH_Kor_Zmienic_gr->Checked()};
-    if (marks != wordbase::ItemCorrectionMarks[i] || Edit_Kor->text() != wordbase::ItemCorrectionText[i]
-        || Edit_Kor_podp->text() != wordbase::ItemCorrectionHint[i]) {
-        wordbase::ItemCorrectionMarks[i] = marks;
-        wordbase::ItemCorrectionText[i] = Edit_Kor->text();
-        wordbase::ItemCorrectionHint[i] = Edit_Kor_podp->text();
-        wordbase::ItemHasCorrection[i] = true;
-    }
+    lesson::CorrectionNotes n;
+    n.marks = {false, CH_Kor_Tylko_zd->Checked(), Ch_kor_dodac_zd->Checked(), Ch_Kor_Wywalic->Checked(),
+               CH_Kor_Zmienic_gr->Checked()};
+    n.text = Edit_Kor->text();
+    n.hint = Edit_Kor_podp->text();
+    lesson::StoreCorrectionNotes(m_session->currentItem(), n);
 }
 
 // ---- answers ------------------------------------------------------------------------------
@@ -682,7 +423,6 @@ void TForm4::B_OKClick()
         afterSessionStep();
         return;
     }
-    storeCorrection();
     m_session->Confirm();
     afterSessionStep();
 }
@@ -699,7 +439,6 @@ void TForm4::B_UmieszClick()
 {
     if (!m_session || endScreen())
         return;
-    storeCorrection();
     m_session->SelfAssessAnswer(true);
     afterSessionStep();
 }
@@ -708,7 +447,6 @@ void TForm4::B_Nie_umieszClick()
 {
     if (!m_session || endScreen())
         return;
-    storeCorrection();
     m_session->SelfAssessAnswer(false);
     afterSessionStep();
 }
@@ -730,276 +468,12 @@ void TForm4::TransparentButton1Click()
               false);
 }
 
-// ---- tools --------------------------------------------------------------------------------
-
-void TForm4::KDoKosza_GRUPAClick()
-{
-    if (!m_session || endScreen() || !KDoKosza_GRUPA->isEnabled())
-        return;
-    if (!core::messages().yesNo(exercise::ExerciseSession::TrashQuestion()))
-        return;
-    storeCorrection();
-    m_session->PutInTrash(todayDay());
-    afterSessionStep();
-}
-
-void TForm4::Kzapomnij_GRUPAClick()
-{
-    if (!m_session || endScreen() || !Kzapomnij_GRUPA->isEnabled())
-        return;
-    if (!core::messages().yesNo(exercise::ExerciseSession::ForgetQuestion()))
-        return;
-    storeCorrection();
-    m_session->ForgetItem();
-    afterSessionStep();
-}
-
-void TForm4::Kumiem_GRUPAClick()
-{
-    if (!m_session || endScreen())
-        return;
-    if (!core::messages().yesNo(exercise::ExerciseSession::KnownQuestion(m_options.knowIntervalDays)))
-        return;
-    storeCorrection();
-    m_session->DeclareKnown(todayDay());
-    afterSessionStep();
-}
-
-void TForm4::showAnswerWindow()
-{
-    const QString given = m_session ? m_session->givenAnswer() : QString();
-    if (hooks.showAnswer) {
-        hooks.showAnswer(given);
-    } else if (Form6) {
-        Form6->l_odp->setCaption(given);
-        Form6->exec();
-    }
-}
-
-void TForm4::kdodajkomentarz_GRUPAClick()
-{
-    if (!m_session || endScreen())
-        return;
-    QString shown = currentItemView().comment;
-    shown.replace(QLatin1Char('='), QLatin1Char('#'));
-    if (hooks.editComment) {
-        if (!hooks.editComment(shown))
-            return;
-    } else if (Form27) {
-        CommentText = shown;
-        Form27->setHeading(QString());
-        Form27->setMaxLength(80);
-        Form27->exec();
-        shown = CommentText;
-    } else {
-        return;
-    }
-    shown.replace(QLatin1Char('#'), QLatin1Char('='));
-    if (m_session->SetComment(shown))
-        wordbase::CommentsChanged = 1;
-    refresh();
-}
-
-void TForm4::LParametry_GRUPAClick()
-{
-    if (!m_session || endScreen())
-        return;
-    if (currentItemView().type != 1) {
-        core::messages().info(QStringLiteral("Opcja dostępna tylko dla słówek."));
-        return;
-    }
-    if (hooks.editKinds) {
-        hooks.editKinds(m_session->currentItem());
-    } else if (Form30) {
-        KindsDialogItem = m_session->currentItem();
-        Form30->exec();
-    }
-}
-
-void TForm4::KEdytuj_GRUPAClick()
-{
-    if (!m_session || endScreen())
-        return;
-    const int item = m_session->currentItem();
-    if (hooks.editItem) {
-        hooks.editItem(item);
-        return;
-    }
-    // Course units open the item dialog; the learner's own units belong to the own-items
-    // editor, which is wired in through the hook.
-    if (Form36 && item >= 1 && item <= wordbase::MaxItems && wordbase::ItemSoundKind[item] != 1) {
-        EditedItemIndex = item;
-        Form36->exec();
-        refresh();
-    }
-}
-
-void TForm4::K_zmien_na_Click()
-{
-    if (!m_session || endScreen())
-        return;
-    const int type = currentItemView().type;
-    if (type != 1 && type != 3) {
-        core::messages().info(exercise::ExerciseSession::SwitchQuestion(type));
-        return;
-    }
-    if (!core::messages().yesNo(exercise::ExerciseSession::SwitchQuestion(type)))
-        return;
-    if (m_session->SwitchItemMode()) {
-        KZmienna_GRUPA->setEnabled(false);
-        wordbase::CommentsChanged = 1;
-    }
-}
-
-void TForm4::L_PrzykladyClick(bool others)
-{
-    if (!m_session || endScreen())
-        return;
-    if (hooks.showExamples) {
-        hooks.showExamples(m_examples, m_session->currentItem(), others);
-    } else if (InformacjaForm) {
-        QString page;
-        for (int i : m_examples)
-            page += examples::ExamplePageEntry(i, true);
-        InformacjaForm->Label1->setCaption(page);
-        InformacjaForm->exec();
-    }
-}
-
-void TForm4::K_tlumClick()
-{
-    m_exampleTranslated = true;
-    updateFeedback();
-}
-
-void TForm4::k_tlum_zdanieClick()
-{
-    m_fullTranslation = true;
-    updateFeedback();
-}
-
-void TForm4::K_grajClick()
-{
-    if (m_examples.isEmpty())
-        return;
-    playSound(ItemRecordingPath(m_examples.first(), hooks.soundPath), false);
-}
-
-void TForm4::K_nagrajMouseDown()
-{
-    if (!m_session || !m_take.Begin())
-        return;
-    const bool after = m_session->answerGiven() || m_session->revealed();
-    m_pronunciationFile = after ? m_session->answerSound() : m_session->questionSound();
-    k_play_nagrane->hide();
-    if (hooks.startRecording)
-        hooks.startRecording();
-    else
-        sound::StartMciRecording();
-    Timer1->start();
-}
-
-void TForm4::K_nagrajMouseUp()
-{
-    finishTake();
-}
-
-void TForm4::Timer1Timer()
-{
-    finishTake();
-}
-
-void TForm4::finishTake()
-{
-    if (!m_take.StartEnding())
-        return;
-    Timer1->stop();
-    text::DelayMs(20);
-    int length = 0;
-    if (hooks.stopRecording) {
-        length = hooks.stopRecording();
-    } else {
-        const QString file = sound::TempRecordingPath();
-        sound::StopMciRecording(file);
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly))
-            length = exercise::WavLengthMs(f.readAll());
-    }
-    if (m_take.Finish(length) == exercise::OwnRecordingTake::End::Usable) {
-        k_play_nagrane->show();
-        K_Play_NagraneClick();
-    } else {
-        k_play_nagrane->hide();
-        core::messages().info(exercise::OwnRecordingTake::TooShortMessage());
-    }
-}
-
-void TForm4::K_Play_NagraneClick()
-{
-    if (!m_take.usable() || m_take.running())
-        return;
-    K_nagraj->setEnabled(false);
-    QPointer<TForm4> guard(this);
-    playSound(sound::TempRecordingPath(), true);
-    if (!guard)
-        return;
-    playSound(m_pronunciationFile, false);
-    K_nagraj->setEnabled(true);
-}
-
-void TForm4::KlawiaturkaButtonClick(int symbolIndex)
-{
-    const QString symbols = Klawiaturka->Symbole();
-    if (symbolIndex < 1 || symbolIndex > symbols.size())
-        return;
-    if (QLineEdit *e = activeField()) {
-        text::InsertAtCaret(QString(symbols.at(symbolIndex - 1)), e);
-        // The click on the key gave the focus to the window; the learner types on.
-        e->setFocus();
-    }
-}
-
-void TForm4::btnKlawiaturkaClick()
-{
-    m_keyboardWanted = !Klawiaturka->isVisibleTo(this);
-    if (!m_keyboardWanted) {
-        Klawiaturka->hide();
-        return;
-    }
-    if (m_view.typedFieldShown || m_view.gapFieldsShown) {
-        Klawiaturka->show();
-        Klawiaturka->raise();
-    }
-}
-
-QLineEdit *TForm4::activeField() const
-{
-    if (E_Wpisana->isVisibleTo(this))
-        return E_Wpisana;
-    if (DXRamka2->isVisibleTo(this)) {
-        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
-            if (e->hasFocus())
-                return e;
-        for (QLineEdit *e : {E_Wpis1, E_Wpis2, E_Wpis3})
-            if (e->isVisibleTo(DXRamka2))
-                return e;
-    }
-    return nullptr;
-}
-
 void TForm4::playResource(const QString &name)
 {
     if (hooks.playResource)
         hooks.playResource(name);
     else
         sound::PlayWavAsync(skin::Sound(Statystyka->SkinHandle(), name));
-}
-
-void TForm4::endExerciseEarly()
-{
-    m_abandoned = true;
-    playResource(QStringLiteral("wynik"));
-    refresh();
 }
 
 void TForm4::K_KoniecClick()
@@ -1011,27 +485,15 @@ void TForm4::K_KoniecClick()
         return;
     }
     storeCorrection();
-    endExerciseEarly();
+    m_session->EndEarly();
+    refresh();
     KvResButton4->setCaption(QStringLiteral("Wróć"));
 }
 
 void TForm4::KvResButton7Click()
 {
-    if (!hooks.askExit || !hooks.askExit())
-        return;
-    // Leaving the program: the exercise's closing and the plan's closing run first, so the
-    // answers given are recorded and the repetitions updated.
-    close();
-    if (hooks.planClosing)
-        hooks.planClosing();
-    else if (Form8 && Form8->isVisible())
-        Form8->close();  // the plan's own closing: repetition update, summary, repetition file
-    else
-        exercise::RunPlanClosing(m_options, todayDay());
-    if (hooks.quitProgram)
-        hooks.quitProgram();
-    else
-        QCoreApplication::quit();
+    const std::function<void()> quit = hooks.quitProgram ? hooks.quitProgram : [] { QCoreApplication::quit(); };
+    LeaveProgramFromLesson(this, hooks.askExit, quit);
 }
 
 void TForm4::done(int result)
@@ -1057,132 +519,4 @@ void TForm4::FormClose()
         wordbase::SaveCorrections();
     L_grupa_tem->hide();
     Klawiaturka->hide();
-}
-
-// ---- keys ---------------------------------------------------------------------------------
-
-exercise::KeyConditions TForm4::keyConditions() const
-{
-    exercise::KeyConditions c;
-    if (!m_session)
-        return c;
-    c.listShown = ListaODP->isVisibleTo(this);
-    c.answerGiven = m_session->answerGiven() || m_session->revealed();
-    for (int i = 1; i <= 4; ++i)
-        c.answers[i] = m_session->choice().answers[i];
-    c.knowShown = B_Umiesz->isVisibleTo(this);
-    c.dontKnowShown = B_Nie_umiesz->isVisibleTo(this);
-    c.okShown = B_OK->isVisibleTo(this);
-    c.checkShown = B_Sprawdz->isVisibleTo(this);
-    c.acceptShown = K_Zaakceptuj->isVisibleTo(this);
-    c.playExampleShown = k_graj->isVisibleTo(this);
-    c.fullTranslationShown = k_tlum_zdanie->isVisibleTo(this);
-    c.inPolishShown = k_tlum->isVisibleTo(this);
-    c.kindsEnabled = LParametry_GRUPA->isEnabled() && !endScreen();
-    c.trashEnabled = KDoKosza_GRUPA->isEnabled() && !endScreen();
-    c.forgetEnabled = Kzapomnij_GRUPA->isEnabled() && !endScreen();
-    c.foreignLanguage = m_options.foreignLanguage;
-    return c;
-}
-
-bool TForm4::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    const exercise::KeyDecision d = exercise::DecideWindowKey(key, modifiers, keyConditions());
-    switch (d.action) {
-    case WindowKey::None: return false;
-    case WindowKey::Choose: ListaODPClick(d.index); break;
-    case WindowKey::Know: B_UmieszClick(); break;
-    case WindowKey::DontKnow: B_Nie_umieszClick(); break;
-    case WindowKey::Close: close(); break;
-    case WindowKey::PlayItem: TransparentButton1Click(); break;
-    case WindowKey::PlayExample: K_grajClick(); break;
-    case WindowKey::Confirm: B_OKClick(); break;
-    case WindowKey::Reveal: B_SprawdzClick(); break;
-    case WindowKey::Accept: K_ZaakceptujClick(); break;
-    case WindowKey::Help:
-        if (hooks.showHelp)
-            hooks.showHelp(QStringLiteral("jak.html"));
-        break;
-    case WindowKey::ToggleCategory:
-        m_showCategory = !m_showCategory;
-        L_grupa_tem->setVisible(m_showCategory && !endScreen());
-        break;
-    case WindowKey::NewBackground: takeBackground(); break;
-    case WindowKey::ShowAnswer:
-        showAnswerWindow();
-        break;
-    case WindowKey::ToggleId:
-        m_showId = !m_showId;
-        L_pokaz_id->setVisible(m_showId && !endScreen());
-        break;
-    case WindowKey::Kinds: LParametry_GRUPAClick(); break;
-    case WindowKey::FullTranslation: k_tlum_zdanieClick(); break;
-    case WindowKey::InPolish: K_tlumClick(); break;
-    case WindowKey::Comment: kdodajkomentarz_GRUPAClick(); break;
-    case WindowKey::Trash: KDoKosza_GRUPAClick(); break;
-    case WindowKey::Forget: Kzapomnij_GRUPAClick(); break;
-    case WindowKey::Known: Kumiem_GRUPAClick(); break;
-    }
-    return true;
-}
-
-void TForm4::keyPressEvent(QKeyEvent *event)
-{
-    if (FormKeyDown(event->key(), event->modifiers()))
-        event->accept();
-    else if (event->key() != Qt::Key_Escape)
-        QDialog::keyPressEvent(event);
-}
-
-bool TForm4::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListaODP && event->type() == QEvent::MouseButtonRelease) {
-        auto *m = static_cast<QMouseEvent *>(event);
-        if (m->button() == Qt::LeftButton) {
-            const QPoint pos = m->position().toPoint();
-            const auto laid = ListaODP->Layout();
-            for (int i = 0; i < laid.size() && i < 4; ++i)
-                if (laid[i].shown && laid[i].box.contains(pos)) {
-                    ListaODPClick(i + 1);
-                    return true;
-                }
-        }
-        return false;
-    }
-    if (watched == K_nagraj) {
-        if (event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && K_nagraj->isEnabled()) {
-            K_nagrajMouseDown();
-        } else if (event->type() == QEvent::MouseButtonRelease
-                   && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            K_nagrajMouseUp();
-        }
-        return false;
-    }
-    auto *field = qobject_cast<QLineEdit *>(watched);
-    if (!field)
-        return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        // The field must not claim the window's combinations for its own editing commands.
-        if (exercise::IsWindowCtrlShortcut(k->key(), k->modifiers())) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto *k = static_cast<QKeyEvent *>(event);
-    if (exercise::IsWindowCtrlShortcut(k->key(), k->modifiers())) {
-        FormKeyDown(k->key(), k->modifiers());
-        return true;  // never cut, undo or anything else in the field
-    }
-    if (field == Edit_Kor || field == Edit_Kor_podp) {
-        // Correction notes take every key but the window's function keys and Esc.
-        if (k->key() == Qt::Key_Escape || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12))
-            return FormKeyDown(k->key(), k->modifiers());
-        return false;
-    }
-    return FormKeyDown(k->key(), k->modifiers());
 }

@@ -30,9 +30,10 @@ class TUniLabel;
 
 // The other windows the exercise window opens. A hook left empty falls back to the program's
 // own window where one exists (Form6, Form27, Form30, Form36, InformacjaForm, the pop-ups);
-// the exit box, the help viewer, the lesson plan and the own-items editor belong to the
-// shell and the lesson road, which fill their hooks; when those stay empty the tool does
-// nothing. Tests put stand-ins in every hook.
+// the exit box and the own-items editor belong to the shell, which fills their hooks; when
+// those stay empty the tool does nothing. Help goes the learning windows' one way
+// (ShowLearningHelp), the lesson's closing through the lesson plan (LeaveProgramFromLesson).
+// Tests put stand-ins in every hook.
 struct Form4Hooks
 {
     // Comment dialog (Form27): the comment with "=" shown as "#"; true on OK with the edit.
@@ -42,12 +43,8 @@ struct Form4Hooks
     std::function<void(const QString &answer)> showAnswer;  // answer window (Form6)
     std::function<void(const QList<int> &examples, int item, bool others)> showExamples;  // InformacjaForm
     std::function<void(const exercise::PopupChoice &choice)> showPopup;  // Form18 / Form16 / Form38
-    std::function<void(const QString &page)> showHelp;                   // help viewer (Form28)
     std::function<bool()> askExit;                  // exit box (Form24): true for "Tak"
-    // The lesson plan's closing (by default Form8 is closed when it is up, else the repetition
-    // update and the repetition file of RunPlanClosing).
-    std::function<void()> planClosing;
-    std::function<void()> quitProgram;              // ends the program after both closings
+    std::function<void()> quitProgram;              // ends the program after the exercise's and the plan's closing
     std::function<void()> refreshPlan;              // TForm8.Ustaw_cw
     std::function<void()> refreshSections;          // sections chooser statistics
     std::function<void()> minimise;
@@ -167,14 +164,15 @@ private:
     void takeBackground();
     void loadCorrection();
     void storeCorrection();
-    QLineEdit *activeField() const;
+    // The answer field the window is waiting in (null when no answer is awaited).
+    QLineEdit *answerFieldWaiting() const;
+    void focusAnswerField();
     exercise::KeyConditions keyConditions() const;
     void playSound(const QString &file, bool wait);
     lesson::ItemView currentItemView() const;
     void finishTake();
     void showAnswerWindow();
     void playResource(const QString &name);
-    void endExerciseEarly();
 
     lesson::CoreLessonStore m_store;
     lesson::LessonOptions m_options;
@@ -182,19 +180,17 @@ private:
     std::unique_ptr<exercise::ExerciseSession> m_session;
     exercise::ScreenView m_view;
     exercise::BackgroundPicker m_background;
-    exercise::OwnRecordingTake m_take;
+    exercise::OwnRecordingTake m_take = exercise::OwnRecordingTake::ForExerciseWindow();
     exercise::CloseResult m_lastClose;
     QList<int> m_examples;
     QString m_pronunciationFile;
     bool m_running = false;
-    bool m_abandoned = false;
     bool m_exampleTranslated = false;
     bool m_fullTranslation = false;
     bool m_showCategory = true;
     bool m_showId = true;
     bool m_correctionLoaded = false;
     bool m_keyboardWanted = false;  // "Klawiaturka" pressed: shown beside the answer field while one is up
-    int m_correctionItem = 0;
 };
 
 extern TForm4 *Form4;

@@ -1,9 +1,12 @@
 #include "ItemDialogsFrame.h"
 
+#include "LessonRoadHooks.h"
+
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "controls/ScreenPlacement.h"
 
 #include <QKeyEvent>
@@ -12,50 +15,17 @@
 
 namespace itemdialogs {
 
-namespace {
-std::function<void(const QString &)> &helpHandler()
-{
-    static std::function<void(const QString &)> handler;
-    return handler;
-}
-} // namespace
-
-void SetHelpHandler(std::function<void(const QString &page)> handler)
-{
-    helpHandler() = std::move(handler);
-}
-
-void RequestHelp(const QString &page)
-{
-    if (helpHandler())
-        helpHandler()(page);
-}
-
 TKvResButton *MakeDialogButton(QWidget *parent, const QString &caption, int x, int y, int w)
 {
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(TKvResButton::roz32);
-    b->setSkladowe(TKvResButton::el3);
-    b->setGrafikaIndex(1);
-    b->setCaption(caption);
-    b->setFontColor(QColor(0x1c, 0x2b, 0x39));
-    b->setFont(SkinFont(QStringLiteral("Tahoma"), 9, true));
-    b->setGeometry(x, y, w, b->height() > 0 ? b->height() : 32);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return controls::NewSkinButton(parent, caption, QRect(x, y, w, 32),
+                                   {TKvResButton::roz32, 1, QColor(0x1c, 0x2b, 0x39),
+                                    SkinFont(QStringLiteral("Tahoma"), 9, true)});
 }
 
 TKvResButton *MakeCloseButton(QWidget *parent, int x, int y)
 {
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(TKvResButton::roz22);
-    b->setSkladowe(TKvResButton::el3);
-    b->setGrafikaIndex(3);
-    b->setCaption(QStringLiteral("×"));
-    b->setFontColor(Qt::white);
-    b->setFont(SkinFont(QStringLiteral("Tahoma"), 9, true));
-    b->setGeometry(x, y, 22, 22);
-    return b;
+    return controls::NewSkinButton(parent, QStringLiteral("×"), QRect(x, y, 22, 22),
+                                   {TKvResButton::roz22, 3, Qt::white, SkinFont(QStringLiteral("Tahoma"), 9, true)});
 }
 
 TAALabel *MakeDialogLabel(QWidget *parent, const QString &text, const QRect &geometry, int pointSize, bool bold,
@@ -121,7 +91,7 @@ bool TExDialog::previewKey(QKeyEvent *event)
         return true;
     case Qt::Key_F1:
         if (!helpPage.isEmpty())
-            itemdialogs::RequestHelp(helpPage);
+            ShowLearningHelp(helpPage);
         return true;
     default:
         return false;

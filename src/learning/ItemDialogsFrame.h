@@ -2,7 +2,7 @@
 // The common body of the exercise window's small dialogs and pop-ups: a borderless modal
 // dialog with the skinned dialog frame (caption band, close button), centred on the screen,
 // with key preview (the dialog sees Enter, Esc and F1 before its fields do) and F1 handed to
-// the help viewer through a handler the program installs.
+// the help viewer of the learning windows (ShowLearningHelp).
 #include <QDialog>
 
 #include <functional>
@@ -14,10 +14,6 @@ class TKvDialogWindow;
 class TKvResButton;
 
 namespace itemdialogs {
-
-// The help viewer, installed by the program (HelpTopic + the help window); tests record.
-void SetHelpHandler(std::function<void(const QString &page)> handler);
-void RequestHelp(const QString &page);
 
 // Skinned controls as these dialogs make them.
 TKvResButton *MakeDialogButton(QWidget *parent, const QString &caption, int x, int y, int w = 90);

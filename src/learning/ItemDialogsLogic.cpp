@@ -154,27 +154,4 @@ StatisticsTexts StatisticsFor(int correct, int wrong, int itemTotal, int itemsDo
     return s;
 }
 
-bool PronunciationTake::Begin()
-{
-    if (m_running)
-        return false;
-    m_running = true;
-    m_usable = false;
-    return true;
-}
-
-PronunciationTake::End PronunciationTake::Finish(int lengthMs)
-{
-    if (!m_running)
-        return End::NotRunning;
-    m_running = false;
-    m_usable = lengthMs >= MinLengthMs;
-    return m_usable ? End::Usable : End::TooShort;
-}
-
-QString PronunciationTake::TooShortMessage()
-{
-    return QStringLiteral("W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!");
-}
-
 } // namespace itemdialogs

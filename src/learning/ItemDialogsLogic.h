@@ -64,25 +64,4 @@ struct StatisticsTexts
 };
 StatisticsTexts StatisticsFor(int correct, int wrong, int itemTotal, int itemsDone, int requiredCorrect);
 
-// The pronunciation take: started by pressing "Nagraj", ended by the release or by the
-// 15-second timer (whichever comes first; the second end is ignored) and kept only when it is
-// at least 200 ms long.
-class PronunciationTake
-{
-public:
-    static constexpr int MaxLengthMs = 15000;
-    static constexpr int MinLengthMs = 200;
-    enum class End { NotRunning, TooShort, Usable };
-
-    bool Begin();
-    End Finish(int lengthMs);
-    bool running() const { return m_running; }
-    bool usable() const { return m_usable; }
-    static QString TooShortMessage();
-
-private:
-    bool m_running = false;
-    bool m_usable = false;
-};
-
 } // namespace itemdialogs

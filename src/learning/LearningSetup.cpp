@@ -13,14 +13,14 @@
 #include "core/ThematicGroups.h"
 #include "core/UserMessages.h"
 #include "core/UserSettings.h"
-#include "learning/CoreLessonStore.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/CoreLessonStore.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/LearningSettingsPanel.h"
-#include "learning/LessonPlan.h"
+#include "learning/engine/LessonPlan.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
 #include "learning/RepetitionCalendar.h"
-#include "learning/RepetitionsOfTheDayLogic.h"
+#include "learning/engine/RepetitionsOfTheDayLogic.h"
 #include "learning/RoadControls.h"
 #include "learning/SectionsChooser.h"
 #include "platform/FilePath.h"
@@ -178,11 +178,12 @@ void TForm11::CB_Gr_TemClick()
 
 void TForm11::CountSection()
 {
-    m_counts = material::CountMaterial(ChosenSection);
+    const lesson::CoreLessonStore store;
+    m_counts = material::CountMaterial(store, ChosenSection);
     const int mode = std::clamp(settings::OptLearningMode, 0, 2);
     QString text = setup::SectionText(m_counts, ChosenSection != 0);
     if (mode == 1)
-        text += QStringLiteral("\n\r") + setup::FilteredText(material::CountFiltered(ChosenSection, storedFilter(), false));
+        text += QStringLiteral("\n\r") + setup::FilteredText(material::CountFiltered(store, ChosenSection, storedFilter(), false));
     L_Nauka->setCaption(onScreen(text));
     L_Tryb_nauki->setCaption(setup::ModeText(mode));
     k_wylacz_filtr->setVisible(mode == 1);
@@ -229,12 +230,13 @@ void TForm11::B_OKClick()
 void TForm11::DrawClick(int which)
 {
     const int mode = std::clamp(settings::OptLearningMode, 0, 2);
-    const material::PoolChoice pool = material::BuildPool(mode, which == 1, m_counts, ChosenSection, storedFilter());
+    const lesson::CoreLessonStore store;
+    const material::PoolChoice pool = material::BuildPool(store, mode, which == 1, m_counts, ChosenSection, storedFilter());
     // The filter never adds sentences and mode 2 always does; the standard mode keeps the
     // learner's choice of the settings panel.
     if (mode != 0)
         lessonlists::IncludeSentences = pool.includeSentences;
-    const int drawn = material::DrawLesson(pool.pool, 10 + std::clamp(settings::OptUnitsNow, 0, material::MaxUnitsPosition), mode);
+    const int drawn = material::DrawLesson(store, pool.pool, 10 + std::clamp(settings::OptUnitsNow, 0, material::MaxUnitsPosition), mode);
     L_Nauka->setCaption(onScreen(setup::DrawnText(drawn, mode)));
     if (drawn < 1)
         return;

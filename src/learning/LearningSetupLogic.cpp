@@ -1,6 +1,6 @@
 #include "learning/LearningSetupLogic.h"
 
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseTable.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "core/RepetitionFile.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"
@@ -125,7 +125,7 @@ void TForm8::runKind(int kind)
     if (lesson::SlotCount > 0) {
         ExerciseWasRun = true;
         if (kind == IntroductionType) {
-            if (Form33 || (Form33 = new TForm33()))
+            if (Form33)
                 Form33->exec();
         } else if (RoadHooks.runExercise) {
             RoadHooks.runExercise();
@@ -150,11 +150,8 @@ void TForm8::K_PrezentacjaClick()
         return;
     m_running = true;
     results::CurrentExerciseType = IntroductionType;
-    if (lesson::SlotCount > 0) {
-        if (!Form33)
-            Form33 = new TForm33();
+    if (lesson::SlotCount > 0 && Form33)
         Form33->exec();
-    }
     m_running = false;
 }
 
@@ -181,8 +178,7 @@ void TForm8::keyPressEvent(QKeyEvent *event)
             B_OkClick();
         return;
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.htm"));
+        ShowLearningHelp(QStringLiteral("jak.htm"));
         return;
     default:
         QDialog::keyPressEvent(event);
@@ -204,11 +200,9 @@ void TForm8::FormClose()
                                             CB_Bez_powtorki->Checked(),
                                             settings::OptSummaryAfterExercise);
     if (m_lastClosing.updated) {
-        if (m_lastClosing.showSummary) {
-            if (!Form31)
-                Form31 = new TForm31();
+        // The summary is shown only with something to list.
+        if (m_lastClosing.showSummary && Form31 && Form31->FillList())
             Form31->exec();
-        }
         if (m_lastClosing.saveRepetitions)
             repetitions::SaveUserRepetitions();
     }

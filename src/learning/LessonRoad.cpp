@@ -3,7 +3,6 @@
 #include "controls/KvDialogWindow.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlanWindow.h"
-#include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"
 #include "learning/RepetitionsOfTheDay.h"
 #include "learning/SectionsChooser.h"
@@ -11,53 +10,18 @@
 
 LessonRoadHooks RoadHooks;
 
-namespace {
-
-template <typename T>
-void make(T *&global)
+void ShowLearningHelp(const QString &page)
 {
-    if (!global)
-        global = new T();
-}
-
-template <typename T>
-void forget(T *&global)
-{
-    delete global;
-    global = nullptr;
-}
-
-} // namespace
-
-void CreateLessonRoadWindows()
-{
-    make(Form8);
-    make(Form31);
-    make(frmWyborMaterialu);
-    make(frmPowtorki);
-    make(Form33);
-}
-
-void DestroyLessonRoadWindows()
-{
-    forget(Form33);
-    forget(frmPowtorki);
-    forget(frmWyborMaterialu);
-    forget(Form31);
-    forget(Form8);
+    if (RoadHooks.showHelp)
+        RoadHooks.showHelp(page);
 }
 
 void RunExerciseWindow()
 {
-    if (!Form4) {
-        Form4 = new TForm4();
-        if (RoadHooks.skin.Handle)
-            ApplySkinModule(Form4, RoadHooks.skin);
-    }
+    if (!Form4)
+        return;
     // What the exercise window asks of the windows around it, where nobody has wired it yet.
     Form4Hooks &h = Form4->hooks;
-    if (!h.showHelp && RoadHooks.showHelp)
-        h.showHelp = RoadHooks.showHelp;
     if (!h.minimise && RoadHooks.minimise)
         h.minimise = RoadHooks.minimise;
     if (!h.refreshSections)
@@ -65,28 +29,13 @@ void RunExerciseWindow()
             if (WyborZdanForm && WyborZdanForm->isVisible())
                 WyborZdanForm->FormActivate();
         };
-    if (!h.planClosing)
-        h.planClosing = [] {
-            if (Form8 && Form8->isVisible())
-                Form8->reject();
-        };
     Form4->exec();
 }
 
-bool LeaveProgramFromLesson(QDialog *window)
+bool LeaveProgramFromLesson(QDialog *window, const std::function<bool()> &ask, const std::function<void()> &quit)
 {
-    std::function<bool()> ask;
-    std::function<void()> quit;
-    if (Form4 && Form4->hooks.askExit && Form4->hooks.quitProgram) {
-        ask = Form4->hooks.askExit;
-        quit = Form4->hooks.quitProgram;
-    }
-    if (ask) {
-        if (!ask())
-            return false;
-    } else if (!RoadHooks.askExit || !RoadHooks.askExit()) {
+    if (!ask || !ask())
         return false;
-    }
     // The lesson first: the window, then the plan with its repetition update and saving.
     if (window && window->isVisible())
         window->reject();
@@ -97,9 +46,17 @@ bool LeaveProgramFromLesson(QDialog *window)
     return true;
 }
 
+bool LeaveProgramFromLesson(QDialog *window)
+{
+    if (Form4 && Form4->hooks.askExit && Form4->hooks.quitProgram)
+        return LeaveProgramFromLesson(window, Form4->hooks.askExit, Form4->hooks.quitProgram);
+    return LeaveProgramFromLesson(window, RoadHooks.askExit, {});
+}
+
 void RunLessonPlan(const QString &caption)
 {
-    CreateLessonRoadWindows();
+    if (!Form8)
+        return;
     if (!RoadHooks.runExercise)
         RoadHooks.runExercise = RunExerciseWindow;
     Form8->KvDialogWindow1->setCaption(caption);
@@ -110,7 +67,8 @@ void RunLessonPlan(const QString &caption)
 
 void OpenMaterialChoice()
 {
-    CreateLessonRoadWindows();
+    if (!frmWyborMaterialu)
+        return;
     if (!RoadHooks.runExercise)
         RoadHooks.runExercise = RunExerciseWindow;
     frmWyborMaterialu->exec();
@@ -118,7 +76,8 @@ void OpenMaterialChoice()
 
 void OpenRepetitionsOfTheDay()
 {
-    CreateLessonRoadWindows();
+    if (!frmPowtorki)
+        return;
     if (!RoadHooks.runExercise)
         RoadHooks.runExercise = RunExerciseWindow;
     frmPowtorki->FillRepetitionList();

@@ -1,14 +1,9 @@
 #pragma once
 // The entries of the lesson road for the main window: "Nowy materiał" and "Powtórki". Each
-// makes the road's windows when they do not exist yet (with the skin in RoadHooks) and shows
-// its starter modally; the starter runs the lesson plan, the exercise window, the summary and
-// the repetition update.
+// shows its starter modally (the windows are the program's, made at start by its creation
+// list); the starter runs the lesson plan, the exercise window, the summary and the
+// repetition update.
 #include "LessonRoadHooks.h"
-
-// Makes Form8, Form31, Form33, frmWyborMaterialu and frmPowtorki where missing.
-void CreateLessonRoadWindows();
-// Frees them (the program's end).
-void DestroyLessonRoadWindows();
 
 // "Nowy materiał": the material choice, shown modally.
 void OpenMaterialChoice();
@@ -20,16 +15,20 @@ void OpenRepetitionsOfTheDay();
 // under `caption`.
 void RunLessonPlan(const QString &caption = QStringLiteral("Nauka słówek"));
 
-// The default of RoadHooks.runExercise: the program's exercise window (Form4), made when
-// missing, shown modally for the kind in LessonKindIndex; after it the plan's rows are rebuilt
+// The default of RoadHooks.runExercise: the program's exercise window (Form4) shown modally
+// for the kind in LessonKindIndex; after it the plan's rows are rebuilt
 // by the plan itself.
 void RunExerciseWindow();
 
+#include <functional>
+
 class QDialog;
-// Leaving the program from a window of a running lesson (the timed introduction's exit button):
-// asks with the exit box; on "yes" closes `window`, then the lesson plan when it is up (its
-// closing updates and saves the repetition records), and only then ends the program. Uses the
-// two-step exit of the exercise window's hooks (ask, quit) where the shell has set them; with
-// only RoadHooks.askExit, which ends the program itself, the plan is closed after it. True
-// when the program is being left.
+// Leaving the program from a window of a running lesson (the exercise window's and the timed
+// introduction's exit buttons): `ask` puts the exit box; on "yes" `window` closes, then the
+// lesson plan when it is up, whose closing is the lesson's one closing (the repetition update
+// unless "Nie wyznaczaj powtórek" is ticked, the summary, the repetition file), and only then
+// `quit` ends the program. True when the program is being left.
+bool LeaveProgramFromLesson(QDialog *window, const std::function<bool()> &ask, const std::function<void()> &quit);
+// The same with the exercise window's two-step exit where the shell has set it; with only
+// RoadHooks.askExit, which ends the program itself, the plan is closed after it.
 bool LeaveProgramFromLesson(QDialog *window);

@@ -38,3 +38,7 @@ struct LessonRoadHooks
 };
 
 extern LessonRoadHooks RoadHooks;
+
+// F1 and "Pomoc" of every learning window, the exercise window's item dialogs included: the
+// help viewer through RoadHooks.showHelp; nothing while the shell has not wired it.
+void ShowLearningHelp(const QString &page);

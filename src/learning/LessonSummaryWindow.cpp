@@ -125,13 +125,6 @@ void TForm31::K_wydrukClick()
         RoadHooks.printFlashcards(SummaryItems());
 }
 
-int TForm31::exec()
-{
-    if (!FillList())
-        return QDialog::Rejected;
-    return QDialog::exec();
-}
-
 void TForm31::showEvent(QShowEvent *event)
 {
     controls::CentreOnScreen(this);

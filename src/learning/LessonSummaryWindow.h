@@ -40,8 +40,6 @@ public:
     void K_do_schowkaClick();
     void K_wydrukClick();
 
-    int exec() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -126,8 +126,7 @@ TfrmWyborMaterialu::TfrmWyborMaterialu(QWidget *parent) : QDialog(parent, Qt::Wi
         connect(radio, &TKVCheckBox::clicked, this, [this] { CountFiltered(false); });
     connect(KvResButton7, &TKvResButton::clicked, this, &TfrmWyborMaterialu::KvResButton7Click);
     connect(KvResButton6, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("jak.html#nowy_material"));
+        ShowLearningHelp(QStringLiteral("jak.html#nowy_material"));
     });
     connect(KvResButton3, &TKvResButton::clicked, this, [] {
         if (RoadHooks.minimise)
@@ -176,7 +175,7 @@ void TfrmWyborMaterialu::setRadiosFromSettings()
 
 void TfrmWyborMaterialu::CountMaterial()
 {
-    m_counts = material::CountMaterial(ChosenSection);
+    m_counts = material::CountMaterial(m_store, ChosenSection);
     L_Nauka->setCaption(material::LearningLabelText(m_counts, ChosenSection != 0));
     L_nauka2->setCaption(material::ToLearnLabelText(m_counts));
     if (!m_filterOpen) {
@@ -187,7 +186,7 @@ void TfrmWyborMaterialu::CountMaterial()
 
 void TfrmWyborMaterialu::CountFiltered(bool build)
 {
-    m_filtered = material::CountFiltered(ChosenSection, selectedFilter(), build);
+    m_filtered = material::CountFiltered(m_store, ChosenSection, selectedFilter(), build);
     btnAccept_GRUPA->setEnabled(m_filtered.passing >= 1);
     ilosc_GRUPA->setCaption(material::FilteredLabelText(m_filtered));
 }
@@ -209,14 +208,14 @@ void TfrmWyborMaterialu::AdvTrackBar1_Change()
 void TfrmWyborMaterialu::startLesson(const material::PoolChoice &pool, const QString &caption)
 {
     lessonlists::IncludeSentences = pool.includeSentences;
-    const int drawn = material::DrawLesson(pool.pool, AdvTrackBar1->Position() + 10, settings::OptLearningMode);
+    const int drawn = material::DrawLesson(m_store, pool.pool, AdvTrackBar1->Position() + 10, settings::OptLearningMode);
     if (drawn < 1) {
         // The plan would show the table of an earlier lesson.
         core::messages().info(material::NothingToLearnText());
         return;
     }
     if (!Form8)
-        Form8 = new TForm8();
+        return;
     Form8->KvDialogWindow1->setCaption(caption);
     Form8->Wypeln_Tab_Cw();
     Form8->exec();
@@ -225,7 +224,7 @@ void TfrmWyborMaterialu::startLesson(const material::PoolChoice &pool, const QSt
 void TfrmWyborMaterialu::Nauka1Click(int tag)
 {
     setRadiosFromSettings();
-    const material::PoolChoice pool = material::BuildPool(settings::OptLearningMode, tag == 1, m_counts, ChosenSection,
+    const material::PoolChoice pool = material::BuildPool(m_store, settings::OptLearningMode, tag == 1, m_counts, ChosenSection,
                                                           selectedFilter());
     startLesson(pool, tag == 1 ? QStringLiteral("Nauka zdań") : QStringLiteral("Nauka słówek"));
 }
@@ -238,7 +237,7 @@ void TfrmWyborMaterialu::btnAccept_GRUPAClick()
     settings::OptFilterLevel = f.level;
     settings::OptFilterPartOfSpeech = f.partOfSpeech;
     settings::OptFilterExerciseType = f.kind;
-    const material::PoolChoice pool = material::BuildPool(1, false, m_counts, ChosenSection, f);
+    const material::PoolChoice pool = material::BuildPool(m_store, 1, false, m_counts, ChosenSection, f);
     startLesson(pool, QStringLiteral("Nauka słówek"));
 }
 

@@ -2,6 +2,7 @@
 // The material choice: the learner picks a section and the number of new units (or an own
 // filter by level, part of speech and kind of unit), the units are drawn into the lesson list
 // and the lesson plan opens.
+#include "CoreLessonStore.h"
 #include "MaterialChoiceLogic.h"
 
 #include <QDialog>
@@ -79,6 +80,7 @@ private:
     void startLesson(const material::PoolChoice &pool, const QString &caption);
     void storeChoices();
 
+    lesson::CoreLessonStore m_store;
     material::MaterialCounts m_counts;
     material::FilteredCount m_filtered;
     bool m_filterOpen = true;

@@ -4,6 +4,21 @@
 
 namespace exercise {
 
+OwnRecordingTake OwnRecordingTake::ForExerciseWindow()
+{
+    return OwnRecordingTake(480, QStringLiteral("W trakcie nagrywania, trzymaj cały czas wciśnięty lewy przycisk myszki!"));
+}
+
+OwnRecordingTake OwnRecordingTake::ForPronunciationPopup()
+{
+    return OwnRecordingTake(200, QStringLiteral("W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!"));
+}
+
+OwnRecordingTake::OwnRecordingTake(int minLengthMs, QString tooShortMessage)
+    : m_minLengthMs(minLengthMs), m_tooShortMessage(std::move(tooShortMessage))
+{
+}
+
 bool OwnRecordingTake::Begin()
 {
     if (m_running)
@@ -28,13 +43,8 @@ OwnRecordingTake::End OwnRecordingTake::Finish(int lengthMs)
         return End::NotRunning;
     m_running = false;
     m_ending = false;
-    m_usable = lengthMs >= MinLengthMs;
+    m_usable = lengthMs >= m_minLengthMs;
     return m_usable ? End::Usable : End::TooShort;
-}
-
-QString OwnRecordingTake::TooShortMessage()
-{
-    return QStringLiteral("W trakcie nagrywania, trzymaj cały czas wciśnięty lewy przycisk myszki!");
 }
 
 int WavLengthMs(const QByteArray &wav)

@@ -1,7 +1,8 @@
 #pragma once
-// The learner's own take in the exercise window: held down on "Nagraj", ended by releasing
-// the button or by the 15-second timer, whichever comes first (the other end is ignored), and
-// kept only when it lasts long enough to be heard.
+// The learner's own take, in the exercise window and in the pronunciation pop-up: held down on
+// "Nagraj", ended by releasing the button or by the 15-second timer, whichever comes first
+// (the other end is ignored), and kept only when it lasts long enough to be heard. Each window
+// has its own minimum and its own hint for a take too short.
 #include <QByteArray>
 #include <QString>
 
@@ -11,9 +12,14 @@ class OwnRecordingTake
 {
 public:
     static constexpr int MaxLengthMs = 15000;
-    static constexpr int MinLengthMs = 480;
 
     enum class End { NotRunning, TooShort, Usable };
+
+    // The exercise window's take: at least 480 ms.
+    static OwnRecordingTake ForExerciseWindow();
+    // The pronunciation pop-up's take: at least 200 ms.
+    static OwnRecordingTake ForPronunciationPopup();
+    OwnRecordingTake(int minLengthMs, QString tooShortMessage);
 
     // False when a take is already running (a second press starts nothing).
     bool Begin();
@@ -30,9 +36,12 @@ public:
     bool usable() const { return m_usable; }
     void Discard() { m_usable = false; }
 
-    static QString TooShortMessage();
+    int minLengthMs() const { return m_minLengthMs; }
+    const QString &tooShortMessage() const { return m_tooShortMessage; }
 
 private:
+    int m_minLengthMs;
+    QString m_tooShortMessage;
     bool m_running = false;
     bool m_ending = false;
     bool m_usable = false;

@@ -37,12 +37,11 @@ QRect screenRect()
     return QRect(0, 0, 1024, 768);
 }
 
-template <typename T>
-T *ensure(T *&global)
+// The pop-ups are made at start with the other screens; without them there is no pause.
+void showModal(QDialog *popup)
 {
-    if (!global)
-        global = new T();
-    return global;
+    if (popup)
+        popup->exec();
 }
 
 } // namespace
@@ -54,10 +53,10 @@ void ShowPopupWindow(const exercise::PopupChoice &choice)
     settings::PopupKindIndex = choice.popup;
     PopupEntryIndex = choice.entry;
     switch (choice.kind) {
-    case popups::KindSent1: ensure(Form18)->exec(); break;
+    case popups::KindSent1: showModal(Form18); break;
     case popups::KindZd1:
-    case popups::KindZd2: ensure(Form16)->exec(); break;
-    case popups::KindWiesz: ensure(Form38)->exec(); break;
+    case popups::KindZd2: showModal(Form16); break;
+    case popups::KindWiesz: showModal(Form38); break;
     default: break;
     }
 }

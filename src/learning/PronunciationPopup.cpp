@@ -2,6 +2,7 @@
 
 #include "controls/FontFaces.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "core/DelayMs.h"
 #include "core/UserMessages.h"
 #include "sound/MciPlayer.h"
@@ -67,15 +68,9 @@ QImage glyph(int which)
 
 TKvResButton *toolButton(QWidget *parent, int which, int x)
 {
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(TKvResButton::roz32);
-    b->setSkladowe(TKvResButton::el3);
-    b->setGrafikaIndex(1);
+    TKvResButton *b = controls::NewSkinButton(parent, QString(), QRect(x, BandHeight + 6, 44, 32));
     b->setShowCaption(false);
-    b->setCaption(QString());
     b->setGlyph(glyph(which));
-    b->setGeometry(x, BandHeight + 6, 44, 32);
-    b->setCursor(Qt::PointingHandCursor);
     return b;
 }
 
@@ -97,7 +92,7 @@ TForm7::TForm7(QWidget *parent)
     K_Nagraj->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(itemdialogs::PronunciationTake::MaxLengthMs);
+    Timer1->setInterval(exercise::OwnRecordingTake::MaxLengthMs);
     connect(Timer1, &QTimer::timeout, this, &TForm7::EndTake);
     connect(K_Play_Lektor, &TKvResButton::clicked, this, [] {
         if (!PronunciationFile.isEmpty())
@@ -144,7 +139,7 @@ void TForm7::StartTake()
 
 void TForm7::EndTake()
 {
-    if (!m_take.running())
+    if (!m_take.StartEnding())
         return;  // the release after the timer, or the timer after the release
     const qint64 held = m_held.elapsed();
     K_Nagraj->setDown(false);
@@ -169,7 +164,7 @@ void TForm7::EndTake()
     // The file also holds the pause after the release; what the learner said is what they held.
     length = std::min(length, held);
     const auto end = m_take.Finish(saved ? int(std::min<qint64>(length, 1 << 30)) : 0);
-    if (end == itemdialogs::PronunciationTake::End::Usable) {
+    if (end == exercise::OwnRecordingTake::End::Usable) {
         NewRecordingMade = 1;
         K_Play_nagrane->show();
         Compare();
@@ -177,7 +172,7 @@ void TForm7::EndTake()
         NewRecordingMade = 0;
         K_Play_nagrane->hide();
         if (saved)
-            core::messages().info(itemdialogs::PronunciationTake::TooShortMessage());
+            core::messages().info(m_take.tooShortMessage());
     }
 }
 

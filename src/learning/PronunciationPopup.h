@@ -6,7 +6,7 @@
 //                          Form7->exec();   // or show(); it closes when it loses the focus
 // NewRecordingMade is 1 after a usable take. The take is the learner's own file
 // sound::TempRecordingPath(); a take shorter than 200 ms is refused with the hint message.
-#include "ItemDialogsLogic.h"
+#include "OwnRecordingTake.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -48,7 +48,7 @@ private:
     void setCaption(const QString &text);
     void reset();
 
-    itemdialogs::PronunciationTake m_take;
+    exercise::OwnRecordingTake m_take = exercise::OwnRecordingTake::ForPronunciationPopup();
     QString m_caption;
     QElapsedTimer m_held;
     bool m_busy = false;

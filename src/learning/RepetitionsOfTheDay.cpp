@@ -8,7 +8,7 @@
 #include "core/Clock.h"
 #include "core/LessonLists.h"
 #include "core/RepetitionFile.h"
-#include "learning/CoreLessonStore.h"
+#include "learning/engine/CoreLessonStore.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RepetitionCalendar.h"
@@ -120,7 +120,7 @@ void TfrmPowtorki::b_okClick()
     lessonlists::NewMaterialMode = false;
     lessonlists::LessonKindIndex = 0;
     if (!Form8)
-        Form8 = new TForm8();
+        return;
     Form8->Wypeln_Tab_Cw();
     Form8->KvDialogWindow1->setCaption(QStringLiteral("Powtórki"));
     Form8->exec();

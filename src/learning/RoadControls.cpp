@@ -1,5 +1,6 @@
 #include "learning/RoadControls.h"
 
+#include "controls/SkinButton.h"
 #include "controls/AALabel.h"
 #include "controls/DrawnCheckBox.h"
 #include "controls/FontFaces.h"
@@ -50,16 +51,10 @@ private:
 
 TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &geometry, TKvResButton::TRozmiar size)
 {
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(size);
-    b->setSkladowe(TKvResButton::el3);
-    b->setGrafikaIndex(size == TKvResButton::roz22 ? 4 : 1);
-    b->setCaption(caption);
-    b->setFontColor(QColor(0x10, 0x30, 0x4a));
-    b->setFont(SkinFont(QStringLiteral("Tahoma"), size == TKvResButton::roz22 ? 8 : 9, true));
-    b->setGeometry(geometry.x(), geometry.y(), geometry.width(), b->height());
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    const bool small = size == TKvResButton::roz22;
+    return controls::NewSkinButton(parent, caption, geometry,
+                                   {size, small ? 4 : 1, QColor(0x10, 0x30, 0x4a),
+                                    SkinFont(QStringLiteral("Tahoma"), small ? 8 : 9, true)});
 }
 
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup)
@@ -97,8 +92,7 @@ bool HandleEscAndHelp(QKeyEvent *event, const std::function<void()> &onEscape, c
         onEscape();
         return true;
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(helpPage);
+        ShowLearningHelp(helpPage);
         return true;
     default:
         return false;

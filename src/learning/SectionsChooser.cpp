@@ -20,7 +20,8 @@
 #include "learning/LessonPlanWindow.h"
 #include "learning/LearningSettingsPanel.h"
 #include "learning/LessonRoad.h"
-#include "learning/MaterialChoiceLogic.h"
+#include "learning/engine/CoreLessonStore.h"
+#include "learning/engine/MaterialChoiceLogic.h"
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
 
@@ -551,7 +552,8 @@ void TWyborZdanForm::K_NaukaClick()
     const int n = requestedCount();
     const int range = sections::DrawRange(m_material, int(m_pool.pool.size()), n, mode);
     lessonlists::IncludeSentences = m_pool.includeSentences;
-    if (material::DrawLesson(m_pool.pool, n, mode, range) < 1)
+    const lesson::CoreLessonStore store;
+    if (material::DrawLesson(store, m_pool.pool, n, mode, range) < 1)
         return;
     RunLessonPlan();
     FormActivate();

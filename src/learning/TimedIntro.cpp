@@ -9,7 +9,7 @@
 #include "core/TextRoutines.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/ItemRecording.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
@@ -241,8 +241,7 @@ void TForm33::HelpClick()
 {
     const bool wasRunning = Timer1->isActive();
     Timer1->stop();
-    if (RoadHooks.showHelp)
-        RoadHooks.showHelp(QStringLiteral("wprow.html"));
+    ShowLearningHelp(QStringLiteral("wprow.html"));
     if (wasRunning && isVisible())
         Timer1->start();
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace {
 
@@ -62,12 +63,49 @@ void MenuEntryArea::paintEvent(QPaintEvent *)
     p.setFont(cf);
     p.setPen(QColor(0x10, 0x3a, 0x5e));
     p.drawText(QRect(10, 104, width() - 20, 28), Qt::AlignHCenter | Qt::AlignVCenter, m_caption);
-    QFont df(QStringLiteral("Tahoma"));
-    df.setPointSize(9);
-    p.setFont(df);
     p.setPen(QColor(0x2c, 0x48, 0x60));
-    p.drawText(QRect(18, 134, width() - 36, height() - 144), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               m_description);
+    QTextLayout layout;
+    layOutDescription(layout);
+    layout.draw(&p, QPointF(0, 0));
+}
+
+QFont MenuEntryArea::descriptionFont()
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(9);
+    return f;
+}
+
+void MenuEntryArea::layOutDescription(QTextLayout &layout) const
+{
+    // The face's own line spacing lets the descenders of one line touch the capitals of the
+    // next; the description keeps a third of the font's height between its lines.
+    const QRect box(18, 134, width() - 36, height() - 144);
+    const QFont font = descriptionFont();
+    const QFontMetricsF fm(font);
+    layout.setText(m_description);
+    layout.setFont(font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal y = box.top();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(box.left(), y));
+        y += fm.height() + fm.height() / 3.0;
+    }
+    layout.endLayout();
+}
+
+QList<QRectF> MenuEntryArea::descriptionLines() const
+{
+    QTextLayout layout;
+    layOutDescription(layout);
+    QList<QRectF> lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines.append(layout.lineAt(i).naturalTextRect());
+    return lines;
 }
 
 void MenuEntryArea::enterEvent(QEnterEvent *)

@@ -1,7 +1,11 @@
 #pragma once
 // One of the eight click areas of the main menu: an icon, a caption and a line of
 // description, with the hand cursor; it reports the mouse entering, leaving and clicking.
+#include <QList>
+#include <QRectF>
 #include <QWidget>
+
+class QTextLayout;
 
 class MenuEntryArea : public QWidget
 {
@@ -10,6 +14,9 @@ public:
     MenuEntryArea(int number, const QString &caption, const QString &description, QWidget *parent);
     int number() const { return m_number; }
     QString caption() const { return m_caption; }
+    // Where the lines of the description are drawn, top to bottom.
+    QList<QRectF> descriptionLines() const;
+    static QFont descriptionFont();
 
 signals:
     void entered(MenuEntryArea *area);
@@ -23,6 +30,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void layOutDescription(QTextLayout &layout) const;
+
     int m_number;
     QString m_caption;
     QString m_description;

@@ -170,7 +170,6 @@ void wireExerciseWindow()
 {
     if (!Form4)
         return;
-    Form4->hooks.showHelp = [](const QString &page) { ShowHelpViewer(page); };
     Form4->hooks.askExit = [] { return AskExitBox(); };
     Form4->hooks.quitProgram = [] { QuitProgram(); };
     Form4->hooks.minimise = [] { MinimizeApplication(); };

@@ -2,21 +2,15 @@
 
 #include "controls/DrawnCheckBox.h"
 #include "controls/FontFaces.h"
+#include "controls/SkinButton.h"
 
 namespace {
 
 TKvResButton *button(QWidget *parent, const QString &caption, const QRect &geometry, TKvResButton::TRozmiar size,
                      int set, const QColor &text)
 {
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(size);
-    b->setSkladowe(TKvResButton::el3);
-    b->setGrafikaIndex(set);
-    b->setCaption(caption);
-    b->setFontColor(text);
-    b->setFont(SkinFont(QStringLiteral("Tahoma"), 9, true));
-    b->setGeometry(geometry.x(), geometry.y(), geometry.width(), b->height());
-    return b;
+    return controls::NewSkinButton(parent, caption, geometry,
+                                   {size, set, text, SkinFont(QStringLiteral("Tahoma"), 9, true)});
 }
 
 } // namespace

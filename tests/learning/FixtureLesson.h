@@ -2,8 +2,8 @@
 // The fixture lesson of the engine tests: a dozen units of a German base (nouns with their
 // article, a noun without one, a verb and adjectives, sentences with one and two gaps, one
 // without a gap, question-answer items), held in a memory store.
-#include "learning/LessonOptions.h"
-#include "learning/MemoryLessonStore.h"
+#include "learning/engine/LessonOptions.h"
+#include "learning/engine/MemoryLessonStore.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Drives a lesson through its modal windows as a learner does: the tests of the lesson road
 // and of the main window's lessons share it.
-#include "learning/ExerciseSession.h"
+#include "learning/engine/ExerciseSession.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlanWindow.h"
 

@@ -1,4 +1,4 @@
-#include "learning/AnswerJudge.h"
+#include "learning/engine/AnswerJudge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/Random.h"
-#include "learning/ChoiceBuilders.h"
+#include "learning/engine/ChoiceBuilders.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // sections of words, the lesson road's windows with a silent exercise window, and a driver
 // that answers every lesson rightly.
 #include "LessonDriver.h"
+#include "RoadWindows.h"
 #include "road_support.h"
 #include "TempInstall.h"
 
@@ -15,7 +16,7 @@
 #include "core/Random.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
@@ -124,9 +125,7 @@ protected:
             ++exercisesRun;
             RunExerciseWindow();
         };
-        CreateLessonRoadWindows();
-        Form4 = new TForm4();
-        ApplySkinModule(Form4, skin);
+        windows = std::make_unique<testsupport::RoadWindows>(skin);
         Form4->hooks.playSound = [](const QString &, bool) {};
         Form4->hooks.playResource = [](const QString &) {};
         Form4->hooks.soundPath = [](int) { return QString(); };
@@ -134,9 +133,7 @@ protected:
 
     void TearDown() override
     {
-        DestroyLessonRoadWindows();
-        delete Form4;
-        Form4 = nullptr;
+        windows.reset();
         RoadHooks = savedHooks;
         if (skin.Handle)
             FreeSkinModule(nullptr, skin);
@@ -163,6 +160,7 @@ protected:
     roadtest::ScopedMessages messages;
     std::unique_ptr<core::ScopedFixedClock> clock;
     TSkinModule skin;
+    std::unique_ptr<testsupport::RoadWindows> windows;
     LessonRoadHooks savedHooks;
     QStringList helpPages;
     int exercisesRun = 0;

@@ -15,9 +15,9 @@
 #include "core/Results.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
-#include "learning/CoreLessonStore.h"
-#include "learning/LessonPlan.h"
-#include "learning/LessonSimulation.h"
+#include "learning/engine/CoreLessonStore.h"
+#include "learning/engine/LessonPlan.h"
+#include "learning/engine/LessonSimulation.h"
 
 #include <gtest/gtest.h>
 

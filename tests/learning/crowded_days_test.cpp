@@ -1,4 +1,4 @@
-#include "learning/CrowdedDays.h"
+#include "learning/engine/CrowdedDays.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "controls/AALabel.h"
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
+#include "controls/KvGroupFrame.h"
 #include "core/Clock.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
@@ -20,14 +21,14 @@
 #include "core/WordBase.h"
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
-#include "learning/CoreLessonStore.h"
-#include "learning/ExerciseClosing.h"
-#include "learning/RepetitionsOfTheDayLogic.h"
+#include "learning/engine/CoreLessonStore.h"
+#include "learning/engine/RepetitionsOfTheDayLogic.h"
 #include "platform/TDateTime.h"
-#include "learning/ExerciseSession.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseSession.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/Form4.h"
-#include "learning/LessonPlan.h"
+#include "learning/LessonRoadHooks.h"
+#include "learning/engine/LessonPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -62,6 +64,15 @@ void silence(TForm4 &form)
     form.hooks.playResource = [](const QString &) {};
     form.hooks.playSound = [](const QString &, bool) {};
     form.hooks.soundPath = [](int) { return QString(); };
+}
+
+// The lesson list's first `count` units as new material, planned into the exercise table.
+void planNewMaterial(int count)
+{
+    lessonlists::SessionCount = count;
+    lessonlists::NewMaterialMode = true;
+    lesson::CoreLessonStore store;
+    lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
 }
 
 // Leaves no lesson behind for the next test.
@@ -113,10 +124,7 @@ protected:
         for (int i = 1; i <= wordbase::ItemCount && n < 4; ++i)
             if (wordbase::ItemType[i] == wordbase::TypeWord)
                 lessonlists::LessonItems[++n] = i;
-        lessonlists::SessionCount = n;
-        lessonlists::NewMaterialMode = true;
-        lesson::CoreLessonStore store;
-        lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+        planNewMaterial(n);
         results::CurrentExerciseKey = QStringLiteral("Lekcja");
 
         form = std::make_unique<TForm4>();
@@ -246,10 +254,7 @@ TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
                 && !wordbase::ItemPlural[i].isEmpty())
                 lessonlists::LessonItems[++n] = i;
         ASSERT_EQ(n, 10);
-        lessonlists::SessionCount = n;
-        lessonlists::NewMaterialMode = true;
-        lesson::CoreLessonStore store;
-        lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+        planNewMaterial(n);
         for (int kind : {7, 8}) {
             int remaining = 0;
             for (int s = 1; s <= lesson::SlotCount; ++s)
@@ -307,10 +312,7 @@ TEST(E2eSampleCourses, OnScreenLetterKeysLeaveTheTypingInTheField)
     for (int i = 1; i <= wordbase::ItemCount && n < 5; ++i)
         if (wordbase::ItemType[i] == wordbase::TypeWord && !wordbase::ItemPlural[i].isEmpty())
             lessonlists::LessonItems[++n] = i;
-    lessonlists::SessionCount = n;
-    lessonlists::NewMaterialMode = true;
-    lesson::CoreLessonStore store;
-    lesson::Wypeln_Tab_Cw(store, lesson::CurrentLessonOptions(), lesson::CurrentLessonItems());
+    planNewMaterial(n);
     results::CurrentExerciseKey = QStringLiteral("Lekcja");
     lessonlists::LessonKindIndex = 8;
     results::CurrentExerciseType = 8;
@@ -383,7 +385,8 @@ TEST_F(E2eExerciseWindow, AWordFailedInTheLessonComesBackTheNextDayTheOthersTwoD
     QApplication::processEvents();
 
     const double day0 = platform::toTDateTime(QDate(2026, 12, 12));
-    ASSERT_TRUE(exercise::RunPlanClosing(lesson::CurrentLessonOptions(), day0));
+    ASSERT_TRUE(lesson::CloseLessonPlan(store, lesson::CurrentLessonOptions(), day0, false, false).saveRepetitions);
+    ASSERT_TRUE(repetitions::SaveUserRepetitions());
     for (int k = 1; k <= n; ++k) {
         const int item = lessonlists::LessonItems[k];
         EXPECT_EQ(repetitions::Repetitions[item].RepetitionNo, 1);
@@ -403,4 +406,177 @@ TEST_F(E2eExerciseWindow, AWordFailedInTheLessonComesBackTheNextDayTheOthersTwoD
         all.append(lessonlists::LessonItems[k]);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(twoDaysOn.items, all);
+}
+
+// A new learner's whole first lesson on the English and the German sample courses, every kind
+// of the plan through the real window, with a click on every tool button before each answer
+// and on the example's buttons after it. The typing goes wherever the focus is, as a learner's
+// keys do: no answer is lost, every one is booked right.
+TEST(E2eSampleCourses, EveryToolButtonBetweenAnswersLosesNoAnswer)
+{
+    TempInstall install;
+    ASSERT_TRUE(install.isValid());
+    QuietMessages messages;
+    messages.answer = false;  // the tools that ask are answered "no": the unit stays
+    core::UserMessages *previous = core::setMessages(&messages);
+    core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    core::seedRandom(11);
+    const QString app = QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/");
+    ASSERT_TRUE(copySampleProgramFiles(install));
+    paths::ExeDir = install.path();
+    const auto savedHelp = RoadHooks.showHelp;
+    QStringList help;
+    RoadHooks.showHelp = [&help](const QString &page) { help << page; };
+
+    int user = 0;
+    for (const char *course : {"angielski", "niemiecki"}) {
+        SCOPED_TRACE(course);
+        const QString base = QString::fromLatin1(course);
+        ASSERT_TRUE(copyTree(app + "db/" + base + "/", install.path() + "db/" + base + "/"));
+        ASSERT_TRUE(session::LoadUserData(base, install.path() + QString::number(++user) + "/"));
+        settings::HintF5Shown = true;
+
+        // Six words and three sentences, new material.
+        lessonlists::ClearLessonLists();
+        int words = 0, sentences = 0, n = 0;
+        for (int i = 1; i <= wordbase::ItemCount && n < 9; ++i) {
+            if (wordbase::ItemType[i] == wordbase::TypeWord && words < 6) {
+                ++words;
+                lessonlists::LessonItems[++n] = i;
+            } else if (wordbase::ItemType[i] == wordbase::TypeSentence && sentences < 3) {
+                ++sentences;
+                lessonlists::LessonItems[++n] = i;
+            }
+        }
+        ASSERT_EQ(n, 9);
+        planNewMaterial(n);
+        results::CurrentExerciseKey = QStringLiteral("Lekcja");
+
+        QList<int> kinds;
+        for (int p = 1; p <= 20; ++p) {
+            const int k = lesson::KindOrder[p];
+            for (int s = 1; k > 0 && s <= lesson::SlotCount; ++s)
+                if (lesson::ExerciseTable[s][k].Remaining > 0 && !kinds.contains(k))
+                    kinds.append(k);
+        }
+        ASSERT_GE(kinds.size(), 8);
+
+        TForm4 form;
+        silence(form);
+        form.hooks.editComment = [](QString &) { return false; };
+        form.hooks.editKinds = [](int) {};
+        form.hooks.editItem = [](int) {};
+        form.hooks.showExamples = [](const QList<int> &, int, bool) {};
+        form.hooks.showAnswer = [](const QString &) {};
+        form.hooks.minimise = [] {};
+        form.hooks.showPopup = [](const exercise::PopupChoice &) {};
+        form.hooks.startRecording = [] {};
+        form.hooks.stopRecording = [] { return 900; };
+        auto click = [](TKvResButton *b) {
+            if (b->isVisible() && b->isEnabled())
+                QTest::mouseClick(b, Qt::LeftButton);
+        };
+        auto clickEveryTool = [&] {
+            click(form.TransparentButton1);
+            click(form.btnKlawiaturka);
+            click(form.btnCollapse);
+            click(form.btnExpand);
+            click(form.KvResButton6);
+            click(form.kdodajkomentarz_GRUPA);
+            click(form.LParametry_GRUPA);
+            click(form.KEdytuj_GRUPA);
+            click(form.KDoKosza_GRUPA);
+            click(form.Kumiem_GRUPA);
+            click(form.KZmienna_GRUPA);
+            click(form.KZdania_GRUPA);
+            click(form.inne_zdania);
+            QTest::mousePress(form.K_nagraj, Qt::LeftButton);
+            QTest::mouseRelease(form.K_nagraj, Qt::LeftButton);
+            click(form.k_play_nagrane);
+            click(form.KvResButton8);
+            click(form.btnKlawiaturka);
+        };
+        auto type = [](const QString &text) {
+            for (const QChar ch : text) {
+                QWidget *target = QApplication::focusWidget();
+                ASSERT_NE(target, nullptr);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(target, &release);
+            }
+        };
+        for (const int kind : kinds) {
+            SCOPED_TRACE(kind);
+            lessonlists::LessonKindIndex = kind;
+            results::CurrentExerciseType = kind;
+            form.show();
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            exercise::ExerciseSession *s = form.session();
+            ASSERT_NE(s, nullptr);
+            for (int step = 0; step < 60 && !form.endScreen(); ++step) {
+                clickEveryTool();
+                ASSERT_FALSE(s->answerGiven());
+                switch (s->display().mode) {
+                case exercise::AnswerMode::Choice:
+                case exercise::AnswerMode::Article:
+                case exercise::AnswerMode::SentenceChoice: {
+                    const auto laid = form.ListaODP->Layout();
+                    QTest::mouseClick(form.ListaODP, Qt::LeftButton, {}, laid[s->choice().correct - 1].box.center());
+                    break;
+                }
+                case exercise::AnswerMode::Typed:
+                    EXPECT_EQ(QApplication::focusWidget(), form.E_Wpisana);
+                    type(s->expectedAnswer());
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    break;
+                case exercise::AnswerMode::Gaps: {
+                    QLineEdit *fields[] = {nullptr, form.E_Wpis1, form.E_Wpis2, form.E_Wpis3};
+                    EXPECT_EQ(QApplication::focusWidget(), form.E_Wpis1);
+                    for (int g = 1; g <= 3; ++g) {
+                        if (s->gaps().gapAnswers[g].isEmpty())
+                            continue;
+                        if (g > 1)
+                            QTest::mouseClick(fields[g], Qt::LeftButton);
+                        type(s->gaps().gapAnswers[g]);
+                        clickEveryTool();  // between the gaps too
+                    }
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    break;
+                }
+                case exercise::AnswerMode::SelfAssessed:
+                    QTest::mouseClick(form.B_Sprawdz, Qt::LeftButton);
+                    ASSERT_TRUE(form.B_Umiesz->isVisible());
+                    click(form.k_tlum);
+                    click(form.k_graj);
+                    click(form.k_tlum_zdanie);
+                    QTest::mouseClick(form.B_Umiesz, Qt::LeftButton);
+                    continue;
+                }
+                ASSERT_TRUE(s->answerGiven());
+                EXPECT_TRUE(s->lastAnswerCorrect()) << s->givenAnswer().toStdString() << " / "
+                                                    << s->expectedAnswer().toStdString();
+                click(form.k_tlum);
+                click(form.k_graj);
+                click(form.k_tlum_zdanie);
+                click(form.btn_dn_);
+                click(form.btn_up_);
+                QTest::mouseClick(form.B_OK, Qt::LeftButton);
+            }
+            ASSERT_TRUE(form.endScreen());
+            EXPECT_EQ(s->wrongCount(), 0);
+            EXPECT_GE(s->correctCount(), s->itemTotal());
+            form.close();
+            QApplication::processEvents();
+        }
+        // Every kind of the plan is done.
+        for (int s = 1; s <= lesson::SlotCount; ++s)
+            for (int k = 1; k <= 18; ++k)
+                EXPECT_EQ(lesson::ExerciseTable[s][k].Remaining, 0) << s << " " << k;
+        forgetLesson();
+    }
+    EXPECT_FALSE(help.isEmpty());
+    RoadHooks.showHelp = savedHelp;
+    core::setMessages(previous);
 }

@@ -6,7 +6,8 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/ItemDialogsLogic.h"
-#include "learning/PopupRotation.h"
+#include "learning/OwnRecordingTake.h"
+#include "learning/engine/PopupRotation.h"
 #include "learning/PopupsContent.h"
 
 #include <gtest/gtest.h>
@@ -160,17 +161,17 @@ TEST(ExdlgStatistics, FiguresAndNoDivisionByZero)
 
 TEST(ExdlgPronunciation, TakeEndsOnceAndShortOnesAreRefused)
 {
-    PronunciationTake take;
-    EXPECT_EQ(take.Finish(500), PronunciationTake::End::NotRunning);
+    exercise::OwnRecordingTake take = exercise::OwnRecordingTake::ForPronunciationPopup();
+    EXPECT_EQ(take.Finish(500), exercise::OwnRecordingTake::End::NotRunning);
     EXPECT_TRUE(take.Begin());
     EXPECT_FALSE(take.Begin());
-    EXPECT_EQ(take.Finish(199), PronunciationTake::End::TooShort);
-    EXPECT_EQ(take.Finish(5000), PronunciationTake::End::NotRunning);  // the timer after the release
+    EXPECT_EQ(take.Finish(199), exercise::OwnRecordingTake::End::TooShort);
+    EXPECT_EQ(take.Finish(5000), exercise::OwnRecordingTake::End::NotRunning);  // the timer after the release
     EXPECT_FALSE(take.usable());
     EXPECT_TRUE(take.Begin());
-    EXPECT_EQ(take.Finish(200), PronunciationTake::End::Usable);
+    EXPECT_EQ(take.Finish(200), exercise::OwnRecordingTake::End::Usable);
     EXPECT_TRUE(take.usable());
-    EXPECT_EQ(PronunciationTake::TooShortMessage(),
+    EXPECT_EQ(take.tooShortMessage(),
               QStringLiteral("W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!"));
 }
 

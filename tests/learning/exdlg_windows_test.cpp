@@ -15,11 +15,12 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/AnswerDialog.h"
-#include "learning/CoreLessonStore.h"
+#include "learning/engine/CoreLessonStore.h"
 #include "learning/CommentDialog.h"
 #include "learning/EditItemDialog.h"
 #include "learning/ExamplesBrowser.h"
 #include "learning/KindsDialog.h"
+#include "learning/LessonRoadHooks.h"
 #include "learning/PopupsWindows.h"
 #include "learning/PronunciationPopup.h"
 #include "learning/StatisticsDialog.h"
@@ -569,6 +570,10 @@ TEST_F(ExdlgWindows, PopupRotationOverTheBasePopupFiles)
     settings::PopupKindIndex = 1;
     exercise::PopupRotation rotation = lesson::CurrentPopupRotation();
 
+    // The pop-ups as the program makes them at start.
+    window(Form16);
+    window(Form18);
+    window(Form38);
     QStringList seen;
     QRect picture;
     for (int pause = 0; pause < 6; ++pause) {
@@ -617,12 +622,13 @@ TEST_F(ExdlgWindows, PopupRotationOverTheBasePopupFiles)
 TEST_F(ExdlgWindows, F1OfTheKindsDialogOpensItsHelpPage)
 {
     QStringList pages;
-    itemdialogs::SetHelpHandler([&pages](const QString &page) { pages << page; });
+    const auto saved = RoadHooks.showHelp;
+    RoadHooks.showHelp = [&pages](const QString &page) { pages << page; };
     TForm30 *d = window(Form30);
     KindsDialogItem = 0;
     d->show();
     key(d->ListBox1, Qt::Key_F1);
     EXPECT_EQ(pages, QStringList{QStringLiteral("vokabarium.html")});
     d->reject();
-    itemdialogs::SetHelpHandler(nullptr);
+    RoadHooks.showHelp = saved;
 }

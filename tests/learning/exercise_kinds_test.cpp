@@ -1,5 +1,5 @@
 #include "FixtureLesson.h"
-#include "learning/ExerciseKinds.h"
+#include "learning/engine/ExerciseKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "learning/ExerciseScore.h"
+#include "learning/engine/ExerciseScore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "FixtureLesson.h"
 #include "core/Random.h"
-#include "learning/ExerciseSession.h"
-#include "learning/LessonPlan.h"
-#include "learning/RepetitionUpdate.h"
+#include "learning/engine/ExerciseScreen.h"
+#include "learning/engine/ExerciseSession.h"
+#include "learning/engine/LessonPlan.h"
+#include "learning/engine/RepetitionUpdate.h"
 
 #include <gtest/gtest.h>
 
@@ -373,27 +374,32 @@ TEST_F(ExerciseSessionTest, ChoiceOfFourComesFromTheWholeBaseWhenTheLetterGivesT
 
 TEST_F(ExerciseSessionTest, AnswerTextsAfterAnsweringFollowTheKind)
 {
+    // What the window shows: the one screen description of the session's state.
+    auto screen = [this](const ExerciseSession &s) { return DescribeScreen(s, store.item(s.currentItem()), 2); };
     ExerciseSession &s10 = start({fixture::HabeHunger}, 10);
     s10.CheckChoiceAnswer(s10.choice().correct);
-    EXPECT_EQ(s10.display().mainText, QStringLiteral("Ich <habe> Hunger. (Jestem głodny.)"));
-    EXPECT_FALSE(s10.correctLineVisible());
-    EXPECT_TRUE(s10.fullTranslationVisible());
+    ScreenView v = screen(s10);
+    EXPECT_EQ(v.mainText, QStringLiteral("Ich <i>habe</i> Hunger. (Jestem głodny.)"));
+    EXPECT_FALSE(v.correctShown);
+    EXPECT_TRUE(v.fullTranslationShown);
 
     ExerciseSession &s13 = start({fixture::HabeHunger}, 13);
     s13.RevealAnswer();
-    EXPECT_EQ(s13.correctLine(), QStringLiteral("Jestem głodny."));
-    EXPECT_TRUE(s13.correctLineVisible());
+    v = screen(s13);
+    EXPECT_EQ(v.correctText, QStringLiteral("Jestem głodny."));
+    EXPECT_TRUE(v.correctShown);
     EXPECT_TRUE(s13.revealed());
 
     ExerciseSession &s18 = start({fixture::HabeHunger}, 18);
     s18.RevealAnswer();
-    EXPECT_EQ(s18.display().mainText, QStringLiteral("Ich <habe> Hunger."));
-    EXPECT_EQ(s18.correctLine(), QStringLiteral("Jestem głodny."));
+    v = screen(s18);
+    EXPECT_EQ(v.mainText, QStringLiteral("Ich <i>habe</i> Hunger."));
+    EXPECT_EQ(v.correctText, QStringLiteral("Jestem głodny."));
 
     ExerciseSession &s8 = start({fixture::Haus}, 8);
     s8.CheckTypedAnswer(QStringLiteral("die Häuser"));  // the German "die " plural
     EXPECT_TRUE(s8.answerAccepted());
-    EXPECT_EQ(s8.correctLine(), QStringLiteral("die Häuser"));
+    EXPECT_EQ(screen(s8).correctText, QStringLiteral("die Häuser"));
     EXPECT_EQ(s8.feedbackText(), QStringLiteral("das Haus<br>dom<BR>"));
 }
 
@@ -422,7 +428,7 @@ TEST_F(ExerciseSessionTest, ToolsFollowTheUnitOnScreen)
 
     ExerciseSession &d = start({fixture::Katze}, 5);
     d.CheckTypedAnswer(QStringLiteral("die Katze"));
-    EXPECT_EQ(d.secondMainLine(), QStringLiteral("kot"));
+    EXPECT_EQ(DescribeScreen(d, store.item(d.currentItem()), 2).mainText, QStringLiteral("kot"));
 }
 
 TEST_F(ExerciseSessionTest, ToolsPutTheUnitAwayInEveryKindWithWorkEvenIfNotEnabled)
@@ -615,14 +621,20 @@ TEST_F(ExerciseSessionTest, FeedbackTextFollowsTheKind)
             s.CheckTypedAnswer(QString::fromUtf8(c.typed));
         EXPECT_TRUE(s.lastAnswerCorrect());
         EXPECT_EQ(s.feedbackText(), QString::fromUtf8(c.feedback));
-        EXPECT_EQ(s.secondMainLine(), QString::fromUtf8(c.second));
+        // The listening kinds add the meaning as the main text's second line.
+        const QString main = DescribeScreen(s, store.item(s.currentItem()), 2).mainText;
+        if (*c.second)
+            EXPECT_TRUE(main == QString::fromUtf8(c.second) || main.endsWith(QStringLiteral("<br>") + QString::fromUtf8(c.second)))
+                << main.toStdString();
+        else
+            EXPECT_FALSE(main.contains(QStringLiteral("<br>"))) << main.toStdString();
     }
     // Revealing a self-assessed kind shows the feedback before the assessment; kind 9 the
     // meaning first.
     ExerciseSession &s9 = start({fixture::Haus}, 9);
     s9.RevealAnswer();
     EXPECT_EQ(s9.feedbackText(), QStringLiteral("dom<BR>uwaga"));
-    EXPECT_EQ(s9.display().mainText, QStringLiteral("das Haus"));
+    EXPECT_EQ(DescribeScreen(s9, store.item(s9.currentItem()), 2).mainText, QStringLiteral("das Haus"));
 }
 
 TEST_F(ExerciseSessionTest, ShuffleAtTheStartStaysWithinTheTableEvenWithAStaleSessionCount)

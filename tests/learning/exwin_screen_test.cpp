@@ -10,12 +10,12 @@
 #include "core/WordBase.h"
 #include "learning/BackgroundPicker.h"
 #include "learning/ExampleSentences.h"
-#include "learning/ExerciseScreen.h"
-#include "learning/ExerciseSession.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseScreen.h"
+#include "learning/engine/ExerciseSession.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/FeedbackMarkup.h"
 #include "learning/GapSentenceLayout.h"
-#include "learning/LessonPlan.h"
+#include "learning/engine/LessonPlan.h"
 #include "learning/OwnRecordingTake.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +170,7 @@ TEST(ExwinScreen, BackgroundPicturesDoNotRepeatAndKind16WalksTheCalmOnes)
 
 TEST(ExwinTake, EndsOnceAndRefusesShortTakes)
 {
-    OwnRecordingTake t;
+    OwnRecordingTake t = OwnRecordingTake::ForExerciseWindow();
     EXPECT_EQ(t.Finish(1000), OwnRecordingTake::End::NotRunning);
     EXPECT_TRUE(t.Begin());
     EXPECT_FALSE(t.Begin());
@@ -184,7 +184,7 @@ TEST(ExwinTake, EndsOnceAndRefusesShortTakes)
     EXPECT_FALSE(t.StartEnding());
     EXPECT_EQ(t.Finish(480), OwnRecordingTake::End::NotRunning);  // the timer after the release
     EXPECT_TRUE(t.usable());
-    EXPECT_EQ(OwnRecordingTake::TooShortMessage(),
+    EXPECT_EQ(t.tooShortMessage(),
               QStringLiteral("W trakcie nagrywania, trzymaj cały czas wciśnięty lewy przycisk myszki!"));
 
     // 16-bit stereo 44.1 kHz: 176,400 bytes a second.

@@ -12,6 +12,7 @@
 #include "controls/KvResButton.h"
 #include "controls/KvZeszytStatystyki.h"
 #include "controls/AALabel.h"
+#include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/UniLabel.h"
 #include "controls/SkinModule.h"
@@ -31,14 +32,14 @@
 #include "core/UserMessages.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
-#include "learning/CoreLessonStore.h"
-#include "learning/ExerciseClosing.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/CoreLessonStore.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/AnswerDialog.h"
 #include "learning/CommentDialog.h"
 #include "learning/Form4.h"
-#include "learning/LessonPlan.h"
+#include "learning/engine/LessonPlan.h"
 #include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoadHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,13 @@ protected:
         form->hooks.showAnswer = [this](const QString &a) { shownAnswers.append(a); };
         form->hooks.refreshPlan = [this] { ++planRefreshes; };
         form->hooks.showPopup = [this](const exercise::PopupChoice &c) { popupsShown.append(c.popup); };
-        form->hooks.showHelp = [this](const QString &page) { helpPages.append(page); };
+        savedHelp = RoadHooks.showHelp;
+        RoadHooks.showHelp = [this](const QString &page) { helpPages.append(page); };
     }
 
     void TearDown() override
     {
+        RoadHooks.showHelp = savedHelp;
         form.reset();
         if (skin.Handle)
             FreeSkinModule(nullptr, skin);
@@ -176,6 +179,18 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         ASSERT_NE(form->session(), nullptr);
+    }
+
+    // An editor's correction mode over a lesson of "das Haus" and "die Katze".
+    void correctionLessonOfTwoWords()
+    {
+        wordbase::CorrectionMode = true;
+        QDir().mkpath(paths::BaseDir);
+        lessonlists::LessonItems[1] = fixture::Haus;
+        lessonlists::LessonItems[2] = fixture::Katze;
+        lessonlists::SessionCount = 2;
+        CoreLessonStore store;
+        Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
     }
 
     void clickChoice(int index)
@@ -268,6 +283,7 @@ protected:
     QStringList played;
     QStringList shownAnswers;
     QStringList helpPages;
+    std::function<void(const QString &)> savedHelp;
     bool gapsShot = false;
     QList<int> popupsShown;
     int starts = 0, stops = 0, takeLength = 900, planRefreshes = 0;
@@ -401,7 +417,8 @@ TEST_F(ExwinWindow, WholeLessonThroughTheWindowForEveryKind)
     EXPECT_EQ(recorded, kinds);
 
     // The plan's closing updates the records and writes the repetition file.
-    ASSERT_TRUE(exercise::RunPlanClosing(options, fixture::Today));
+    ASSERT_TRUE(CloseLessonPlan(store, options, fixture::Today, false, false).saveRepetitions);
+    ASSERT_TRUE(repetitions::SaveUserRepetitions());
     ASSERT_TRUE(QFileInfo::exists(install.path() + "user/kurs.p"));
     repetitions::ClearRepetitions();
     EXPECT_EQ(repetitions::LoadUserRepetitions(), 12);
@@ -524,7 +541,7 @@ TEST_F(ExwinWindow, OwnRecordingEndsOnceAndRefusesShortTakes)
     EXPECT_TRUE(form->Timer1->isActive());
     QTest::mouseRelease(form->K_nagraj, Qt::LeftButton, {}, centre);
     EXPECT_EQ(stops, 1);
-    EXPECT_EQ(messages.infos.value(0), exercise::OwnRecordingTake::TooShortMessage());
+    EXPECT_EQ(messages.infos.value(0), exercise::OwnRecordingTake::ForExerciseWindow().tooShortMessage());
     EXPECT_FALSE(form->recordingMade());
     EXPECT_FALSE(form->k_play_nagrane->isVisible());
 
@@ -552,29 +569,6 @@ TEST_F(ExwinWindow, OwnRecordingEndsOnceAndRefusesShortTakes)
     EXPECT_TRUE(form->K_nagraj->isEnabled());
     EXPECT_EQ(messages.infos.size(), 1);
     form->close();
-}
-
-TEST_F(ExwinWindow, LeavingTheProgramRunsBothClosingsFirst)
-{
-    CoreLessonStore store;
-    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
-    open(1);
-    answerRight(false);
-    confirm(false);
-    answerRight(true);
-    confirm(true);
-    bool quit = false;
-    form->hooks.askExit = [] { return true; };
-    form->hooks.quitProgram = [&quit] { quit = true; };
-    QTest::mouseClick(form->KvResButton7, Qt::LeftButton);
-    EXPECT_TRUE(quit);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->lastClose().recorded);
-    EXPECT_EQ(form->lastClose().itemsDone, 2);
-    // The results table and the updated repetitions are on disk.
-    EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs"));
-    repetitions::ClearRepetitions();
-    EXPECT_EQ(repetitions::LoadUserRepetitions(), 2);
 }
 
 TEST_F(ExwinWindow, CommentAndModeSwitchAreSavedAtClosing)
@@ -647,13 +641,7 @@ TEST_F(ExwinWindow, FeedbackShowsTheCommentAndAnExampleWithItsKeys)
 
 TEST_F(ExwinWindow, KeyboardLettersAndCorrectionNotes)
 {
-    wordbase::CorrectionMode = true;
-    QDir().mkpath(paths::BaseDir);
-    lessonlists::LessonItems[1] = fixture::Haus;
-    lessonlists::LessonItems[2] = fixture::Katze;
-    lessonlists::SessionCount = 2;
-    CoreLessonStore store;
-    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    correctionLessonOfTwoWords();
     open(6);
     EXPECT_TRUE(form->Panel_Kor->isVisible());
     ASSERT_TRUE(form->btnKlawiaturka->isEnabled());
@@ -745,15 +733,24 @@ TEST_F(ExwinWindow, LeavingFromAnExerciseClosesTheOpenLessonPlanToo)
     open(2);
     answerRight(false);
     confirm(false);
+    answerRight(true);
+    confirm(true);
     bool quit = false;
     form->hooks.askExit = [] { return true; };
-    form->hooks.quitProgram = [&quit] { quit = true; };
+    form->hooks.quitProgram = [&quit, &plan] {
+        EXPECT_FALSE(plan->isVisible());  // both closings come before the program ends
+        quit = true;
+    };
     QTest::mouseClick(form->KvResButton7, Qt::LeftButton);
     EXPECT_TRUE(quit);
-    EXPECT_FALSE(plan->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->lastClose().recorded);
+    EXPECT_EQ(form->lastClose().itemsDone, 2);
+    // The results table and the updated repetitions are on disk.
+    EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs"));
     EXPECT_TRUE(QFileInfo::exists(install.path() + "user/kurs.p"));
     repetitions::ClearRepetitions();
-    EXPECT_EQ(repetitions::LoadUserRepetitions(), 1);
+    EXPECT_EQ(repetitions::LoadUserRepetitions(), 2);
     Form8 = nullptr;
 }
 
@@ -780,7 +777,204 @@ TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
     EXPECT_TRUE(form->Kzapomnij_GRUPA->isEnabled());
     EXPECT_TRUE(form->Statystyka->ShowPowtorki());
     EXPECT_EQ(form->Statystyka->Powtorki(), 3);
-    EXPECT_EQ(form->Statystyka->OstataniaPowtorka(), QStringLiteral("8.12.2026"));
+    EXPECT_EQ(form->Statystyka->OstataniaPowtorka(), QStringLiteral("08-12-2026"));
     save(113);
+    // The end screen has no unit: its notebook keeps the figures and drops the repetitions.
+    QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+    QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);
+    ASSERT_TRUE(form->endScreen());
+    EXPECT_FALSE(form->Statystyka->ShowPowtorki());
+    EXPECT_TRUE(form->Statystyka->OstataniaPowtorka().isEmpty());
+    EXPECT_EQ(form->Statystyka->Poprawnie(), 1);
+    save(114);
     form->close();
+}
+
+// A click on any button that does not take the text leaves the typing in the answer field:
+// the keys typed next and Enter book the answer, whichever field the kind asks for.
+TEST_F(ExwinWindow, ToolButtonClicksLeaveTheTypingInTheAnswerField)
+{
+    messages.answer = false;  // the asking tools are answered "no": the item stays
+    form->hooks.editKinds = [](int) {};
+    form->hooks.editItem = [](int) {};
+    form->hooks.editComment = [](QString &) { return false; };
+    form->hooks.showExamples = [](const QList<int> &, int, bool) {};
+    form->hooks.minimise = [] {};
+    struct Click
+    {
+        const char *name;
+        std::function<void(TForm4 &)> run;
+    };
+    const std::vector<Click> clicks = {
+        {"Słuchaj", [](TForm4 &f) { QTest::mouseClick(f.TransparentButton1, Qt::LeftButton); }},
+        {"Klawiaturka", [](TForm4 &f) { QTest::mouseClick(f.btnKlawiaturka, Qt::LeftButton); }},
+        {"fold and unfold", [](TForm4 &f) {
+             QTest::mouseClick(f.btnCollapse, Qt::LeftButton);
+             QTest::mouseClick(f.btnExpand, Qt::LeftButton);
+         }},
+        {"Pomoc", [](TForm4 &f) { QTest::mouseClick(f.KvResButton6, Qt::LeftButton); }},
+        {"Do kosza (no)", [](TForm4 &f) { QTest::mouseClick(f.KDoKosza_GRUPA, Qt::LeftButton); }},
+        {"Umiem (no)", [](TForm4 &f) { QTest::mouseClick(f.Kumiem_GRUPA, Qt::LeftButton); }},
+        {"Komentarz", [](TForm4 &f) { QTest::mouseClick(f.kdodajkomentarz_GRUPA, Qt::LeftButton); }},
+        {"Rodzaje", [](TForm4 &f) { QTest::mouseClick(f.LParametry_GRUPA, Qt::LeftButton); }},
+        {"Edytuj", [](TForm4 &f) { QTest::mouseClick(f.KEdytuj_GRUPA, Qt::LeftButton); }},
+        {"Zmień na (no)", [](TForm4 &f) { QTest::mouseClick(f.KZmienna_GRUPA, Qt::LeftButton); }},
+        {"Zdania", [](TForm4 &f) { QTest::mouseClick(f.KZdania_GRUPA, Qt::LeftButton); }},
+        {"inne zdania", [](TForm4 &f) { QTest::mouseClick(f.inne_zdania, Qt::LeftButton); }},
+        {"Nagraj, Odtwórz", [](TForm4 &f) {
+             QTest::mousePress(f.K_nagraj, Qt::LeftButton);
+             QTest::mouseRelease(f.K_nagraj, Qt::LeftButton);
+             QTest::mouseClick(f.k_play_nagrane, Qt::LeftButton);
+         }},
+        {"minimise", [](TForm4 &f) { QTest::mouseClick(f.KvResButton8, Qt::LeftButton); }},
+        {"the window's background", [](TForm4 &f) { QTest::mouseClick(f.Image_tlo, Qt::LeftButton, {}, QPoint(5, 5)); }},
+    };
+    for (const int kind : {5, 6, 8, 12}) {
+        for (const Click &click : clicks) {
+            SCOPED_TRACE(std::string("kind ") + std::to_string(kind) + ", " + click.name);
+            CoreLessonStore store;
+            Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+            open(kind);
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            exercise::ExerciseSession *s = form->session();
+            const int item = s->currentItem();
+            click.run(*form);
+            ASSERT_EQ(s->currentItem(), item);
+            ASSERT_FALSE(s->answerGiven());
+            QWidget *typing = QApplication::focusWidget();
+            ASSERT_NE(typing, nullptr);
+            if (kind == 12) {
+                QLineEdit *fields[] = {nullptr, form->E_Wpis1, form->E_Wpis2, form->E_Wpis3};
+                for (int g = 1; g <= 3; ++g) {
+                    if (s->gaps().gapAnswers[g].isEmpty())
+                        continue;
+                    typeText(QApplication::focusWidget(), s->gaps().gapAnswers[g]);
+                    if (g < 3 && !s->gaps().gapAnswers[g + 1].isEmpty())
+                        fields[g + 1]->setFocus();
+                }
+            } else {
+                EXPECT_EQ(typing, form->E_Wpisana);
+                typeText(QApplication::focusWidget(), s->expectedAnswer());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(s->answerGiven());
+            EXPECT_EQ(s->correctCount(), 1);
+            EXPECT_EQ(s->wrongCount(), 0);
+            form->close();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// "po polsku" under the example translates the example sentence as a whole, whatever the unit
+// on screen is; the sentence's meaning holds only its gap word and never shows there.
+TEST_F(ExwinWindow, InPolishTranslatesTheExampleSentenceForEveryKindOfUnit)
+{
+    wordbase::ItemMeaning[fixture::NachHause] = QStringLiteral("do domu");
+    wordbase::ItemSentSynonyms[fixture::NachHause] = QStringLiteral("Poszedł do domu.");
+    struct Case
+    {
+        const char *name;
+        int item;
+        int kind;
+    };
+    const Case cases[] = {
+        {"gapped sentence", fixture::HabeHunger, 18},
+        {"sentence without gaps", fixture::GutenMorgen, 18},
+        {"word", fixture::Haus, 16},
+        {"question-answer", fixture::WieHeisst, 17},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wordbase::ConnectionCount = 1;
+        wordbase::ConnectionFrom[1] = wordbase::ItemCode[c.item];
+        wordbase::ConnectionTo[1] = wordbase::ItemCode[fixture::NachHause];
+        lessonlists::LessonItems[1] = c.item;
+        lessonlists::SessionCount = 1;
+        CoreLessonStore store;
+        Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+        ExerciseTable[1][c.kind].Remaining = 1;
+        open(c.kind);
+        ASSERT_EQ(form->session()->currentItem(), c.item);
+        QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+        ASSERT_TRUE(form->k_tlum->isVisible());
+        EXPECT_TRUE(form->L_przyklad_pb->plainText().endsWith(QStringLiteral("Er ist nach Hause gegangen.")));
+        QTest::mouseClick(form->k_tlum, Qt::LeftButton);
+        EXPECT_TRUE(form->L_przyklad_pb->plainText().endsWith(QStringLiteral("Er ist nach Hause gegangen.\nPoszedł do domu.")))
+            << form->L_przyklad_pb->plainText().toStdString();
+        EXPECT_FALSE(form->L_przyklad_pb->plainText().contains(QStringLiteral("\ndo domu")));
+        EXPECT_FALSE(form->k_tlum->isVisible());
+        form->close();
+        QApplication::processEvents();
+    }
+}
+
+// Correction notes typed with "=" and "#" come back from the corrections file with their own
+// fields: the separator never reaches the file, so the marks and the hint stay where they were.
+TEST_F(ExwinWindow, CorrectionNotesWithSeparatorsSurviveTheFile)
+{
+    correctionLessonOfTwoWords();
+    open(16);
+    const int first = form->session()->currentItem();
+    typeText(form->Edit_Kor, QStringLiteral("der = die # das"));
+    typeText(form->Edit_Kor_podp, QStringLiteral("a=b"));
+    QTest::mouseClick(form->Ch_Kor_Wywalic, Qt::LeftButton);
+    ASSERT_TRUE(form->Ch_Kor_Wywalic->Checked());
+    QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+    QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);  // next unit: the notes are stored
+    ASSERT_NE(form->session()->currentItem(), first);
+    form->close();
+    ASSERT_TRUE(QFileInfo::exists(paths::BaseDir + "korekta_dane.txt"));
+
+    wordbase::ClearCorrections();
+    wordbase::LoadCorrections();
+    EXPECT_EQ(wordbase::ItemCorrectionText[first], QStringLiteral("der # die # das"));
+    EXPECT_EQ(wordbase::ItemCorrectionHint[first], QStringLiteral("a#b"));
+    const std::array<bool, 5> marks{false, false, false, true, false};
+    EXPECT_EQ(wordbase::ItemCorrectionMarks[first], marks);
+
+    // Shown again with the unit, as stored.
+    lessonlists::LessonItems[1] = first;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(16);
+    EXPECT_EQ(form->Edit_Kor->text(), QStringLiteral("der # die # das"));
+    EXPECT_EQ(form->Edit_Kor_podp->text(), QStringLiteral("a#b"));
+    EXPECT_TRUE(form->Ch_Kor_Wywalic->Checked());
+    form->close();
+    wordbase::CorrectionMode = false;
+    wordbase::ClearCorrections();
+}
+
+// The notebook's pictures keep clear of what the panel writes: the margin runs left of the
+// text and figures (which start at x 14) and the heading rule starts inside the card's border.
+TEST_F(ExwinWindow, NotebookMarginAndHeadingRuleStayClearOfTheText)
+{
+    for (const char *name : {"bg_zeszyt1.png", "bg_zeszyt2.png"}) {
+        SCOPED_TRACE(name);
+        const QImage page(QStringLiteral(SKOLITOR_BINARY_DIR "/app/gfx/") + QLatin1String(name));
+        if (page.isNull())
+            GTEST_SKIP() << "the program folder's pictures have not been drawn";
+        int margin = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                const bool orange = c.alpha() > 128 && c.red() > 200 && c.green() > 140 && c.green() < 210 && c.blue() < 170;
+                if (orange) {
+                    ++margin;
+                    EXPECT_LT(x, 14) << x << "," << y;
+                }
+            }
+        EXPECT_GT(margin, 100);
+    }
+    if (!skin.Handle)
+        GTEST_SKIP() << "the skin pack has not been built";
+    const QImage rule = skin::Picture(skin.Handle, QStringLiteral("ZESZYT_SEP"));
+    ASSERT_FALSE(rule.isNull());
+    for (int y = 0; y < rule.height(); ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(rule.pixelColor(x, y).alpha(), 0) << x << "," << y;
+    EXPECT_GT(rule.pixelColor(10, 1).alpha(), 0);
 }

@@ -1,5 +1,5 @@
 #include "FixtureLesson.h"
-#include "learning/LessonPlan.h"
+#include "learning/engine/LessonPlan.h"
 
 #include <gtest/gtest.h>
 

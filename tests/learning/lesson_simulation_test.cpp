@@ -1,8 +1,8 @@
 #include "FixtureLesson.h"
 #include "core/Random.h"
-#include "learning/ExerciseTable.h"
-#include "learning/LessonSimulation.h"
-#include "learning/RepetitionUpdate.h"
+#include "learning/engine/ExerciseTable.h"
+#include "learning/engine/LessonSimulation.h"
+#include "learning/engine/RepetitionUpdate.h"
 
 #include <gtest/gtest.h>
 

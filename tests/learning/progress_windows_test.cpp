@@ -3,6 +3,7 @@
 // cells, month steps and modes by clicks, the ways in from the repetitions of the day and the
 // progress screen, and both windows on the English sample course after a first lesson.
 #include "LessonDriver.h"
+#include "RoadWindows.h"
 #include "road_support.h"
 #include "SampleProgramFiles.h"
 #include "TempInstall.h"
@@ -19,10 +20,10 @@
 #include "core/Random.h"
 #include "core/Session.h"
 #include "core/UserSettings.h"
-#include "learning/CoreLessonStore.h"
+#include "learning/engine/CoreLessonStore.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
-#include "learning/LessonSimulation.h"
+#include "learning/engine/LessonSimulation.h"
 #include "learning/ProgressList.h"
 #include "learning/ProgressScreen.h"
 #include "learning/RepetitionCalendar.h"
@@ -290,7 +291,7 @@ TEST_F(ProgressWindows, CalendarCellsModesAndMonthStepsByClicks)
 TEST_F(ProgressWindows, CalendarOpensFromTheRepetitionsOfTheDayAndTheProgressScreen)
 {
     unit(QDate(2026, 12, 10), QDate(2026, 12, 10), 2);
-    CreateLessonRoadWindows();
+    auto windows = std::make_unique<testsupport::RoadWindows>();
     QStringList seen;
     drive([] { OpenRepetitionsOfTheDay(); },
           [&](QWidget *w) {
@@ -307,7 +308,7 @@ TEST_F(ProgressWindows, CalendarOpensFromTheRepetitionsOfTheDayAndTheProgressScr
               }
           });
     EXPECT_EQ(seen, (QStringList{"frmPowtorki", "Form21", "back"}));
-    DestroyLessonRoadWindows();
+    windows.reset();
 
     seen.clear();
     drive([] { ShowProgressScreen(); },

@@ -1,6 +1,6 @@
 #include "FixtureLesson.h"
-#include "learning/ExerciseTable.h"
-#include "learning/RepetitionUpdate.h"
+#include "learning/engine/ExerciseTable.h"
+#include "learning/engine/RepetitionUpdate.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // offered above 40 due, and the size of the lesson.
 #include "road_support.h"
 
-#include "learning/MemoryLessonStore.h"
-#include "learning/RepetitionsOfTheDayLogic.h"
+#include "learning/engine/MemoryLessonStore.h"
+#include "learning/engine/RepetitionsOfTheDayLogic.h"
 
 #include <gtest/gtest.h>
 

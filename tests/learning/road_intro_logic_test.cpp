@@ -1,5 +1,5 @@
 // The pacing of the timed introduction: delays from the settings and the cycle of steps.
-#include "learning/TimedIntroLogic.h"
+#include "learning/engine/TimedIntroLogic.h"
 
 #include <gtest/gtest.h>
 

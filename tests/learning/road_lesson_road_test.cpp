@@ -4,6 +4,7 @@
 // set and runs them again. Also the empty draw, the summary's trash, and the timed introduction.
 #include "LessonDriver.h"
 #include "road_support.h"
+#include "RoadWindows.h"
 #include "SampleProgramFiles.h"
 #include "TempInstall.h"
 
@@ -22,7 +23,7 @@
 #include "core/Session.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
-#include "learning/ExerciseTable.h"
+#include "learning/engine/ExerciseTable.h"
 #include "learning/Form4.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
@@ -133,9 +134,7 @@ protected:
             kindsRun.append(lessonlists::LessonKindIndex);
             RunExerciseWindow();
         };
-        CreateLessonRoadWindows();
-        Form4 = new TForm4();
-        ApplySkinModule(Form4, skin);
+        windows = std::make_unique<testsupport::RoadWindows>(skin);
         Form4->hooks.playSound = [](const QString &, bool) {};
         Form4->hooks.playResource = [](const QString &) {};
         Form4->hooks.soundPath = [](int) { return QString(); };
@@ -143,9 +142,7 @@ protected:
 
     void TearDown() override
     {
-        DestroyLessonRoadWindows();
-        delete Form4;
-        Form4 = nullptr;
+        windows.reset();
         RoadHooks = savedHooks;
         if (skin.Handle)
             FreeSkinModule(nullptr, skin);
@@ -204,6 +201,7 @@ protected:
     std::unique_ptr<core::ScopedFixedClock> clock;
     TSkinModule skin;
     LessonRoadHooks savedHooks;
+    std::unique_ptr<testsupport::RoadWindows> windows;
     QStringList helpPages;
     QList<int> kindsRun;
     QStringList popupsClosed;
@@ -762,4 +760,71 @@ TEST_F(LessonRoad, PlanRunsTheSelectedKindByEnterAndDoubleClickOnly)
     EXPECT_EQ(run[1], Form8->rows().rows[1].kind);
     QTest::keyClick(Form8, Qt::Key_Escape);
     EXPECT_FALSE(Form8->isVisible());
+}
+
+// A lesson has one closing, the plan's, whichever way it ends: the exercise finished, broken
+// off with "Przerwij ćwiczenie", left through the exit box or closed with Esc. With "Nie
+// wyznaczaj powtórek" ticked none of them touches the repetitions or writes their file.
+TEST_F(LessonRoad, EveryWayOfEndingALessonRunsThePlansOneClosing)
+{
+    enum class Way { Finish, Abort, ExitBox, Close };
+    const std::pair<Way, const char *> ways[] = {
+        {Way::Finish, "finish"}, {Way::Abort, "Przerwij ćwiczenie"}, {Way::ExitBox, "exit box"}, {Way::Close, "Esc"},
+    };
+    settings::OptSummaryAfterExercise = false;
+    for (const auto &[way, name] : ways) {
+        for (const bool tick : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (tick ? ", ticked" : ", not ticked"));
+            repetitions::ClearRepetitions();
+            repetitions::RepetitionMax = wordbase::ItemCount;
+            QFile::remove(paths::UserDir + "kurs.p");
+            planTwoNewWords();
+            bool quit = false;
+            Form4->hooks.askExit = [] { return true; };
+            Form4->hooks.quitProgram = [&quit] { quit = true; };
+            int plans = 0, answers = 0;
+            drive([] { Form8->exec(); },
+                  [&](QWidget *w) {
+                      if (w == Form8) {
+                          if (plans++ == 0) {
+                              if (tick)
+                                  QTest::mouseClick(Form8->CB_Bez_powtorki, Qt::LeftButton);
+                              QTest::mouseClick(Form8->B_Ok, Qt::LeftButton);
+                          } else {
+                              QTest::keyClick(Form8, Qt::Key_Escape);
+                          }
+                          return;
+                      }
+                      if (w != Form4) {
+                          w->close();
+                          return;
+                      }
+                      const bool oneItemBooked = Form4->session() && Form4->session()->correctCount() >= 1
+                                                 && !Form4->session()->answerGiven() && !Form4->session()->revealed();
+                      if (way == Way::Finish || !oneItemBooked) {
+                          ++answers;
+                          answerExerciseWindow(Form4);
+                          return;
+                      }
+                      switch (way) {
+                      case Way::Abort:
+                          QTest::mouseClick(Form4->KvResButton4, Qt::LeftButton);
+                          QTest::mouseClick(Form4->KvResButton4, Qt::LeftButton);
+                          break;
+                      case Way::ExitBox: QTest::mouseClick(Form4->KvResButton7, Qt::LeftButton); break;
+                      default: QTest::keyClick(Form4, Qt::Key_Escape); break;
+                      }
+                  });
+            EXPECT_EQ(Form8->CB_Bez_powtorki->Checked(), tick);
+            EXPECT_EQ(quit, way == Way::ExitBox);
+            EXPECT_GT(answers, 0);
+            EXPECT_FALSE(Form8->isVisible());
+            EXPECT_EQ(Form8->lastClosing().updated, !tick);
+            int recorded = 0;
+            for (int i = 1; i <= 2; ++i)
+                recorded += repetitions::Repetitions[i].Code != 0;
+            EXPECT_EQ(recorded, tick ? 0 : (way == Way::Finish ? 2 : 1));
+            EXPECT_EQ(QFileInfo::exists(paths::UserDir + "kurs.p"), !tick);
+        }
+    }
 }

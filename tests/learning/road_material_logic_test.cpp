@@ -6,7 +6,8 @@
 #include "core/Random.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
-#include "learning/MaterialChoiceLogic.h"
+#include "learning/engine/MaterialChoiceLogic.h"
+#include "learning/engine/CoreLessonStore.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ protected:
     }
     void TearDown() override { roadtest::clearAll(); }
     roadtest::ScopedMessages messages;
+    lesson::CoreLessonStore store;
 };
 
 } // namespace
@@ -47,7 +49,7 @@ TEST_F(MaterialLogic, SectionCountsSplitLearningTrashAndWhatIsLeftByLevel)
     roadtest::setRecord(started0, 46000, 0);
     repetitions::Repetitions[started0].RepetitionNo = 0;
 
-    const MaterialCounts c = CountMaterial(1);
+    const MaterialCounts c = CountMaterial(store, 1);
     EXPECT_EQ(c.sectionTotal, 7);
     EXPECT_EQ(c.learning, 1);
     EXPECT_EQ(c.inTrash, 1);
@@ -60,16 +62,16 @@ TEST_F(MaterialLogic, SectionCountsSplitLearningTrashAndWhatIsLeftByLevel)
     EXPECT_EQ(LearningLabelText(c, true), QStringLiteral("Uczysz się: 1 z  7 w tym dziale"));
     EXPECT_EQ(ToLearnLabelText(c), QStringLiteral("Do nauki: 5 (słówka: 4, zdania: 1)"));
 
-    const MaterialCounts all = CountMaterial(0);
+    const MaterialCounts all = CountMaterial(store, 0);
     EXPECT_EQ(all.sectionTotal, 8);
     EXPECT_EQ(LearningLabelText(all, false), QStringLiteral("Uczysz się: 1 z  8"));
 
     // The own filter counts only units whose record is empty.
-    const FilteredCount f = CountFiltered(1, Filter{1, 0, 1}, true);
+    const FilteredCount f = CountFiltered(store, 1, Filter{1, 0, 1}, true);
     EXPECT_EQ(f.passing, 1);
     EXPECT_EQ(f.pool, QList<int>{w1});
     EXPECT_EQ(FilteredLabelText(f), QStringLiteral("Liczba jednostek do nauki: 1 (spośród 7)"));
-    EXPECT_TRUE(CountFiltered(1, Filter{}, false).pool.isEmpty());
+    EXPECT_TRUE(CountFiltered(store, 1, Filter{}, false).pool.isEmpty());
 }
 
 TEST_F(MaterialLogic, LevelListsPoolAndFilterStopAt4000)
@@ -77,11 +79,11 @@ TEST_F(MaterialLogic, LevelListsPoolAndFilterStopAt4000)
     for (int i = 0; i < 4100; ++i)
         addUnit({"w", "s", 1, 2, 1});
     addUnit({"w", "s", 1, 1, 1});
-    const MaterialCounts c = CountMaterial(0);
+    const MaterialCounts c = CountMaterial(store, 0);
     EXPECT_EQ(c.levelLists[2].size(), MaxLevelList);
     ASSERT_EQ(c.candidatePool.size(), MaxPool);
     EXPECT_EQ(c.candidatePool.first(), 4101);  // level 1 first
-    const FilteredCount f = CountFiltered(0, Filter{}, true);
+    const FilteredCount f = CountFiltered(store, 0, Filter{}, true);
     EXPECT_EQ(f.passing, MaxPool);
     EXPECT_EQ(f.pool.size(), MaxPool);
     EXPECT_EQ(f.pool.first(), 1);
@@ -92,18 +94,18 @@ TEST_F(MaterialLogic, PoolsOfTheLearningModes)
     const int w = addUnit({"dog", "pies", 1});
     const int s = addUnit({"Hi.", "Cześć.", 2});
     const int q = addUnit({"Who?", "Me.", 3});
-    const MaterialCounts c = CountMaterial(0);
-    EXPECT_EQ(BuildPool(0, false, c, 0, {}).pool, (QList<int>{w, q}));
-    EXPECT_EQ(BuildPool(0, true, c, 0, {}).pool, QList<int>{s});
-    const PoolChoice two = BuildPool(2, false, c, 0, {});
+    const MaterialCounts c = CountMaterial(store, 0);
+    EXPECT_EQ(BuildPool(store, 0, false, c, 0, {}).pool, (QList<int>{w, q}));
+    EXPECT_EQ(BuildPool(store, 0, true, c, 0, {}).pool, QList<int>{s});
+    const PoolChoice two = BuildPool(store, 2, false, c, 0, {});
     EXPECT_EQ(two.pool, (QList<int>{w, q}));
     EXPECT_TRUE(two.includeSentences);
-    EXPECT_EQ(BuildPool(1, false, c, 0, Filter{0, 0, 3}).pool, QList<int>{q});
+    EXPECT_EQ(BuildPool(store, 1, false, c, 0, Filter{0, 0, 3}).pool, QList<int>{q});
 
     // Mode 2 with no words left falls back to the sentences.
     roadtest::setRecord(w, 46000, 2);
     roadtest::setRecord(q, 46000, 2);
-    const PoolChoice fallback = BuildPool(2, false, CountMaterial(0), 0, {});
+    const PoolChoice fallback = BuildPool(store, 2, false, CountMaterial(store, 0), 0, {});
     EXPECT_EQ(fallback.pool, QList<int>{s});
 }
 
@@ -147,7 +149,7 @@ TEST_F(MaterialLogic, APickThatFindsNothingIn2000TriesIsReportedAndSkipped)
     QList<int> pool(30, 0);
     pool[4] = 5;
     core::seedRandom(3);
-    const int drawn = DrawLesson(pool, 10, 1);
+    const int drawn = DrawLesson(store, pool, 10, 1);
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(lessonlists::SessionCount, 1);
     EXPECT_EQ(lessonlists::SessionItems[1], 1005);
@@ -162,7 +164,7 @@ TEST_F(MaterialLogic, EmptyDrawLeavesAnEmptyLessonList)
 {
     lessonlists::SessionCount = 7;  // an earlier lesson
     settings::OptProposeSentences = false;
-    EXPECT_EQ(DrawLesson({}, 10, 2), 0);
+    EXPECT_EQ(DrawLesson(store, {}, 10, 2), 0);
     EXPECT_EQ(lessonlists::SessionCount, 0);
     EXPECT_TRUE(settings::OptProposeSentences);  // mode 2 switches it on even so
     EXPECT_TRUE(messages.sink.infos.isEmpty());

@@ -1,4 +1,5 @@
 // The login screen, the new-user wizard and the main window together, without the skin pack.
+#include "RoadWindows.h"
 #include "ShellTestSupport.h"
 
 #include "core/UserSettings.h"
@@ -265,6 +266,19 @@ TEST(MainWindow, HoverFrameExitBoxAndTooFewItems)
     const QObjectList &stack = Form1->children();
     EXPECT_LT(stack.indexOf(Form1->Ramka), stack.indexOf(Form1->PaintBox[3]));
     saveShot(Form1, "main_menu_hover");
+    // The two-line descriptions keep room between their lines: a descender of the first line
+    // never reaches the second line's capitals.
+    const QFontMetricsF fm(MenuEntryArea::descriptionFont());
+    int twoLines = 0;
+    for (int i = 1; i <= 8; ++i) {
+        const QList<QRectF> lines = Form1->PaintBox[i]->descriptionLines();
+        ASSERT_FALSE(lines.isEmpty()) << i;
+        twoLines += lines.size() >= 2;
+        for (int l = 1; l < lines.size(); ++l)
+            EXPECT_GE(lines[l].top() - lines[l - 1].top(), fm.height() + 3) << i;
+        EXPECT_LE(lines.last().top() + fm.height(), Form1->PaintBox[i]->height() - 6) << i;  // on the card
+    }
+    EXPECT_GE(twoLines, 4);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(Form1->PaintBox[3], &leave);
     EXPECT_FALSE(Form1->Ramka->isVisible());
@@ -340,6 +354,7 @@ TEST(MainWindow, RepetitionsAndNewMaterialOpenTheLessonRoad)
 {
     ShellFixture f;
     f.createWindows();
+    testsupport::RoadWindows road;
     settings::HintF1Shown = true;
     frmLogowanie->show();
     ASSERT_TRUE(createProfile("Ewa"));
@@ -367,5 +382,4 @@ TEST(MainWindow, RepetitionsAndNewMaterialOpenTheLessonRoad)
     Form1->runMenuEntry(2);
     EXPECT_TRUE(choiceShown);
     wordbase::ClearWordBase();
-    DestroyLessonRoadWindows();
 }

@@ -2,6 +2,7 @@
 // course as a new learner meets it: the words left by the dictionary program are offered once
 // after the login; an own exercise is listed under its section, a click runs its lesson, and
 // the list then shows the exercise done with today's date and its score.
+#include "RoadWindows.h"
 #include "LessonDriver.h"
 #include "ShellTestSupport.h"
 #include "chooser_support.h"
@@ -32,6 +33,8 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using choosertest::actOnLesson;
 using choosertest::wordList;
 using lessondriver::drive;
@@ -59,6 +62,7 @@ TEST(AdditionalExercises, SampleCourseSavedSelectionOnceThenAnOwnExerciseFromThe
     core::seedRandom(3);
     core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
     f.createWindows();
+    auto road = std::make_unique<testsupport::RoadWindows>();
     frmWyborCwiczenia = new TfrmWyborCwiczenia();
     Form26 = new TForm26();
     Form22->show();
@@ -162,9 +166,7 @@ TEST(AdditionalExercises, SampleCourseSavedSelectionOnceThenAnOwnExerciseFromThe
     delete frmWyborCwiczenia;
     delete Form26;
     delete WyborZdanForm;
-    DestroyLessonRoadWindows();
-    delete Form4;
-    Form4 = nullptr;
+    road.reset();
     RoadHooks = savedHooks;
     wordbase::RecordingPathForCheck = recordingCheck;
     wordbase::ClearWordBase();

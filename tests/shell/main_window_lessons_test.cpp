@@ -15,8 +15,9 @@
 #include "core/UnitFiles.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
-#include "learning/ExerciseSession.h"
+#include "learning/engine/ExerciseSession.h"
 #include "learning/Form4.h"
+#include "RoadWindows.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoad.h"
 #include "learning/LessonSummaryWindow.h"
@@ -146,9 +147,6 @@ public:
     }
     ~RoadWindowsGuard()
     {
-        DestroyLessonRoadWindows();
-        delete Form4;
-        Form4 = nullptr;
         RoadHooks = m_hooks;
         wordbase::RecordingPathForCheck = m_recordingCheck;
         wordbase::ClearWordBase();
@@ -159,6 +157,7 @@ public:
 private:
     LessonRoadHooks m_hooks;
     decltype(wordbase::RecordingPathForCheck) m_recordingCheck;
+    testsupport::RoadWindows m_windows;
 };
 
 } // namespace

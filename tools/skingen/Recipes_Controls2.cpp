@@ -88,7 +88,10 @@ QImage notebookRule(const SkinManifestEntry &e)
     QLinearGradient g(0, 0, e.size.width(), 0);
     g.setColorAt(0, pal::Mix(pal::Accent, Qt::white, 0.2));
     g.setColorAt(1, pal::Mix(pal::Accent, Qt::white, 0.9));
-    p.fillRect(QRect(0, 1, e.size.width(), 2), g);
+    // The panel draws the rule from its left edge; the card's border lies 2 pixels in, so
+    // the rule starts a little further in and stays on the card.
+    constexpr int inset = 4;
+    p.fillRect(QRect(inset, 1, e.size.width() - inset, 2), g);
     return img;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the material choice counts and draws, without its window: the not-yet-learned units
 // of a section by level, the own filter, the pool of a learning mode and the random draw of
-// a new lesson into the lesson list. Works on the data core's word base and repetition
-// tables; the random generator is the program's one (seedable) generator.
+// a new lesson into the lesson list. Reads the units and their records through the lesson
+// store; the random generator is the program's one (seedable) generator.
+#include "LessonStore.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -27,7 +29,7 @@ struct MaterialCounts
     bool wordsAvailable() const { return words + questionAnswer > 0; }   // "Nauka słówek"
     bool sentencesAvailable() const { return sentences >= 1; }          // "Nauka zdań"
 };
-MaterialCounts CountMaterial(int chosenSection);
+MaterialCounts CountMaterial(const lesson::LessonStore &store, int chosenSection);
 
 // "Uczysz się: <learning> z  <total>" (+ " w tym dziale" for a chosen section).
 QString LearningLabelText(const MaterialCounts &counts, bool sectionChosen);
@@ -51,7 +53,7 @@ struct FilteredCount
     QList<int> pool;       // with build: the passing items, the first MaxPool of them
 };
 // Units of the section that pass the filter and have never been started (record code 0).
-FilteredCount CountFiltered(int chosenSection, const Filter &filter, bool build);
+FilteredCount CountFiltered(const lesson::LessonStore &store, int chosenSection, const Filter &filter, bool build);
 // "Liczba jednostek do nauki: %d (spośród %d)".
 QString FilteredLabelText(const FilteredCount &count);
 
@@ -61,8 +63,8 @@ struct PoolChoice
     QList<int> pool;
     bool includeSentences = false;
 };
-PoolChoice BuildPool(int learningMode, bool sentences, const MaterialCounts &counts, int chosenSection,
-                     const Filter &filter);
+PoolChoice BuildPool(const lesson::LessonStore &store, int learningMode, bool sentences, const MaterialCounts &counts,
+                     int chosenSection, const Filter &filter);
 
 // The draw: `requested` units from `pool` (item numbers; entries of 0 are never taken). The
 // whole pool when it is not larger than the request; else random picks without repetition
@@ -86,7 +88,8 @@ QString NothingToLearnText();
 // SessionItems / SessionCount (at most 300), new-material mode, in mode 2 OptProposeSentences,
 // each failed pick reported, and, when something was drawn, the connected sentences added
 // and the codes resolved into LessonItems. Returns the number of units drawn.
-int DrawLesson(const QList<int> &pool, int requested, int learningMode, int range = 0);
+int DrawLesson(const lesson::LessonStore &store, const QList<int> &pool, int requested, int learningMode,
+               int range = 0);
 
 // The count slider's position and the section row as stored in the settings, clamped.
 int ClampedUnitsPosition(int stored);

@@ -1,4 +1,4 @@
-#include "learning/TimedIntroLogic.h"
+#include "TimedIntroLogic.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "learning/RepetitionsOfTheDayLogic.h"
+#include "RepetitionsOfTheDayLogic.h"
 
 #include "core/LessonLists.h"
 

@@ -17,6 +17,7 @@ struct ItemView
     int type = 1;          // 1 word, 2 sentence, 3 question-answer
     int partOfSpeech = 4;  // 1 noun, 2 adjective, 3 verb, 4 other, 5 sentence, 6 adverb
     int group = 0;
+    int level = 1;         // 1..4 as the base gives it
 };
 
 // The fields of a repetition record that the lesson reads and writes. Reserved bytes of the
@@ -50,6 +51,8 @@ public:
     virtual QString itemMeaning(int index) const { return item(index).meaning; }
     virtual int itemPartOfSpeech(int index) const { return item(index).partOfSpeech; }
     virtual int itemGroup(int index) const { return item(index).group; }
+    virtual int itemType(int index) const { return item(index).type; }
+    virtual int itemLevel(int index) const { return item(index).level; }
     virtual void setItemType(int index, int type) = 0;
     virtual void setItemComment(int index, const QString &comment) = 0;
     virtual void markItemChanged(int index) = 0;

@@ -2,7 +2,8 @@
 // One exercise of the lesson without its window: the order of the slots, the unit shown,
 // every answer path, the booking in the exercise table and the unit's record, the pop-up
 // pauses, the figures of the notebook, the tools on the current unit and the result at the
-// closing. The exercise window shows what this holds and forwards the learner's input.
+// closing. What the screen shows of it at each moment is DescribeScreen's (ExerciseScreen.h);
+// the exercise window copies that onto its controls and forwards the learner's input.
 #include "AnswerJudge.h"
 #include "ChoiceBuilders.h"
 #include "ExerciseKinds.h"
@@ -75,6 +76,8 @@ public:
     void AcceptQAAnswer();                                // "Zaakceptuj"
     // B_OK after a verdict: on to the next unit.
     void Confirm();
+    // "Przerwij ćwiczenie": the end screen at once.
+    void EndEarly();
 
     // Tools on the current unit (the window has asked the learner first).
     void PutInTrash(double today);
@@ -101,15 +104,8 @@ public:
     const QString &questionSound() const { return m_questionSound; }
     const QString &answerSound() const { return m_answerSound; }
     const QString &feedbackText() const { return m_feedback; }
-    // Kinds 1 and 5 show the meaning as a second line under the main text after answering.
-    const QString &secondMainLine() const { return m_secondLine; }
     ToolState tools() const;
     const QString &verdictText() const { return m_verdictText; }
-    // The line under the main text after answering or revealing (l_Poprawna), whether it is
-    // shown, and whether "Pełne tłumaczenie " is offered.
-    const QString &correctLine() const { return m_correctLine; }
-    bool correctLineVisible() const { return m_correctLineVisible; }
-    bool fullTranslationVisible() const { return m_fullTranslation; }
     const QStringList &acceptedAnswers() const { return m_accepted; }
     Verdict verdict() const { return m_verdict; }
     // The verdict of the last answer booked, kept when the next unit is shown.
@@ -141,7 +137,6 @@ private:
     void AfterAnswer();
     void TakeWrittenVerdict(const QString &given, bool right, bool accepted);
     void BuildFeedback();
-    void ShowAnswerTexts(bool revealing);
     void EndExercise();
     void BuildChoice();
     QStringList BuildDistractorPool() const;
@@ -162,8 +157,6 @@ private:
     GapSentence m_gaps;
     QStringList m_accepted;
     QStringList m_variants;
-    QString m_correctLine, m_secondLine;
-    bool m_correctLineVisible = false, m_fullTranslation = false;
     QString m_expected, m_given, m_questionSound, m_answerSound, m_feedback, m_verdictText;
     Verdict m_verdict = Verdict::None;
     Verdict m_lastVerdict = Verdict::None;

@@ -196,10 +196,6 @@ void ExerciseSession::ShowItem()
     m_lastCorrect = false;
     m_verdict = Verdict::None;
     m_verdictText.clear();
-    m_correctLine.clear();
-    m_secondLine.clear();
-    m_correctLineVisible = false;
-    m_fullTranslation = false;
     m_given.clear();
     m_feedback.clear();
     m_gaps = GapSentence{};
@@ -288,7 +284,6 @@ void ExerciseSession::RevealAnswer()
     if (m_finished || m_answerGiven || m_display.mode != AnswerMode::SelfAssessed)
         return;
     m_revealed = true;
-    ShowAnswerTexts(true);
     BuildFeedback();
     if (m_questionSound.isEmpty() && !m_answerSound.isEmpty() && m_cb.playSound)
         m_cb.playSound(m_answerSound, false);
@@ -324,55 +319,8 @@ void ExerciseSession::AcceptQAAnswer()
     m_verdictText = QStringLiteral("Odpowiedź zaakceptowano! ");
 }
 
-void ExerciseSession::ShowAnswerTexts(bool revealing)
-{
-    const bool gapSentence = m_itemView.type == 2 && HasGap(m_itemView);
-    m_correctLine = m_expected;
-    m_correctLineVisible = true;
-    switch (m_kind) {
-    case 3: case 9:
-        m_display.mainText = m_itemView.text;
-        break;
-    case 10: case 12:
-        if (!revealing) {
-            m_correctLine.clear();
-            m_display.mainText = m_options.foreignLanguage < 3
-                                     ? m_itemView.text + QStringLiteral(" (") + m_itemView.meaning + QStringLiteral(")")
-                                     : m_itemView.text;
-        }
-        break;
-    case 11:
-        if (revealing)
-            m_display.mainText = text::MarkGapsItalic(m_itemView.text);
-        break;
-    case 15:
-        m_display.mainText = text::SearchKey(m_itemView.text);
-        break;
-    case 16: case 18:
-        if (gapSentence) {
-            m_display.mainText = m_itemView.text;
-            m_correctLine = m_itemView.meaning;
-        }
-        break;
-    default:
-        break;
-    }
-    if (!revealing) {
-        switch (m_kind) {
-        case 1: case 2: case 4: case 7: case 10:
-            m_correctLineVisible = false;
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 void ExerciseSession::RecordAnswer()
 {
-    ShowAnswerTexts(false);
-    m_fullTranslation = m_itemView.type == 2 && !m_itemView.sentSynonyms.isEmpty() && m_kind != 13 && m_kind != 14
-                        && m_kind != 15;
     lesson::TExerciseSlot &c = cell();
     c.Attempts += 1;
     if (!m_lastCorrect) {
@@ -414,7 +362,6 @@ void ExerciseSession::BuildFeedback()
     switch (m_kind) {
     case 1: case 5:
         f += m_itemView.comment;
-        m_secondLine = m_itemView.meaning;
         break;
     case 7: case 8: case 9:
         f += m_itemView.meaning + QStringLiteral("<BR>") + m_itemView.comment;
@@ -430,6 +377,12 @@ void ExerciseSession::Confirm()
 {
     if (m_answerGiven && !m_finished)
         NextItem();
+}
+
+void ExerciseSession::EndEarly()
+{
+    if (!m_finished)
+        EndExercise();
 }
 
 void ExerciseSession::EndExercise()

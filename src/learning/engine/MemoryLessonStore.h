@@ -19,6 +19,8 @@ public:
     QString itemMeaning(int index) const override { return valid(index) ? m_items.at(index - 1).meaning : QString(); }
     int itemPartOfSpeech(int index) const override { return valid(index) ? m_items.at(index - 1).partOfSpeech : 0; }
     int itemGroup(int index) const override { return valid(index) ? m_items.at(index - 1).group : 0; }
+    int itemType(int index) const override { return valid(index) ? m_items.at(index - 1).type : 0; }
+    int itemLevel(int index) const override { return valid(index) ? m_items.at(index - 1).level : 0; }
     void setItemType(int index, int type) override;
     void setItemComment(int index, const QString &comment) override;
     void markItemChanged(int index) override;

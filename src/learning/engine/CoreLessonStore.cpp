@@ -50,6 +50,7 @@ ItemView CoreLessonStore::item(int i) const
     v.type = ItemType[i];
     v.partOfSpeech = ItemPartOfSpeech[i];
     v.group = ItemGroup[i];
+    v.level = ItemLevel[i];
     return v;
 }
 
@@ -71,6 +72,16 @@ int CoreLessonStore::itemPartOfSpeech(int i) const
 int CoreLessonStore::itemGroup(int i) const
 {
     return validItem(i) ? wordbase::ItemGroup[i] : 0;
+}
+
+int CoreLessonStore::itemType(int i) const
+{
+    return validItem(i) ? wordbase::ItemType[i] : 0;
+}
+
+int CoreLessonStore::itemLevel(int i) const
+{
+    return validItem(i) ? wordbase::ItemLevel[i] : 0;
 }
 
 void CoreLessonStore::setItemType(int i, int type)

@@ -21,6 +21,8 @@ public:
     QString itemMeaning(int index) const override;
     int itemPartOfSpeech(int index) const override;
     int itemGroup(int index) const override;
+    int itemType(int index) const override;
+    int itemLevel(int index) const override;
     void setItemType(int index, int type) override;
     void setItemComment(int index, const QString &comment) override;
     void markItemChanged(int index) override;

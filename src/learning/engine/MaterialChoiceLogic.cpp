@@ -1,53 +1,49 @@
-#include "learning/MaterialChoiceLogic.h"
+#include "MaterialChoiceLogic.h"
 
 #include "core/LessonLists.h"
 #include "core/Random.h"
-#include "core/RepetitionRecords.h"
 #include "core/Results.h"
 #include "core/UserMessages.h"
 #include "core/UserSettings.h"
-#include "core/WordBase.h"
 
 #include <algorithm>
 
 namespace material {
 namespace {
 
-int itemLimit()
-{
-    return std::clamp(wordbase::ItemCount, 0, wordbase::MaxItems);
-}
+// Item types of the word base.
+constexpr int TypeWord = 1, TypeSentence = 2, TypeQuestionAnswer = 3;
 
-bool inSection(int item, int section)
+bool inSection(const lesson::LessonStore &store, int item, int section)
 {
-    return section == 0 || wordbase::ItemGroup[item] == section;
+    return section == 0 || store.itemGroup(item) == section;
 }
 
 } // namespace
 
-MaterialCounts CountMaterial(int chosenSection)
+MaterialCounts CountMaterial(const lesson::LessonStore &store, int chosenSection)
 {
     MaterialCounts c;
-    const int n = itemLimit();
+    const int n = store.itemCount();
     for (int i = 1; i <= n; ++i) {
-        if (!inSection(i, chosenSection))
+        if (!inSection(store, i, chosenSection))
             continue;
         ++c.sectionTotal;
-        const repetitions::TRepetitionRec &r = repetitions::Repetitions[i];
-        if (r.Code > 0 && r.RepetitionNo > 0) {
-            if (r.InTrash())
+        const lesson::RepetitionState r = store.record(i);
+        if (r.code > 0 && r.repetitionNo > 0) {
+            if (r.inTrash())
                 ++c.inTrash;
             else
                 ++c.learning;
             continue;
         }
-        int level = wordbase::ItemLevel[i];
+        int level = store.itemLevel(i);
         if (level < 1 || level > 4)
             level = 1;
-        switch (wordbase::ItemType[i]) {
-        case wordbase::TypeWord: ++c.words; break;
-        case wordbase::TypeSentence: ++c.sentences; break;
-        case wordbase::TypeQuestionAnswer: ++c.questionAnswer; break;
+        switch (store.itemType(i)) {
+        case TypeWord: ++c.words; break;
+        case TypeSentence: ++c.sentences; break;
+        case TypeQuestionAnswer: ++c.questionAnswer; break;
         default: ++c.otherKinds; break;
         }
         if (c.levelLists[level].size() < MaxLevelList)
@@ -84,21 +80,21 @@ Filter ClampedFilter(int level, int partOfSpeech, int kind)
     return f;
 }
 
-FilteredCount CountFiltered(int chosenSection, const Filter &filter, bool build)
+FilteredCount CountFiltered(const lesson::LessonStore &store, int chosenSection, const Filter &filter, bool build)
 {
     FilteredCount c;
-    const int n = itemLimit();
+    const int n = store.itemCount();
     for (int i = 1; i <= n; ++i) {
-        if (!inSection(i, chosenSection))
+        if (!inSection(store, i, chosenSection))
             continue;
         ++c.sectionTotal;
-        if (filter.level != 0 && wordbase::ItemLevel[i] != filter.level)
+        if (filter.level != 0 && store.itemLevel(i) != filter.level)
             continue;
-        if (filter.partOfSpeech != 0 && wordbase::ItemPartOfSpeech[i] != filter.partOfSpeech)
+        if (filter.partOfSpeech != 0 && store.itemPartOfSpeech(i) != filter.partOfSpeech)
             continue;
-        if (filter.kind != 0 && wordbase::ItemType[i] != filter.kind)
+        if (filter.kind != 0 && store.itemType(i) != filter.kind)
             continue;
-        if (repetitions::Repetitions[i].Code != 0)
+        if (store.record(i).code != 0)
             continue;
         // The pool keeps the first units that pass; the count stops where the pool does.
         if (c.passing < MaxPool) {
@@ -115,14 +111,14 @@ QString FilteredLabelText(const FilteredCount &c)
     return QStringLiteral("Liczba jednostek do nauki: %1 (spośród %2)").arg(c.passing).arg(c.sectionTotal);
 }
 
-PoolChoice BuildPool(int learningMode, bool sentences, const MaterialCounts &counts, int chosenSection,
-                     const Filter &filter)
+PoolChoice BuildPool(const lesson::LessonStore &store, int learningMode, bool sentences, const MaterialCounts &counts,
+                     int chosenSection, const Filter &filter)
 {
     PoolChoice p;
-    const auto isSentence = [](int item) { return wordbase::ItemType[item] == wordbase::TypeSentence; };
+    const auto isSentence = [&store](int item) { return store.itemType(item) == TypeSentence; };
     switch (learningMode) {
     case 1:
-        p.pool = CountFiltered(chosenSection, filter, true).pool;
+        p.pool = CountFiltered(store, chosenSection, filter, true).pool;
         p.includeSentences = false;
         break;
     case 2:
@@ -188,7 +184,7 @@ QString NothingToLearnText()
     return QStringLiteral("Brak materiału do nauki!");
 }
 
-int DrawLesson(const QList<int> &pool, int requested, int learningMode, int range)
+int DrawLesson(const lesson::LessonStore &store, const QList<int> &pool, int requested, int learningMode, int range)
 {
     results::CurrentExerciseKey.clear();
     results::CurrentExerciseTitle.clear();
@@ -205,7 +201,7 @@ int DrawLesson(const QList<int> &pool, int requested, int learningMode, int rang
     for (int item : d.items) {
         if (count >= lessonlists::MaxSessionItems)
             break;
-        lessonlists::SessionItems[++count] = wordbase::ItemCode[item];
+        lessonlists::SessionItems[++count] = store.item(item).code;
     }
     lessonlists::SessionCount = count;
     if (learningMode == 2)
