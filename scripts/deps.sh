@@ -19,6 +19,8 @@ PACKAGES=(
   espeak-ng vorbis-tools
   # looking at the program as a user does (tools/xshot)
   xvfb xdotool imagemagick xauth
+  # flashcard print tests read the printed PDF files back
+  poppler-utils
 )
 
 missing=()
