@@ -35,6 +35,13 @@
 #include "shell/SingleInstance.h"
 #include "shell/YesNoBox.h"
 #include "sound/WordSound.h"
+#include "wordbase/Browser.h"
+#include "wordbase/ExerciseNameDialog.h"
+#include "wordbase/FlashcardChoice.h"
+#include "wordbase/FlashcardConfig.h"
+#include "wordbase/FlashcardPreview.h"
+#include "wordbase/FlashcardPrintDialog.h"
+#include "wordbase/OlderFlashcards.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -86,11 +93,13 @@ std::vector<Screen> &screens()
     static std::vector<Screen> list = {
         screen("Form1", Form1),
         screen("Form20", Form20),
+        screen("Form2", Form2),
         screen("Form4", Form4),
         screen("Form5", Form5),
         screen("Form6", Form6),
         screen("Form7", Form7),
         screen("Form8", Form8),
+        screen("Form15", Form15),
         screen("Form16", Form16),
         screen("Form38", Form38),
         screen("Form21", Form21),
@@ -104,10 +113,15 @@ std::vector<Screen> &screens()
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
         screen("Form18", Form18),
+        screen("frmFiszki", frmFiszki),
+        screen("FiszkiPrintForm", FiszkiPrintForm),
         screen("frmLogowanie", frmLogowanie),
         screen("frmWyborMaterialu", frmWyborMaterialu),
         screen("frmPowtorki", frmPowtorki),
         screen("frmPostepy", frmPostepy),
+        screen("frmFiszkiConfig", frmFiszkiConfig),
+        screen("FiszkiForm", FiszkiForm),
+        screen("frmUruchomFiszki", frmUruchomFiszki),
         screen("Form33", Form33),
         screen("Form36", Form36),
         screen("frmProgress", frmProgress),
@@ -125,6 +139,7 @@ void wireLowerWindows()
     RoadHooks.showHelp = [](const QString &page) { ShowHelpViewer(page); };
     RoadHooks.askExit = [] { return RunExitBox(); };
     RoadHooks.minimise = [] { MinimizeApplication(); };
+    RoadHooks.printFlashcards = [](const QList<int> &items) { ShowFlashcardSettings(items); };
     // The base loader warns about a missing recordings disc by looking for the first unit's
     // recording; the path comes from the sound service, which the data core cannot see.
     wordbase::RecordingPathForCheck = [](int index) { return ItemRecordingPath(index); };

@@ -223,7 +223,7 @@ void DrawCardsPage(QPainter &p, QSize pageSize, const CardSet &cards, const Flas
     for (const CardCell &cell : CardCells(page, cards.count(), s.Columns, s.Rows, pageSize, mirrored)) {
         p.save();
         if (s.ShowCutLine) {
-            p.setPen(QPen(Qt::black, 1));
+            p.setPen(QPen(s.CutLineColour, 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(cell.rect.adjusted(0, 0, -1, -1));
         }

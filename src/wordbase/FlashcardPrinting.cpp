@@ -87,14 +87,14 @@ bool printDocument(const PrintTarget &target, const QString &pdfFile, const Card
 } // namespace
 
 bool PrintFlashcards(const PrintTarget &target, const CardSet &cards, const FlashcardSettings &settings, int from,
-                     int to, bool autoFeed)
+                     int to, bool autoFeed, const QString &turnMessage)
 {
     if (!printDocument(target, target.pdfFile, cards, settings, from, to, false))
         return false;
     if (settings.PageKind != 1 || !settings.PrintTranslations)
         return true;
     if (!autoFeed)
-        core::messages().info(QStringLiteral("Prosze przełożyć strony!"));
+        core::messages().info(turnMessage);
     return printDocument(target, BacksPdfFile(target.pdfFile), cards, settings, from, to, true);
 }
 

@@ -34,6 +34,6 @@ bool PrintPages(QPrinter &printer, const CardSet &cards, const FlashcardSettings
 // "Prosze przełożyć strony!" (unless the feeder turns them), the backs as a second document.
 // False when a document could not be printed (the learner has been told).
 bool PrintFlashcards(const PrintTarget &target, const CardSet &cards, const FlashcardSettings &settings, int from,
-                     int to, bool autoFeed);
+                     int to, bool autoFeed, const QString &turnMessage = QStringLiteral("Prosze przełożyć strony!"));
 
 } // namespace flashcards

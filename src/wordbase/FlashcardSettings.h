@@ -1,5 +1,6 @@
 #pragma once
 // The choices of the flashcard settings window that shape a page.
+#include <QColor>
 #include <QFont>
 
 namespace flashcards {
@@ -13,6 +14,7 @@ struct FlashcardSettings
     int Columns = 2; // 2..4
     int Rows = 5;    // 4..8
     bool ShowCutLine = true;
+    QColor CutLineColour = Qt::black;
     bool PrintTranslations = true;
     int ColumnOrder = 1; // 1 "Kolumny OBCE-POL", 2 "Kolumny POL-OBCE "
     bool PrintNumbers = true;
