@@ -18,10 +18,12 @@
 #include "core/WordBase.h"
 #include "learning/CommentDialog.h"
 #include "learning/EditItemDialog.h"
+#include "learning/ItemRecording.h"
 #include "learning/LessonPlanWindow.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
+#include "sound/WordSound.h"
 #include "wordbase/BrowserList.h"
 #include "wordbase/CopyToClipboard.h"
 #include "wordbase/ExerciseNameDialog.h"
@@ -371,11 +373,16 @@ void TForm2::DescribeCurrent()
     K_Zeruj->setVisible(d.showReset);
     K_Przywroc->setVisible(d.showRestore);
     K_Do_Kosza->setVisible(browser::CanMoveToTrash(item));
-    if (cb_graj->Checked() && RoadHooks.playSound && RoadHooks.soundPath) {
-        RoadHooks.playSound(RoadHooks.soundPath(item), false);
+    if (cb_graj->Checked()) {
+        const auto play = [](const QString &file) {
+            if (RoadHooks.playSound)
+                RoadHooks.playSound(file, false);
+            else
+                sound::PlaySoundFile(file, false);
+        };
+        play(ItemRecordingPath(item, RoadHooks.soundPath));
         if (wordbase::ItemType[item] == wordbase::TypeQuestionAnswer && !wordbase::ItemSound2[item].isEmpty())
-            RoadHooks.playSound(platform::joinPath(paths::BaseDir, QString(QStringLiteral("wav\\") + wordbase::ItemSound2[item])),
-                                false);
+            play(platform::joinPath(paths::BaseDir, QString(QStringLiteral("wav\\") + wordbase::ItemSound2[item])));
     }
 }
 

@@ -105,6 +105,12 @@ TFiszkiForm::TFiszkiForm(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Fra
             RoadHooks.showHelp(QStringLiteral("fiszki.html"));
     });
     connect(bWroc, &TKvResButton::clicked, this, [this] { reject(); });
+    // The band's close button leaves the program, after the exit box.
+    auto *close = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+    connect(close, &TKvResButton::clicked, this, [this] {
+        if (RoadHooks.askExit && RoadHooks.askExit())
+            reject();
+    });
     if (RoadHooks.skin.Handle)
         ApplySkinModule(this, RoadHooks.skin);
 }
