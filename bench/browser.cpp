@@ -105,12 +105,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!benchbase::MakeFullBase())
+    if (!benchbase::LoginToFullBase())
         return 1;
-    if (!session::LoadUserData(QStringLiteral("syn"), benchbase::UserDir())) {
-        std::fprintf(stderr, "login to the generated base failed\n");
-        return 1;
-    }
     QDir().mkpath(paths::ExeDir + QStringLiteral("gfx"));
     QFile::copy(QStringLiteral(SKOLITOR_BINARY_DIR "/app/gfx/przegladaj_tlo.png"),
                 paths::ExeDir + QStringLiteral("gfx/przegladaj_tlo.png"));

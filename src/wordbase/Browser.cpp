@@ -28,6 +28,8 @@
 #include "wordbase/CopyToClipboard.h"
 #include "wordbase/ExerciseNameDialog.h"
 #include "wordbase/FlashcardConfig.h"
+#include "wordbase/GroupBox.h"
+#include "wordbase/WindowBackground.h"
 #include "wordbase/OwnExerciseSave.h"
 
 #include <QApplication>
@@ -230,22 +232,11 @@ void TForm2::showEvent(QShowEvent *event)
     if (RoadHooks.fillHeaderBar)
         RoadHooks.fillHeaderBar(Belka);
     Changes = {};
-    const QString background = platform::resolveCase(platform::joinPath(paths::ExeDir, u"Gfx\\przegladaj_tlo.png"));
-    if (QFileInfo::exists(background))
-        Image1->setPixmap(QPixmap(background));
+    LoadWindowBackground(Image1, QStringLiteral("Gfx\\przegladaj_tlo.png"));
     QFont folderFont = SkinFont(dbparams::FontName.isEmpty() ? QStringLiteral("Tahoma") : dbparams::FontName, 9);
     ListBox1->setFont(folderFont);
 
-    CB_Gr_Tem->clear();
-    CB_Gr_Tem->addItem(QStringLiteral("Wszystkie"));
-    GroupFilterCodes.clear();
-    for (int g = 1; g <= wordbase::GroupCount && g <= wordbase::kGroupCapacity; ++g) {
-        if (wordbase::GroupCodes[g] <= 0)
-            continue;
-        CB_Gr_Tem->addItem(wordbase::GroupNames[g]);
-        GroupFilterCodes.append(wordbase::GroupCodes[g]);
-    }
-    CB_Gr_Tem->setCurrentIndex(0);
+    GroupFilterCodes = FillGroupBox(CB_Gr_Tem, QStringLiteral("Wszystkie"));
     Folder.clear();
     results::CurrentExerciseTitle.clear();
     results::CurrentExerciseKey.clear();
@@ -510,33 +501,30 @@ void TForm2::CopyFolder()
     core::messages().info(QStringLiteral("Wybrane słowa skopiowano do schowka."));
 }
 
-void TForm2::TrashUnit()
+void TForm2::changeRecord(void (*change)(int, browser::BrowserChanges &), const QString &message)
 {
     const int item = Grid1->currentUnit();
     if (item < 1)
         return;
-    browser::MoveToTrash(item, Changes);
-    core::messages().info(QStringLiteral("Przeniesiono do kosza."));
+    change(item, Changes);
+    if (!message.isEmpty())
+        core::messages().info(message);
     afterUnitChange();
+}
+
+void TForm2::TrashUnit()
+{
+    changeRecord(browser::MoveToTrash, QStringLiteral("Przeniesiono do kosza."));
 }
 
 void TForm2::RestoreUnit()
 {
-    const int item = Grid1->currentUnit();
-    if (item < 1)
-        return;
-    browser::RestoreFromTrash(item, Changes);
-    core::messages().info(QStringLiteral("Przywrócono z kosza."));
-    afterUnitChange();
+    changeRecord(browser::RestoreFromTrash, QStringLiteral("Przywrócono z kosza."));
 }
 
 void TForm2::ResetCurrent()
 {
-    const int item = Grid1->currentUnit();
-    if (item < 1)
-        return;
-    browser::ResetUnit(item, Changes);
-    afterUnitChange();
+    changeRecord(browser::ResetUnit, QString());
 }
 
 void TForm2::afterUnitChange()

@@ -113,6 +113,8 @@ private:
     void rowSelected();
     void setUnitButtons(bool rowChosen);
     void afterUnitChange();
+    // A change of the current unit's repetition record, told to the learner with `message`.
+    void changeRecord(void (*change)(int, browser::BrowserChanges &), const QString &message);
     void keyboardKey(int symbolIndex);
     void showHelp();
     browser::FilterChoice filterChoice() const;

@@ -9,6 +9,7 @@
 #include "platform/TDateTime.h"
 #include "wordbase/Browser.h"
 #include "wordbase/FlashcardConfig.h"
+#include "wordbase/GroupBox.h"
 #include "wordbase/FlashcardPools.h"
 #include "wordbase/FlashcardSelection.h"
 #include "wordbase/OlderFlashcards.h"
@@ -62,16 +63,7 @@ TfrmUruchomFiszki::TfrmUruchomFiszki(QWidget *parent)
 
 void TfrmUruchomFiszki::showEvent(QShowEvent *event)
 {
-    cbGrupa->clear();
-    cbGrupa->addItem(QStringLiteral("----"));
-    FlashcardGroupCodes.clear();
-    for (int g = 1; g <= wordbase::GroupCount && g <= wordbase::kGroupCapacity; ++g) {
-        if (wordbase::GroupCodes[g] <= 0)
-            continue;
-        cbGrupa->addItem(wordbase::GroupNames[g]);
-        FlashcardGroupCodes.append(wordbase::GroupCodes[g]);
-    }
-    cbGrupa->setCurrentIndex(0);
+    FlashcardGroupCodes = FillGroupBox(cbGrupa, QStringLiteral("----"));
     BuildPool();
     TExDialog::showEvent(event);
 }

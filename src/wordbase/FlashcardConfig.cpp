@@ -127,17 +127,8 @@ void TfrmFiszkiConfig::ShowPreview()
 void TfrmFiszkiConfig::Print()
 {
     ApplyFlashcardSettings();
-    const int total = flashcards::PageCount(Cards, Settings, flashcards::LogicalPageSize());
-    if (total < 1)
-        return;
-    if (!FiszkiPrintForm)
-        FiszkiPrintForm = new TFiszkiPrintForm();
-    FiszkiPrintForm->PageTotal = total;
-    FiszkiPrintForm->exec();
-    if (FiszkiPrintForm->Result != 1)
-        return;
-    flashcards::PrintFlashcards(FiszkiPrintForm->Target, Cards, Settings, FiszkiPrintForm->FromPage,
-                                FiszkiPrintForm->ToPage, FiszkiPrintForm->AutoFeed);
+    PrintThroughDialog(Cards, Settings, flashcards::PageCount(Cards, Settings, flashcards::LogicalPageSize()),
+                       QStringLiteral("Prosze przełożyć strony!"));
 }
 
 void ShowFlashcardSettings(const QList<int> &items)

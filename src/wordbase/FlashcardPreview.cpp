@@ -7,8 +7,10 @@
 #include "core/Paths.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
+#include "learning/RoadKeys.h"
 #include "platform/FilePath.h"
 #include "wordbase/FlashcardPrinting.h"
+#include "wordbase/WindowBackground.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -128,9 +130,7 @@ void TfrmFiszki::showEvent(QShowEvent *event)
 {
     if (RoadHooks.fillHeaderBar)
         RoadHooks.fillHeaderBar(Belka);
-    const QString background = platform::resolveCase(platform::joinPath(paths::ExeDir, u"gfx\\bg.png"));
-    if (QFileInfo::exists(background))
-        Image1->setPixmap(QPixmap(background));
+    LoadWindowBackground(Image1, QStringLiteral("gfx\\bg.png"));
     QDialog::showEvent(event);
 }
 
@@ -170,10 +170,6 @@ void TfrmFiszki::SwitchSide()
 
 void TfrmFiszki::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("fiszki.html"));
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!road::EscapeOrHelpKey(this, event, QStringLiteral("fiszki.html")))
+        QDialog::keyPressEvent(event);
 }

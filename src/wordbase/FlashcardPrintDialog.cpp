@@ -81,6 +81,21 @@ void TFiszkiPrintForm::showEvent(QShowEvent *event)
     TExDialog::showEvent(event);
 }
 
+void PrintThroughDialog(const flashcards::CardSet &cards, const flashcards::FlashcardSettings &settings, int pageTotal,
+                        const QString &turnMessage)
+{
+    if (pageTotal < 1)
+        return;
+    if (!FiszkiPrintForm)
+        FiszkiPrintForm = new TFiszkiPrintForm();
+    FiszkiPrintForm->PageTotal = pageTotal;
+    FiszkiPrintForm->exec();
+    if (FiszkiPrintForm->Result != 1)
+        return;
+    flashcards::PrintFlashcards(FiszkiPrintForm->Target, cards, settings, FiszkiPrintForm->FromPage,
+                                FiszkiPrintForm->ToPage, FiszkiPrintForm->AutoFeed, turnMessage);
+}
+
 bool TFiszkiPrintForm::Accept()
 {
     int from = 1, to = PageTotal;

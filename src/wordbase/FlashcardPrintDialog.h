@@ -39,3 +39,8 @@ protected:
 };
 
 extern TFiszkiPrintForm *FiszkiPrintForm;
+
+// The print dialog for `pageTotal` pages (made when missing); on "Drukuj" the chosen pages
+// printed (PrintFlashcards), the backs after `turnMessage`.
+void PrintThroughDialog(const flashcards::CardSet &cards, const flashcards::FlashcardSettings &settings, int pageTotal,
+                        const QString &turnMessage);

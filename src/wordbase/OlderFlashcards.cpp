@@ -9,10 +9,12 @@
 #include "core/TextRoutines.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
+#include "learning/RoadKeys.h"
 #include "platform/FilePath.h"
 #include "wordbase/FlashcardPreview.h"
 #include "wordbase/FlashcardPrintDialog.h"
 #include "wordbase/FlashcardPrinting.h"
+#include "wordbase/WindowBackground.h"
 #include "wordbase/FlashcardSelection.h"
 
 #include <QFileInfo>
@@ -119,9 +121,7 @@ void TFiszkiForm::showEvent(QShowEvent *event)
 {
     if (RoadHooks.fillHeaderBar)
         RoadHooks.fillHeaderBar(Belka);
-    const QString background = platform::resolveCase(platform::joinPath(paths::ExeDir, u"gfx\\bg.png"));
-    if (QFileInfo::exists(background))
-        Image1->setPixmap(QPixmap(background));
+    LoadWindowBackground(Image1, QStringLiteral("gfx\\bg.png"));
     const QSize page = flashcards::LogicalPageSize();
     lDrukarka->setCaption(QStringLiteral("Printer Width: %1 pixels\nPrinter Height: %2 pixels")
                               .arg(page.width())
@@ -185,15 +185,7 @@ void TFiszkiForm::PrintKind(int kind)
 {
     Settings.PageKind = kind;
     Rebuild();
-    if (!FiszkiPrintForm)
-        FiszkiPrintForm = new TFiszkiPrintForm();
-    FiszkiPrintForm->PageTotal = std::max(1, PageCount);
-    FiszkiPrintForm->exec();
-    if (FiszkiPrintForm->Result != 1)
-        return;
-    flashcards::PrintFlashcards(FiszkiPrintForm->Target, Cards, Settings, FiszkiPrintForm->FromPage,
-                                FiszkiPrintForm->ToPage, FiszkiPrintForm->AutoFeed,
-                                QStringLiteral("Proszę przełożyć kartki papieru na drugą stronę."));
+    PrintThroughDialog(Cards, Settings, PageCount, QStringLiteral("Proszę przełożyć kartki papieru na drugą stronę."));
 }
 
 void TFiszkiForm::done(int result)
@@ -206,12 +198,8 @@ void TFiszkiForm::done(int result)
 
 void TFiszkiForm::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("fiszki.html"));
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!road::EscapeOrHelpKey(this, event, QStringLiteral("fiszki.html")))
+        QDialog::keyPressEvent(event);
 }
 
 void ShowOlderFlashcards()
