@@ -2,7 +2,7 @@
 // unit): opening it (the list of every unit, the group box, the folder, painting the window),
 // each filter box chosen, a key typed into the search field, and the search itself, all of
 // it work on the user-interface thread.
-#include "FullBase.h"
+#include "WindowBench.h"
 
 #include "controls/SkinModule.h"
 #include "core/Session.h"
@@ -105,14 +105,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!benchbase::LoginToFullBase())
+    if (!benchbase::PrepareWindowBench(QStringLiteral("przegladaj_tlo.png")))
         return 1;
-    QDir().mkpath(paths::ExeDir + QStringLiteral("gfx"));
-    QFile::copy(QStringLiteral(SKOLITOR_BINARY_DIR "/app/gfx/przegladaj_tlo.png"),
-                paths::ExeDir + QStringLiteral("gfx/przegladaj_tlo.png"));
-    TSkinModule skin;
-    LoadSkinModule(QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll"), skin);
-    RoadHooks.skin = skin;
     Form2 = new TForm2();
 
     benchmark::RunSpecifiedBenchmarks();

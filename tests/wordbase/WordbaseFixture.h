@@ -12,6 +12,7 @@
 #include "platform/TDateTime.h"
 
 #include <QDate>
+#include <QDir>
 
 namespace wbtest {
 
@@ -86,6 +87,14 @@ inline void fillBase()
     learn(2, 11, 3, true);
     learn(3, 1, 1, false);
     repetitions::RepetitionMax = 3;
+}
+
+// Pictures of the windows and printed pages, for a person to look at.
+inline QString OutputFolder()
+{
+    const QString dir = QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/wordbase/");
+    QDir().mkpath(dir);
+    return dir;
 }
 
 class WordbaseTest : public datatest::DataCoreTest

@@ -25,13 +25,6 @@
 
 namespace {
 
-QString outputFolder()
-{
-    const QString dir = QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/wordbase/");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 class BrowserWindow : public wbtest::WordbaseTest
 {
 protected:
@@ -100,7 +93,7 @@ TEST_F(BrowserWindow, TabsFiltersAndSearchByTheLearnersHand)
     QTest::keyClicks(form->Edit1, QStringLiteral("house"));
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     EXPECT_EQ(form->GridItems, (std::vector<int>{1, 5}));
-    form->grab().save(outputFolder() + QStringLiteral("browser_search.png"));
+    form->grab().save(wbtest::OutputFolder() + QStringLiteral("browser_search.png"));
 
     form->Edit1->clear();
     QTest::keyClick(form->Edit1, Qt::Key_Return);

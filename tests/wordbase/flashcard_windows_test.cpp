@@ -26,13 +26,6 @@
 
 namespace {
 
-QString outDir()
-{
-    const QString dir = QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/wordbase/");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 class FlashcardWindows : public wbtest::WordbaseTest
 {
 protected:
@@ -95,7 +88,7 @@ TEST_F(FlashcardWindows, PreviewPagesAndSides)
             for (int x = 40; x < page.width() / 2 - 40; ++x)
                 ink += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
         EXPECT_GT(ink, 10);
-        frmFiszki->grab().save(outDir() + QStringLiteral("preview.png"));
+        frmFiszki->grab().save(wbtest::OutputFolder() + QStringLiteral("preview.png"));
         click(frmFiszki->bWroc);
     });
     frmFiszkiConfig->ShowPreview();
@@ -107,7 +100,7 @@ TEST_F(FlashcardWindows, PrintDialogChecksTheRangeAndPrintsToPdf)
 {
     frmFiszkiConfig = new TfrmFiszkiConfig();
     frmFiszkiConfig->setSelection(eleven);
-    const QString file = outDir() + QStringLiteral("window.pdf");
+    const QString file = wbtest::OutputFolder() + QStringLiteral("window.pdf");
     QFile::remove(file);
     QFile::remove(flashcards::BacksPdfFile(file));
     QTimer::singleShot(0, [&] {
@@ -181,7 +174,7 @@ TEST_F(FlashcardWindows, OlderWindowShowsCardsAndList)
         EXPECT_EQ(FiszkiForm->lStron->Caption(), QStringLiteral("All Pages: 1"));
         click(FiszkiForm->b100);
         EXPECT_EQ(FiszkiForm->Shown.size(), FiszkiForm->Page.size());
-        FiszkiForm->grab().save(outDir() + QStringLiteral("older.png"));
+        FiszkiForm->grab().save(wbtest::OutputFolder() + QStringLiteral("older.png"));
         click(FiszkiForm->bWroc);
     });
     ShowOlderFlashcards();

@@ -169,8 +169,9 @@ TEST_F(Flashcards, ListPagesHoldEveryEntryOnceAndShrinkARowTallerThanAPage)
         const ListRow &row = layout.rows[k];
         EXPECT_EQ(row.entry, k);
         EXPECT_GE(row.page, previousPage);
-        if (row.page == previousPage)
+        if (row.page == previousPage) {
             EXPECT_GE(row.top, previousBottom - 0.01);
+        }
         EXPECT_LE(row.top + row.height * row.scale, DefaultPageSize.height() - 10 + 0.01) << k;
         shrunk = shrunk || row.scale < 1.0;
         previousPage = row.page;
@@ -229,8 +230,7 @@ protected:
         Flashcards::SetUp();
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh installs it)";
-        outDir = QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/wordbase/");
-        QDir().mkpath(outDir);
+        outDir = wbtest::OutputFolder();
         for (int i = 1; i <= 11; ++i)
             items.append(i);
         settings.CardFont = DefaultCardFont();
