@@ -49,7 +49,9 @@ namespace {
 constexpr int TabY = 73;
 const QRect GridBox(40, 196, 560, 440);
 const QRect FolderBox(752, 120, 232, 330);
-const QColor TabUpColour(0x63, 0xd5, 0xef); // 15717731 as $BBGGRR
+// The raised tabs carry the dark ink of the other buttons: the light cyan of the old tab
+// pictures cannot be read on the skin's light buttons.
+const QColor TabUpColour(0x10, 0x30, 0x4a);
 const QString StopWithMessage = QStringLiteral("Ćwiczenie może zawierać maksymalnie 300 słówek!");
 
 QComboBox *makeBox(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items)

@@ -29,7 +29,14 @@ TEST(MainWindowWordbase, BrowserAndFlashcardsFromTheMainMenu)
         GTEST_SKIP() << "the skin pack has not been built";
     ShellFixture f;
     ASSERT_TRUE(QFile::copy(pack, f.install.path() + "resource.dll"));
+    for (const char *picture : {"przegladaj_tlo.png", "bg.png"}) {
+        const QString built = QStringLiteral(SKOLITOR_BINARY_DIR "/app/gfx/") + QLatin1String(picture);
+        if (QFileInfo::exists(built)) {
+            ASSERT_TRUE(f.install.copyFrom(built, QStringLiteral("gfx/") + QLatin1String(picture)));
+        }
+    }
     ASSERT_EQ(shell::CreateScreens(f.install.path() + "skolitor"), shell::CreateResult::Ok);
+    Form1->UserName = QStringLiteral("Ala");
     roadtest::clearAll();
     for (const char *word : {"dog", "cat", "cow", "hen", "fox", "owl"})
         roadtest::addUnit({word, "zwierzę"});
