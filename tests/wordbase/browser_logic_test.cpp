@@ -238,6 +238,14 @@ TEST_F(BrowserLogic, OwnExerciseSavedAgainKeepsNameAndIdentifierAndLoadsBack)
     const QStringList lines = readUnicode("db/tb/cwa_su_u.txt");
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], "9=207-3-0003=Moje=00108");
+    EXPECT_EQ(results::CurrentExerciseKey, "207-3-0003");
+
+    // An exercise loaded by the exercise list (which sets its title and identifier) and
+    // saved again keeps both.
+    results::CurrentExerciseTitle = QStringLiteral("Drugie");
+    results::CurrentExerciseKey = QStringLiteral("207-3-0002");
+    ASSERT_EQ(SaveFolderAgain({3, 4}), SaveOutcome::Saved);
+    EXPECT_EQ(readUnicode("db/tb/cwa_su_u.txt").last(), "9=207-3-0002=Drugie=00103=00104");
 
     results::LoadUserExercise(QStringLiteral("207-3-0003"));
     ASSERT_EQ(lessonlists::SessionCount, 1);

@@ -7,6 +7,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
 #include "core/RepetitionFile.h"
+#include "core/LessonLists.h"
 #include "core/Results.h"
 #include "core/UserSettings.h"
 #include "learning/LessonRoadHooks.h"
@@ -196,6 +197,28 @@ TEST_F(BrowserWindow, SaveAsThroughTheNameDialog)
     click(form->K_zapisz_jako);
     EXPECT_EQ(readUnicode("db/tb/cwa_su_u.txt").size(), 1);
     EXPECT_EQ(messages.infos.size(), infos);
+}
+
+TEST_F(BrowserWindow, LoadedExerciseFillsTheFolder)
+{
+    EXPECT_FALSE(form->K_wczytaj->isVisible()) << "no exercise list to load from";
+    results::CwInfoCount = 1;
+    BrowserWindowHooks.loadOwnExercise = [] {
+        // What the exercise list leaves: the exercise's units, resolved.
+        EXPECT_EQ(browser::WordBaseBrowserOpen, 1);
+        lessonlists::SessionCount = 3;
+        lessonlists::LessonItems[1] = 6;
+        lessonlists::LessonItems[2] = 0;
+        lessonlists::LessonItems[3] = 2;
+    };
+    form->hide();
+    form->show();
+    ASSERT_TRUE(form->K_wczytaj->isVisible());
+    click(form->K_wczytaj);
+    EXPECT_EQ(form->Folder.items(), (QList<int>{6, 2}));
+    EXPECT_EQ(form->btnTeczka->Caption(), QStringLiteral("Teczka podręczna (2)"));
+    BrowserWindowHooks = {};
+    results::CwInfoCount = 0;
 }
 
 // However the browser is left, the trash and the reset reach the repetition file.
