@@ -9,6 +9,8 @@
 #include "core/RepetitionFile.h"
 #include "core/LessonLists.h"
 #include "core/Results.h"
+#include "core/UnitFiles.h"
+#include "learning/CommentDialog.h"
 #include "core/UserSettings.h"
 #include "learning/LessonRoadHooks.h"
 #include "wordbase/Browser.h"
@@ -197,6 +199,28 @@ TEST_F(BrowserWindow, SaveAsThroughTheNameDialog)
     click(form->K_zapisz_jako);
     EXPECT_EQ(readUnicode("db/tb/cwa_su_u.txt").size(), 1);
     EXPECT_EQ(messages.infos.size(), infos);
+}
+
+// Ctrl+K comments the unit under the cursor; a Cyrillic comment reaches the learner's file.
+TEST_F(BrowserWindow, CommentInAnyScriptIsSavedWhenTheBrowserCloses)
+{
+    chooseRow(rowOf(8));
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(Form27 && Form27->isVisible());
+        Form27->Edit1->setText(QStringLiteral("кот = кошка"));
+        QTest::mouseClick(Form27->K_Dodaj, Qt::LeftButton);
+    });
+    QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(wordbase::ItemComment[8], QStringLiteral("кот # кошка"));
+    EXPECT_EQ(wordbase::ItemChanged[8], 1);
+    click(form->K_Wroc);
+    EXPECT_EQ(wordbase::CommentsChanged, 0);
+
+    wbtest::fillBase();
+    wordbase::LoadItemFile(paths::UserDir + QStringLiteral("sb_z_u.tb"), true, 1);
+    EXPECT_EQ(wordbase::ItemComment[8], QStringLiteral("кот # кошка"));
+    delete Form27;
+    Form27 = nullptr;
 }
 
 TEST_F(BrowserWindow, LoadedExerciseFillsTheFolder)
