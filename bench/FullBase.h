@@ -3,6 +3,7 @@
 // 27,000 repetition records and 7,000 results with one learner ("syn", folder "1") into a
 // temporary program folder, which becomes the program's folder.
 #include "core/Paths.h"
+#include "core/Session.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,6 +41,19 @@ inline bool MakeFullBase()
 inline QString UserDir()
 {
     return folder()->path() + QStringLiteral("/1");
+}
+
+// The generated base made and its learner logged in, as the login does; false (with the
+// reason on stderr) when either fails.
+inline bool LoginToFullBase()
+{
+    if (!MakeFullBase())
+        return false;
+    if (!session::LoadUserData(QStringLiteral("syn"), UserDir())) {
+        std::fprintf(stderr, "login to the generated base failed\n");
+        return false;
+    }
+    return true;
 }
 
 } // namespace benchbase

@@ -2,7 +2,7 @@
 // in 100 groups, a repetition record for every unit): the counting that showing each window
 // does, and the whole opening (counting, drawing the list or the month, painting the window),
 // all of it work on the user-interface thread.
-#include "FullBase.h"
+#include "WindowBench.h"
 
 #include "controls/SkinModule.h"
 #include "core/RepetitionRecords.h"
@@ -80,19 +80,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!benchbase::MakeFullBase())
+    if (!benchbase::PrepareWindowBench(QStringLiteral("postepy_tlo.png")))
         return 1;
-    if (!session::LoadUserData(QStringLiteral("syn"), benchbase::UserDir())) {
-        std::fprintf(stderr, "login to the generated base failed\n");
-        return 1;
-    }
-    // The program folder's background picture and skin pack, as the program has them.
-    QDir().mkpath(paths::ExeDir + QStringLiteral("gfx"));
-    QFile::copy(QStringLiteral(SKOLITOR_BINARY_DIR "/app/gfx/postepy_tlo.png"),
-                paths::ExeDir + QStringLiteral("gfx/postepy_tlo.png"));
-    TSkinModule skin;
-    LoadSkinModule(QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll"), skin);
-    RoadHooks.skin = skin;
     frmPostepy = new TfrmPostepy();
     Form21 = new TForm21();
 

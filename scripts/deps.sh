@@ -23,10 +23,12 @@ PACKAGES=(
   xvfb xdotool imagemagick xauth
   # checking the desktop entry that cmake --install puts in the menus
   desktop-file-utils
+  # flashcard print tests read the printed PDF files back
+  poppler-utils
 )
 
 TEST_ONLY=" googletest libgtest-dev libgmock-dev libbenchmark-dev pulseaudio xvfb xdotool xauth
-  desktop-file-utils "
+  desktop-file-utils poppler-utils "
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -144,6 +144,17 @@ void LoadUserExercise(const QString &id)
     }
 }
 
+QString UserExerciseIdentifier(const QString &name)
+{
+    QStringList lines;
+    if (!readExerciseLines(lines))
+        return QString();
+    for (const QString &line : lines)
+        if (nameOf(line) == name)
+            return identifierOf(line);
+    return QString();
+}
+
 bool UserExerciseExists(const QString &name, const QString & /*key*/)
 {
     QStringList lines;
@@ -191,14 +202,10 @@ bool SaveUserExercise(const QString &name, const QString &keyIn, int mode)
                 continue;
             }
             touched = true;
-            if (mode == 1) {
-                // Saving an exercise under its own identifier marks its name once; a name that
-                // already carries the mark keeps it as it is.
-                const QString marked = name.startsWith(QStringLiteral("Ćwiczenie [")) && name.endsWith(QLatin1Char(']'))
-                    ? name
-                    : QStringLiteral("Ćwiczenie [") + name + QLatin1Char(']');
-                out.append(QStringLiteral("9=") + key + QStringLiteral("= ") + marked + itemPieces());
-            }
+            // Saving an exercise under its own identifier (a loaded exercise saved again)
+            // keeps its name and identifier, so its results stay with it.
+            if (mode == 1)
+                out.append(QStringLiteral("9=") + key + QLatin1Char('=') + name + itemPieces());
         }
         if (!touched && mode == 1)
             out.append(QStringLiteral("9=") + key + QLatin1Char('-') + text::ZeroPad(4, highest + 1) + QLatin1Char('=')

@@ -12,6 +12,8 @@ void UpdateUserCwInfo();
 void LoadUserExercise(const QString &id);
 // True when some exercise is named exactly `name`.
 bool UserExerciseExists(const QString &name, const QString &key);
+// The identifier (lower case) of the first exercise named exactly `name`; empty when none.
+QString UserExerciseIdentifier(const QString &name);
 // Mode 1: saves the current selection as exercise `name` under the key text `key`;
 // modes 2 and 3: removes the exercise whose identifier is `key`. False when nothing was
 // written (empty selection, or the file could not be replaced).

@@ -23,6 +23,8 @@
 #include "controls/KvResButton.h"
 #include "shell/ShellControls.h"
 #include "sound/SoundRecorder.h"
+#include "wordbase/Browser.h"
+#include "wordbase/FlashcardChoice.h"
 #include "sound/WordSound.h"
 
 #include "controls/KvCheckBox.h"
@@ -248,13 +250,19 @@ void TForm1::k_gry_Click()
     OpenGamesLauncher();
 }
 
-void TForm1::PaintBox5Click() {}
+void TForm1::PaintBox5Click()
+{
+    ShowFlashcardChoice();
+}
 void TForm1::k_nowe_slowko_Click() {}
 void TForm1::btn_wyniki_Click()
 {
     ShowProgressScreen();
 }
-void TForm1::btn_generator_Click() {}
+void TForm1::btn_generator_Click()
+{
+    ShowWordBaseBrowser();
+}
 void TForm1::btn_ustawieniaClick() {}
 
 void TForm1::btn_pomocClick()

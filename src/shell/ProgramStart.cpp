@@ -49,6 +49,13 @@
 #include "shell/SingleInstance.h"
 #include "shell/YesNoBox.h"
 #include "sound/WordSound.h"
+#include "wordbase/Browser.h"
+#include "wordbase/ExerciseNameDialog.h"
+#include "wordbase/FlashcardChoice.h"
+#include "wordbase/FlashcardConfig.h"
+#include "wordbase/FlashcardPreview.h"
+#include "wordbase/FlashcardPrintDialog.h"
+#include "wordbase/OlderFlashcards.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -103,12 +110,14 @@ std::vector<Screen> &screens()
         screen("Pseudo_Form", Pseudo_Form),
         screen("BonusForm", BonusForm),
         screen("Form20", Form20),
+        screen("Form2", Form2),
         screen("Form4", Form4),
         screen("Form5", Form5),
         screen("Form6", Form6),
         screen("Form7", Form7),
         screen("Form8", Form8),
         screen("Form11", Form11),
+        screen("Form15", Form15),
         screen("Form16", Form16),
         screen("Form38", Form38),
         screen("Form21", Form21),
@@ -127,6 +136,8 @@ std::vector<Screen> &screens()
         screen("MemoryForm", MemoryForm),
         screen("UstawianieForm", UstawianieForm),
         screen("C_DefForm", C_DefForm),
+        screen("frmFiszki", frmFiszki),
+        screen("FiszkiPrintForm", FiszkiPrintForm),
         screen("frmTabelka", frmTabelka),
         screen("frmLogowanie", frmLogowanie),
         screen("frmWyborMaterialu", frmWyborMaterialu),
@@ -135,6 +146,9 @@ std::vector<Screen> &screens()
         screen("frmWyborCwiczenia", frmWyborCwiczenia),
         screen("frmLaczenie", frmLaczenie),
         screen("Form35", Form35),
+        screen("frmFiszkiConfig", frmFiszkiConfig),
+        screen("FiszkiForm", FiszkiForm),
+        screen("frmUruchomFiszki", frmUruchomFiszki),
         screen("Form33", Form33),
         screen("Form36", Form36),
         screen("frmProgress", frmProgress),
@@ -152,6 +166,15 @@ void wireLowerWindows()
     RoadHooks.showHelp = [](const QString &page) { ShowHelpViewer(page); };
     RoadHooks.askExit = [] { return RunExitBox(); };
     RoadHooks.minimise = [] { MinimizeApplication(); };
+    RoadHooks.printFlashcards = [](const QList<int> &items) { ShowFlashcardSettings(items); };
+    // The browser's "Wczytaj ćwiczenie": the exercise list of the learner's own exercises; with
+    // the browser open, a click there loads the items instead of starting a lesson.
+    BrowserWindowHooks.loadOwnExercise = [] {
+        if (!frmWyborCwiczenia)
+            return;
+        frmWyborCwiczenia->OwnExercisesOnly = true;
+        frmWyborCwiczenia->exec();
+    };
     // The base loader warns about a missing recordings disc by looking for the first unit's
     // recording; the path comes from the sound service, which the data core cannot see.
     wordbase::RecordingPathForCheck = [](int index) { return ItemRecordingPath(index); };

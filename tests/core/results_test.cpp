@@ -331,12 +331,15 @@ TEST_F(ResultsTest, SavingOwnExercises)
     EXPECT_EQ(lines[0], "9=2ab-0014=Stare=00012=00345");
     EXPECT_EQ(lines.size(), 4);
 
-    // Saving under an identifier marks the name once, however often it is saved.
+    // Saving under its identifier (a loaded exercise saved again) keeps name and identifier,
+    // however often it is saved.
     ASSERT_TRUE(SaveUserExercise("Inne", "2ab-0012", 1));
     lines = readUnicode("db/tb/cwa_su_u.txt");
-    EXPECT_EQ(lines[1], QStringLiteral("9=2ab-0012= Ćwiczenie [Inne]=00012=00345"));
-    ASSERT_TRUE(SaveUserExercise(QStringLiteral("Ćwiczenie [Inne]"), "2ab-0012", 1));
-    EXPECT_EQ(readUnicode("db/tb/cwa_su_u.txt")[1], QStringLiteral("9=2ab-0012= Ćwiczenie [Inne]=00012=00345"));
+    EXPECT_EQ(lines[1], QStringLiteral("9=2ab-0012=Inne=00012=00345"));
+    ASSERT_TRUE(SaveUserExercise(QStringLiteral("Inne"), "2ab-0012", 1));
+    EXPECT_EQ(readUnicode("db/tb/cwa_su_u.txt")[1], QStringLiteral("9=2ab-0012=Inne=00012=00345"));
+    EXPECT_EQ(UserExerciseIdentifier("Inne"), "2ab-0012");
+    EXPECT_TRUE(UserExerciseIdentifier("Brak").isEmpty());
 
     // Removing drops exactly that line.
     ASSERT_TRUE(SaveUserExercise("", "2AB-0012", 2));

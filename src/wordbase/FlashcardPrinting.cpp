@@ -1,0 +1,101 @@
+#include "wordbase/FlashcardPrinting.h"
+
+#include "core/UserMessages.h"
+#include "wordbase/FlashcardPages.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace flashcards {
+
+QStringList InstalledPrinters()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QSize LogicalPageSize()
+{
+    if (InstalledPrinters().isEmpty())
+        return DefaultPageSize;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QRectF points = QPageLayout(info.defaultPageSize(), QPageLayout::Portrait, QMarginsF()).fullRect(QPageLayout::Point);
+    if (points.isEmpty())
+        return DefaultPageSize;
+    return QSize(int(std::floor(points.width() * 96.0 / 72.0)), int(std::floor(points.height() * 96.0 / 72.0)));
+}
+
+QString BacksPdfFile(const QString &pdfFile)
+{
+    const QFileInfo info(pdfFile);
+    const QString stem = info.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0
+        ? pdfFile.left(pdfFile.size() - 4)
+        : pdfFile;
+    return stem + QStringLiteral(" (tył).pdf");
+}
+
+bool PrintPages(QPrinter &printer, const CardSet &cards, const FlashcardSettings &settings, int from, int to,
+                bool backs)
+{
+    const QSize logical = LogicalPageSize();
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QSizeF(logical.width() * 72.0 / 96.0, logical.height() * 72.0 / 96.0),
+                                  QPageSize::Point, QString(), QPageSize::ExactMatch));
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    // The page is drawn in the preview's coordinates and scaled onto the whole sheet.
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    p.setWindow(QRect(QPoint(0, 0), logical));
+    p.setViewport(QRect(0, 0, int(paper.width()), int(paper.height())));
+    const ListLayout list = settings.PageKind == 2 ? LayoutList(cards, settings, logical) : ListLayout();
+    for (int page = from; page <= to; ++page) {
+        if (page > from)
+            printer.newPage();
+        if (settings.PageKind == 2)
+            DrawListPage(p, logical, cards, settings, list, page);
+        else
+            DrawCardsPage(p, logical, cards, settings, page, !backs, false);
+    }
+    return p.end();
+}
+
+namespace {
+
+bool printDocument(const PrintTarget &target, const QString &pdfFile, const CardSet &cards,
+                   const FlashcardSettings &settings, int from, int to, bool backs)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (target.printerName.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+    } else {
+        printer.setPrinterName(target.printerName);
+    }
+    printer.setDocName(backs ? QStringLiteral("Flashcards (tył)") : QStringLiteral("Flashcards"));
+    if (PrintPages(printer, cards, settings, from, to, backs))
+        return true;
+    core::messages().info(target.printerName.isEmpty() ? QStringLiteral("Nie można zapisać pliku: ") + pdfFile
+                                                       : QStringLiteral("Nie można drukować na: ") + target.printerName);
+    return false;
+}
+
+} // namespace
+
+bool PrintFlashcards(const PrintTarget &target, const CardSet &cards, const FlashcardSettings &settings, int from,
+                     int to, bool autoFeed, const QString &turnMessage)
+{
+    if (!printDocument(target, target.pdfFile, cards, settings, from, to, false))
+        return false;
+    if (settings.PageKind != 1 || !settings.PrintTranslations)
+        return true;
+    if (!autoFeed)
+        core::messages().info(turnMessage);
+    return printDocument(target, BacksPdfFile(target.pdfFile), cards, settings, from, to, true);
+}
+
+} // namespace flashcards

@@ -1,0 +1,39 @@
+#pragma once
+// Printing flashcard and list pages through QPrinter, to a printer or to a PDF file.
+#include "wordbase/FlashcardCards.h"
+#include "wordbase/FlashcardSettings.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace flashcards {
+
+// The installed printers' names; empty on a machine without any.
+QStringList InstalledPrinters();
+// The sheet of the default printer (or A4 without one) at 96 dots per inch: the space in
+// which pages are laid out, on the preview and on the printer alike.
+QSize LogicalPageSize();
+
+struct PrintTarget
+{
+    QString printerName; // an installed printer, or empty for a PDF file
+    QString pdfFile;
+};
+// The file that takes the backs when the fronts go to `pdfFile`: "<name> (tył).pdf".
+QString BacksPdfFile(const QString &pdfFile);
+
+// One document of pages from..to: fronts, or the mirrored Polish backs. False when the
+// printer could not start it.
+bool PrintPages(QPrinter &printer, const CardSet &cards, const FlashcardSettings &settings, int from, int to,
+                bool backs);
+
+// The whole print: the fronts (or the list); then, for cards with translations, after
+// "Prosze przełożyć strony!" (unless the feeder turns them), the backs as a second document.
+// False when a document could not be printed (the learner has been told).
+bool PrintFlashcards(const PrintTarget &target, const CardSet &cards, const FlashcardSettings &settings, int from,
+                     int to, bool autoFeed, const QString &turnMessage = QStringLiteral("Prosze przełożyć strony!"));
+
+} // namespace flashcards

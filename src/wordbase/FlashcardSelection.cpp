@@ -1,0 +1,7 @@
+#include "wordbase/FlashcardSelection.h"
+
+namespace flashcards {
+
+QList<int> FlashcardItems;
+
+} // namespace flashcards

@@ -1,0 +1,20 @@
+#include "wordbase/GroupBox.h"
+
+#include "core/ThematicGroups.h"
+
+#include <QComboBox>
+
+QList<int> FillGroupBox(QComboBox *box, const QString &firstEntry)
+{
+    QList<int> codes;
+    box->clear();
+    box->addItem(firstEntry);
+    for (int g = 1; g <= wordbase::GroupCount && g <= wordbase::kGroupCapacity; ++g) {
+        if (wordbase::GroupCodes[g] <= 0)
+            continue;
+        box->addItem(wordbase::GroupNames[g]);
+        codes.append(wordbase::GroupCodes[g]);
+    }
+    box->setCurrentIndex(0);
+    return codes;
+}

@@ -1,0 +1,282 @@
+// The browser as the learner uses it: tabs, filter boxes and the search field by clicks and
+// keys, the description, the working folder, the clipboard, the exercise saved through the
+// name dialog, and the trash kept after a restart whichever way the browser is left.
+#include "WordbaseFixture.h"
+
+#include "controls/AALabel.h"
+#include "controls/KvCheckBox.h"
+#include "controls/KvResButton.h"
+#include "core/RepetitionFile.h"
+#include "core/LessonLists.h"
+#include "core/Results.h"
+#include "core/UnitFiles.h"
+#include "learning/CommentDialog.h"
+#include "learning/ExerciseLauncher.h"
+#include "core/UserSettings.h"
+#include "learning/LessonRoadHooks.h"
+#include "learning/ExerciseLauncher.h"
+#include "wordbase//Browser.h"
+#include "wordbase/BrowserList.h"
+#include "wordbase/ExerciseNameDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class BrowserWindow : public wbtest::WordbaseTest
+{
+protected:
+    void SetUp() override
+    {
+        WordbaseTest::SetUp();
+        savedHooks = RoadHooks;
+        RoadHooks = {};
+        results::ClearCwInfo();
+        settings::ResetUserSettings();
+        form = std::make_unique<TForm2>();
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        delete Form15;
+        Form15 = nullptr;
+        RoadHooks = savedHooks;
+        WordbaseTest::TearDown();
+    }
+    void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void chooseRow(int row)
+    {
+        const QModelIndex index = form->Grid1->model()->index(row, 0);
+        form->Grid1->setCurrentIndex(index);
+        QTest::mouseClick(form->Grid1->viewport(), Qt::LeftButton, {}, form->Grid1->visualRect(index).center());
+    }
+    int rowOf(int item) const
+    {
+        return int(std::find(form->GridItems.begin(), form->GridItems.end(), item) - form->GridItems.begin());
+    }
+    void choose(QComboBox *box, int index)
+    {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    std::unique_ptr<TForm2> form;
+    LessonRoadHooks savedHooks;
+};
+
+TEST_F(BrowserWindow, TabsFiltersAndSearchByTheLearnersHand)
+{
+    EXPECT_EQ(form->GridItems.size(), size_t(wbtest::UnitCount));
+    EXPECT_EQ(form->L_Ile_Wybrano->Caption(), QStringLiteral("9 jednostek  "));
+    EXPECT_TRUE(form->lblIntro->isVisible());
+    EXPECT_EQ(form->CB_Gr_Tem->count(), 4);
+
+    click(form->K_Filtr);
+    EXPECT_TRUE(form->CB_Poziom->isVisible());
+    EXPECT_EQ(form->K_Filtr->y(), 75);
+    EXPECT_EQ(form->K_wszystkie->y(), 73);
+    choose(form->CB_Poziom, 1);
+    choose(form->CB_Uczone, 1);
+    EXPECT_EQ(form->GridItems, (std::vector<int>{1, 3}));
+    choose(form->CB_Gr_Tem, 2); // "Ruch", code 11
+    EXPECT_EQ(form->GridItems, (std::vector<int>{3}));
+
+    click(form->K_Szukaj);
+    EXPECT_EQ(form->GridItems, (std::vector<int>{3})) << "the search tab leaves the list as it is";
+    ASSERT_TRUE(form->CH_Jak_duze->Checked()) << "the settings' default";
+    click(form->CH_Jak_duze);
+    click(form->Edit1);
+    QTest::keyClicks(form->Edit1, QStringLiteral("house"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_EQ(form->GridItems, (std::vector<int>{1, 5}));
+    form->grab().save(wbtest::OutputFolder() + QStringLiteral("browser_search.png"));
+
+    form->Edit1->clear();
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(form->GridItems.empty());
+    EXPECT_FALSE(form->Grid1->isVisible());
+
+    QTest::keyClick(form.get(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(form->ActiveTab, 1);
+    EXPECT_EQ(form->GridItems.size(), size_t(wbtest::UnitCount));
+}
+
+TEST_F(BrowserWindow, DescriptionAndTheUnitButtonsFollowTheChosenRow)
+{
+    chooseRow(rowOf(2));
+    EXPECT_TRUE(form->L_opis->Caption().startsWith(QStringLiteral("duży\nPrzymiotnik, typ: Słówka, poziom: 2")));
+    EXPECT_TRUE(form->K_Zeruj->isVisible());
+    EXPECT_TRUE(form->K_Przywroc->isVisible());
+    EXPECT_FALSE(form->K_Do_Kosza->isVisible());
+    EXPECT_TRUE(form->K_Edycja->isVisible());
+    EXPECT_FALSE(form->K_Usun_jedn->isVisible()) << "only the learner's own units are deleted";
+
+    chooseRow(rowOf(4));
+    EXPECT_FALSE(form->K_Zeruj->isVisible());
+    EXPECT_FALSE(form->K_Przywroc->isVisible());
+    EXPECT_FALSE(form->K_Do_Kosza->isVisible()) << "a unit never learned has no record to hold the trash";
+
+    chooseRow(rowOf(1));
+    ASSERT_TRUE(form->K_Do_Kosza->isVisible());
+    click(form->K_Do_Kosza);
+    EXPECT_EQ(messages.infos.last(), QStringLiteral("Przeniesiono do kosza."));
+    EXPECT_TRUE(form->L_opis->Caption().contains(QStringLiteral("[Kosz]")));
+    EXPECT_TRUE(form->K_Przywroc->isVisible());
+}
+
+TEST_F(BrowserWindow, WorkingFolderClipboardAndDeletedUnit)
+{
+    EXPECT_FALSE(form->ListBox1->isVisible());
+    form->Grid1->selectionModel()->select(form->Grid1->model()->index(0, 0), QItemSelectionModel::Select);
+    form->Grid1->selectionModel()->select(form->Grid1->model()->index(7, 0), QItemSelectionModel::Select);
+    form->Grid1->selectionModel()->select(form->Grid1->model()->index(8, 0), QItemSelectionModel::Select);
+    click(form->KvResButton2);
+    click(form->KvResButton2);
+    EXPECT_EQ(form->Folder.items(), (QList<int>{1, 8, 9}));
+    EXPECT_EQ(form->btnTeczka->Caption(), QStringLiteral("Teczka podręczna (3)"));
+    EXPECT_TRUE(form->K_Nauka->isVisible());
+    EXPECT_FALSE(form->K_usun->isEnabled());
+
+    click(form->K_do_schowka);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("House = dom\r\nкнига = książka\r\nmy word = moje słowo\r\n\r\n"));
+    EXPECT_EQ(messages.infos.last(), QStringLiteral("Wybrane słowa skopiowano do schowka."));
+
+    click(form->K_Fiszki);
+    EXPECT_EQ(messages.infos.last(), QStringLiteral("Brak materiału do druku flashcards!"));
+
+    // A unit deleted from the base leaves the folder too.
+    messages.answer = true;
+    chooseRow(8);
+    ASSERT_TRUE(form->K_Usun_jedn->isVisible());
+    click(form->K_Usun_jedn);
+    EXPECT_EQ(form->Folder.items(), (QList<int>{1, 8}));
+    EXPECT_EQ(wordbase::ItemCode[9], 0);
+
+    // Delete in the folder drops the entry under the cursor and keeps the place.
+    form->ListBox1->setCurrentRow(0);
+    QTest::keyClick(form->ListBox1, Qt::Key_Delete);
+    EXPECT_EQ(form->Folder.items(), (QList<int>{8}));
+    EXPECT_EQ(form->ListBox1->currentRow(), 0);
+
+    click(form->K_Nauka);
+    EXPECT_EQ(messages.infos.last(),
+              QStringLiteral("Uruchomienie nauki nie jest możliwe (wprowadzono mniej niż 10 jednostek)!"));
+}
+
+TEST_F(BrowserWindow, SaveAsThroughTheNameDialog)
+{
+    form->Grid1->selectAll();
+    click(form->KvResButton2);
+    ASSERT_EQ(form->Folder.count(), 9);
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(Form15 && Form15->isVisible());
+        EXPECT_FALSE(Form15->K_OK->isVisible());
+        Form15->E_Nazwa->setText(QStringLiteral("Moje słówka"));
+        Form15->CB_Gr_Tem->setCurrentIndex(1);
+        Form15->CB_Poziom->setCurrentIndex(2);
+        QTest::mouseClick(Form15->K_OK, Qt::LeftButton);
+    });
+    click(form->K_zapisz_jako);
+    const QStringList lines = readUnicode("db/tb/cwa_su_u.txt");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("9=211-3-0001=Moje słówka=00101=00102")));
+    EXPECT_EQ(messages.infos.last(), QStringLiteral("Ćwiczenie \"Moje słówka\" zapisano."));
+
+    // Closing the name dialog refuses the save.
+    QTimer::singleShot(0, [] {
+        QTest::keyClicks(Form15->E_Nazwa, QStringLiteral("Inne"));
+        QTest::keyClick(Form15, Qt::Key_Escape);
+    });
+    const int infos = int(messages.infos.size());
+    click(form->K_zapisz_jako);
+    EXPECT_EQ(readUnicode("db/tb/cwa_su_u.txt").size(), 1);
+    EXPECT_EQ(messages.infos.size(), infos);
+}
+
+// Ctrl+K comments the unit under the cursor; a Cyrillic comment reaches the learner's file.
+TEST_F(BrowserWindow, CommentInAnyScriptIsSavedWhenTheBrowserCloses)
+{
+    chooseRow(rowOf(8));
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(Form27 && Form27->isVisible());
+        Form27->Edit1->setText(QStringLiteral("кот = кошка"));
+        QTest::mouseClick(Form27->K_Dodaj, Qt::LeftButton);
+    });
+    QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(wordbase::ItemComment[8], QStringLiteral("кот # кошка"));
+    EXPECT_EQ(wordbase::ItemChanged[8], 1);
+    click(form->K_Wroc);
+    EXPECT_EQ(wordbase::CommentsChanged, 0);
+
+    wbtest::fillBase();
+    wordbase::LoadItemFile(paths::UserDir + QStringLiteral("sb_z_u.tb"), true, 1);
+    EXPECT_EQ(wordbase::ItemComment[8], QStringLiteral("кот # кошка"));
+    delete Form27;
+    Form27 = nullptr;
+}
+
+TEST_F(BrowserWindow, LoadedExerciseFillsTheFolder)
+{
+    EXPECT_FALSE(form->K_wczytaj->isVisible()) << "no exercise list to load from";
+    results::CwInfoCount = 1;
+    BrowserWindowHooks.loadOwnExercise = [] {
+        // What the exercise list leaves: the exercise's units, resolved.
+        EXPECT_TRUE(exchoice::WordBaseBrowserOpen);
+        lessonlists::SessionCount = 3;
+        lessonlists::LessonItems[1] = 6;
+        lessonlists::LessonItems[2] = 0;
+        lessonlists::LessonItems[3] = 2;
+    };
+    form->hide();
+    form->show();
+    ASSERT_TRUE(form->K_wczytaj->isVisible());
+    click(form->K_wczytaj);
+    EXPECT_EQ(form->Folder.items(), (QList<int>{6, 2}));
+    EXPECT_EQ(form->btnTeczka->Caption(), QStringLiteral("Teczka podręczna (2)"));
+    BrowserWindowHooks = {};
+    results::CwInfoCount = 0;
+}
+
+// However the browser is left, the trash and the reset reach the repetition file.
+TEST_F(BrowserWindow, TrashIsKeptAfterARestartWhicheverWayTheBrowserIsLeft)
+{
+    const char *ways[] = {"Wróć", "Esc", "close button"};
+    for (const char *way : ways) {
+        wbtest::fillBase();
+        form->hide();
+        form->show();
+        chooseRow(rowOf(1));
+        click(form->K_Do_Kosza);
+        chooseRow(rowOf(3));
+        click(form->K_Zeruj);
+        const QString w = QString::fromUtf8(way);
+        if (w == "Wróć") {
+            click(form->K_Wroc);
+        } else if (w == "Esc") {
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+        } else {
+            RoadHooks.askExit = [] { return true; };
+            click(form->K_Zamknij);
+        }
+        EXPECT_FALSE(form->isVisible()) << way;
+        EXPECT_FALSE(exchoice::WordBaseBrowserOpen);
+
+        repetitions::ClearRepetitions();
+        repetitions::LoadUserRepetitions();
+        EXPECT_EQ(repetitions::Repetitions[1].InTrash(), 1) << way;
+        EXPECT_EQ(repetitions::Repetitions[3].Code, 0) << way;
+        QFile::remove(paths::UserDir + QStringLiteral("tb.p"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// The flashcard windows by clicks: the choice's pools and draw, the preview's paging and
+// sides, the print dialog's range check and a PDF printed through it, and the older window.
+#include "WordbaseFixture.h"
+
+#include "controls/AALabel.h"
+#include "controls/ALScrollBar.h"
+#include "controls/KvCheckBox.h"
+#include "controls/KvResButton.h"
+#include "learning/LessonRoadHooks.h"
+#include "wordbase/FlashcardChoice.h"
+#include "wordbase/FlashcardConfig.h"
+#include "wordbase/FlashcardPreview.h"
+#include "wordbase/FlashcardPrintDialog.h"
+#include "wordbase/FlashcardPrinting.h"
+#include "wordbase/FlashcardSelection.h"
+#include "wordbase/OlderFlashcards.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class FlashcardWindows : public wbtest::WordbaseTest
+{
+protected:
+    void SetUp() override
+    {
+        WordbaseTest::SetUp();
+        saved = RoadHooks;
+        RoadHooks = {};
+        for (int i = 10; i <= 11; ++i) {
+            wordbase::ItemText[i] = QStringLiteral("word%1").arg(i);
+            wordbase::ItemMeaning[i] = QStringLiteral("słowo%1").arg(i);
+            wordbase::ItemType[i] = 1;
+            wordbase::ItemLevel[i] = 2;
+            wordbase::ItemCode[i] = 200 + i;
+        }
+        wordbase::ItemCount = 11;
+        for (int i = 1; i <= 11; ++i)
+            eleven.append(i);
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : std::initializer_list<QWidget *>{frmFiszkiConfig, frmFiszki, FiszkiPrintForm, FiszkiForm,
+                                                            frmUruchomFiszki})
+            delete w;
+        frmFiszkiConfig = nullptr;
+        frmFiszki = nullptr;
+        FiszkiPrintForm = nullptr;
+        FiszkiForm = nullptr;
+        frmUruchomFiszki = nullptr;
+        RoadHooks = saved;
+        WordbaseTest::TearDown();
+    }
+    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+    LessonRoadHooks saved;
+    QList<int> eleven;
+};
+
+TEST_F(FlashcardWindows, PreviewPagesAndSides)
+{
+    frmFiszkiConfig = new TfrmFiszkiConfig();
+    frmFiszkiConfig->setSelection(eleven);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmFiszki && frmFiszki->isVisible());
+        seen = true;
+        EXPECT_EQ(frmFiszki->PageCount, 2);
+        EXPECT_EQ(frmFiszki->lStron->Caption(), QStringLiteral("Wszystkich stron: 2"));
+        EXPECT_FALSE(frmFiszki->bPoprzednia->isEnabled());
+        click(frmFiszki->bNastepna);
+        EXPECT_EQ(frmFiszki->CurrentPage, 2);
+        EXPECT_FALSE(frmFiszki->bNastepna->isEnabled());
+        EXPECT_TRUE(frmFiszki->bPierwsza->isEnabled());
+        click(frmFiszki->bWersja);
+        EXPECT_FALSE(frmFiszki->ShowForeignSide);
+        EXPECT_EQ(frmFiszki->bWersja->Caption(), QStringLiteral("Wersja obca"));
+        // The preview never mirrors: the back of the eleventh card stays top left.
+        const QImage &page = frmFiszki->Bitmap;
+        int ink = 0;
+        for (int y = 40; y < page.height() / 5 - 40; ++y)
+            for (int x = 40; x < page.width() / 2 - 40; ++x)
+                ink += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+        EXPECT_GT(ink, 10);
+        frmFiszki->grab().save(wbtest::OutputFolder() + QStringLiteral("preview.png"));
+        click(frmFiszki->bWroc);
+    });
+    frmFiszkiConfig->ShowPreview();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(frmFiszki->Bitmap.isNull()) << "the pages leave with the preview";
+}
+
+TEST_F(FlashcardWindows, PrintDialogChecksTheRangeAndPrintsToPdf)
+{
+    frmFiszkiConfig = new TfrmFiszkiConfig();
+    frmFiszkiConfig->setSelection(eleven);
+    const QString file = wbtest::OutputFolder() + QStringLiteral("window.pdf");
+    QFile::remove(file);
+    QFile::remove(flashcards::BacksPdfFile(file));
+    QTimer::singleShot(0, [&] {
+        TFiszkiPrintForm *d = FiszkiPrintForm;
+        ASSERT_TRUE(d && d->isVisible());
+        EXPECT_EQ(d->eDo->text(), "2");
+        EXPECT_TRUE(d->rbWszystkie->Checked());
+        EXPECT_TRUE(d->rbReczny->Checked());
+        d->cbDrukarka->setCurrentIndex(d->cbDrukarka->count() - 1);
+        EXPECT_EQ(d->cbDrukarka->currentText(), QStringLiteral("Plik PDF"));
+        d->ePlik->setText(file);
+        d->eOd->setText("2");
+        d->eDo->setText("1");
+        click(d->rbStrony);
+        click(d->bDrukuj);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(messages.infos.last(), QStringLiteral("Błędnie wprowadzony zakres stron!"));
+        d->eOd->setText("1");
+        d->eDo->setText("2");
+        click(d->rbAuto);
+        click(d->bDrukuj);
+        EXPECT_FALSE(d->isVisible());
+    });
+    frmFiszkiConfig->Print();
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Błędnie wprowadzony zakres stron!")})
+        << "the automatic feeder turns the pages itself";
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(QFileInfo::exists(flashcards::BacksPdfFile(file)));
+}
+
+TEST_F(FlashcardWindows, ChoiceDrawsTheWholePoolOrRefusesASmallOne)
+{
+    frmUruchomFiszki = new TfrmUruchomFiszki();
+    frmUruchomFiszki->show();
+    EXPECT_EQ(frmUruchomFiszki->L_Ile_wybrano->Caption(), QStringLiteral("Wszystkie w kategorii: 10"));
+    EXPECT_EQ(frmUruchomFiszki->lWylosuj->Caption(), QStringLiteral("Wylosuj: (10)"));
+    EXPECT_TRUE(frmUruchomFiszki->K_fiszki->isEnabled());
+
+    frmUruchomFiszki->ListBox1->setCurrentRow(2); // nothing repeated today
+    EXPECT_FALSE(frmUruchomFiszki->K_fiszki->isEnabled());
+    EXPECT_FALSE(frmUruchomFiszki->cbGrupa->isEnabled());
+    frmUruchomFiszki->ListBox1->setCurrentRow(5);
+    EXPECT_TRUE(frmUruchomFiszki->K_fiszki->isEnabled());
+    EXPECT_FALSE(frmUruchomFiszki->eDoLosowania->isVisible());
+
+    frmUruchomFiszki->ListBox1->setCurrentRow(0);
+    flashcards::FlashcardItems = {1, 2, 3};
+    QString label;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmFiszkiConfig && frmFiszkiConfig->isVisible());
+        label = frmFiszkiConfig->L_ile->Caption();
+        click(frmFiszkiConfig->K_Anuluj);
+    });
+    click(frmUruchomFiszki->K_fiszki);
+    EXPECT_EQ(label, QStringLiteral("Wybranych elementów: 10"));
+    QList<int> drawn = flashcards::FlashcardItems;
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (QList<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST_F(FlashcardWindows, OlderWindowShowsCardsAndList)
+{
+    flashcards::FlashcardItems = eleven;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(FiszkiForm && FiszkiForm->isVisible());
+        seen = true;
+        EXPECT_EQ(FiszkiForm->lStron->Caption(), QStringLiteral("All Pages: 2"));
+        EXPECT_EQ(FiszkiForm->Shown.width(), FiszkiForm->Page.width() / 2);
+        click(FiszkiForm->bLista);
+        EXPECT_EQ(FiszkiForm->lStron->Caption(), QStringLiteral("All Pages: 1"));
+        click(FiszkiForm->b100);
+        EXPECT_EQ(FiszkiForm->Shown.size(), FiszkiForm->Page.size());
+        FiszkiForm->grab().save(wbtest::OutputFolder() + QStringLiteral("older.png"));
+        click(FiszkiForm->bWroc);
+    });
+    ShowOlderFlashcards();
+    EXPECT_TRUE(seen);
+}
+
+} // namespace
