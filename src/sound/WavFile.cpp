@@ -1,10 +1,9 @@
 #include "sound/WavFile.h"
 
 #include "sound/SndFileIo.h"
+#include "platform/SafeWrite.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <sndfile.h>
 
@@ -51,23 +50,10 @@ bool SaveWavFile(const QString &path, const QByteArray &pcm, const PcmFormat &fo
             *error = QStringLiteral("cannot encode the recording");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (ownerOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(wav) != wav.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (ownerOnly)
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    const platform::WriteResult result = platform::writeFileAtomically(path, wav, {.ownerOnly = ownerOnly});
+    if (!result.ok && error)
+        *error = result.error;
+    return result.ok;
 }
 
 } // namespace sound
