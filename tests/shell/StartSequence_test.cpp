@@ -4,6 +4,7 @@
 #include "shell/ProgramStart.h"
 #include "shell/SingleInstance.h"
 
+#include "ShellTestSupport.h"
 #include "TempInstall.h"
 
 #include <QApplication>
@@ -90,11 +91,11 @@ TEST(StartSequence, ScreensAreMadeInTheProgramsOrderMainWindowFirst)
         EXPECT_TRUE(made.contains(QString::fromLatin1(needed))) << needed;
 }
 
-// Without the skin pack the start says so and ends before any screen is left behind.
-TEST(StartSequence, MissingSkinPackEndsWithItsMessageAndNoScreens)
+// Without the skin pack, or with a damaged one, the start says so and ends before any screen
+// is left behind.
+namespace {
+void expectStartEndsForWantOfTheSkinPack(TempInstall &install)
 {
-    TempInstall install;
-    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
     QString seen;
     QTimer::singleShot(0, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -108,4 +109,25 @@ TEST(StartSequence, MissingSkinPackEndsWithItsMessageAndNoScreens)
     EXPECT_EQ(frmLogowanie, nullptr);
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+} // namespace
+
+TEST(StartSequence, TruncatedSkinPackEndsAsAMissingOneDoes)
+{
+    const QString pack = builtSkinPack();
+    if (pack.isEmpty())
+        GTEST_SKIP() << "the skin pack has not been built";
+    TempInstall install;
+    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+    QFile whole(pack);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(install.writeFile("resource.dll", whole.read(3994)));
+    expectStartEndsForWantOfTheSkinPack(install);
+}
+
+TEST(StartSequence, MissingSkinPackEndsWithItsMessageAndNoScreens)
+{
+    TempInstall install;
+    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+    expectStartEndsForWantOfTheSkinPack(install);
 }
