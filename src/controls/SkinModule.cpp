@@ -85,7 +85,9 @@ QByteArray readCheckedPack(const QString &path)
         qWarning("skin pack %s cannot be read", qPrintable(info.absoluteFilePath()));
         return {};
     }
-    QByteArray bytes = file.read(skinpack::MaxPackBytes + 1);
+    // As many bytes as the file had when it was measured: a pack that grows meanwhile is cut
+    // there, and the check refuses it if that leaves it incomplete.
+    QByteArray bytes = file.read(info.size());
     QString why;
     if (!skinpack::IsWholeResourcePack(bytes, &why)) {
         qWarning("skin pack %s is damaged: %s", qPrintable(info.absoluteFilePath()), qPrintable(why));
