@@ -1,7 +1,6 @@
 #include "FuzzSupport.h"
 
 #include "core/Paths.h"
-#include "core/UserMessages.h"
 #include "core/WordBase.h"
 
 #include <QDir>
@@ -13,17 +12,6 @@
 
 namespace fuzz {
 namespace {
-
-class SilentMessages : public core::UserMessages
-{
-public:
-    void info(const QString &) override {}
-    bool yesNo(const QString &) override { return false; }
-    void startProgress(const QString &, int) override {}
-    void setProgress(int) override {}
-    void endProgress() override {}
-    void requestTerminate() override {}
-};
 
 QTemporaryDir *g_dir = nullptr;
 
@@ -41,8 +29,7 @@ void SetUp()
     g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/skolitor-fuzz-XXXXXX"));
     if (!g_dir->isValid())
         std::abort();
-    static SilentMessages silent;
-    core::setMessages(&silent);
+    // The core's own silent message sink stays in place: nothing is shown, every question is "no".
     QDir().mkpath(root() + QStringLiteral("db/fz"));
     QDir().mkpath(root() + QStringLiteral("1"));
     paths::ExeDir = root();

@@ -1,7 +1,8 @@
 #pragma once
 // Shared pieces of the fuzz targets: a throw-away installation with one base ("fz", folder
-// db/fz/) and one learner folder, set as the login sets them, a message sink that shows
-// nothing, and the input written where the reader under test looks for it.
+// db/fz/) and one learner folder, set as the login sets them, messages that show
+// nothing (the data core's default), and the input written where the reader under test looks
+// for it.
 #include <QByteArray>
 #include <QString>
 

@@ -45,9 +45,7 @@ TEST(SafeWriteFullDisk, NoRoomLeftKeepsTheOldFileAtEverySize)
         const auto result = writeFileAtomically(target, bytesOf(size));
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), OldContents);
+        EXPECT_EQ(readFileBytes(target), OldContents);
         EXPECT_EQ(disk.files(), QStringList{"usr_v2.t"}); // no temporary file left behind
     }
     // A new file on the full disk: nothing appears.
@@ -72,9 +70,7 @@ TEST(SafeWriteFullDisk, PartRoomTakesWhatFitsAndRefusesTheRest)
         EXPECT_EQ(writeFileAtomically(target, bytes).ok, fits);
         if (fits)
             expected = bytes;
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), expected);
+        EXPECT_EQ(readFileBytes(target), expected);
         EXPECT_EQ(disk.files(), QStringList{"en.ustaw"});
     }
 }

@@ -218,17 +218,13 @@ TEST(UserListFile, FullDiskKeepsEveryProfile)
     UserList list;
     list.append(makeEntry(1, "Ala"));
     ASSERT_TRUE(list.save(disk.path() + "usr_v2.t"));
-    QFile file(disk.path() + "usr_v2.t");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    const QByteArray before = readFileBytes(disk.path() + "usr_v2.t");
     ASSERT_TRUE(disk.fill());
 
     list.append(makeEntry(2, "Ola"));
     EXPECT_FALSE(list.save(disk.path() + "usr_v2.t"));
     EXPECT_FALSE(UserList::rememberIssuedId(disk.path(), 2));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(readFileBytes(disk.path() + "usr_v2.t"), before);
     EXPECT_EQ(disk.files(), QStringList{"usr_v2.t"});
 }
 

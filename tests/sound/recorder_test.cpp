@@ -284,9 +284,7 @@ TEST(WavFileSave, FullDiskKeepsTheEarlierRecordingAtEverySize)
         QString error;
         EXPECT_FALSE(SaveWavFile(path, ramp(size), format, true, &error));
         EXPECT_FALSE(error.isEmpty());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), before);
+        EXPECT_EQ(readFileBytes(path), before);
         EXPECT_EQ(disk.files(), QStringList{"00012.wav"});
     }
 }
