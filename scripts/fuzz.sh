@@ -35,10 +35,14 @@ run_one() {
   local target=$1 seconds=$2 name=${1#fuzz_}
   local work=build-fuzz/corpus/$name
   mkdir -p "$work"
+  # The sound libraries print a line for every damaged file; libFuzzer and the sanitizers keep
+  # their own copy of stderr, so their reports still come through.
+  local quiet=()
+  case $name in wav_file|ogg_file) quiet=(-close_fd_mask=2) ;; esac
   # -timeout: one input taking longer is a hang; -rss_limit_mb: a reader asking for gigabytes
   # is a fault, not a machine to wait for.
   if build-fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
-      -max_len=65536 -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$name"- \
+      -max_len=65536 -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$name"- "${quiet[@]}" \
       "$work" tests/fuzz/corpus/"$name" >"$out/$name.log" 2>&1; then
     echo "ok     $name"
   else
