@@ -13,6 +13,8 @@ PACKAGES=(
   libvorbis-dev libogg-dev libsndfile1-dev libsodium-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
   # fonts the screens are drawn with
   fonts-dejavu fonts-liberation fonts-wine
   # sound server with a null sink for the sound tests

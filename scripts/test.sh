@@ -25,3 +25,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd build-test
 ctest --output-on-failure -j "$(nproc)" --timeout 300
+
+# --- Fuzzing -------------------------------------------------------------------------------
+# Every reader's fuzz target over its seed corpus and a few seconds more: a reader that starts
+# crashing, leaking or hanging fails the run.
+cd "$root"
+bash scripts/fuzz.sh 5

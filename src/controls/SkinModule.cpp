@@ -1,6 +1,7 @@
 #include "controls/SkinModule.h"
 
 #include "controls/KvResButton.h"
+#include "controls/ResourcePackCheck.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -20,6 +21,7 @@ namespace {
 struct Pack
 {
     QString path;
+    QByteArray bytes;                   // the checked pack; Qt reads it in place while registered
     QString mapRoot;                    // "/skolitor-skin-<n>"
     QHash<QString, QString> pictures;   // lower-case name -> resource path
     QHash<QString, QString> sounds;
@@ -71,17 +73,44 @@ void indexFolder(Pack &pack, const QString &sub, const QString &ext, QHash<QStri
     }
 }
 
-bool registerPack(const QString &path, quint32 &handle)
+// The pack's bytes once they have been checked whole; empty for no pack or a damaged one. Qt
+// is given these very bytes, so the file cannot change between the check and the use.
+QByteArray readCheckedPack(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
+        return {};
+    QFile file(info.absoluteFilePath());
+    if (info.size() > skinpack::MaxPackBytes || !file.open(QIODevice::ReadOnly)) {
+        qWarning("skin pack %s cannot be read", qPrintable(info.absoluteFilePath()));
+        return {};
+    }
+    // As many bytes as the file had when it was measured: a pack that grows meanwhile is cut
+    // there, and the check refuses it if that leaves it incomplete.
+    QByteArray bytes = file.read(info.size());
+    QString why;
+    if (!skinpack::IsWholeResourcePack(bytes, &why)) {
+        qWarning("skin pack %s is damaged: %s", qPrintable(info.absoluteFilePath()), qPrintable(why));
+        return {};
+    }
+    return bytes;
+}
+
+const uchar *packData(const QByteArray &bytes)
+{
+    return reinterpret_cast<const uchar *>(bytes.constData());
+}
+
+bool registerPack(const QString &path, quint32 &handle)
+{
+    Pack pack;
+    pack.bytes = readCheckedPack(path);
+    if (pack.bytes.isEmpty())
         return false;
     const quint32 h = nextHandle++;
-    Pack pack;
-    pack.path = info.absoluteFilePath();
+    pack.path = QFileInfo(path).absoluteFilePath();
     pack.mapRoot = QStringLiteral("/skolitor-skin-%1").arg(h);
-    // QResource checks the file's signature and refuses anything that is no resource file.
-    if (!QResource::registerResource(pack.path, pack.mapRoot))
+    if (!QResource::registerResource(packData(pack.bytes), pack.mapRoot))
         return false;
     indexFolder(pack, QStringLiteral("png/"), QStringLiteral(".png"), pack.pictures);
     indexFolder(pack, QStringLiteral("wav/"), QStringLiteral(".wav"), pack.sounds);
@@ -95,7 +124,7 @@ void unregisterPack(quint32 handle)
     auto it = packs().find(handle);
     if (it == packs().end())
         return;
-    QResource::unregisterResource(it->second.path, it->second.mapRoot);
+    QResource::unregisterResource(packData(it->second.bytes), it->second.mapRoot);
     packs().erase(it);
 }
 
@@ -205,12 +234,12 @@ void FreeSkinModule(QObject *Owner, const TSkinModule &Module)
 
 QString SkinPackVersion(const QString &Path)
 {
-    const QFileInfo info(Path);
-    if (!info.exists() || !info.isFile())
+    const QByteArray bytes = readCheckedPack(Path);
+    if (bytes.isEmpty())
         return QStringLiteral("0000");
     static int probe = 0;
     const QString root = QStringLiteral("/skolitor-skin-version-%1").arg(++probe);
-    if (!QResource::registerResource(info.absoluteFilePath(), root))
+    if (!QResource::registerResource(packData(bytes), root))
         return QStringLiteral("0000");
     QString version = QStringLiteral("0000");
     QFile f(QLatin1Char(':') + root + QStringLiteral("/version.txt"));
@@ -228,7 +257,7 @@ QString SkinPackVersion(const QString &Path)
             version = joined;
     }
     f.close();
-    QResource::unregisterResource(info.absoluteFilePath(), root);
+    QResource::unregisterResource(packData(bytes), root);
     return version;
 }
 

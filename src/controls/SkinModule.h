@@ -56,7 +56,8 @@ struct TSkinModule
 static_assert(sizeof(TSkinModule) == 17 * 4, "TSkinModule is 17 words");
 
 // Registers the pack at Path and measures "DIAL01_B", "DIAL03_B", "DIAL07_B", "DIAL09_B".
-// No pack, a file that is no resource pack, or a missing/undecodable corner: Handle = 0
+// The whole pack is checked first (ResourcePackCheck.h); Qt only ever reads a checked copy.
+// No pack, a file that is no resource pack, a damaged pack, or a missing/undecodable corner: Handle = 0
 // (sizes measured before the failure stay; the pack is released again).
 void LoadSkinModule(const QString &Path, TSkinModule &Module);
 // Hands the module to the skinned controls below Owner (see above).

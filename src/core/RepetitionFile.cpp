@@ -28,16 +28,24 @@ QString baseFile(const char *suffix)
     return paths::BaseId + QLatin1String(suffix);
 }
 
-// Moves a backup one step on: the target is replaced, the side file follows.
-void shiftBackup(const QString &from, const QString &to)
+std::function<void(int)> &backupStepHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+// Moves a backup one step on: a copy replaces the target in one step, the side file follows.
+// The source stays until it is replaced in its turn.
+bool shiftBackup(const QString &from, const QString &to)
 {
     const QString src = userFile(from);
     const QString dst = userFile(to);
     if (src.isEmpty() || dst.isEmpty() || !QFileInfo::exists(src))
-        return;
-    QFile::remove(dst);
-    if (QFile::rename(src, dst))
-        UpdateBackupInfo(from, to);
+        return true;
+    if (!core::reportWriteFailure(platform::replaceWithCopy(src, dst), dst).ok)
+        return false;
+    UpdateBackupInfo(from, to);
+    return true;
 }
 
 } // namespace
@@ -146,9 +154,22 @@ bool RotateRepetitionBackups()
 {
     if (settings::SessionCounter % 5 != 0)
         return SaveRepetitions(baseFile(".pk"));
-    shiftBackup(baseFile(".p10"), baseFile(".p15"));
-    shiftBackup(baseFile(".p5"), baseFile(".p10"));
+    if (!shiftBackup(baseFile(".p10"), baseFile(".p15")))
+        return false;
+    if (backupStepHook())
+        backupStepHook()(1);
+    if (!shiftBackup(baseFile(".p5"), baseFile(".p10")))
+        return false;
+    if (backupStepHook())
+        backupStepHook()(2);
     return SaveRepetitions(baseFile(".p5"));
 }
+
+namespace testing {
+void setBackupStepHook(std::function<void(int step)> hook)
+{
+    backupStepHook() = std::move(hook);
+}
+} // namespace testing
 
 } // namespace repetitions

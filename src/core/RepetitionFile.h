@@ -3,6 +3,8 @@
 // item order) and its rotating backups .pk, .p5, .p10, .p15.
 #include <QString>
 
+#include <functional>
+
 namespace repetitions {
 
 // Loads <UserDir> + fileName into Repetitions / RepetitionFlags, clearing every record first.
@@ -20,6 +22,14 @@ bool SaveRepetitions(const QString &fileName);
 bool SaveUserRepetitions();                         // <BaseId>.p
 
 // At log-out and exit: a backup .pk, or on every fifth login the shifted .p5/.p10/.p15.
+// Each shift puts a copy over the next name in one step, so a program stopped anywhere in
+// between leaves every backup there is (one of them twice, at worst). A shift that fails stops
+// the rotation before an older backup could be lost, and is reported.
 bool RotateRepetitionBackups();
+
+namespace testing {
+// Called after each completed shift (1: .p10 to .p15, 2: .p5 to .p10); tests stop the program there.
+void setBackupStepHook(std::function<void(int step)> hook);
+} // namespace testing
 
 } // namespace repetitions

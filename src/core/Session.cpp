@@ -8,6 +8,7 @@
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
 #include "core/Results.h"
+#include "core/StaleTemporaryFiles.h"
 #include "core/UnitFiles.h"
 #include "core/UserMessages.h"
 #include "core/UserSettings.h"
@@ -40,6 +41,7 @@ bool LoadUserData(const QString &baseId, const QString &userDir, const LoginHook
         return false;
     if (paths::UserDir.isEmpty() || !QDir().mkpath(paths::UserDir))
         return false;
+    core::RemoveStaleTemporaryFiles(paths::UserDir);
 
     results::LoadProfile(true);
     if (results::CwInfoCount == 0) {

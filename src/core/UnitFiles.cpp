@@ -96,10 +96,35 @@ QString unscrambleBaseLine(QStringView trimmed)
     return ScrambleText(trimmed.toString(), BaseFileKey, false);
 }
 
-void reportBadLine(const QString &line, const QString &fileName)
+// The damaged lines of one file: the first is shown with the file's name once the file is
+// read, with how many more there were. A message per line kept a learner with a badly damaged
+// file from ever reaching the program.
+class BadLines
 {
-    core::messages().info(line + QStringLiteral("    ") + fileName);
-}
+public:
+    explicit BadLines(const QString &fileName) : m_fileName(fileName) {}
+    ~BadLines()
+    {
+        if (m_count == 0)
+            return;
+        QString text = m_first + QStringLiteral("    ") + m_fileName;
+        if (m_count > 1)
+            text += QStringLiteral("\nPozostałe uszkodzone linie tego pliku: %1.").arg(m_count - 1);
+        core::messages().info(text);
+    }
+    BadLines(const BadLines &) = delete;
+    BadLines &operator=(const BadLines &) = delete;
+    void add(QStringView line)
+    {
+        if (m_count++ == 0)
+            m_first = line.toString();
+    }
+
+private:
+    QString m_fileName;
+    QString m_first;
+    qint64 m_count = 0;
+};
 
 QString changedItemsFile()
 {
@@ -116,6 +141,7 @@ QString plainChangedItemsFile()
 void LoadBaseItemFile(const QString &fileName)
 {
     const UnitFileLines file = readUnitFile(fileName, true);
+    BadLines badLines(fileName);
     for (const QString &raw : file.lines) {
         if (ItemCount >= MaxItems)
             break;
@@ -132,7 +158,7 @@ void LoadBaseItemFile(const QString &fileName)
         const bool ok = ReadUnitLine(line, i, UnitLineFormat::Base);
         // A damaged header is shown; a line whose code is a number below 1 is simply no item.
         if (!ok)
-            reportBadLine(line.toString(), fileName);
+            badLines.add(line);
         if (ItemCode[i] < 1) {
             ClearItem(i);
             continue;
@@ -162,6 +188,7 @@ void LoadItemFile(const QString &fileName, bool /*scrambled*/, int replace)
         startProgress(g_progressCaption, max);
 
     int lineNo = 0;
+    BadLines badLines(fileName);
     for (const QString &raw : file.lines) {
         // Replacing needs no room, so the changed units still apply to a full base.
         if (replace == 0 && ItemCount >= MaxItems)
@@ -191,7 +218,7 @@ void LoadItemFile(const QString &fileName, bool /*scrambled*/, int replace)
         }
         const bool ok = ReadUnitLine(line, i, UnitLineFormat::Update);
         if (!ok)
-            reportBadLine(line.toString(), fileName);
+            badLines.add(line);
         ItemChanged[i] = replace;
         if (replace == 0)
             ItemCount = i;
@@ -204,6 +231,7 @@ void LoadItemFile(const QString &fileName, bool /*scrambled*/, int replace)
 void LoadOldItemFile(const QString &fileName)
 {
     const UnitFileLines file = readUnitFile(fileName, false);
+    BadLines badLines(fileName);
     for (const QString &raw : file.lines) {
         if (ItemCount >= MaxItems)
             break;
@@ -220,7 +248,7 @@ void LoadOldItemFile(const QString &fileName)
             continue;
         }
         if (!ok)
-            reportBadLine(line.toString(), fileName);
+            badLines.add(line);
         ItemCount = i;
     }
     InvalidateItemIndex();

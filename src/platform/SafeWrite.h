@@ -1,8 +1,8 @@
 #pragma once
 // Every file the program writes is written whole or not at all: the bytes go to a temporary
-// file beside the target, which replaces the target only when everything was written. A write
-// that fails leaves the old file as it was and says so; callers must report it, never go on as
-// if the file were saved.
+// file beside the target, which replaces the target only when every byte is known to be in
+// the file. A write that fails leaves the old file as it was and says so; callers must report
+// it, never go on as if the file were saved.
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +15,20 @@ struct WriteResult
     explicit operator bool() const { return ok; }
 };
 
+struct WriteOptions
+{
+    bool ownerOnly = false; // the new file is readable and writable by its owner only
+};
+
 // Replaces `path` with `bytes`. The folder must exist.
-WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
+WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, WriteOptions options = {});
+
+// Puts a copy of `from` in place of `to` in one step: at every moment `to` is either the old
+// file or the complete copy, and `from` stays.
+WriteResult replaceWithCopy(const QString &from, const QString &to);
+
+// True for the name of a temporary file that a save of `target` (a plain file name) leaves
+// behind when it is cut off: "<target>.XXXXXX" with six letters or digits.
+bool isTemporaryFileOf(const QString &name, const QString &target);
 
 } // namespace platform

@@ -174,7 +174,7 @@ bool TfrmLogowanie::SaveUserList()
         return false; // the learner was told at the start; the file on disk stays as it is
     if (users.save(userListFile()))
         return true;
-    ShowInfo(QStringLiteral("Nie można zapisać listy użytkowników! Zmiany profili nie zostały zapamiętane."));
+    ShowInfo(QStringLiteral("Nie udało się zapisać pliku %1.").arg(QFileInfo(userListFile()).fileName()));
     return false;
 }
 
@@ -213,7 +213,7 @@ bool TfrmLogowanie::LoginUser(int index, const QString &password)
             const QByteArray old = entry.password;
             entry.password = hash;
             users.replace(index, entry);
-            if (!users.save(userListFile())) {
+            if (!SaveUserList()) {
                 entry.password = old;
                 users.replace(index, entry);
             }

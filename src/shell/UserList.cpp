@@ -2,10 +2,10 @@
 
 #include "core/Scramble.h"
 #include "platform/Cp1250.h"
+#include "platform/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -244,14 +244,10 @@ bool UserList::save(const QString &fileName) const
 {
     if (m_loadFailed)
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const UserEntry &entry : m_entries) {
-        file.write(encodeLine(entry));
-        file.write("\r\n", 2);
-    }
-    return file.commit();
+    QByteArray bytes;
+    for (const UserEntry &entry : m_entries)
+        bytes += encodeLine(entry) + "\r\n";
+    return platform::writeFileAtomically(fileName, bytes).ok;
 }
 
 QVector<int> UserList::validIndexes() const
@@ -301,11 +297,7 @@ bool UserList::rememberIssuedId(const QString &programDir, int id)
             return true;
         old.close();
     }
-    QSaveFile file(programDir + QLatin1String(IdSideFile));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QByteArray::number(id) + "\r\n");
-    return file.commit();
+    return platform::writeFileAtomically(programDir + QLatin1String(IdSideFile), QByteArray::number(id) + "\r\n").ok;
 }
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "core/UserMessages.h"
+#include "core/WriteFailureReport.h"
 #include "sound/MciPlayer.h"
 #include "sound/WavFile.h"
 #include "sound/WordSound.h"
@@ -69,8 +70,7 @@ bool TMciRecorder::StopRecording(const QString &FileName)
     if (!saved) {
         // The learner reads Polish; the system's reason goes to the log.
         qWarning().noquote() << "sound: cannot save the recording" << FileName << ":" << error;
-        core::messages().info(QStringLiteral("Nie udało się zapisać nagrania do pliku %1.")
-                                  .arg(QDir::toNativeSeparators(FileName)));
+        core::reportWriteFailure({false, error}, FileName);
     }
     return saved;
 }

@@ -1,12 +1,9 @@
 #include "sound/WavFile.h"
 
 #include "sound/SndFileIo.h"
-
-#include "platform/InstalledLinkDetach.h"
+#include "platform/SafeWrite.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <sndfile.h>
 
@@ -53,25 +50,10 @@ bool SaveWavFile(const QString &path, const QByteArray &pcm, const PcmFormat &fo
             *error = QStringLiteral("cannot encode the recording");
         return false;
     }
-    platform::InstalledLinkDetach link(path);
-    QSaveFile file(path);
-    if (!link.ready() || !file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = link.ready() ? file.errorString() : QStringLiteral("cannot replace the link to the installed file");
-        return false;
-    }
-    if (ownerOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(wav) != wav.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    link.done();
-    if (ownerOnly)
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    const platform::WriteResult result = platform::writeFileAtomically(path, wav, {.ownerOnly = ownerOnly});
+    if (!result.ok && error)
+        *error = result.error;
+    return result.ok;
 }
 
 } // namespace sound

@@ -1,4 +1,5 @@
 // The built skin packs against the manifests, and the loader's failure cases.
+#include "controls/ResourcePackCheck.h"
 #include "controls/SkinManifest.h"
 #include "controls/SkinModule.h"
 
@@ -11,6 +12,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -208,4 +211,132 @@ TEST(SkinPack, FixedSizePicturesFitTheirControls)
     EXPECT_LE(skin::PictureSize(h, "KLAW_B_N").height(), 23);
     EXPECT_EQ(skin::PictureSize(h, "TORCIK").height(), 22);
     EXPECT_GE(skin::PictureSize(h, "TORCIK").width(), 13 * 22);
+}
+
+// Damaged packs never reach Qt's resource reader: they are refused whole, as a missing one is.
+namespace {
+
+QByteArray realPackBytes()
+{
+    QFile f(RealPack);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+quint32 be32(const QByteArray &b, qint64 at)
+{
+    return quint32(uchar(b[at])) << 24 | quint32(uchar(b[at + 1])) << 16 | quint32(uchar(b[at + 2])) << 8
+        | quint32(uchar(b[at + 3]));
+}
+
+void putBe32(QByteArray &b, qint64 at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (24 - 8 * i));
+}
+
+// Where the pack's parts are: the tree, the root node, and the first file entry below it.
+struct PackLayout
+{
+    qint64 tree = 0, data = 0, names = 0, nodeSize = 22;
+    qint64 node(quint32 n) const { return tree + n * nodeSize; }
+};
+
+PackLayout layoutOf(const QByteArray &b)
+{
+    PackLayout l;
+    l.tree = be32(b, 8);
+    l.data = be32(b, 12);
+    l.names = be32(b, 16);
+    l.nodeSize = be32(b, 4) >= 2 ? 22 : 14;
+    return l;
+}
+
+// The first file node, going down the first child of each folder.
+quint32 firstFileNode(const QByteArray &b, const PackLayout &l)
+{
+    quint32 n = 0;
+    while (uchar(b[l.node(n) + 5]) & 0x02)
+        n = be32(b, l.node(n) + 10);
+    return n;
+}
+
+bool loads(const QByteArray &bytes)
+{
+    TempInstall dir;
+    if (!dir.writeFile("resource.dll", bytes))
+        return false;
+    TSkinModule m;
+    LoadSkinModule(dir.path() + "resource.dll", m);
+    const bool loaded = m.Handle != 0;
+    FreeSkinModule(nullptr, m);
+    EXPECT_EQ(SkinPackVersion(dir.path() + "resource.dll") != "0000", loaded);
+    return loaded;
+}
+
+} // namespace
+
+TEST(SkinPackCheck, BuiltPacksPassWhole)
+{
+    for (const QString &path : {RealPack, FlatPack}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        QString why;
+        EXPECT_TRUE(skinpack::IsWholeResourcePack(f.readAll(), &why)) << why.toStdString();
+    }
+    EXPECT_TRUE(loads(realPackBytes()));
+}
+
+TEST(SkinPackCheck, TruncatedRealPackIsRefused)
+{
+    const QByteArray real = realPackBytes();
+    ASSERT_FALSE(real.isEmpty());
+    for (qint64 size : {qint64(0), qint64(19), qint64(3994), real.size() / 2, real.size() - 1}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(skinpack::IsWholeResourcePack(real.left(size)));
+        EXPECT_FALSE(loads(real.left(size)));
+    }
+}
+
+TEST(SkinPackCheck, DamagedTreesAndEntriesAreRefused)
+{
+    const QByteArray real = realPackBytes();
+    ASSERT_FALSE(real.isEmpty());
+    const PackLayout l = layoutOf(real);
+    const quint32 file = firstFileNode(real, l);
+    ASSERT_GT(file, 0u);
+
+    struct Damage
+    {
+        const char *what;
+        std::function<void(QByteArray &)> apply;
+    };
+    const Damage damages[] = {
+        {"tree section past the end", [&](QByteArray &b) { putBe32(b, 8, quint32(b.size() + 10)); }},
+        {"root's children outside the file", [&](QByteArray &b) { putBe32(b, l.node(0) + 10, 0x00FFFFFF); }},
+        {"root claims a billion children", [&](QByteArray &b) { putBe32(b, l.node(0) + 6, 1000000000); }},
+        {"a child that is the root again", [&](QByteArray &b) { putBe32(b, l.node(0) + 10, 0); }},
+        {"name outside the file", [&](QByteArray &b) { putBe32(b, l.node(file), 0x7FFFFFF0); }},
+        {"name longer than the file", [&](QByteArray &b) {
+             const qint64 name = l.names + be32(b, l.node(file));
+             b[name] = char(0xFF);
+             b[name + 1] = char(0xFF);
+         }},
+        {"data offset outside the file", [&](QByteArray &b) { putBe32(b, l.node(file) + 10, 0x7FFFFFF0); }},
+        {"entry claiming 4 GB", [&](QByteArray &b) { putBe32(b, l.data + be32(b, l.node(file) + 10), 0xFFFFFFF0); }},
+        {"compressed entry claiming 4 GB", [&](QByteArray &b) {
+             b[l.node(file) + 5] = char(uchar(b[l.node(file) + 5]) | 0x01);
+             putBe32(b, l.data + be32(b, l.node(file) + 10) + 4, 0xFFFFFFF0);
+         }},
+        {"zstd entry", [&](QByteArray &b) { b[l.node(file) + 5] = char(uchar(b[l.node(file) + 5]) | 0x04); }},
+        {"unknown version", [&](QByteArray &b) { putBe32(b, 4, 9); }},
+    };
+    for (const Damage &d : damages) {
+        SCOPED_TRACE(d.what);
+        QByteArray bytes = real;
+        d.apply(bytes);
+        QString why;
+        EXPECT_FALSE(skinpack::IsWholeResourcePack(bytes, &why));
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_FALSE(loads(bytes));
+    }
 }

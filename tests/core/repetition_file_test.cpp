@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace repetitions;
 
 namespace {
@@ -293,4 +297,50 @@ TEST_F(RepetitionFileTest, SideFileNeverHoldsMoreThanTenLines)
     EXPECT_EQ(entries.first().name, "old2");
     EXPECT_EQ(entries.last().name, "en.p");
     EXPECT_EQ(text::ReadAnsiLines(inst.readFile("Jan/en.pi")).size(), 10);
+}
+
+// The program stopped (SIGKILL) after each step of the shift of a fifth login: every backup
+// that was there before is still there, whole, under one name or two.
+TEST_F(RepetitionFileTest, KillBetweenTheStepsOfTheBackupShiftLosesNoBackup)
+{
+    for (int i = 1; i <= 10; ++i)
+        Repetitions[i] = record(1000 + i, i);
+    RepetitionMax = 10;
+    auto fileWithSession = [](int session) {
+        QList<TRepetitionRec> recs{record(1001, session)};
+        return fileOf(recs);
+    };
+    for (int step : {1, 2}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(inst.writeFile("Jan/en.p5", fileWithSession(15)));
+        ASSERT_TRUE(inst.writeFile("Jan/en.p10", fileWithSession(10)));
+        ASSERT_TRUE(inst.writeFile("Jan/en.p15", fileWithSession(5)));
+        settings::SessionCounter = 20;
+        Repetitions[1].Interval = 20;
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            repetitions::testing::setBackupStepHook([step](int done) {
+                if (done == step)
+                    ::raise(SIGKILL);
+            });
+            RotateRepetitionBackups();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+        // After step 1 the old .p10 is .p15 as well; after step 2 the old .p5 is .p10 too.
+        EXPECT_EQ(inst.readFile("Jan/en.p15"), fileWithSession(10));
+        EXPECT_EQ(inst.readFile("Jan/en.p10"), fileWithSession(step == 1 ? 10 : 15));
+        EXPECT_EQ(inst.readFile("Jan/en.p5"), fileWithSession(15));
+        for (const QString &name : QDir(inst.path() + "Jan").entryList(QDir::Files))
+            EXPECT_TRUE(name.count('.') == 1) << "left behind: " << name.toStdString();
+    }
+    // The next complete rotation puts everything in its place.
+    ASSERT_TRUE(RotateRepetitionBackups());
+    EXPECT_EQ(DecodeRecord(inst.readFile("Jan/en.p5").constData()).Interval, 20);
 }

@@ -16,6 +16,7 @@
 #include "data_core_support.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -211,4 +212,23 @@ TEST_F(SessionTest, MissingBaseOrUnsafeBaseNameFails)
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Brak plików systemowych programu (parametry bazy) !")});
     EXPECT_FALSE(session::LoadUserData("../db", userDir));
     EXPECT_EQ(wordbase::ItemCount, 0);
+}
+
+// Saves cut off by a kill leave "<file>.XXXXXX" beside the learner's files; the login clears
+// them and nothing else.
+TEST_F(SessionTest, LoginRemovesLeftoversOfCutSavesAndNothingElse)
+{
+    const QStringList leftovers{"syn.ustaw.Ab12Cd", "syn.p.zzzzzz", "syn.p5.000000", "sb_z_u.synde.q1W2e3"};
+    const QStringList kept{"syn.cwinfo.bak", "syn.ustaw.Ab12C", "notes.txt.Ab-2Cd", "synlexa.txt"};
+    for (const QString &name : leftovers + kept)
+        ASSERT_TRUE(inst.writeFile("1/" + name, "x"));
+    const QStringList before = QDir(userDir).entryList(QDir::Files);
+    ASSERT_TRUE(session::LoadUserData("syn", userDir));
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(QFile::exists(userDir + "/" + name)) << name.toStdString();
+    for (const QString &name : before) {
+        if (!leftovers.contains(name)) {
+            EXPECT_TRUE(QFile::exists(userDir + "/" + name)) << name.toStdString();
+        }
+    }
 }

@@ -128,9 +128,9 @@ TEST_F(UnitFilesTest, CodesBelowOneGiveNoItemAndBadHeadersAreReported)
     EXPECT_EQ(ItemCode[1], 5);
     EXPECT_EQ(ItemText[1], "bad group");
     EXPECT_EQ(ItemCode[2], 6);
-    ASSERT_EQ(messages.infos.size(), 2);
-    EXPECT_TRUE(messages.infos[0].startsWith("xx 100005 21 bad group"));
-    EXPECT_TRUE(messages.infos[0].endsWith(QStringLiteral("    ") + paths::BaseDir + "b_sb_u1.txt"));
+    // One message for the file: its first damaged line, and how many more there were.
+    EXPECT_EQ(messages.infos, QStringList{"xx 100005 21 bad group = x = = = = = = = n = = =    " + paths::BaseDir
+                                          + "b_sb_u1.txt\nPozostałe uszkodzone linie tego pliku: 1."});
 
     // In a course file a code of 0 is no item and no error; a code that is no number is shown.
     messages.infos.clear();
@@ -142,6 +142,22 @@ TEST_F(UnitFilesTest, CodesBelowOneGiveNoItemAndBadHeadersAreReported)
     EXPECT_EQ(ItemCode[3], 8);
     ASSERT_EQ(messages.infos.size(), 1);
     EXPECT_TRUE(messages.infos[0].startsWith("01 00-000 21 dash"));
+}
+
+// A file of random bytes is all damaged lines: the learner still gets one message per file.
+TEST_F(UnitFilesTest, ManyDamagedLinesGiveOneMessagePerFile)
+{
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << QString("x%1 1%2 21 broken = x = = = = = = = n = = =").arg(i % 10).arg(i + 1, 5, 10, QChar('0'));
+    writeUnicode("db/tb/b_sb_u2.txt", lines);
+    writeUnicode("db/tb/b_zd_u2.txt", lines.mid(0, 1));
+    LoadItemFile(paths::BaseDir + "b_sb_u2.txt", false, 0);
+    LoadItemFile(paths::BaseDir + "b_zd_u2.txt", false, 0);
+    ASSERT_EQ(messages.infos.size(), 2);
+    EXPECT_TRUE(messages.infos[0].startsWith(lines[0] + "    " + paths::BaseDir + "b_sb_u2.txt"));
+    EXPECT_TRUE(messages.infos[0].endsWith("\nPozostałe uszkodzone linie tego pliku: 4999."));
+    EXPECT_EQ(messages.infos[1], lines[0] + "    " + paths::BaseDir + "b_zd_u2.txt");
 }
 
 TEST_F(UnitFilesTest, UpdateFilesAppendAndChangedItemsReplace)

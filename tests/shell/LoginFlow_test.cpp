@@ -1,4 +1,5 @@
 // The login screen, the new-user wizard and the main window together, without the skin pack.
+#include "FullDisk.h"
 #include "RoadWindows.h"
 #include "ShellTestSupport.h"
 
@@ -105,6 +106,25 @@ TEST(LoginScreen, ClosingTheLoginWithoutLoggingInEndsTheProgram)
     QTimer::singleShot(0, [] { QTest::keyClick(frmLogowanie, Qt::Key_Escape); });
     frmLogowanie->exec();
     EXPECT_TRUE(TerminateRequested());
+}
+
+// The device fails when the list's bytes are pushed out (a full disk): the profile is not
+// made, the list on disk keeps every learner, and the learner is told.
+TEST(LoginScreen, NewProfileOnAFailingDiskKeepsTheListAndSaysSo)
+{
+    ShellFixture f;
+    f.createWindows();
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Ala"));
+    const QByteArray before = f.install.readFile("usr_v2.t");
+    {
+        testsupport::FailingDevice device;
+        EXPECT_FALSE(createProfile("Bolek"));
+    }
+    EXPECT_EQ(f.messages.infos.value(f.messages.infos.size() - 1), "Nie udało się zapisać pliku usr_v2.t.");
+    EXPECT_EQ(f.install.readFile("usr_v2.t"), before);
+    EXPECT_EQ(lineOf("Bolek"), -1);
+    EXPECT_GE(lineOf("Ala"), 0);
 }
 
 TEST(LoginScreen, OlderPasswordIsAcceptedAndReplacedByAHash)

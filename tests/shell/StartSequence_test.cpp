@@ -5,6 +5,7 @@
 #include "shell/SingleInstance.h"
 
 #include "ScopedEnv.h"
+#include "ShellTestSupport.h"
 #include "TempInstall.h"
 
 #include <QApplication>
@@ -92,11 +93,12 @@ TEST(StartSequence, ScreensAreMadeInTheProgramsOrderMainWindowFirst)
         EXPECT_TRUE(made.contains(QString::fromLatin1(needed))) << needed;
 }
 
-// Without the skin pack the start says so and ends before any screen is left behind.
-TEST(StartSequence, MissingSkinPackEndsWithItsMessageAndNoScreens)
+// Without the skin pack, or with a damaged one, the start says so and ends before any screen
+// is left behind.
+namespace {
+void expectStartEndsForWantOfTheSkinPack(TempInstall &install)
 {
-    TempInstall install, home;
-    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+    TempInstall home;
     ScopedEnv homeVariable("SKOLITOR_HOME", home.path());
     QString seen;
     QTimer::singleShot(0, [&] {
@@ -111,4 +113,25 @@ TEST(StartSequence, MissingSkinPackEndsWithItsMessageAndNoScreens)
     EXPECT_EQ(frmLogowanie, nullptr);
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+} // namespace
+
+TEST(StartSequence, TruncatedSkinPackEndsAsAMissingOneDoes)
+{
+    const QString pack = builtSkinPack();
+    if (pack.isEmpty())
+        GTEST_SKIP() << "the skin pack has not been built";
+    TempInstall install;
+    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+    QFile whole(pack);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(install.writeFile("resource.dll", whole.read(3994)));
+    expectStartEndsForWantOfTheSkinPack(install);
+}
+
+TEST(StartSequence, MissingSkinPackEndsWithItsMessageAndNoScreens)
+{
+    TempInstall install;
+    ASSERT_TRUE(install.copyFixture("shell/app", QString()));
+    expectStartEndsForWantOfTheSkinPack(install);
 }

@@ -3,6 +3,7 @@
 #include "shell/PasswordHash.h"
 #include "shell/UserList.h"
 
+#include "FullDisk.h"
 #include "TempInstall.h"
 
 #include <QDir>
@@ -205,6 +206,40 @@ TEST(UserListFile, FailedWriteLeavesTheOldFileAndSaysSo)
     // A file in a folder that does not exist cannot be written.
     EXPECT_FALSE(list.save(dir.path() + "missing/usr_v2.t"));
     EXPECT_EQ(dir.readFile("usr_v2.t"), before);
+}
+
+// The list of one learner is 35 bytes or so: on a full disk it used to come out empty while the
+// save said it was fine, and every profile was gone.
+TEST(UserListFile, FullDiskKeepsEveryProfile)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    UserList list;
+    list.append(makeEntry(1, "Ala"));
+    ASSERT_TRUE(list.save(disk.path() + "usr_v2.t"));
+    const QByteArray before = readFileBytes(disk.path() + "usr_v2.t");
+    ASSERT_TRUE(disk.fill());
+
+    list.append(makeEntry(2, "Ola"));
+    EXPECT_FALSE(list.save(disk.path() + "usr_v2.t"));
+    EXPECT_FALSE(UserList::rememberIssuedId(disk.path(), 2));
+    EXPECT_EQ(readFileBytes(disk.path() + "usr_v2.t"), before);
+    EXPECT_EQ(disk.files(), QStringList{"usr_v2.t"});
+}
+
+TEST(UserListFile, DeviceFailingAtFlushKeepsTheList)
+{
+    TempInstall dir;
+    UserList list;
+    list.append(makeEntry(1, "Ala"));
+    ASSERT_TRUE(list.save(dir.path() + "usr_v2.t"));
+    const QByteArray before = dir.readFile("usr_v2.t");
+    testsupport::FailingDevice device;
+    list.append(makeEntry(2, "Ola"));
+    EXPECT_FALSE(list.save(dir.path() + "usr_v2.t"));
+    EXPECT_EQ(dir.readFile("usr_v2.t"), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"usr_v2.t"});
 }
 
 TEST(UserListFile, AListThatCannotBeReadIsNeverOverwritten)

@@ -1,5 +1,6 @@
 // The voice recorders: the wave-input recorder's two-buffer rhythm, its opening without a
 // microphone, the WAV files of the media-control recorder and its start/stop cases.
+#include "FullDisk.h"
 #include "SoundTestSupport.h"
 #include "RecordingMessages.h"
 #include "TempInstall.h"
@@ -261,9 +262,43 @@ TEST_F(MciRecorderTest, AFailedSaveKeepsTheEarlierRecordingAndSaysSo)
     StopMciRecording(dir.path() + "blocker/keep.wav");
     EXPECT_FALSE(MciRecordingOpen);
     ASSERT_EQ(messages.infos.size(), 1);
-    EXPECT_EQ(messages.infos[0], "Nie udało się zapisać nagrania do pliku " + dir.path() + "blocker/keep.wav.");
+    EXPECT_EQ(messages.infos[0], "Nie udało się zapisać pliku keep.wav.");
     EXPECT_EQ(dir.readFile("keep.wav"), "earlier take");
     EXPECT_EQ(dir.readFile("blocker"), "a file where a folder should be");
+}
+
+// A recording is a WAV header and the samples: short takes fit in Qt's buffer and used to be
+// cut on a full disk while the save said it was fine.
+TEST(WavFileSave, FullDiskKeepsTheEarlierRecordingAtEverySize)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    const QString path = disk.path() + "00012.wav";
+    const PcmFormat format{1, 11025};
+    ASSERT_TRUE(SaveWavFile(path, ramp(2000), format, true));
+    const QByteArray before = EncodeWav16(ramp(2000), format);
+    ASSERT_TRUE(disk.fill());
+    for (int size : {100, 5 * 1024, 12 * 1024, 20 * 1024}) {
+        SCOPED_TRACE(size);
+        QString error;
+        EXPECT_FALSE(SaveWavFile(path, ramp(size), format, true, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(readFileBytes(path), before);
+        EXPECT_EQ(disk.files(), QStringList{"00012.wav"});
+    }
+}
+
+TEST_F(MciRecorderTest, DeviceFailingAtFlushKeepsTheTakeAndSaysSo)
+{
+    ASSERT_TRUE(dir.writeFile("keep.wav", "earlier take"));
+    in.state->source = ramp(800);
+    StartMciRecording();
+    waitFor([&] { return in.state->source.isEmpty(); });
+    testsupport::FailingDevice device;
+    StopMciRecording(dir.path() + "keep.wav");
+    EXPECT_EQ(messages.infos, QStringList{"Nie udało się zapisać pliku keep.wav."});
+    EXPECT_EQ(dir.readFile("keep.wav"), "earlier take");
 }
 
 TEST_F(MciRecorderTest, StopClosesTheMediaPlayerFirst)

@@ -6,12 +6,12 @@
 // --flat makes the debug skin: every picture one solid colour (FlatSkinColour) at its exact
 // size, for geometry tests; its sounds are short silences.
 #include "Recipes.h"
+#include "platform/SafeWrite.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <sndfile.h>
@@ -48,11 +48,7 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes)
     if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
         return true;
     old.close();
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit();
+    return platform::writeFileAtomically(path, bytes).ok;
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// A save cut off by a kill or a power failure can leave its temporary file beside the file it
+// was to replace ("en.ustaw.Ab12Cd"). Nothing else ever opens such a file, so the login clears
+// them from the learner's folder before anything is read.
+#include <QString>
+
+namespace core {
+
+// Removes every leftover temporary file of a save from `folder`: a file named after a file
+// with an extension, plus a dot and six letters or digits. Returns how many went.
+int RemoveStaleTemporaryFiles(const QString &folder);
+
+} // namespace core

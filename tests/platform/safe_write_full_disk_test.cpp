@@ -1,0 +1,118 @@
+// Saves on a file system with no room left, and on a device that fails when the buffered bytes
+// are pushed out: the old file stays whole and the failure is told, at every size (Qt buffers
+// up to 16 KB and used to take a failed final flush for success).
+#include "FullDisk.h"
+#include "TempInstall.h"
+
+#include "platform/SafeWrite.h"
+
+#include <QDir>
+#include <QFile>
+
+using platform::writeFileAtomically;
+
+namespace {
+
+const QByteArray OldContents = "old list of learners, 35 bytes....";
+const int Sizes[] = {100, 5 * 1024, 12 * 1024, 20 * 1024};
+
+QByteArray bytesOf(int size)
+{
+    QByteArray out(size, 'x');
+    for (int i = 0; i < size; ++i)
+        out[i] = char('a' + i % 26);
+    return out;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+TEST(SafeWriteFullDisk, NoRoomLeftKeepsTheOldFileAtEverySize)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    const QString target = disk.path() + "usr_v2.t";
+    ASSERT_TRUE(writeFileAtomically(target, OldContents).ok);
+    ASSERT_TRUE(disk.fill());
+
+    for (int size : Sizes) {
+        SCOPED_TRACE(size);
+        const auto result = writeFileAtomically(target, bytesOf(size));
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_EQ(readFileBytes(target), OldContents);
+        EXPECT_EQ(disk.files(), QStringList{"usr_v2.t"}); // no temporary file left behind
+    }
+    // A new file on the full disk: nothing appears.
+    EXPECT_FALSE(writeFileAtomically(disk.path() + "new.ustaw", bytesOf(100)).ok);
+    EXPECT_EQ(disk.files(), QStringList{"usr_v2.t"});
+}
+
+TEST(SafeWriteFullDisk, PartRoomTakesWhatFitsAndRefusesTheRest)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    const QString target = disk.path() + "en.ustaw";
+    ASSERT_TRUE(writeFileAtomically(target, OldContents).ok);
+    ASSERT_TRUE(disk.fill(8 * 1024)); // two pages free
+
+    QByteArray expected = OldContents;
+    for (int size : Sizes) {
+        SCOPED_TRACE(size);
+        const QByteArray bytes = bytesOf(size);
+        const bool fits = size <= 8 * 1024;
+        EXPECT_EQ(writeFileAtomically(target, bytes).ok, fits);
+        if (fits)
+            expected = bytes;
+        EXPECT_EQ(readFileBytes(target), expected);
+        EXPECT_EQ(disk.files(), QStringList{"en.ustaw"});
+    }
+}
+
+TEST(SafeWrite, DeviceFailingAtFlushKeepsTheOldFile)
+{
+    TempInstall inst;
+    ASSERT_TRUE(inst.writeFile("en.pi", OldContents));
+    {
+        testsupport::FailingDevice device;
+        for (int size : Sizes) {
+            SCOPED_TRACE(size);
+            const auto result = writeFileAtomically(inst.path() + "en.pi", bytesOf(size));
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(inst.readFile("en.pi"), OldContents);
+            EXPECT_EQ(entriesOf(inst.path()), QStringList{"en.pi"});
+        }
+        EXPECT_FALSE(writeFileAtomically(inst.path() + "fresh.txt", "x").ok);
+        EXPECT_FALSE(QFile::exists(inst.path() + "fresh.txt"));
+    }
+    EXPECT_TRUE(writeFileAtomically(inst.path() + "en.pi", "new").ok);
+    EXPECT_EQ(inst.readFile("en.pi"), "new");
+}
+
+TEST(SafeWrite, ReplaceWithCopyKeepsBothFiles)
+{
+    TempInstall inst;
+    ASSERT_TRUE(inst.writeFile("en.p5", "five"));
+    ASSERT_TRUE(inst.writeFile("en.p10", "ten"));
+    ASSERT_TRUE(platform::replaceWithCopy(inst.path() + "en.p5", inst.path() + "en.p10").ok);
+    EXPECT_EQ(inst.readFile("en.p5"), "five");
+    EXPECT_EQ(inst.readFile("en.p10"), "five");
+    EXPECT_EQ(entriesOf(inst.path()), (QStringList{"en.p10", "en.p5"}));
+    EXPECT_FALSE(platform::replaceWithCopy(inst.path() + "missing", inst.path() + "en.p10").ok);
+    EXPECT_EQ(inst.readFile("en.p10"), "five");
+}
+
+TEST(SafeWrite, TemporaryFileNamesOfATarget)
+{
+    using platform::isTemporaryFileOf;
+    EXPECT_TRUE(isTemporaryFileOf("en.ustaw.Ab12Cd", "en.ustaw"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Ab12C", "en.ustaw"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Ab12C-", "en.ustaw"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustawxAb12Cd", "en.ustaw"));
+}
