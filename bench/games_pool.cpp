@@ -86,7 +86,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!benchbase::MakeFullBase() || !session::LoadUserData(QStringLiteral("syn"), benchbase::UserDir()))
+    if (!benchbase::LoginToFullBase())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,8 @@
 // The exercise choosers on a full-size base (27,000 units, 7,000 results): the exercise list's
 // tree, the sections' figures, the statistics, the packages of every section and a learning
 // panel, each as the learner waits for it when a chooser opens or a section is clicked.
+#include "FullBase.h"
+
 #include "core/Paths.h"
 #include "core/Results.h"
 #include "core/Session.h"
@@ -10,32 +12,9 @@
 #include "learning/SectionsChooserLogic.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-
 namespace {
-
-std::unique_ptr<QTemporaryDir> g_folder;
-
-bool loginFullBase()
-{
-    g_folder = std::make_unique<QTemporaryDir>();
-    if (!g_folder->isValid())
-        return false;
-    const QString generator = QStringLiteral(SKOLITOR_BINARY_DIR "/tools/basegen/basegen");
-    QProcess process;
-    process.start(generator, {QStringLiteral("--out"), g_folder->path()});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        std::fprintf(stderr, "cannot run %s (build the basegen target first)\n", qPrintable(generator));
-        return false;
-    }
-    paths::ExeDir = g_folder->path() + QLatin1Char('/');
-    return session::LoadUserData(QStringLiteral("syn"), g_folder->path() + QStringLiteral("/1"));
-}
 
 void BM_ExerciseListTree(benchmark::State &state)
 {
@@ -89,7 +68,7 @@ BENCHMARK(BM_LearningPanelOfASection)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (!loginFullBase())
+    if (!benchbase::LoginToFullBase())
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

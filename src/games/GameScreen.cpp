@@ -43,8 +43,7 @@ void TGameScreen::ShowTakingInput()
 
 void TGameScreen::ShowHelp()
 {
-    if (RoadHooks.showHelp)
-        RoadHooks.showHelp(m_helpPage);
+    ShowLearningHelp(m_helpPage);
 }
 
 void TGameScreen::AskExit()

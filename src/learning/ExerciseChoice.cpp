@@ -108,18 +108,7 @@ TfrmWyborCwiczenia::TfrmWyborCwiczenia(QWidget *parent) : QDialog(parent, Qt::Wi
 
     connect(SB, &TAlCustomScrollBar::changed, this, &TfrmWyborCwiczenia::SBChange);
     connect(KvResButton1, &TKvResButton::clicked, this, [this] { reject(); });
-    connect(KvResButton6, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(HelpPage);
-    });
-    connect(KvResButton3, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.minimise)
-            RoadHooks.minimise();
-    });
-    connect(KvResButton4, &TKvResButton::clicked, this, [this] {
-        if (RoadHooks.askExit && RoadHooks.askExit())
-            reject();
-    });
+    road::ConnectWindowButtons(this, KvResButton6, KvResButton3, KvResButton4, HelpPage);
 
     if (RoadHooks.skin.Handle)
         ApplySkinModule(this, RoadHooks.skin);
@@ -299,8 +288,7 @@ void TfrmWyborCwiczenia::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(HelpPage);
+        ShowLearningHelp(HelpPage);
         return;
     case Qt::Key_Delete:
         DeleteExercise(Lista->Tag);

@@ -122,8 +122,7 @@ TForm11::TForm11(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
     connect(K_zamknij_ustaw, &TKvResButton::clicked, this, [this] { Panel1->hide(); });
     connect(KvResButton1, &TKvResButton::clicked, this, [this] { reject(); });
     connect(KvResButton6, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(HelpPage);
+        ShowLearningHelp(HelpPage);
     });
 
     if (RoadHooks.skin.Handle)
@@ -317,8 +316,7 @@ void TForm11::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(HelpPage);
+        ShowLearningHelp(HelpPage);
         return;
     case Qt::Key_Escape:
         if (Panel1->isVisible())

@@ -63,18 +63,7 @@ TfrmPostepy::TfrmPostepy(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Fra
     });
     connect(K_nagraj, &TKvResButton::clicked, this, [] { ShowRepetitionCalendar(); });
     connect(KvResButton7, &TKvResButton::clicked, this, [this] { reject(); });
-    connect(KvResButton6, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("wyniki.html"));
-    });
-    connect(KvResButton3, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.minimise)
-            RoadHooks.minimise();
-    });
-    connect(KvResButton4, &TKvResButton::clicked, this, [this] {
-        if (RoadHooks.askExit && RoadHooks.askExit())
-            reject();
-    });
+    road::ConnectWindowButtons(this, KvResButton6, KvResButton3, KvResButton4, QStringLiteral("wyniki.html"));
 
     if (RoadHooks.skin.Handle)
         ApplySkinModule(this, RoadHooks.skin);

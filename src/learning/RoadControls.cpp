@@ -139,4 +139,21 @@ TKvResButton *MakeBandCloseButton(QDialog *window)
     return MakeButton(window, QStringLiteral("×"), QRect(window->width() - 36, 9, 22, 22), TKvResButton::roz22);
 }
 
+void ConnectWindowButtons(QDialog *window, TKvResButton *help, TKvResButton *minimise, TKvResButton *exit,
+                          const QString &helpPage)
+{
+    if (help)
+        QObject::connect(help, &TKvResButton::clicked, window, [helpPage] { ShowLearningHelp(helpPage); });
+    if (minimise)
+        QObject::connect(minimise, &TKvResButton::clicked, window, [] {
+            if (RoadHooks.minimise)
+                RoadHooks.minimise();
+        });
+    if (exit)
+        QObject::connect(exit, &TKvResButton::clicked, window, [window] {
+            if (RoadHooks.askExit && RoadHooks.askExit())
+                window->reject();
+        });
+}
+
 } // namespace road

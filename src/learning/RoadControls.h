@@ -45,4 +45,10 @@ TKvDialogWindow *MakeBlueDialogFrame(QDialog *window, const QString &caption);
 // The small close button "×" at the right end of that band.
 TKvResButton *MakeBandCloseButton(QDialog *window);
 
+// The buttons of a full-screen window's band and foot: `help` opens the help viewer on
+// `helpPage`, `minimise` minimises the program, `exit` asks the exit box and closes the window
+// when the program ends. Any of them may be null.
+void ConnectWindowButtons(QDialog *window, TKvResButton *help, TKvResButton *minimise, TKvResButton *exit,
+                          const QString &helpPage);
+
 } // namespace road

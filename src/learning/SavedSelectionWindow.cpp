@@ -121,8 +121,7 @@ void TForm26::keyPressEvent(QKeyEvent *event)
         reject();
         return;
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QString());
+        ShowLearningHelp(QString());
         return;
     default:
         QDialog::keyPressEvent(event);

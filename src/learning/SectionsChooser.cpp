@@ -635,8 +635,7 @@ void TWyborZdanForm::keyPressEvent(QKeyEvent *event)
             pb_paczkiDblClick();
         return;
     case Qt::Key_F1:
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(ChooserMode == 3 ? QStringLiteral("wyniki.html") : QStringLiteral("cwiczenia.html"));
+        ShowLearningHelp(ChooserMode == 3 ? QStringLiteral("wyniki.html") : QStringLiteral("cwiczenia.html"));
         return;
     case Qt::Key_Escape:
         close();

@@ -597,8 +597,7 @@ void TForm2::CloseButton()
 
 void TForm2::showHelp()
 {
-    if (RoadHooks.showHelp)
-        RoadHooks.showHelp(QStringLiteral("przegladaj.html"));
+    ShowLearningHelp(QStringLiteral("przegladaj.html"));
 }
 
 void TForm2::keyboardKey(int symbolIndex)

@@ -91,8 +91,7 @@ TfrmFiszki::TfrmFiszki(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Frame
             printRequested();
     });
     connect(bPomoc, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("fiszki.html"));
+        ShowLearningHelp(QStringLiteral("fiszki.html"));
     });
     connect(bWroc, &TKvResButton::clicked, this, [this] { reject(); });
     if (RoadHooks.skin.Handle)

@@ -101,17 +101,10 @@ TFiszkiForm::TFiszkiForm(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Fra
     connect(bNastepna, &TKvResButton::clicked, this, [this] { GoToPage(CurrentPage + 1); });
     connect(bOstatnia, &TKvResButton::clicked, this, [this] { GoToPage(PageCount); });
     connect(eStrona, &QLineEdit::returnPressed, this, [this] { GoToPage(text::StrToIntOrZero(eStrona->text())); });
-    connect(bPomoc, &TKvResButton::clicked, this, [] {
-        if (RoadHooks.showHelp)
-            RoadHooks.showHelp(QStringLiteral("fiszki.html"));
-    });
     connect(bWroc, &TKvResButton::clicked, this, [this] { reject(); });
     // The band's close button leaves the program, after the exit box.
     auto *close = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
-    connect(close, &TKvResButton::clicked, this, [this] {
-        if (RoadHooks.askExit && RoadHooks.askExit())
-            reject();
-    });
+    road::ConnectWindowButtons(this, bPomoc, nullptr, close, QStringLiteral("fiszki.html"));
     if (RoadHooks.skin.Handle)
         ApplySkinModule(this, RoadHooks.skin);
 }
