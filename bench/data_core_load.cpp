@@ -45,7 +45,7 @@ QString userDir()
 void BM_LoginLoad(benchmark::State &state)
 {
     for (auto _ : state) {
-        if (!session::LoadUserData(QStringLiteral("syn"), userDir())) {
+        if (!session::LoadUserData(QStringLiteral("synt"), userDir())) {
             state.SkipWithError("login failed");
             break;
         }
@@ -58,7 +58,7 @@ void BM_LoginLoad(benchmark::State &state)
 
 void BM_LogoutSave(benchmark::State &state)
 {
-    if (!session::LoadUserData(QStringLiteral("syn"), userDir())) {
+    if (!session::LoadUserData(QStringLiteral("synt"), userDir())) {
         state.SkipWithError("login failed");
         return;
     }
