@@ -50,9 +50,14 @@ void ClearWordBase();
 // Empties one entry (all fields, all flags).
 void ClearItem(int index);
 
-// The first item number whose ItemCode is `code`, or -1.
+// The first item number whose ItemCode is `code`, or -1. Answered from an index of the
+// codes, never by a scan: whoever changes the code of a unit already counted in ItemCount
+// does it through SetItemCode (one unit) or calls InvalidateItemIndex (many, as the loaders
+// do). Units appended behind ItemCount are indexed when the count grows.
 int FindWordIndex(int code);
-// Tells FindWordIndex that codes were changed in place (the item editor, the loaders).
+// ItemCode[index] := code, the index kept current.
+void SetItemCode(int index, int code);
+// The codes of the tables changed wholesale: the index is rebuilt at the next lookup.
 void InvalidateItemIndex();
 
 // NextUserItemCode := 1 + the highest of UserCodeFrom and every code strictly between
