@@ -108,7 +108,7 @@ UnitFileLines readUnitFile(const QString &fileName, bool allowVariant)
 
 QString unscrambleBaseLine(QStringView trimmed)
 {
-    return ScrambleText(trimmed.toString(), BaseFileKey, false);
+    return ScrambleText(trimmed, BaseFileKey, false);
 }
 
 // Whether a line would have become a unit: long enough, with a code above 0. Only the header

@@ -433,6 +433,18 @@ TEST_F(UnitFilesTest, ConnectionsCommentsAndCorrections)
     EXPECT_TRUE(ConnectionFlag[1]);
     EXPECT_EQ(ConnectionTo[2], 60002);
     EXPECT_FALSE(ConnectionFlag[2]);
+    // Signs, letters of the code page, tabs, a lone CR and a last line without its end.
+    inst.writeFile("db/tb/con_a.txt", QByteArray("+0011=\t-5\t=01=\r\n0012=6\xb9" "001=1\r\r\n  0000000013 =7=1234567890=\r\n"
+                                                 "\xb9" "0014=60003=x=\n00015=60004= 1"));
+    ClearConnections();
+    LoadConnections(paths::BaseDir + "con_a.txt");
+    ASSERT_EQ(ConnectionCount, 5);
+    const int expected[][3] = {{11, -5, 1}, {12, 0, 1}, {13, 7, 0}, {0, 60003, 0}, {15, 60004, 1}};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(ConnectionFrom[k + 1], expected[k][0]) << k;
+        EXPECT_EQ(ConnectionTo[k + 1], expected[k][1]) << k;
+        EXPECT_EQ(ConnectionFlag[k + 1], expected[k][2] == 1) << k;
+    }
 
     ItemCount = 3;
     ItemCode[1] = 10; ItemCode[2] = 20; ItemCode[3] = 30;
