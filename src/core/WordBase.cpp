@@ -110,9 +110,19 @@ void ensureIndex()
 
 } // namespace
 
+namespace {
+int g_generation = 0;
+}
+
 void InvalidateItemIndex()
 {
     g_indexValid = false;
+    ++g_generation;
+}
+
+int TablesGeneration()
+{
+    return g_generation;
 }
 
 int FindWordIndex(int code)

@@ -59,6 +59,9 @@ int FindWordIndex(int code);
 void SetItemCode(int index, int code);
 // The codes of the tables changed wholesale: the index is rebuilt at the next lookup.
 void InvalidateItemIndex();
+// Moves whenever the tables are emptied or their codes invalidated (every login, every
+// loader): indexes that other modules keep over the tables are rebuilt when it has moved.
+int TablesGeneration();
 
 // NextUserItemCode := 1 + the highest of UserCodeFrom and every code strictly between
 // UserCodeFrom and UserCodeTo (at most 100000, the files hold five digits). When the top of
