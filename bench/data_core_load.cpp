@@ -9,6 +9,9 @@
 #include "core/WordBase.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -34,7 +37,27 @@ bool makeBase()
         return false;
     }
     paths::ExeDir = g_folder->path() + QLatin1Char('/');
-    return true;
+    // A second learner whose repetition file also holds a record of a unit missing from the
+    // base behind every record of the first (a base that lost units since).
+    const QString first = g_folder->path() + QStringLiteral("/1/"), second = g_folder->path() + QStringLiteral("/2/");
+    QDir().mkpath(second);
+    for (const QString &name : QDir(first).entryList(QDir::Files))
+        QFile::copy(first + name, second + name);
+    QFile in(first + QStringLiteral("synt.p"));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray records = in.readAll();
+    QByteArray doubled;
+    for (qsizetype at = 0; at + 72 <= records.size(); at += 72) {
+        const QByteArray rec = records.mid(at, 72);
+        doubled += rec;
+        QByteArray missing = rec;
+        const quint32 code = qFromLittleEndian<quint32>(rec.constData()) + 100000;
+        qToLittleEndian<quint32>(code, missing.data());
+        doubled += missing;
+    }
+    QFile out(second + QStringLiteral("synt.p"));
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(doubled) == doubled.size();
 }
 
 QString userDir()
@@ -56,6 +79,18 @@ void BM_LoginLoad(benchmark::State &state)
     state.counters["results"] = results::CwInfoCount;
 }
 
+// 27,000 records of units the base does not hold: each must cost a lookup, not a scan.
+void BM_LoginLoadWithRecordsOfMissingUnits(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (!session::LoadUserData(QStringLiteral("synt"), g_folder->path() + QStringLiteral("/2"))) {
+            state.SkipWithError("login failed");
+            break;
+        }
+    }
+    state.counters["repetitions"] = repetitions::RepetitionMax;
+}
+
 void BM_LogoutSave(benchmark::State &state)
 {
     if (!session::LoadUserData(QStringLiteral("synt"), userDir())) {
@@ -74,6 +109,7 @@ void BM_LogoutSave(benchmark::State &state)
 }
 
 BENCHMARK(BM_LoginLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoginLoadWithRecordsOfMissingUnits)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LogoutSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

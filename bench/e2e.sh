@@ -164,7 +164,11 @@ def keep(name, value):
 for run in range(runs + 1):
     counted = run > 0
     prog = prepare()
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", SKOLITOR_HOME=prog)
+    # A runtime folder of our own: the single-instance lock of a program started elsewhere on
+    # the machine must not end this one.
+    runtime = os.path.join(work, "run")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", SKOLITOR_HOME=prog, XDG_RUNTIME_DIR=runtime)
     started = []
     def start():
         started.append(subprocess.Popen([os.path.join(prog, "skolitor")], env=env, stdout=subprocess.DEVNULL,
