@@ -48,13 +48,16 @@ void LoadConnections(const QString &fileName)
         return;
     const QByteArray bytes = file.readAll();
     const QByteArrayView all(bytes);
-    auto number = [](QByteArrayView field) {
-        qsizetype b = 0, e = field.size();
-        while (b < e && static_cast<unsigned char>(field[b]) <= 32)
+    auto trimmed = [](QByteArrayView v) {
+        qsizetype b = 0, e = v.size();
+        while (b < e && static_cast<unsigned char>(v[b]) <= 32)
             ++b;
-        while (e > b && static_cast<unsigned char>(field[e - 1]) <= 32)
+        while (e > b && static_cast<unsigned char>(v[e - 1]) <= 32)
             --e;
-        field = field.sliced(b, e - b);
+        return v.sliced(b, e - b);
+    };
+    auto number = [&trimmed](QByteArrayView field) {
+        field = trimmed(field);
         if (field.isEmpty())
             return 0;
         if (field.size() <= 9) {
@@ -80,14 +83,8 @@ void LoadConnections(const QString &fileName)
         qsizetype end = lf < 0 ? all.size() : lf;
         if (end > from && all[end - 1] == '\r')
             --end;
-        QByteArrayView line = all.sliced(from, end - from);
+        const QByteArrayView line = trimmed(all.sliced(from, end - from));
         from = next;
-        qsizetype b = 0, e = line.size();
-        while (b < e && static_cast<unsigned char>(line[b]) <= 32)
-            ++b;
-        while (e > b && static_cast<unsigned char>(line[e - 1]) <= 32)
-            --e;
-        line = line.sliced(b, e - b);
         if (line.size() <= 7)
             continue;
         const qsizetype p1 = line.indexOf('=');
