@@ -10,8 +10,8 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-rel}
 runs=${2:-5}
-[[ -x $build/app/skolitor && -x $build/tools/basegen/basegen ]] || {
-  echo "e2e: build the skolitor, basegen and app_folder targets in $build first" >&2; exit 2; }
+[[ -x $build/app/skolitor && -f $build/app/resource.dll && -x $build/tools/basegen/basegen ]] || {
+  echo "e2e: build $build first (the program, its skin pack, the program folder and basegen)" >&2; exit 2; }
 work=$(mktemp -d /tmp/skolitor-e2e.XXXXXX)
 disp=:$(( 200 + RANDOM % 300 ))
 Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
@@ -204,6 +204,13 @@ for run in range(runs + 1):
         keep("log-out click to login screen drawn",
              timed_until(lambda: xdo_lib.xdo_click_window(xdo, 0, 1), LOGIN_TILES, "login"))
         settle(SCREEN, 0.3)
+    except Exception:
+        # What the screen showed, for whoever looks into it.
+        shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "skolitor-e2e-failure.png")
+        if shutil.which("import"):
+            subprocess.run(["import", "-window", "root", shot], check=False)
+            print("e2e: the screen at the failure is in %s" % shot, file=sys.stderr)
+        raise
     finally:
         for p in started:
             p.send_signal(signal.SIGTERM)
