@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace exercise {
@@ -20,9 +21,11 @@ struct ExampleIndex
     int generation = -1;
     int itemCount = -1;
     int connectionCount = -1;
-    QHash<int, QList<int>> connectionsFrom;   // word code -> connections, in table order
+    std::vector<std::pair<int, int>> connections; // (word code, connection), sorted
     std::vector<QString> keys;                // " key " of each sentence item, else empty
-    QHash<QString, QList<int>> itemsWithWord; // word of a key -> items, ascending
+    // Word of a key -> items, ascending. The words are views into `keys`, which is not
+    // touched again until the next build.
+    QHash<QStringView, QList<int>> itemsWithWord;
 
     bool current() const
     {
@@ -39,8 +42,14 @@ QString sentenceKey(int i)
     using namespace wordbase;
     QString key = ItemSearchKey[i].isEmpty() ? text::SearchKey(ItemText[i]) : ItemSearchKey[i];
     key = QLatin1Char(' ') + key.toLower() + QLatin1Char(' ');
+    static const std::array<bool, 128> asciiPunct = [] {
+        std::array<bool, 128> t{};
+        for (char16_t u = 0; u < 128; ++u)
+            t[u] = QChar(u).isPunct();
+        return t;
+    }();
     for (QChar &ch : key)
-        if (ch.isPunct())
+        if (ch.unicode() < 128 ? asciiPunct[ch.unicode()] : ch.isPunct())
             ch = QLatin1Char(' ');
     return key;
 }
@@ -51,17 +60,18 @@ void ExampleIndex::build()
     generation = TablesGeneration();
     itemCount = ItemCount;
     connectionCount = ConnectionCount;
-    connectionsFrom.clear();
+    connections.clear();
     for (int c = 1; c <= ConnectionCount && c <= MaxConnections; ++c)
-        connectionsFrom[ConnectionFrom[c]].append(c);
-    keys.assign(static_cast<size_t>(qMax(0, ItemCount)) + 1, QString());
+        connections.emplace_back(ConnectionFrom[c], c);
+    std::sort(connections.begin(), connections.end());
     itemsWithWord.clear();
+    keys.assign(static_cast<size_t>(qMax(0, ItemCount)) + 1, QString());
     for (int i = 1; i <= ItemCount; ++i) {
         if (ItemPartOfSpeech[i] != 5)
             continue;
         keys[static_cast<size_t>(i)] = sentenceKey(i);
         for (QStringView word : QStringView(keys[static_cast<size_t>(i)]).split(u' ', Qt::SkipEmptyParts)) {
-            QList<int> &items = itemsWithWord[word.toString()];
+            QList<int> &items = itemsWithWord[word];
             if (items.isEmpty() || items.last() != i)
                 items.append(i);
         }
@@ -90,10 +100,11 @@ QList<int> ExampleSentences(int item, int foreignLanguage)
         if (i >= 1 && i <= ItemCount && !found.contains(i))
             found.append(i);
     };
-    for (int c : index.connectionsFrom.value(code)) {
+    const auto from = std::lower_bound(index.connections.begin(), index.connections.end(), std::make_pair(code, 0));
+    for (auto it = from; it != index.connections.end() && it->first == code; ++it) {
         if (found.size() >= MaxExampleCandidates)
             break;
-        add(FindWordIndex(ConnectionTo[c]));
+        add(FindWordIndex(ConnectionTo[it->second]));
     }
 
     const QString word = text::SearchKey(ItemText[item]).toLower();
@@ -108,7 +119,7 @@ QList<int> ExampleSentences(int item, int foreignLanguage)
         std::vector<int> candidates;
         for (const QString &n : needles) {
             const QStringView first = QStringView(n).mid(1, n.indexOf(u' ', 1) - 1);
-            const QList<int> items = index.itemsWithWord.value(first.toString());
+            const QList<int> items = index.itemsWithWord.value(first);
             candidates.insert(candidates.end(), items.begin(), items.end());
         }
         std::sort(candidates.begin(), candidates.end());
