@@ -1,6 +1,6 @@
 #pragma once
 // The full-size base of the benchmarks: tools/basegen writes 27,000 units, 27,000 connections,
-// 27,000 repetition records and 7,000 results with one learner ("syn", folder "1") into a
+// 27,000 repetition records and 7,000 results with one learner (folder "1") into a
 // temporary program folder, which becomes the program's folder.
 #include "core/Paths.h"
 #include "core/Session.h"
@@ -12,6 +12,9 @@
 #include <memory>
 
 namespace benchbase {
+
+// The generated base's id, as tools/basegen makes it by default.
+inline const QString BaseId = QStringLiteral("synt");
 
 inline std::unique_ptr<QTemporaryDir> &folder()
 {
@@ -49,7 +52,7 @@ inline bool LoginToFullBase()
 {
     if (!MakeFullBase())
         return false;
-    if (!session::LoadUserData(QStringLiteral("syn"), UserDir())) {
+    if (!session::LoadUserData(BaseId, UserDir())) {
         std::fprintf(stderr, "login to the generated base failed\n");
         return false;
     }

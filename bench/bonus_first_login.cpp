@@ -24,7 +24,7 @@ namespace {
 
 QString baseDir()
 {
-    return benchbase::folder()->path() + QStringLiteral("/db/syn/");
+    return benchbase::folder()->path() + QStringLiteral("/db/") + benchbase::BaseId + QLatin1Char('/');
 }
 
 bool writeUtf16(const QString &path, const QStringList &lines)
@@ -102,9 +102,9 @@ void BM_FirstLoginWithBonusFolders(benchmark::State &state)
     hooks.CreateBonusProfile = [] { bonus::CreateBonusProfile(); };
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(userDir() + QStringLiteral("/syn"));
+        QFile::remove(userDir() + QLatin1Char('/') + benchbase::BaseId);
         state.ResumeTiming();
-        if (!session::LoadUserData(QStringLiteral("syn"), userDir(), hooks)) {
+        if (!session::LoadUserData(benchbase::BaseId, userDir(), hooks)) {
             state.SkipWithError("login failed");
             break;
         }
@@ -118,7 +118,7 @@ void BM_FirstLoginWithBonusFolders(benchmark::State &state)
 
 void BM_CreateBonusProfile(benchmark::State &state)
 {
-    paths::SetBaseAndUser(QStringLiteral("syn"), userDir());
+    paths::SetBaseAndUser(benchbase::BaseId, userDir());
     dbparams::ForeignLanguage = 1;
     for (auto _ : state) {
         results::ClearCwInfo();
@@ -129,7 +129,7 @@ void BM_CreateBonusProfile(benchmark::State &state)
 
 void BM_ParseLargestFiles(benchmark::State &state)
 {
-    paths::SetBaseAndUser(QStringLiteral("syn"), userDir());
+    paths::SetBaseAndUser(benchbase::BaseId, userDir());
     const QString pre = baseDir() + "bonus/prezentacje/plik001.pre", tab = baseDir() + "bonus/tabele/plik001.tab";
     const QString def = baseDir() + "bonus/definicje/plik001.def";
     for (auto _ : state) {

@@ -34,18 +34,38 @@ constexpr int OffShortText = 193, MaxShortText = 12;
 
 void putString(QByteArray &out, int offset, int maxLength, const QString &s)
 {
-    QByteArray bytes = platform::toCp1250(s);
-    if (bytes.size() > maxLength)
-        bytes.truncate(maxLength);
-    out[offset] = static_cast<char>(bytes.size());
-    std::memcpy(out.data() + offset + 1, bytes.constData(), static_cast<size_t>(bytes.size()));
+    const qsizetype length = platform::toCp1250(s, out.data() + offset + 1, maxLength);
+    out[offset] = static_cast<char>(length);
 }
 
-QString getString(const char *bytes, int offset, int maxLength)
+// Decodes records one after the other. The records of one exercise stand together and
+// repeat its name and title: a text whose bytes equal the last ones decoded is shared
+// instead of decoded again.
+class CwInfoDecoder
 {
-    const int length = qMin<int>(static_cast<unsigned char>(bytes[offset]), maxLength);
-    return platform::fromCp1250(QByteArrayView(bytes + offset + 1, length));
-}
+public:
+    TCwInfo decode(const char *bytes);
+
+private:
+    struct Field
+    {
+        QByteArray bytes;
+        QString text;
+        bool used = false;
+    };
+    static QString get(const char *bytes, int offset, int maxLength, Field &last)
+    {
+        const int length = qMin<int>(static_cast<unsigned char>(bytes[offset]), maxLength);
+        const QByteArrayView view(bytes + offset + 1, length);
+        if (last.used && last.bytes == view)
+            return last.text;
+        last.bytes = view.toByteArray();
+        last.text = platform::fromCp1250(view);
+        last.used = true;
+        return last.text;
+    }
+    Field m_name, m_title, m_short;
+};
 
 bool isOwnExercise(const QString &name)
 {
@@ -113,10 +133,15 @@ QByteArray EncodeCwInfo(const TCwInfo &r)
 
 TCwInfo DecodeCwInfo(const char *bytes)
 {
+    return CwInfoDecoder().decode(bytes);
+}
+
+TCwInfo CwInfoDecoder::decode(const char *bytes)
+{
     TCwInfo r;
     std::memcpy(r.Raw.data(), bytes, CwInfoRecordSize);
-    r.Name = getString(bytes, OffName, MaxName);
-    r.Title = getString(bytes, OffTitle, MaxTitle);
+    r.Name = get(bytes, OffName, MaxName, m_name);
+    r.Title = get(bytes, OffTitle, MaxTitle, m_title);
     r.Kind = static_cast<quint8>(bytes[OffKind]);
     r.Level = static_cast<quint8>(bytes[OffLevel]);
     r.Digit = static_cast<quint8>(bytes[OffDigit]);
@@ -124,7 +149,7 @@ TCwInfo DecodeCwInfo(const char *bytes)
     r.Score = static_cast<quint8>(bytes[OffScore]);
     r.TimesDone = qFromLittleEndian<qint32>(bytes + OffTimesDone);
     r.Completed = static_cast<quint8>(bytes[OffCompleted]);
-    r.ShortText = getString(bytes, OffShortText, MaxShortText);
+    r.ShortText = get(bytes, OffShortText, MaxShortText, m_short);
     return r;
 }
 
@@ -149,10 +174,11 @@ void LoadProfile(bool report)
     if (report)
         core::messages().startProgress(QStringLiteral("Czytam profil..."), static_cast<int>(records));
     bool overflowReported = false;
+    CwInfoDecoder decoder;
     for (qsizetype n = 0; n < records; ++n) {
         if (report)
             core::messages().setProgress(CwInfoCount);
-        const TCwInfo record = DecodeCwInfo(bytes.constData() + n * CwInfoRecordSize);
+        const TCwInfo record = decoder.decode(bytes.constData() + n * CwInfoRecordSize);
         if (CwInfoCount < max_cw_info) {
             cw_info[++CwInfoCount] = record;
         } else {

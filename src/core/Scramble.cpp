@@ -44,18 +44,30 @@ const std::array<qint16, 65536> &cp1250Bytes()
 
 } // namespace
 
-QString ScrambleText(const QString &text, const QByteArray &key, bool encode)
+QString ScrambleText(QStringView text, const QByteArray &key, bool encode)
 {
+    // Through the code page and back, one code unit at a time: each unit's byte is shifted as
+    // the byte routine above shifts it.
     const auto &bytesOf = cp1250Bytes();
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const qsizetype keyLength = key.size();
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
+    qsizetype r = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (QChar::isSurrogate(u)) // a pair is one character of the code page
             return platform::fromCp1250(ScrambleText(platform::toCp1250(text), key, encode));
         const qint16 b = bytesOf[u];
-        bytes[i] = b < 0 ? '?' : static_cast<char>(b);
+        unsigned c = b < 0 ? unsigned('?') : static_cast<unsigned>(b);
+        if (keyLength >= 1) {
+            if (++r == keyLength)
+                r = 0;
+            const unsigned shift = r == 0 ? 0u : static_cast<unsigned char>(key[r - 1]);
+            c = encode ? (c + shift) & 0xFFu : (c + 256u - shift) & 0xFFu;
+        }
+        dst[i] = QChar(platform::cp1250ToUnicode(static_cast<unsigned char>(c)));
     }
-    return platform::fromCp1250(ScrambleText(bytes, key, encode));
+    return out;
 }
 
 QString ScrambleLine(const QString &line, bool encode)

@@ -4,6 +4,7 @@
 // shift of the learner's changed units and the update files.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace wordbase {
 
@@ -16,7 +17,7 @@ extern QByteArray BaseFileKey;
 // Encode adds the shift modulo 256, decode subtracts it. An empty key leaves the text as is.
 QByteArray ScrambleText(const QByteArray &text, const QByteArray &key, bool encode);
 // The same on text that is ANSI (code page 1250) in the stored files.
-QString ScrambleText(const QString &text, const QByteArray &key, bool encode);
+QString ScrambleText(QStringView text, const QByteArray &key, bool encode);
 
 // Every UTF-16 code unit shifted by +5 (encode) or -5 (decode), modulo 65536.
 QString ScrambleLine(const QString &line, bool encode);

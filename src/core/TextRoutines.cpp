@@ -58,6 +58,27 @@ QByteArray Trim(QByteArrayView s)
     return s.sliced(b, e - b).toByteArray();
 }
 
+int ToInt(QStringView s, bool *ok)
+{
+    if (!s.isEmpty() && s.size() <= 9) {
+        int v = 0;
+        bool digits = true;
+        for (QChar c : s) {
+            const char16_t u = c.unicode();
+            if (u < u'0' || u > u'9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (u - u'0');
+        }
+        if (digits) {
+            *ok = true;
+            return v;
+        }
+    }
+    return s.toInt(ok, 10);
+}
+
 QChar HexToWideChar(QStringView hex, bool *ok)
 {
     bool good = false;
@@ -118,6 +139,21 @@ QString ZeroPad(int width, qint64 value)
 
 int StrToIntOrZero(QStringView s)
 {
+    qsizetype b = 0, e = s.size();
+    while (b < e && isTrimmed(s[b]))
+        ++b;
+    while (e > b && isTrimmed(s[e - 1]))
+        --e;
+    if (e - b <= 9 && e > b) {
+        const QStringView digits = s.mid(b, e - b);
+        bool plain = true;
+        for (QChar c : digits)
+            plain = plain && c.unicode() >= u'0' && c.unicode() <= u'9';
+        if (plain) {
+            bool ok = false;
+            return ToInt(digits, &ok);
+        }
+    }
     const QString t = Trim(s);
     if (t.isEmpty())
         return 0;
@@ -182,10 +218,42 @@ QString NormalizeAnswer(QStringView s)
 
 QString SearchKey(QStringView s)
 {
-    QString out = s.toString();
-    out.remove(u'<');
-    out.remove(u'>');
-    return NormalizeSpacing(out, u" ");
+    // The gap marks removed and then NormalizeSpacing(.., " "), in one pass: the pieces
+    // between blanks, each trimmed, the empty ones dropped, joined by one blank. A piece
+    // without gap marks or control characters is copied as it stands.
+    QString out;
+    out.reserve(s.size());
+    QString piece;
+    qsizetype start = 0;
+    bool plain = true;
+    for (qsizetype i = 0; i <= s.size(); ++i) {
+        const QChar c = i < s.size() ? s[i] : QChar(u' ');
+        if (c != u' ') {
+            plain = plain && c != u'<' && c != u'>' && !isTrimmed(c);
+            continue;
+        }
+        QStringView kept = s.mid(start, i - start);
+        if (!plain) {
+            piece.truncate(0);
+            for (QChar k : kept)
+                if (k != u'<' && k != u'>')
+                    piece += k;
+            qsizetype b = 0, e = piece.size();
+            while (b < e && isTrimmed(piece[b]))
+                ++b;
+            while (e > b && isTrimmed(piece[e - 1]))
+                --e;
+            kept = QStringView(piece).mid(b, e - b);
+        }
+        if (!kept.isEmpty()) {
+            if (!out.isEmpty())
+                out += u' ';
+            out += kept;
+        }
+        start = i + 1;
+        plain = true;
+    }
+    return out.isEmpty() ? QString() : out;
 }
 
 QString MarkGapsItalic(QStringView s)

@@ -15,6 +15,10 @@ QString TrimLeft(QStringView s);
 QString TrimRight(QStringView s);
 QByteArray Trim(QByteArrayView s);
 
+// QStringView::toInt(ok, 10) exactly, with a quick way for a plain run of up to nine digits:
+// the loaders convert a few numbers of every line of a full base.
+int ToInt(QStringView s, bool *ok);
+
 // The code unit of a four-digit hexadecimal text ("0105" -> 'ą'); U+FFFD and ok = false for
 // text that is not a hexadecimal number of at most four digits.
 QChar HexToWideChar(QStringView hex, bool *ok = nullptr);

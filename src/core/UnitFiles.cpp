@@ -22,37 +22,52 @@ namespace wordbase {
 QStringList UnplacedChangedLines;
 std::function<QString(int)> RecordingPathForCheck;
 
-// The lines of a UTF-16LE file by the rules of text::ReadUnicodeLines (a byte-order mark
-// anywhere is skipped, CR ends a line and an LF right after it is dropped, a lone last byte
-// is ignored), taken a whole line at a time: the course files are the bulk of every login.
-QStringList splitUnicodeLines(const QByteArray &bytes)
+UnicodeLineCursor::UnicodeLineCursor(const QByteArray &bytes)
 {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     const qsizetype units = bytes.size() / 2;
-    QString all(units, Qt::Uninitialized);
-    std::memcpy(all.data(), bytes.constData(), static_cast<size_t>(units) * 2);
-    QStringList lines;
-    lines.reserve(units / 40);
-    const QStringView view(all);
-    qsizetype pos = 0;
-    while (pos < units) {
-        const qsizetype cr = view.indexOf(QChar(u'\r'), pos);
-        const qsizetype end = cr < 0 ? units : cr;
-        QString line = all.mid(pos, end - pos);
-        if (line.contains(QChar(0xFEFF)))
-            line.remove(QChar(0xFEFF));
-        lines.append(std::move(line));
-        if (cr < 0)
-            break;
-        pos = cr + 1;
-        if (pos < units && view[pos] == QChar(u'\n'))
-            ++pos;
-    }
-    return lines;
+    m_all = QString(units, Qt::Uninitialized);
+    std::memcpy(m_all.data(), bytes.constData(), static_cast<size_t>(units) * 2);
 #else
-    return text::ReadUnicodeLines(bytes);
+    m_all = text::ReadUnicodeLines(bytes).join(QChar(u'\r'));
 #endif
 }
+
+bool UnicodeLineCursor::next(QStringView &line)
+{
+    const qsizetype units = m_all.size();
+    if (m_pos >= units)
+        return false;
+    const QStringView view(m_all);
+    const qsizetype cr = view.indexOf(QChar(u'\r'), m_pos);
+    const qsizetype end = cr < 0 ? units : cr;
+    line = view.mid(m_pos, end - m_pos);
+    if (line.contains(QChar(0xFEFF))) {
+        m_withoutMarks = line.toString();
+        m_withoutMarks.remove(QChar(0xFEFF));
+        line = m_withoutMarks;
+    }
+    if (cr < 0) {
+        m_pos = units;
+        return true;
+    }
+    m_pos = cr + 1;
+    if (m_pos < units && view[m_pos] == QChar(u'\n'))
+        ++m_pos;
+    return true;
+}
+
+QStringList splitUnicodeLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    UnicodeLineCursor cursor(bytes);
+    QStringView line;
+    while (cursor.next(line))
+        lines.append(line.toString());
+    return lines;
+}
+
+int UnitsLeftOut = 0;
 
 namespace {
 
@@ -67,7 +82,7 @@ void startProgress(const QString &caption, int max)
 // The lines of a unit file and whether they are scrambled: the "<name>de" variant wins.
 struct UnitFileLines
 {
-    QStringList lines;
+    UnicodeLineCursor lines{QByteArray()};
     bool scrambled = false;
     QString readName;
 };
@@ -86,14 +101,38 @@ UnitFileLines readUnitFile(const QString &fileName, bool allowVariant)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    result.lines = splitUnicodeLines(file.readAll());
+    result.lines = UnicodeLineCursor(file.readAll());
     result.readName = name;
     return result;
 }
 
 QString unscrambleBaseLine(QStringView trimmed)
 {
-    return ScrambleText(trimmed.toString(), BaseFileKey, false);
+    return ScrambleText(trimmed, BaseFileKey, false);
+}
+
+// Whether a line would have become a unit: long enough, with a code above 0. Only the header
+// is looked at, so counting what a full base leaves out costs next to nothing.
+enum class LineForm { BaseTrimmed, AsRead, OldTrimmed };
+bool isUnitLine(QStringView raw, bool scrambled, LineForm form)
+{
+    const QStringView line = form == LineForm::AsRead ? raw : TrimBlanks(raw);
+    if (line.size() <= 7)
+        return false;
+    if (!scrambled)
+        return UnitLineCode(line) >= 1;
+    const QString header = form == LineForm::BaseTrimmed ? unscrambleBaseLine(line.left(9))
+                                                         : ScrambleLine(line.left(9).toString(), false);
+    return UnitLineCode(header) >= 1;
+}
+
+// The unit in hand and every unit of the rest of the file are left out of a full base.
+void leaveOut(QStringView current, UnitFileLines &file, LineForm form)
+{
+    UnitsLeftOut += isUnitLine(current, file.scrambled, form) ? 1 : 0;
+    QStringView raw;
+    while (file.lines.next(raw))
+        UnitsLeftOut += isUnitLine(raw, file.scrambled, form) ? 1 : 0;
 }
 
 // The damaged lines of one file: the first is shown with the file's name once the file is
@@ -140,11 +179,14 @@ QString plainChangedItemsFile()
 
 void LoadBaseItemFile(const QString &fileName)
 {
-    const UnitFileLines file = readUnitFile(fileName, true);
+    UnitFileLines file = readUnitFile(fileName, true);
     BadLines badLines(fileName);
-    for (const QString &raw : file.lines) {
-        if (ItemCount >= MaxItems)
+    QStringView raw;
+    while (file.lines.next(raw)) {
+        if (ItemCount >= MaxItems) {
+            leaveOut(raw, file, LineForm::BaseTrimmed);
             break;
+        }
         QStringView line = TrimBlanks(raw);
         QString plain;
         if (file.scrambled) {
@@ -170,7 +212,7 @@ void LoadBaseItemFile(const QString &fileName)
 
 void LoadItemFile(const QString &fileName, bool /*scrambled*/, int replace)
 {
-    const UnitFileLines file = readUnitFile(fileName, true);
+    UnitFileLines file = readUnitFile(fileName, true);
     const QString shortName = QFileInfo(fileName).fileName().toLower();
     auto named = [&](const char *base) {
         return shortName == QLatin1String(base) || shortName == QLatin1String(base) + QLatin1String("de");
@@ -189,16 +231,19 @@ void LoadItemFile(const QString &fileName, bool /*scrambled*/, int replace)
 
     int lineNo = 0;
     BadLines badLines(fileName);
-    for (const QString &raw : file.lines) {
+    QStringView raw;
+    QString plain;
+    while (file.lines.next(raw)) {
         // Replacing needs no room, so the changed units still apply to a full base.
-        if (replace == 0 && ItemCount >= MaxItems)
+        if (replace == 0 && ItemCount >= MaxItems) {
+            leaveOut(raw, file, LineForm::AsRead);
             break;
+        }
         ++lineNo;
         core::messages().setProgress(lineNo);
-        QString plain;
         QStringView line = raw;
         if (file.scrambled) {
-            plain = ScrambleLine(raw, false);
+            plain = ScrambleLine(raw.toString(), false);
             line = plain;
         }
         if (line.size() <= 7)
@@ -230,11 +275,14 @@ void LoadItemFile(const QString &fileName, bool /*scrambled*/, int replace)
 
 void LoadOldItemFile(const QString &fileName)
 {
-    const UnitFileLines file = readUnitFile(fileName, false);
+    UnitFileLines file = readUnitFile(fileName, false);
     BadLines badLines(fileName);
-    for (const QString &raw : file.lines) {
-        if (ItemCount >= MaxItems)
+    QStringView raw;
+    while (file.lines.next(raw)) {
+        if (ItemCount >= MaxItems) {
+            leaveOut(raw, file, LineForm::OldTrimmed);
             break;
+        }
         const QStringView line = TrimBlanks(raw);
         if (line.size() <= 7)
             continue;
@@ -299,6 +347,15 @@ platform::WriteResult SaveChangedItems()
                           UnplacedChangedLines);
 }
 
+void ReportUnitsLeftOut()
+{
+    if (UnitsLeftOut > 0)
+        core::messages().info(QStringLiteral("Baza zawiera więcej jednostek, niż program może wczytać (%1). "
+                                             "Pominięto jednostek: %2.")
+                                  .arg(MaxItems)
+                                  .arg(UnitsLeftOut));
+}
+
 void LoadDatabase()
 {
     // A new login starts from empty tables: nothing of the previous base or learner lingers
@@ -307,6 +364,7 @@ void LoadDatabase()
     ClearConnections();
     ClearCorrections();
     UnplacedChangedLines.clear();
+    UnitsLeftOut = 0;
     ItemCount = 0;
     NextUserItemCode = 40000;
 
@@ -329,6 +387,7 @@ void LoadDatabase()
     for (const char16_t *name : {u"b_zd_u1.txt", u"b_zd_u2.txt", u"b_zd_u3.txt", u"b_zd_u4.txt"})
         LoadItemFile(platform::joinPath(base, QStringView(name)), false, 0);
     core::messages().endProgress();
+    ReportUnitsLeftOut();
 
     ConnectionCount = 0;
     for (const char16_t *name : {u"con_a.txt", u"con1.txt", u"con2.txt", u"con3.txt", u"con4.txt"})

@@ -36,7 +36,25 @@ extern QStringList UnplacedChangedLines;
 extern std::function<QString(int)> RecordingPathForCheck;
 
 // The lines of a UTF-16LE unit file's bytes, read by the rules of the line reader
-// (text::ReadUnicodeLines), only faster.
+// (text::ReadUnicodeLines), only faster: each line is a view into one copy of the text.
+class UnicodeLineCursor
+{
+public:
+    explicit UnicodeLineCursor(const QByteArray &bytes);
+    // The next line; the view lives until the next call. False at the end.
+    bool next(QStringView &line);
+
+private:
+    QString m_all;
+    QString m_withoutMarks;
+    qsizetype m_pos = 0;
+};
 QStringList splitUnicodeLines(const QByteArray &bytes);
+
+// Units that did not fit the tables at the last LoadDatabase (or loader run since): the
+// loaders stop at 27,000 units and count what the rest of their files held. LoadDatabase
+// tells the learner once, through ReportUnitsLeftOut.
+extern int UnitsLeftOut;
+void ReportUnitsLeftOut();
 
 } // namespace wordbase

@@ -1,5 +1,6 @@
 #include "core/UnitLine.h"
 
+#include "core/TextRoutines.h"
 #include "core/WordBase.h"
 
 #include <array>
@@ -23,7 +24,7 @@ bool parseInt(QStringView s, int &value)
     if (s.isEmpty())
         return false;
     bool ok = false;
-    const int v = s.toInt(&ok, 10);
+    const int v = text::ToInt(s, &ok);
     if (!ok)
         return false;
     value = v;
@@ -87,14 +88,10 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
     const int wanted = fieldsOf(format);
     std::array<qsizetype, 12> eq;
     eq.fill(-1);
-    qsizetype from = 0;
-    for (int k = 1; k <= wanted; ++k) {
-        const qsizetype p = line.indexOf(QLatin1Char('='), from);
-        if (p < 0)
-            break;
-        eq[k] = p;
-        from = p + 1;
-    }
+    int found = 0;
+    for (qsizetype p = 0; p < line.size() && found < wanted; ++p)
+        if (line[p] == u'=')
+            eq[++found] = p;
     auto field = [&](int k) -> QString {
         if (k + 1 > wanted || eq[k] < 0 || eq[k + 1] < 0)
             return QString();
@@ -147,7 +144,7 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
     ItemSound[i] = sound;
     ItemSound2[i] = field(6);
     ItemHintR[i] = field(7);
-    const QString marker = field(8);
+    const QStringView marker = eq[8] >= 0 && eq[9] >= 0 ? TrimBlanks(line.mid(eq[8] + 1, eq[9] - eq[8] - 1)) : QStringView();
 
     if (format == UnitLineFormat::Old) {
         if (marker == QLatin1String("s")) {

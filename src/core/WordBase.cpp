@@ -6,6 +6,7 @@
 #include "core/UnitFiles.h"
 #include "core/UnitLine.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace wordbase {
@@ -42,62 +43,113 @@ int CommentsChanged = 0;
 
 namespace {
 
-// Code -> first item number, rebuilt whenever the tables may have moved. Repetition records
-// and selections look up every code they hold at each login, so a linear scan per lookup
-// would cost a quarter of a second on a full base.
+// Code -> first item number, kept for the whole table: repetition records, comments and
+// selections look up every code they hold at each login, and a record whose unit is not in
+// the base must not cost a scan of the base. Codes of the unit files have five digits; any
+// other code (an editor's, a test's) goes to a small map.
 constexpr int MaxIndexedCode = 1000000;
 std::vector<int> g_codeIndex;
-int g_indexedCount = -1;
+std::unordered_map<int, int> g_otherCodes;
+int g_indexedCount = 0;
 bool g_indexValid = false;
+
+bool isDirect(int code)
+{
+    return code >= 0 && code < MaxIndexedCode;
+}
+
+int indexed(int code)
+{
+    if (isDirect(code))
+        return code < static_cast<int>(g_codeIndex.size()) ? g_codeIndex[static_cast<size_t>(code)] : -1;
+    const auto it = g_otherCodes.find(code);
+    return it == g_otherCodes.end() ? -1 : it->second;
+}
+
+void setIndexed(int code, int i)
+{
+    if (isDirect(code)) {
+        if (code >= static_cast<int>(g_codeIndex.size()))
+            g_codeIndex.resize(static_cast<size_t>(code) + 1, -1);
+        g_codeIndex[static_cast<size_t>(code)] = i;
+    } else if (i < 0) {
+        g_otherCodes.erase(code);
+    } else {
+        g_otherCodes[code] = i;
+    }
+}
+
+// Adds items from+1..ItemCount; an item takes a code only when no earlier item holds it.
+void indexFrom(int from)
+{
+    for (int i = from + 1; i <= ItemCount; ++i)
+        if (indexed(ItemCode[i]) < 1)
+            setIndexed(ItemCode[i], i);
+    g_indexedCount = ItemCount;
+}
 
 void rebuildIndex()
 {
     int maxCode = 0;
     for (int i = 1; i <= ItemCount; ++i)
-        if (ItemCode[i] > maxCode && ItemCode[i] < MaxIndexedCode)
+        if (ItemCode[i] > maxCode && isDirect(ItemCode[i]))
             maxCode = ItemCode[i];
     g_codeIndex.assign(static_cast<size_t>(maxCode) + 1, -1);
-    for (int i = 1; i <= ItemCount; ++i) {
-        const int c = ItemCode[i];
-        if (c >= 0 && c <= maxCode && g_codeIndex[static_cast<size_t>(c)] < 0)
-            g_codeIndex[static_cast<size_t>(c)] = i;
-    }
-    g_indexedCount = ItemCount;
+    g_otherCodes.clear();
+    indexFrom(0);
     g_indexValid = true;
 }
 
-int linearFind(int code)
+void ensureIndex()
 {
-    for (int i = 1; i <= ItemCount; ++i)
-        if (ItemCode[i] == code)
-            return i;
-    return -1;
+    if (!g_indexValid || g_indexedCount > ItemCount)
+        rebuildIndex();
+    else if (g_indexedCount < ItemCount)
+        indexFrom(g_indexedCount); // units appended behind the indexed ones
 }
 
 } // namespace
 
+namespace {
+int g_generation = 0;
+}
+
 void InvalidateItemIndex()
 {
     g_indexValid = false;
+    ++g_generation;
+}
+
+int TablesGeneration()
+{
+    return g_generation;
 }
 
 int FindWordIndex(int code)
 {
     if (ItemCount < 1)
         return -1;
-    if (!g_indexValid || g_indexedCount != ItemCount)
-        rebuildIndex();
-    if (code >= 0 && code < static_cast<int>(g_codeIndex.size())) {
-        const int i = g_codeIndex[static_cast<size_t>(code)];
-        if (i >= 1 && i <= ItemCount && ItemCode[i] == code)
-            return i;
+    ensureIndex();
+    return indexed(code);
+}
+
+void SetItemCode(int index, int code)
+{
+    const int old = ItemCode[index];
+    ItemCode[index] = code;
+    if (!g_indexValid || index > g_indexedCount || old == code)
+        return;
+    if (indexed(old) == index) {
+        // The next holder of the old code, if any, takes its place.
+        int next = -1;
+        for (int j = index + 1; j <= g_indexedCount && next < 0; ++j)
+            if (ItemCode[j] == old)
+                next = j;
+        setIndexed(old, next);
     }
-    // Not in the index, or the index is stale because a screen changed a code in place:
-    // the table itself decides.
-    const int i = linearFind(code);
-    if (i > 0)
-        rebuildIndex();
-    return i;
+    const int holder = indexed(code);
+    if (holder < 1 || holder > index)
+        setIndexed(code, index);
 }
 
 void ClearItem(int i)
@@ -179,11 +231,12 @@ void BuildSentenceSearchKeys()
         // Only A-Z are lowered. The key stays Unicode: through the Polish code page every
         // Cyrillic letter would become "?", and sentences of a Russian base would all look
         // alike to the search.
-        QString lowered = ItemText[i];
-        for (QChar &c : lowered)
+        // The key only drops characters, so lowering it lowers what it was made from.
+        QString key = text::SearchKey(ItemText[i]);
+        for (QChar &c : key)
             if (c.unicode() >= 'A' && c.unicode() <= 'Z')
                 c = QChar(c.unicode() + 32);
-        ItemSearchKey[i] = text::SearchKey(lowered);
+        ItemSearchKey[i] = std::move(key);
     }
 }
 

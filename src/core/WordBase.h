@@ -50,10 +50,18 @@ void ClearWordBase();
 // Empties one entry (all fields, all flags).
 void ClearItem(int index);
 
-// The first item number whose ItemCode is `code`, or -1.
+// The first item number whose ItemCode is `code`, or -1. Answered from an index of the
+// codes, never by a scan: whoever changes the code of a unit already counted in ItemCount
+// does it through SetItemCode (one unit) or calls InvalidateItemIndex (many, as the loaders
+// do). Units appended behind ItemCount are indexed when the count grows.
 int FindWordIndex(int code);
-// Tells FindWordIndex that codes were changed in place (the item editor, the loaders).
+// ItemCode[index] := code, the index kept current.
+void SetItemCode(int index, int code);
+// The codes of the tables changed wholesale: the index is rebuilt at the next lookup.
 void InvalidateItemIndex();
+// Moves whenever the tables are emptied or their codes invalidated (every login, every
+// loader): indexes that other modules keep over the tables are rebuilt when it has moved.
+int TablesGeneration();
 
 // NextUserItemCode := 1 + the highest of UserCodeFrom and every code strictly between
 // UserCodeFrom and UserCodeTo (at most 100000, the files hold five digits). When the top of

@@ -72,20 +72,26 @@ QString fromCp1250(QByteArrayView bytes)
     return out;
 }
 
-QByteArray toCp1250(QStringView text, char replacement)
+qsizetype toCp1250(QStringView text, char *out, qsizetype maxBytes, char replacement)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size() && n < maxBytes; ++i) {
         const char16_t u = text[i].unicode();
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            out.append(replacement);
+            out[n++] = replacement;
             ++i;
             continue;
         }
         const int b = unicodeToCp1250(u);
-        out.append(b < 0 ? replacement : static_cast<char>(b));
+        out[n++] = b < 0 ? replacement : static_cast<char>(b);
     }
+    return n;
+}
+
+QByteArray toCp1250(QStringView text, char replacement)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(toCp1250(text, out.data(), out.size(), replacement));
     return out;
 }
 

@@ -18,6 +18,8 @@ QString fromCp1250(QByteArrayView bytes);
 // Characters the code page lacks become `replacement` (one per character; a surrogate pair
 // is one character).
 QByteArray toCp1250(QStringView text, char replacement = '?');
+// The same into `out`, at most `maxBytes` bytes (the first characters); returns how many.
+qsizetype toCp1250(QStringView text, char *out, qsizetype maxBytes, char replacement = '?');
 
 // The round trip an ANSI text box or string of the original applies: characters outside the
 // code page turn into `replacement`, all others stay.

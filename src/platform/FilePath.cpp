@@ -2,8 +2,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <cstring>
+#endif
 
 namespace platform {
 namespace {
@@ -22,14 +28,30 @@ QString findEntry(const QString &dir, const QString &name)
     // One pass over the folder without sorting it; among several names that differ only in
     // case, the first in code-unit order wins, so the choice never depends on the disk.
     QString best;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString entry = it.fileName();
+    auto consider = [&](const QString &entry) {
         if (entry.size() == name.size() && entry.compare(name, Qt::CaseInsensitive) == 0
             && (best.isEmpty() || entry < best))
             best = entry;
+    };
+#ifdef Q_OS_UNIX
+    // The names alone, without a look at each entry: the loaders ask for a dozen files that
+    // a base may lack at every login.
+    if (DIR *d = ::opendir(QFile::encodeName(dir).constData())) {
+        while (const dirent *e = ::readdir(d)) {
+            const char *n = e->d_name;
+            if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0)
+                continue;
+            consider(QFile::decodeName(n));
+        }
+        ::closedir(d);
     }
+#else
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        consider(it.fileName());
+    }
+#endif
     return best;
 }
 

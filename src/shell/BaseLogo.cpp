@@ -1,5 +1,6 @@
 #include "shell/BaseLogo.h"
 
+#include "controls/KeptPicture.h"
 #include "core/Paths.h"
 #include "platform/FilePath.h"
 
@@ -7,12 +8,9 @@
 
 QPixmap LoadBaseLogo()
 {
-    QPixmap logo;
     const QString baseLogo = platform::joinPath(paths::BaseDir, u"gfx/logo.png");
     const QString ownLogo = platform::joinPath(paths::ExeDir, u"gfx/logo.png");
     if (!paths::BaseDir.isEmpty() && QFileInfo(baseLogo).isFile())
-        logo.load(baseLogo);
-    else if (QFileInfo(ownLogo).isFile())
-        logo.load(ownLogo);
-    return logo;
+        return controls::KeptPicture(baseLogo);
+    return controls::KeptPicture(ownLogo);
 }

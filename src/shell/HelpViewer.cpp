@@ -1,5 +1,7 @@
 #include "shell/HelpViewer.h"
 
+#include "controls/KeptPicture.h"
+
 #include "core/Paths.h"
 #include "platform/FilePath.h"
 #include "shell/ExitBox.h"
@@ -48,12 +50,7 @@ TForm28::TForm28(QWidget *parent)
     setFixedSize(1024, 768);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 50, 1024, 718);
-    const QPixmap bg(platform::joinPath(paths::ExeDir, u"gfx/bg.png"));
-    if (!bg.isNull())
-        Image1->setPixmap(bg);
-    else
-        Image1->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-                                             "stop:0 #dfe9f2,stop:1 #b7cde0);"));
+    // The background is decoded when the viewer is first shown (showBackground).
     Belka = new TKvBelka(this);
     Belka->setGeometry(0, 0, 1024, 50);
 
@@ -105,6 +102,14 @@ int TForm28::scrollPosition() const
 void TForm28::showEvent(QShowEvent *event)
 {
     controls::MoveToScreenTopLeft(this);
+    const QPixmap bg = controls::KeptPicture(platform::joinPath(paths::ExeDir, u"gfx/bg.png"));
+    if (!bg.isNull()) {
+        Image1->setStyleSheet(QString());
+        Image1->setPixmap(bg);
+    } else {
+        Image1->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                                             "stop:0 #dfe9f2,stop:1 #b7cde0);"));
+    }
     FillHeaderBar(Belka);
     openTopic();
     QDialog::showEvent(event);

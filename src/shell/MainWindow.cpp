@@ -1,5 +1,7 @@
 #include "shell/MainWindow.h"
 
+#include "controls/KeptPicture.h"
+
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
 #include "core/UserSettings.h"
@@ -155,13 +157,14 @@ void TForm1::showEvent(QShowEvent *event)
 
     Logo_skol->show();
     logo_kavena->show();
-    const QString ownBackground = platform::joinPath(paths::BaseDir, u"start_bg.png");
     QPixmap background;
-    if (!paths::BaseDir.isEmpty() && QFileInfo(ownBackground).isFile() && background.load(ownBackground)) {
+    if (!paths::BaseDir.isEmpty())
+        background = controls::KeptPicture(platform::joinPath(paths::BaseDir, u"start_bg.png"));
+    if (!background.isNull()) {
         Logo_skol->hide();
         logo_kavena->hide();
     } else {
-        background.load(platform::joinPath(paths::ExeDir, u"gfx/start_bg.png"));
+        background = controls::KeptPicture(platform::joinPath(paths::ExeDir, u"gfx/start_bg.png"));
     }
     if (background.isNull()) {
         Image1->setPixmap(QPixmap());

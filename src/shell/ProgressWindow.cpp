@@ -14,6 +14,7 @@ namespace {
 constexpr int BarX = 10; // a full bar is 200 pixels: it fits the 220-pixel window with even margins
 constexpr int BarY = 32;
 constexpr int BarHeight = 10;
+constexpr qint64 MinRepaintSpacingMs = 16; // about 60 repaints a second
 } // namespace
 
 TfrmProgress::TfrmProgress(QWidget *parent)
@@ -39,6 +40,7 @@ void TfrmProgress::StartProgress(int max, const QString &caption)
     show();
     raise();
     repaint();
+    m_sinceRepaint.start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -46,8 +48,13 @@ void TfrmProgress::SetProgress(int position)
 {
     if (Max <= 0)
         return;
-    m_barWidth = (platform::roundHalfEven(double(position) / double(Max) * 200.0));
+    m_barWidth = platform::roundHalfEven(double(position) / double(Max) * 200.0);
+    if (m_barWidth == m_drawnWidth)
+        return;
+    if (m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < MinRepaintSpacingMs)
+        return;
     repaint();
+    m_sinceRepaint.start();
 }
 
 void TfrmProgress::showEvent(QShowEvent *event)
@@ -64,6 +71,7 @@ void TfrmProgress::paintEvent(QPaintEvent *)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     // The track of the bar over its whole range, then the bar itself.
     p.fillRect(QRect(BarX, BarY, 200, BarHeight), QColor(1, 50, 84));
+    m_drawnWidth = m_barWidth;
     if (m_barWidth > 0) {
         QLinearGradient g(0, BarY, 0, BarY + BarHeight);
         g.setColorAt(0, QColor(0x9c, 0xe2, 0x6a));

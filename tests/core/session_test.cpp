@@ -15,6 +15,10 @@
 
 #include "data_core_support.h"
 
+#include "BaseGenerator.h"
+#include "core/Clock.h"
+#include "core/RepetitionFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -231,4 +235,44 @@ TEST_F(SessionTest, LoginRemovesLeftoversOfCutSavesAndNothingElse)
             EXPECT_TRUE(QFile::exists(userDir + "/" + name)) << name.toStdString();
         }
     }
+}
+
+// The full generated base (27,000 units, 27,000 repetition records, 7,000 results): what a
+// login loads and what the login and the log-out write are pinned, so work on the speed of
+// the loaders and writers cannot change a table entry or a byte of a file.
+TEST_F(SessionTest, FullGeneratedBaseLoadsAndWritesExactlyAsPinned)
+{
+    const core::ScopedFixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    QString error;
+    const basegen::BaseSpec spec = basegen::fullSpec();
+    ASSERT_TRUE(basegen::Generate(inst.path(), spec, &error)) << qPrintable(error);
+    const QString id = spec.baseId;
+    auto digest = [&](const QString &rel) {
+        return QCryptographicHash::hash(inst.readFile(rel), QCryptographicHash::Sha256).toHex().left(16).toStdString();
+    };
+    struct Pin { QString file; std::string sha; };
+    const Pin generated[] = {
+        {"db/" + id + "/b_sba_50.txtde", "37423142e8d7d232"}, {"db/" + id + "/b_sb_u1.txt", "6954889497c4351f"}, {"db/" + id + "/sbusr_u.txt", "0a07969076a24378"},
+        {"db/" + id + "/b_zda_50.txt", "08b81bcf901b7d8e"}, {"db/" + id + "/b_zd_u1.txt", "67c19ab09846a05d"}, {"db/" + id + "/con_a.txt", "3185018adb1d60cd"},
+        {"1/" + id, "9ba06fc6f6a23ba1"}, {"1/" + id + ".p", "a70ae83cc579f70b"}, {"1/sb_z_u." + id + "de", "7f7c83c80e484d64"}, {"1/" + id + ".ustaw", "c3972f5104e21ed8"},
+    };
+    for (const Pin &p : generated)
+        EXPECT_EQ(digest(p.file), p.sha) << qPrintable(p.file);
+
+    ASSERT_TRUE(session::LoadUserData(id, inst.path() + "1"));
+    EXPECT_EQ(wordbase::ItemCount, 27000);
+    EXPECT_EQ(stateDigest().left(16).toStdString(), "acea520eda887883") << "the tables after the login";
+    EXPECT_TRUE(messages.infos.isEmpty()) << qPrintable(messages.infos.join('\n'));
+
+    ASSERT_TRUE(session::SaveUserData());
+    ASSERT_TRUE(repetitions::SaveUserRepetitions());
+    ASSERT_TRUE(wordbase::SaveUserItems());
+    ASSERT_TRUE(wordbase::SaveChangedItems());
+    const Pin written[] = {
+        {"1/" + id, "9ba06fc6f6a23ba1"}, {"1/" + id + ".cwinfok", "9ba06fc6f6a23ba1"}, {"1/" + id + ".p5", "a70ae83cc579f70b"}, {"1/" + id + ".p", "a70ae83cc579f70b"},
+        {"1/" + id + ".pi", "65b16d8a0deea80c"}, {"1/" + id + ".ustaw", "1f6fe179d89d8cd1"}, {"db/" + id + "/sbusr_u.txt", "0a07969076a24378"},
+        {"1/sb_z_u." + id + "de", "7f7c83c80e484d64"},
+    };
+    for (const Pin &p : written)
+        EXPECT_EQ(digest(p.file), p.sha) << qPrintable(p.file);
 }

@@ -119,3 +119,50 @@ TEST(TextRoutines, SpacingShrinksAndKeepsWhatMatters)
     EXPECT_EQ(MarkGapsItalic(u""), "");
     EXPECT_EQ(MarkGapsItalic(u"  a <b> "), "a ^b</i>");
 }
+
+// The quick ways of the loaders give what the general routines give, on text built from the
+// characters that matter to them.
+TEST(TextRoutinesQuickPaths, SearchKeyAndNumbersAgreeWithTheGeneralRoutines)
+{
+    const char16_t alphabet[] = {u' ', u' ', u'a', u'B', u'<', u'>', u'\t', u'\x01', u'0', u'7', u'-', u'+', u'$',
+                                 u'\x00a0', u'ż', u'9', u'1', u'\r'};
+    quint32 state = 12345;
+    auto next = [&](int n) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % quint32(n));
+    };
+    for (int round = 0; round < 20000; ++round) {
+        QString s;
+        const int length = next(14);
+        for (int k = 0; k < length; ++k)
+            s += QChar(alphabet[next(int(std::size(alphabet)))]);
+        QString marksOut = s;
+        marksOut.remove(u'<');
+        marksOut.remove(u'>');
+        const QString key = SearchKey(s);
+        ASSERT_EQ(key, NormalizeSpacing(marksOut, u" ")) << qPrintable(s);
+        ASSERT_EQ(key.isNull(), NormalizeSpacing(marksOut, u" ").isNull()) << qPrintable(s);
+
+        bool okQuick = false, okQt = false;
+        const int quick = ToInt(s, &okQuick);
+        const int qt = QStringView(s).toInt(&okQt, 10);
+        ASSERT_EQ(okQuick, okQt) << qPrintable(s);
+        ASSERT_EQ(quick, qt) << qPrintable(s);
+        const QString trimmed = Trim(s);
+        qlonglong v = 0;
+        bool ok = false;
+        if (trimmed.startsWith(u'$'))
+            v = QStringView(trimmed).mid(1).toLongLong(&ok, 16);
+        else if (trimmed.startsWith(u"-$"))
+            v = -QStringView(trimmed).mid(2).toLongLong(&ok, 16);
+        else
+            v = trimmed.toLongLong(&ok, 10);
+        const int expected = ok && v >= INT_MIN && v <= INT_MAX ? int(v) : 0;
+        ASSERT_EQ(StrToIntOrZero(s), expected) << qPrintable(s);
+    }
+    for (const char16_t *digits : {u"123456789", u"1234567890", u"2147483648", u"0000000001", u"00000"}) {
+        bool a = false, b = false;
+        EXPECT_EQ(ToInt(QStringView(digits), &a), QStringView(digits).toInt(&b, 10));
+        EXPECT_EQ(a, b);
+    }
+}

@@ -311,6 +311,42 @@ TEST_F(UnitFilesTest, ChangedItemsStillApplyToAFullBase)
     EXPECT_EQ(FindWordIndex(27001), -1);
 }
 
+TEST_F(UnitFilesTest, AFullBaseStopsAtTheCapAndTellsOnceHowManyUnitsWereLeftOut)
+{
+    // 26,990 words and 20 more in an update file (a short line and a code 0 among them that
+    // are no units), then 5 sentences: 15 units of the update and every sentence stay out.
+    QStringList words;
+    for (int c = 1; c <= MaxItems - 10; ++c)
+        words << QStringLiteral("01 0%1 21 w = m = = = = = = = n =").arg(c, 5, 10, QLatin1Char('0'));
+    writeUnicode("db/tb/b_sba_50.txt", words);
+    QStringList update;
+    for (int c = 30001; c <= 30025; ++c)
+        update << QStringLiteral("01 0%1 21 u = m = = = = = = = n = = =").arg(c, 5, 10, QLatin1Char('0'));
+    update[18] = "short";
+    update[19] = "01 000000 21 no code = m = = = = = = = n = = =";
+    writeUnicode("db/tb/b_sb_u1.txt", update);
+    QStringList sentences;
+    for (int c = 60001; c <= 60005; ++c)
+        sentences << QStringLiteral("01 2%1 25 The <s> = m = = = = = = = z =").arg(c, 5, 10, QLatin1Char('0'));
+    writeUnicode("db/tb/b_zda_50.txt", sentences);
+    writeAnsi("db/tb/skol_s.txt", {"Test"});
+
+    LoadDatabase();
+    EXPECT_EQ(ItemCount, MaxItems);
+    EXPECT_EQ(UnitsLeftOut, 15 - 2 + 5);
+    ASSERT_EQ(messages.infos.size(), 1);
+    EXPECT_EQ(messages.infos[0], QStringLiteral("Baza zawiera więcej jednostek, niż program może wczytać (27000). "
+                                                "Pominięto jednostek: 18."));
+    EXPECT_EQ(ItemCode[MaxItems], 30010);
+    // A base that fits says nothing.
+    messages.infos.clear();
+    writeUnicode("db/tb/b_sb_u1.txt", update.mid(0, 5));
+    LoadDatabase();
+    EXPECT_EQ(ItemCount, MaxItems);
+    EXPECT_EQ(UnitsLeftOut, 0);
+    EXPECT_TRUE(messages.infos.isEmpty());
+}
+
 TEST_F(UnitFilesTest, FindWordIndexFollowsCodesChangedInPlace)
 {
     ItemCount = 3;
@@ -319,9 +355,31 @@ TEST_F(UnitFilesTest, FindWordIndexFollowsCodesChangedInPlace)
     EXPECT_EQ(FindWordIndex(20), 2);
     EXPECT_EQ(FindWordIndex(30), -1);
     EXPECT_EQ(FindWordIndex(-1), -1);
-    ItemCode[1] = 30; // an editor changed it without telling anyone
+    SetItemCode(1, 30); // an editor changed it
     EXPECT_EQ(FindWordIndex(30), 1);
     EXPECT_EQ(FindWordIndex(10), -1);
+    // The first of two equal codes changes: the second is found now; and back again.
+    SetItemCode(2, 21);
+    EXPECT_EQ(FindWordIndex(20), 3);
+    EXPECT_EQ(FindWordIndex(21), 2);
+    SetItemCode(3, 21);
+    EXPECT_EQ(FindWordIndex(20), -1);
+    EXPECT_EQ(FindWordIndex(21), 2);
+    // Codes beyond five digits and below 0 are indexed too.
+    SetItemCode(1, 123456789);
+    SetItemCode(3, -7);
+    EXPECT_EQ(FindWordIndex(123456789), 1);
+    EXPECT_EQ(FindWordIndex(-7), 3);
+    EXPECT_EQ(FindWordIndex(30), -1);
+    // A unit appended behind the count is found once the count grows.
+    ItemCode[4] = 20;
+    EXPECT_EQ(FindWordIndex(20), -1);
+    ItemCount = 4;
+    EXPECT_EQ(FindWordIndex(20), 4);
+    // A shorter table forgets what lies beyond it.
+    ItemCount = 2;
+    EXPECT_EQ(FindWordIndex(20), -1);
+    EXPECT_EQ(FindWordIndex(-7), -1);
 }
 
 TEST_F(UnitFilesTest, NextFreeUserWordCode)
@@ -391,6 +449,18 @@ TEST_F(UnitFilesTest, ConnectionsCommentsAndCorrections)
     EXPECT_TRUE(ConnectionFlag[1]);
     EXPECT_EQ(ConnectionTo[2], 60002);
     EXPECT_FALSE(ConnectionFlag[2]);
+    // Signs, letters of the code page, tabs, a lone CR and a last line without its end.
+    inst.writeFile("db/tb/con_a.txt", QByteArray("+0011=\t-5\t=01=\r\n0012=6\xb9" "001=1\r\r\n  0000000013 =7=1234567890=\r\n"
+                                                 "\xb9" "0014=60003=x=\n00015=60004= 1"));
+    ClearConnections();
+    LoadConnections(paths::BaseDir + "con_a.txt");
+    ASSERT_EQ(ConnectionCount, 5);
+    const int expected[][3] = {{11, -5, 1}, {12, 0, 1}, {13, 7, 0}, {0, 60003, 0}, {15, 60004, 1}};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(ConnectionFrom[k + 1], expected[k][0]) << k;
+        EXPECT_EQ(ConnectionTo[k + 1], expected[k][1]) << k;
+        EXPECT_EQ(ConnectionFlag[k + 1], expected[k][2] == 1) << k;
+    }
 
     ItemCount = 3;
     ItemCode[1] = 10; ItemCode[2] = 20; ItemCode[3] = 30;

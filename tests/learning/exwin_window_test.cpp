@@ -890,6 +890,7 @@ TEST_F(ExwinWindow, InPolishTranslatesTheExampleSentenceForEveryKindOfUnit)
         wordbase::ConnectionCount = 1;
         wordbase::ConnectionFrom[1] = wordbase::ItemCode[c.item];
         wordbase::ConnectionTo[1] = wordbase::ItemCode[fixture::NachHause];
+        wordbase::InvalidateItemIndex(); // the connections changed as a loader changes them
         lessonlists::LessonItems[1] = c.item;
         lessonlists::SessionCount = 1;
         CoreLessonStore store;

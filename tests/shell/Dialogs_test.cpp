@@ -2,6 +2,9 @@
 #include "ShellTestSupport.h"
 
 
+#include "platform/Rounding.h"
+
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +103,62 @@ TEST(ProgressWindow, BarWidthFollowsPositionOverMax)
     EXPECT_GT(start.green(), 150);
     EXPECT_LT(pastEnd.green(), 150);
     EXPECT_LT(full.pixelColor(9, 37).green(), 150);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST(ProgressWindow, RepaintsOnlyWhenTheDrawnBarChangesAndAtMostSixtyTimesASecond)
+{
+    TfrmProgress w;
+    PaintCounter counter;
+    w.installEventFilter(&counter);
+    w.StartProgress(27000, "Zapisuję powtórki...");
+    const int afterStart = counter.paints;
+    ASSERT_GE(afterStart, 1);
+
+    // A record per call, as the loaders do: the bar's width is always current, but a full
+    // run of 27,000 records paints at most once per pixel and never twice within 16 ms.
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; i <= 27000; ++i) {
+        w.SetProgress(i);
+        ASSERT_EQ(w.barWidth(), platform::roundHalfEven(i / 27000.0 * 200.0));
+    }
+    const int runPaints = counter.paints - afterStart;
+    EXPECT_LE(runPaints, 200);
+    EXPECT_LE(runPaints, 1 + clock.elapsed() / 16);
+
+    // After a pause the last width is drawn; the same width again never paints; a new width
+    // paints once, and another within 16 ms waits for a later repaint.
+    QTest::qWait(20);
+    w.SetProgress(27000);
+    EXPECT_EQ(w.drawnBarWidth(), 200);
+    QTest::qWait(20);
+    const int before = counter.paints;
+    w.SetProgress(27000);
+    EXPECT_EQ(counter.paints, before);
+    QElapsedTimer sincePaint;
+    w.SetProgress(13500);
+    sincePaint.start();
+    EXPECT_EQ(counter.paints, before + 1);
+    EXPECT_EQ(w.drawnBarWidth(), 100);
+    w.SetProgress(6750);
+    EXPECT_EQ(w.barWidth(), 50);
+    if (sincePaint.elapsed() < 15) { // a machine this busy proves nothing either way
+        EXPECT_EQ(counter.paints, before + 1);
+        EXPECT_EQ(w.drawnBarWidth(), 100);
+    }
 }
 
 TEST(ShellMessages, InformationAndQuestionGoThroughTheBoxes)

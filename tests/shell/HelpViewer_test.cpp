@@ -1,8 +1,12 @@
 // The help window on the pages of the fixture: topics, fallback, links, history, printing.
 #include "ShellTestSupport.h"
 
+#include "controls/KeptPicture.h"
 
+
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
@@ -143,4 +147,33 @@ TEST(HelpViewer, FromTheLoginAndTheWizardWithoutTheMinimiseButton)
     ShowHelpViewer(QString());
     EXPECT_FALSE(hiddenPlain);
     EXPECT_TRUE(HelpTopic.isEmpty());
+}
+
+// Creating the viewer decodes nothing; its background is decoded at the first showing and the
+// same picture is used at the next one. A picture changed on disk is read again.
+TEST(HelpViewer, BackgroundIsDecodedAtTheFirstShowingAndKept)
+{
+    HelpFixture f;
+    QImage bg(1024, 718, QImage::Format_RGB32);
+    bg.fill(QColor(10, 120, 200));
+    ASSERT_TRUE(QDir().mkpath(f.install.path() + "gfx"));
+    ASSERT_TRUE(bg.save(f.install.path() + "gfx/bg.png"));
+    controls::ForgetKeptPictures();
+    delete Form28;
+    Form28 = new TForm28();
+    EXPECT_TRUE(Form28->Image1->pixmap().isNull());
+
+    qint64 first = 0;
+    f.open("", [&] { first = Form28->Image1->pixmap().cacheKey(); });
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(Form28->Image1->pixmap().toImage().pixelColor(5, 5), QColor(10, 120, 200));
+    qint64 second = 0;
+    f.open("", [&] { second = Form28->Image1->pixmap().cacheKey(); });
+    EXPECT_EQ(second, first);
+
+    QImage other(1024, 700, QImage::Format_RGB32);
+    other.fill(QColor(200, 20, 20));
+    ASSERT_TRUE(other.save(f.install.path() + "gfx/bg.png"));
+    f.open("", [] {});
+    EXPECT_EQ(Form28->Image1->pixmap().toImage().pixelColor(5, 5), QColor(200, 20, 20));
 }

@@ -12,6 +12,8 @@
 #include "core/Utf16File.h"
 #include "core/WordBase.h"
 #include "platform/SafeWrite.h"
+#include "shell/UserList.h"
+#include "sound/WavFile.h"
 
 #include <QDir>
 
@@ -348,9 +350,45 @@ bool Generate(const QString &programFolder, const BaseSpec &spec, QString *error
     }
     out.write(userDir + spec.baseId + QStringLiteral(".p"), repetitionBytes);
 
+    // The recording of unit 1, which the login looks for to tell whether the recordings are
+    // there: a tenth of a second of silence.
+    {
+        sound::PcmFormat format;
+        format.channels = 1;
+        format.sampleRate = 22050;
+        const QString d = text::ZeroPad(5, ItemSound[1].toInt());
+        const QString folder = baseDir + QStringLiteral("bonus/wav/D_%1/dd_%2/").arg(d.left(2), d.left(3));
+        if (QDir().mkpath(folder))
+            out.write(folder + d + QStringLiteral(".wav"), sound::EncodeWav16(QByteArray(2205 * 2, '\0'), format));
+        else
+            out.error = QStringLiteral("cannot create ") + folder;
+    }
+
+    // The learner's profile in the user list, unless the list already has one for the folder.
+    if (const int id = shell::parseUserId(spec.userFolder); id > 0) {
+        const QString listFile = root + QStringLiteral("usr_v2.t");
+        shell::UserList users;
+        bool listed = false;
+        if (!users.load(listFile)) {
+            out.error = listFile + QStringLiteral(": cannot be read");
+        } else {
+            for (const shell::UserEntry &e : users.entries())
+                listed = listed || (e.valid && e.id == id);
+            if (!listed) {
+                shell::UserEntry learner;
+                learner.id = id;
+                learner.name = spec.learnerName;
+                users.append(learner);
+                if (!users.save(listFile))
+                    out.error = listFile + QStringLiteral(": cannot be written");
+            }
+        }
+    }
+
     // Settings: the defaults at the fourth login, so the next save moves the five-step backups.
     settings::ResetUserSettings();
     settings::SessionCounter = 4;
+    settings::HintF1Shown = true;
     settings::LastRepetitionCount = ItemCount;
     out.write(userDir + spec.baseId + QStringLiteral(".ustaw"), text::AnsiFileBytes(settings::UserSettingsLines()));
     settings::ResetUserSettings();

@@ -1,13 +1,17 @@
 #pragma once
 // A synthetic word base with one learner, written into a program folder: the base under
 // db/<baseId>/ and the learner's files under <userFolder>/. Same arguments, same bytes.
+// The program lists the base and the learner (a profile in usr_v2.t) and logs in without a
+// question: the id is long enough for the base list, unit 1 has its recording, and the
+// learner has already been shown the F1 hint.
 #include <QString>
 
 namespace basegen {
 
 struct BaseSpec
 {
-    QString baseId = QStringLiteral("syn");
+    QString baseId = QStringLiteral("synt");
+    QString learnerName = QStringLiteral("Uczeń");
     QString userFolder = QStringLiteral("1");
     int words = 14500;        // course words (b_sba_50 + b_sb_u1), question-answer items among them
     int userItems = 500;      // sbusr_u.txt

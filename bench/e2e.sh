@@ -1,0 +1,232 @@
+#!/bin/bash
+# End-to-end timings of the real program, the way a learner meets them: the built program on a
+# private X server (Xvfb) with the full base of tools/basegen and its learner, driven through
+# libxdo (the library of xdotool), with the screen watched through Xlib. Prints the median and
+# the 90th percentile of each step over the runs.
+#   bench/e2e.sh [build folder (default build-rel)] [runs (default 5)]
+# Needs: xvfb, xdotool (libxdo3), python3. The program folder and the learner are copied into a
+# temporary folder (SKOLITOR_HOME), so neither the build nor a real home is touched.
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build-rel}
+runs=${2:-5}
+[[ -x $build/app/skolitor && -f $build/app/resource.dll && -x $build/tools/basegen/basegen ]] || {
+  echo "e2e: build $build first (the program, its skin pack, the program folder and basegen)" >&2; exit 2; }
+work=$(mktemp -d /tmp/skolitor-e2e.XXXXXX)
+disp=:$(( 200 + RANDOM % 300 ))
+Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+trap 'kill $xpid 2>/dev/null; wait $xpid 2>/dev/null; rm -rf "$work"' EXIT
+sleep 0.5
+DISPLAY=$disp python3 - "$build" "$work" "$runs" <<'PY'
+import ctypes, ctypes.util, os, shutil, signal, statistics, subprocess, sys, time
+from ctypes import (CFUNCTYPE, POINTER, Structure, c_char, c_char_p, c_int, c_uint, c_ulong, c_void_p)
+
+build, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+class XImage(Structure):
+    pass
+class XImageFuncs(Structure):
+    _fields_ = [("create_image", c_void_p), ("destroy_image", CFUNCTYPE(c_int, POINTER(XImage))),
+                ("get_pixel", c_void_p), ("put_pixel", c_void_p), ("sub_image", c_void_p), ("add_pixel", c_void_p)]
+XImage._fields_ = [("width", c_int), ("height", c_int), ("xoffset", c_int), ("format", c_int),
+                   ("data", POINTER(c_char)), ("byte_order", c_int), ("bitmap_unit", c_int),
+                   ("bitmap_bit_order", c_int), ("bitmap_pad", c_int), ("depth", c_int),
+                   ("bytes_per_line", c_int), ("bits_per_pixel", c_int), ("red_mask", c_ulong),
+                   ("green_mask", c_ulong), ("blue_mask", c_ulong), ("obdata", c_char_p), ("f", XImageFuncs)]
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = c_void_p
+x11.XOpenDisplay.argtypes = [c_char_p]
+x11.XDefaultRootWindow.restype = c_ulong
+x11.XDefaultRootWindow.argtypes = [c_void_p]
+x11.XGetImage.restype = POINTER(XImage)
+x11.XGetImage.argtypes = [c_void_p, c_ulong, c_int, c_int, c_uint, c_uint, c_ulong, c_int]
+dpy = x11.XOpenDisplay(None)
+root = x11.XDefaultRootWindow(dpy)
+xdo_lib = ctypes.CDLL("libxdo.so.3")
+xdo_lib.xdo_new.restype = c_void_p
+xdo_lib.xdo_new.argtypes = [c_char_p]
+xdo_lib.xdo_move_mouse.argtypes = [c_void_p, c_int, c_int, c_int]
+xdo_lib.xdo_click_window.argtypes = [c_void_p, c_ulong, c_int]
+xdo_lib.xdo_send_keysequence_window.argtypes = [c_void_p, c_ulong, c_char_p, c_uint]
+xdo_lib.xdo_enter_text_window.argtypes = [c_void_p, c_ulong, c_char_p, c_uint]
+xdo = xdo_lib.xdo_new(None)
+
+def grab(r):
+    x, y, w, h = r
+    img = x11.XGetImage(dpy, root, x, y, w, h, 0xFFFFFFFF, 2)
+    data = ctypes.string_at(img.contents.data, img.contents.bytes_per_line * h)
+    img.contents.f.destroy_image(img)
+    return data
+
+def wait_until(r, test, timeout=30.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if test(grab(r)):
+            return time.monotonic()
+        time.sleep(0.0003)
+    raise RuntimeError("the screen did not change at %s" % (r,))
+
+def changed(r, before, timeout=30.0):
+    return wait_until(r, lambda now: now != before, timeout)
+
+def settle(r, quiet=0.25, timeout=30.0):
+    # Until the region stays the same for `quiet` seconds.
+    end = time.monotonic() + timeout
+    last, since = grab(r), time.monotonic()
+    while time.monotonic() < end:
+        time.sleep(0.01)
+        now = grab(r)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+    raise RuntimeError("the screen does not settle at %s" % (r,))
+
+def move(x, y):
+    xdo_lib.xdo_move_mouse(xdo, x, y, 0)
+def click(x, y):
+    move(x, y)
+    time.sleep(0.15)
+    xdo_lib.xdo_click_window(xdo, 0, 1)
+def key(seq):
+    xdo_lib.xdo_send_keysequence_window(xdo, 0, seq.encode(), 0)
+def type_text(t):
+    xdo_lib.xdo_enter_text_window(xdo, 0, t.encode(), 3000)
+
+def timed(action, region, before=None):
+    before = grab(region) if before is None else before
+    t0 = time.monotonic()
+    action()
+    return (changed(region, before) - t0) * 1000.0
+
+# Screens that pass through the black backdrop (the login hides before the main menu shows,
+# and the other way round) are recognised by their own pixels, taken in a first run that is
+# not counted.
+reference = {}
+def timed_until(action, region, name):
+    t0 = time.monotonic()
+    action()
+    if name not in reference:
+        settle(SCREEN, 0.5)
+        reference[name] = grab(region)
+        return None
+    return (wait_until(region, lambda now: now == reference[name]) - t0) * 1000.0
+
+SCREEN = (0, 0, 1024, 768)
+LOGIN_TILES = (300, 400, 400, 8)      # the learners' panel of the login screen
+MENU_STRIP = (40, 545, 240, 12)       # "Flashcards" of the main menu
+VERDICT = (260, 70, 260, 24)          # the instruction line that becomes the verdict
+
+def prepare():
+    prog = os.path.join(work, "prog")
+    shutil.rmtree(prog, ignore_errors=True)
+    shutil.copytree(os.path.join(build, "app"), prog, symlinks=True)
+    shutil.rmtree(os.path.join(prog, "db"))  # only the generated base is offered
+    subprocess.run([os.path.join(build, "tools/basegen/basegen"), "--out", prog], check=True,
+                   stdout=subprocess.DEVNULL)
+    return prog
+
+def exercise(row, typed, items, answers, nexts):
+    # From the lesson plan: the kind in `row` of its list, then `items` items.
+    click(400, row)
+    time.sleep(0.2)
+    click(611, 519)
+    settle(SCREEN, 0.4)
+    if typed and grab((300, 300, 400, 8)) != grab((300, 560, 400, 8)):
+        key("Return")  # the one-time hint about F5
+        settle(SCREEN, 0.3)
+    for _ in range(items):
+        if typed:
+            type_text("abc")
+            time.sleep(0.2)
+            answers.append(timed(lambda: key("Return"), VERDICT))
+        else:
+            move(200, 273)
+            time.sleep(0.2)
+            answers.append(timed(lambda: xdo_lib.xdo_click_window(xdo, 0, 1), VERDICT))
+        settle(SCREEN, 0.3)
+        nexts.append(timed(lambda: key("Return"), VERDICT))
+        settle(SCREEN, 0.3)
+    click(914, 706)          # "Przerwij ćwiczenie": the result
+    settle(SCREEN, 0.4)
+    click(634, 696)          # OK: back to the lesson plan
+    settle(SCREEN, 0.4)
+
+results = {k: [] for k in ["start to login screen drawn", "login click to main menu drawn",
+                           "answer to verdict drawn (choice)", "confirm to next item drawn (choice)",
+                           "answer to verdict drawn (typed)", "confirm to next item drawn (typed)",
+                           "log-out click to login screen drawn"]}
+memory = []
+def keep(name, value):
+    if counted and value is not None:
+        results[name].append(value)
+
+for run in range(runs + 1):
+    counted = run > 0
+    prog = prepare()
+    # A runtime folder of our own: the single-instance lock of a program started elsewhere on
+    # the machine must not end this one.
+    runtime = os.path.join(work, "run")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", SKOLITOR_HOME=prog, XDG_RUNTIME_DIR=runtime)
+    started = []
+    def start():
+        started.append(subprocess.Popen([os.path.join(prog, "skolitor")], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL))
+    try:
+        keep("start to login screen drawn", timed_until(start, LOGIN_TILES, "login"))
+        p = started[0]
+        settle(SCREEN, 0.3)
+        move(382, 281)                     # the learner's tile
+        time.sleep(0.3)
+        settle(SCREEN, 0.2)
+        keep("login click to main menu drawn",
+             timed_until(lambda: xdo_lib.xdo_click_window(xdo, 0, 1), MENU_STRIP, "menu"))
+        settle(SCREEN, 0.5)
+        with open("/proc/%d/status" % p.pid) as f:
+            rss = [l for l in f if l.startswith("VmRSS")][0].split()[1]
+        if counted:
+            memory.append(int(rss) / 1024.0)
+        click(395, 300)                    # "Nowy materiał"
+        settle(SCREEN, 0.4)
+        click(160, 356)                    # "Nauka słówek": the lesson plan
+        settle(SCREEN, 0.4)
+        sink = results if counted else {k: [] for k in results}
+        exercise(382, False, 6, sink["answer to verdict drawn (choice)"], sink["confirm to next item drawn (choice)"])
+        exercise(412, True, 6, sink["answer to verdict drawn (typed)"], sink["confirm to next item drawn (typed)"])
+        click(697, 232)                    # close the lesson plan
+        settle(SCREEN, 0.5)
+        click(904, 702)                    # "Wróć": the main menu
+        settle(SCREEN, 0.5)
+        move(868, 26)                      # "Wyloguj"
+        time.sleep(0.3)
+        settle(SCREEN, 0.2)
+        keep("log-out click to login screen drawn",
+             timed_until(lambda: xdo_lib.xdo_click_window(xdo, 0, 1), LOGIN_TILES, "login"))
+        settle(SCREEN, 0.3)
+    except Exception:
+        # What the screen showed, for whoever looks into it.
+        shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "skolitor-e2e-failure.png")
+        if shutil.which("import"):
+            subprocess.run(["import", "-window", "root", shot], check=False)
+            print("e2e: the screen at the failure is in %s" % shot, file=sys.stderr)
+        raise
+    finally:
+        for p in started:
+            p.send_signal(signal.SIGTERM)
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+
+def row(name, values, unit):
+    values = sorted(values)
+    p90 = values[min(len(values) - 1, int(round(0.9 * (len(values) - 1))))]
+    print("%-40s %9.1f %s  (p90 %.1f, n=%d)" % (name, statistics.median(values), unit, p90, len(values)))
+
+print("Skolitor end to end, %d runs, 27,000 units, 27,000 repetition records, 7,000 results" % runs)
+for name, values in results.items():
+    row(name, values, "ms")
+row("memory after login (VmRSS)", memory, "MB")
+PY

@@ -1,0 +1,84 @@
+// The example sentences of an item on a full base (18,000 words, 9,000 sentences, 27,000
+// connections), as the exercise window asks for them at every item it shows. The first
+// lookup of a login builds the index; the rest are lookups.
+#include "core/Connections.h"
+#include "core/WordBase.h"
+#include "learning/ExampleSentences.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char *const kWords[] = {"house", "dog", "tree", "river", "window", "bread", "garden", "school", "cat", "box"};
+
+void fillBase()
+{
+    using namespace wordbase;
+    ClearWordBase();
+    ClearConnections();
+    int i = 0;
+    for (int k = 1; k <= 18000; ++k) {
+        ++i;
+        ItemCode[i] = k;
+        ItemText[i] = QString::fromLatin1(kWords[k % 10]) + (k % 5 ? QString::number(k % 700) : QString());
+        ItemPartOfSpeech[i] = 1 + k % 4;
+    }
+    WordItemCount = i;
+    for (int k = 1; k <= 9000; ++k) {
+        ++i;
+        ItemCode[i] = 60000 + k;
+        ItemText[i] = QStringLiteral("The <%1%2> is near the %3, number %4.")
+                          .arg(QString::fromLatin1(kWords[k % 10]))
+                          .arg(k % 3 ? QString::number(k % 700) : QString())
+                          .arg(QString::fromLatin1(kWords[(k / 10) % 10]))
+                          .arg(k);
+        ItemPartOfSpeech[i] = 5;
+    }
+    ItemCount = i;
+    BuildSentenceSearchKeys();
+    for (int c = 1; c <= MaxConnections; ++c) {
+        ConnectionFrom[c] = 1 + (c * 7) % 18000;
+        ConnectionTo[c] = 60001 + (c * 13) % 9000;
+    }
+    ConnectionCount = MaxConnections;
+    InvalidateItemIndex();
+}
+
+void BM_ExampleSentencesPerItem(benchmark::State &state)
+{
+    fillBase();
+    exercise::ExampleSentences(1, 1); // the login's index
+    int item = 0;
+    qint64 found = 0;
+    for (auto _ : state) {
+        item = item % 18000 + 1;
+        found += exercise::ExampleSentences(item, 1).size();
+    }
+    state.counters["examples"] = double(found) / double(state.iterations());
+}
+
+void BM_ExampleSentencesIndexOfALogin(benchmark::State &state)
+{
+    fillBase();
+    for (auto _ : state) {
+        wordbase::InvalidateItemIndex();
+        benchmark::DoNotOptimize(exercise::ExampleSentences(1, 1));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ExampleSentencesPerItem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExampleSentencesIndexOfALogin)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
