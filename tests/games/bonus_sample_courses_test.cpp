@@ -11,6 +11,7 @@
 #include "games/DefinitionsWindow.h"
 #include "games/PresentationWindow.h"
 #include "games/TableExerciseWindow.h"
+#include "learning/ExerciseChoice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,9 +90,21 @@ TEST(BonusSampleCourses, EveryBonusExerciseOfEachCourseOpensAndATableResultShows
         EXPECT_GE(started, 2 * 4 + 2 + 2 + 2) << course;
         EXPECT_TRUE(messages.infos.isEmpty()) << course << " " << messages.infos.join(" | ").toStdString();
 
-        // The learner solves a table; the exercise list reads its result.
+        // The learner starts a table from the exercise list and solves it; the list's row then
+        // shows the result and today's date.
         ASSERT_FALSE(firstTable.isEmpty());
-        StartBonusEntry(firstTable, 42);
+        TfrmWyborCwiczenia list;
+        frmWyborCwiczenia = &list;
+        list.FormShow();
+        int tableRow = 0;
+        for (int r = 0; r < list.rows().size() && !tableRow; ++r)
+            if (list.rows()[r]->Name == firstTable)
+                tableRow = r + 1;
+        ASSERT_GT(tableRow, 0) << course;
+        ASSERT_LE(tableRow, 23) << course << ": the row is on the list's first screen";
+        table.hide();
+        list.RunExercise(tableRow);
+        ASSERT_TRUE(table.isVisible()) << course;
         QList<int> used(table.board().columns() + 1, 0);
         for (int i = 0; i < table.chips().size(); ++i) {
             const int col = table.board().chip(i).RightCol;
@@ -100,6 +113,13 @@ TEST(BonusSampleCourses, EveryBonusExerciseOfEachCourseOpensAndATableResultShows
         QTest::mouseClick(table.btn_Spr, Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_EQ(table.lastScore(), 100) << course;
         EXPECT_TRUE(results::ExerciseHistoryText(firstTable).contains("100 %")) << course;
+        list.FormShow();
+        const exchoice::TDrzewoNode *row = list.rows()[tableRow - 1];
+        EXPECT_EQ(row->Name, firstTable) << course;
+        EXPECT_TRUE(row->Done) << course;
+        EXPECT_EQ(row->Score, 100) << course;
+        EXPECT_FALSE(row->Date.isEmpty()) << course;
+        frmWyborCwiczenia = nullptr;
         results::LoadProfile(false); // what was saved
         EXPECT_TRUE(results::ExerciseHistoryText(firstTable).contains("100 %")) << course;
 
