@@ -80,7 +80,8 @@ bool registerPack(const QString &path, quint32 &handle)
     Pack pack;
     pack.path = info.absoluteFilePath();
     pack.mapRoot = QStringLiteral("/skolitor-skin-%1").arg(h);
-    // QResource checks the file's signature and refuses anything that is no resource file.
+    // QResource refuses a file without the resource signature; what follows the signature
+    // is taken on trust.
     if (!QResource::registerResource(pack.path, pack.mapRoot))
         return false;
     indexFolder(pack, QStringLiteral("png/"), QStringLiteral(".png"), pack.pictures);

@@ -1,6 +1,7 @@
 #include "core/Connections.h"
 
 #include "core/AnsiTextFile.h"
+#include "core/FieldSplit.h"
 #include "core/UnitLine.h"
 
 namespace wordbase {
@@ -45,16 +46,11 @@ void LoadConnections(const QString &fileName)
         const QStringView line = TrimBlanks(raw);
         if (line.size() <= 7)
             continue;
-        const qsizetype p1 = line.indexOf(QLatin1Char('='));
-        const qsizetype p2 = p1 < 0 ? -1 : line.indexOf(QLatin1Char('='), p1 + 1);
-        const qsizetype p3 = p2 < 0 ? -1 : line.indexOf(QLatin1Char('='), p2 + 1);
-        const QStringView f1 = p1 < 0 ? line : line.left(p1);
-        const QStringView f2 = p1 < 0 ? QStringView() : (p2 < 0 ? line.mid(p1 + 1) : line.mid(p1 + 1, p2 - p1 - 1));
-        const QStringView f3 = p2 < 0 ? QStringView() : (p3 < 0 ? line.mid(p2 + 1) : line.mid(p2 + 1, p3 - p2 - 1));
+        const text::FieldSplit fields(line, u'=', 3);
         ++ConnectionCount;
-        ConnectionFrom[ConnectionCount] = numberOrZero(f1);
-        ConnectionTo[ConnectionCount] = numberOrZero(f2);
-        ConnectionFlag[ConnectionCount] = numberOrZero(f3) == 1;
+        ConnectionFrom[ConnectionCount] = numberOrZero(fields.field(1).text);
+        ConnectionTo[ConnectionCount] = numberOrZero(fields.field(2).text);
+        ConnectionFlag[ConnectionCount] = numberOrZero(fields.field(3).text) == 1;
     }
 }
 

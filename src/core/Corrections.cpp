@@ -1,6 +1,7 @@
 #include "core/Corrections.h"
 
 #include "core/AnsiTextFile.h"
+#include "core/FieldSplit.h"
 #include "core/Paths.h"
 #include "core/UnitLine.h"
 #include "core/WriteFailureReport.h"
@@ -43,22 +44,8 @@ void LoadCorrections()
         if (line.size() <= 3)
             continue;
         // The first four "="-separated fields; a missing "=" leaves its field empty.
-        qsizetype eq[5] = {-1, -1, -1, -1, -1};
-        qsizetype from = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const qsizetype p = line.indexOf(QLatin1Char('='), from);
-            if (p < 0)
-                break;
-            eq[k] = p;
-            from = p + 1;
-        }
-        auto field = [&](int k) -> QStringView {
-            if (k == 1)
-                return eq[1] < 0 ? QStringView() : TrimBlanks(line.left(eq[1]));
-            if (eq[k - 1] < 0 || eq[k] < 0)
-                return QStringView();
-            return TrimBlanks(line.mid(eq[k - 1] + 1, eq[k] - eq[k - 1] - 1));
-        };
+        const text::FieldSplit fields(line, u'=', 4);
+        auto field = [&](int k) { return TrimBlanks(fields.field(k).closedText()); };
         const QStringView codeText = field(1);
         if (codeText.isEmpty())
             continue;

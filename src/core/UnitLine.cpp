@@ -1,8 +1,7 @@
 #include "core/UnitLine.h"
 
+#include "core/FieldSplit.h"
 #include "core/WordBase.h"
-
-#include <array>
 
 namespace wordbase {
 
@@ -83,23 +82,9 @@ int UnitLineCode(QStringView line)
 
 bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
 {
-    // Positions (0-based) of the "=" signs; -1 from the first missing one on.
-    const int wanted = fieldsOf(format);
-    std::array<qsizetype, 12> eq;
-    eq.fill(-1);
-    qsizetype from = 0;
-    for (int k = 1; k <= wanted; ++k) {
-        const qsizetype p = line.indexOf(QLatin1Char('='), from);
-        if (p < 0)
-            break;
-        eq[k] = p;
-        from = p + 1;
-    }
-    auto field = [&](int k) -> QString {
-        if (k + 1 > wanted || eq[k] < 0 || eq[k + 1] < 0)
-            return QString();
-        return TrimmedString(line.mid(eq[k] + 1, eq[k + 1] - eq[k] - 1));
-    };
+    // Field k lies between the k-th and the next "="; one not closed is empty.
+    const text::FieldSplit fields(line, u'=', fieldsOf(format));
+    auto field = [&](int k) { return TrimmedString(fields.field(k + 1).closedText()); };
 
     bool ok = true;
     int group = 0;
@@ -131,8 +116,9 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
     ItemPartOfSpeech[i] = pos;
 
     // The text runs from character 14 to two characters before the first "=".
-    const qsizetype textLength = eq[1] - 14;
-    ItemText[i] = eq[1] >= 0 && textLength > 0 ? TrimmedString(line.mid(13, textLength)) : QString();
+    const text::TextField head = fields.field(1);
+    const qsizetype textLength = head.text.size() - 14;
+    ItemText[i] = head.closed && textLength > 0 ? TrimmedString(line.mid(13, textLength)) : QString();
 
     ItemMeaning[i] = field(1);
     ItemPlural[i] = field(2);
