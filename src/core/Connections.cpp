@@ -2,7 +2,7 @@
 
 #include "core/AnsiTextFile.h"
 #include "core/FieldSplit.h"
-#include "core/UnitLine.h"
+#include "core/TextRoutines.h"
 
 namespace wordbase {
 
@@ -10,21 +10,6 @@ int ConnectionCount = 0;
 int ConnectionFrom[MaxConnections + 1];
 int ConnectionTo[MaxConnections + 1];
 bool ConnectionFlag[MaxConnections + 1];
-
-namespace {
-
-// A number field; text that is no number counts as 0 (the connection then names no item).
-int numberOrZero(QStringView s)
-{
-    s = TrimBlanks(s);
-    if (s.isEmpty())
-        return 0;
-    bool ok = false;
-    const int v = s.toInt(&ok);
-    return ok ? v : 0;
-}
-
-} // namespace
 
 void ClearConnections()
 {
@@ -43,14 +28,14 @@ void LoadConnections(const QString &fileName)
     for (const QString &raw : lines) {
         if (ConnectionCount >= MaxConnections)
             break;
-        const QStringView line = TrimBlanks(raw);
+        const QStringView line = text::TrimmedView(raw);
         if (line.size() <= 7)
             continue;
         const text::FieldSplit fields(line, u'=', 3);
         ++ConnectionCount;
-        ConnectionFrom[ConnectionCount] = numberOrZero(fields.field(1).text);
-        ConnectionTo[ConnectionCount] = numberOrZero(fields.field(2).text);
-        ConnectionFlag[ConnectionCount] = numberOrZero(fields.field(3).text) == 1;
+        ConnectionFrom[ConnectionCount] = text::StrToIntOrZero(fields.field(1).text);
+        ConnectionTo[ConnectionCount] = text::StrToIntOrZero(fields.field(2).text);
+        ConnectionFlag[ConnectionCount] = text::StrToIntOrZero(fields.field(3).text) == 1;
     }
 }
 

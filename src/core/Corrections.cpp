@@ -3,7 +3,7 @@
 #include "core/AnsiTextFile.h"
 #include "core/FieldSplit.h"
 #include "core/Paths.h"
-#include "core/UnitLine.h"
+#include "core/TextRoutines.h"
 #include "core/WriteFailureReport.h"
 #include "platform/FilePath.h"
 
@@ -40,12 +40,12 @@ void LoadCorrections()
     text::ReadAnsiFile(correctionsFile(), lines);
     const qsizetype limit = qMin<qsizetype>(lines.size(), qsizetype(ItemCount) + 1);
     for (qsizetype n = 0; n < limit; ++n) {
-        const QStringView line = TrimBlanks(lines[n]);
+        const QStringView line = text::TrimmedView(lines[n]);
         if (line.size() <= 3)
             continue;
         // The first four "="-separated fields; a missing "=" leaves its field empty.
         const text::FieldSplit fields(line, u'=', 4);
-        auto field = [&](int k) { return TrimBlanks(fields.field(k).closedText()); };
+        auto field = [&](int k) { return text::TrimmedView(fields.field(k).closedText()); };
         const QStringView codeText = field(1);
         if (codeText.isEmpty())
             continue;

@@ -5,6 +5,7 @@
 #include "core/Corrections.h"
 #include "core/Paths.h"
 #include "core/Scramble.h"
+#include "core/TextRoutines.h"
 #include "core/UnitLine.h"
 #include "core/UserMessages.h"
 #include "core/Utf16File.h"
@@ -119,7 +120,7 @@ void LoadBaseItemFile(const QString &fileName)
     for (const QString &raw : file.lines) {
         if (ItemCount >= MaxItems)
             break;
-        QStringView line = TrimBlanks(raw);
+        QStringView line = text::TrimmedView(raw);
         QString plain;
         if (file.scrambled) {
             plain = unscrambleBaseLine(line);
@@ -207,7 +208,7 @@ void LoadOldItemFile(const QString &fileName)
     for (const QString &raw : file.lines) {
         if (ItemCount >= MaxItems)
             break;
-        const QStringView line = TrimBlanks(raw);
+        const QStringView line = text::TrimmedView(raw);
         if (line.size() <= 7)
             continue;
         const int i = ItemCount + 1;

@@ -179,11 +179,7 @@ void BuildSentenceSearchKeys()
         // Only A-Z are lowered. The key stays Unicode: through the Polish code page every
         // Cyrillic letter would become "?", and sentences of a Russian base would all look
         // alike to the search.
-        QString lowered = ItemText[i];
-        for (QChar &c : lowered)
-            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-                c = QChar(c.unicode() + 32);
-        ItemSearchKey[i] = text::SearchKey(lowered);
+        ItemSearchKey[i] = text::SearchKey(text::LowerAscii(ItemText[i]));
     }
 }
 
