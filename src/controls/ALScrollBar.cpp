@@ -1,5 +1,7 @@
 #include "controls/ALScrollBar.h"
 
+#include "controls/ScrollArrowButton.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -261,20 +263,8 @@ void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)
             part(img, r);
         } else {
             const bool pressed = m_mouseIsDown && m_mouseDownAt == area;
-            qDrawWinButton(&p, r, palette(), pressed, &palette().brush(QPalette::Button));
-            const QPoint c = r.center();
-            const int s = std::max(2, std::min(r.width(), r.height()) / 4);
-            const int d = area == TALScrollbarArea::BtnArrowDown ? -1 : 1;
-            QPolygon tri;
-            if (h)
-                tri << QPoint(c.x() - d * s / 2, c.y() - s) << QPoint(c.x() - d * s / 2, c.y() + s)
-                    << QPoint(c.x() + d * s / 2 + d, c.y());
-            else
-                tri << QPoint(c.x() - s, c.y() - d * s / 2) << QPoint(c.x() + s, c.y() - d * s / 2)
-                    << QPoint(c.x(), c.y() + d * s / 2 + d);
-            p.setPen(Qt::NoPen);
-            p.setBrush(isEnabled() ? m_arrowColor : m_arrowColor.lighter(300));
-            p.drawPolygon(tri);
+            drawScrollArrowButton(p, r, area == TALScrollbarArea::BtnArrowDown, !h, pressed,
+                                  isEnabled() ? m_arrowColor : m_arrowColor.lighter(300), palette());
         }
         break;
     }

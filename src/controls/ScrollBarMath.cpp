@@ -7,11 +7,6 @@
 
 namespace controls {
 
-int roundHalfEven(double value)
-{
-    return platform::roundHalfEven(value);
-}
-
 int ownrFreeTrack(int length, int buttonHeight, int trackHeight)
 {
     return length - (2 * buttonHeight + trackHeight + 1);
@@ -25,7 +20,7 @@ int ownrThumbStart(int position, int min, int max, int length, int buttonHeight,
         // The original keeps this ratio in single precision; so do we, so that thumbs land
         // on the same pixel.
         const float ratio = float(position - min) * float(s) / float(max - min);
-        offset = roundHalfEven(ratio);
+        offset = platform::roundHalfEven(ratio);
     }
     return offset + buttonHeight + 1;
 }
@@ -38,7 +33,7 @@ int ownrDragPosition(int pointer, int grab, int min, int max, int length, int bu
         return min;
     // Inverse of ownrThumbStart: the thumb's leading edge sits at offset + buttonHeight + 1.
     const int offset = pointer - grab - buttonHeight - 1;
-    const int v = min + roundHalfEven(double(offset) * double(max - min) / double(s));
+    const int v = min + platform::roundHalfEven(double(offset) * double(max - min) / double(s));
     return std::clamp(v, min, max);
 }
 
@@ -101,7 +96,7 @@ AlLayout alLayout(int width, int height, bool horizontal, int buttonWidth, int s
         double p = 0.0;
         if (max > min)
             p = double(position - min) / double(max - min) * 100.0;
-        scrollFrom = roundHalfEven(double(free - scrollerWidth) * p / 100.0) + bw;
+        scrollFrom = platform::roundHalfEven(double(free - scrollerWidth) * p / 100.0) + bw;
         scrollTo = scrollFrom + scrollerWidth;
         l.scrollerShown = true;
     }
@@ -119,7 +114,7 @@ int alDragPosition(int pointer, int grab, int length, int buttonWidth, int scrol
     if (t <= 0 || max <= min)
         return min;
     const double p = double(pointer - bw - grab) / double(t) * 100.0;
-    const int v = min + roundHalfEven(double(max - min) * p / 100.0);
+    const int v = min + platform::roundHalfEven(double(max - min) * p / 100.0);
     return std::clamp(v, min, max);
 }
 

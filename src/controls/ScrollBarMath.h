@@ -5,9 +5,6 @@
 
 namespace controls {
 
-// Rounding to the nearest integer, halves to even.
-int roundHalfEven(double value);
-
 // --- TWOwnrScrllBar (always laid out along one axis; `length` is the height of a vertical bar)
 
 // Free run of the thumb: length - (2 * buttonHeight + trackHeight + 1).

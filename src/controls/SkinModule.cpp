@@ -110,6 +110,7 @@ bool registerPack(const QString &path, quint32 &handle)
     const quint32 h = nextHandle++;
     pack.path = QFileInfo(path).absoluteFilePath();
     pack.mapRoot = QStringLiteral("/skolitor-skin-%1").arg(h);
+    // Qt is handed the checked copy, so the file cannot change between the check and the use.
     if (!QResource::registerResource(packData(pack.bytes), pack.mapRoot))
         return false;
     indexFolder(pack, QStringLiteral("png/"), QStringLiteral(".png"), pack.pictures);
@@ -197,22 +198,27 @@ void LoadSkinModule(const QString &Path, TSkinModule &Module)
         return;
     }
     Module.Handle = handle;
-    quint32 *words = &Module.Dial01Width;
-    static const char *const corners[] = {"DIAL01_B", "DIAL03_B", "DIAL07_B", "DIAL09_B"};
-    for (int i = 0; i < 4; ++i) {
-        if (!skin::HasPicture(handle, QLatin1String(corners[i]))) {
+    struct Corner { const char *name; quint32 TSkinModule::*width; quint32 TSkinModule::*height; };
+    static constexpr Corner corners[] = {
+        {"DIAL01_B", &TSkinModule::Dial01Width, &TSkinModule::Dial01Height},
+        {"DIAL03_B", &TSkinModule::Dial03Width, &TSkinModule::Dial03Height},
+        {"DIAL07_B", &TSkinModule::Dial07Width, &TSkinModule::Dial07Height},
+        {"DIAL09_B", &TSkinModule::Dial09Width, &TSkinModule::Dial09Height},
+    };
+    for (const Corner &corner : corners) {
+        if (!skin::HasPicture(handle, QLatin1String(corner.name))) {
             Module.Handle = 0;
             unregisterPack(handle);
             return;
         }
-        const QImage img = skin::Picture(handle, QLatin1String(corners[i]));
+        const QImage img = skin::Picture(handle, QLatin1String(corner.name));
         if (img.isNull()) {
             Module.Handle = 0;
             unregisterPack(handle);
             return;
         }
-        words[2 * i] = quint32(img.width());
-        words[2 * i + 1] = quint32(img.height());
+        Module.*corner.width = quint32(img.width());
+        Module.*corner.height = quint32(img.height());
     }
 }
 

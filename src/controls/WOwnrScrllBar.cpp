@@ -1,5 +1,6 @@
 #include "controls/WOwnrScrllBar.h"
 
+#include "controls/ScrollArrowButton.h"
 #include "controls/ScrollBarMath.h"
 
 #include <QMouseEvent>
@@ -79,31 +80,6 @@ QRect TWOwnrScrllBar::ThumbRect() const
     return QRect(QPoint(start, 1), QPoint(start + m_trackHeight - 1, height() - 2));
 }
 
-namespace {
-
-void drawArrow(QPainter &p, const QRect &r, bool towardsStart, bool vertical, bool enabled,
-               bool pressed, const QPalette &pal)
-{
-    qDrawWinButton(&p, r, pal, pressed, &pal.brush(QPalette::Button));
-    const QPoint c = r.center() + (pressed ? QPoint(1, 1) : QPoint());
-    const int s = std::max(2, std::min(r.width(), r.height()) / 4);
-    QPolygon tri;
-    if (vertical) {
-        const int d = towardsStart ? -1 : 1;
-        tri << QPoint(c.x() - s, c.y() - d * s / 2) << QPoint(c.x() + s, c.y() - d * s / 2)
-            << QPoint(c.x(), c.y() + d * s / 2 + d);
-    } else {
-        const int d = towardsStart ? -1 : 1;
-        tri << QPoint(c.x() - d * s / 2, c.y() - s) << QPoint(c.x() - d * s / 2, c.y() + s)
-            << QPoint(c.x() + d * s / 2 + d, c.y());
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(enabled ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Mid));
-    p.drawPolygon(tri);
-}
-
-} // namespace
-
 void TWOwnrScrllBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -155,8 +131,9 @@ void TWOwnrScrllBar::paintEvent(QPaintEvent *)
                           : QRect(QPoint(1, 1), QPoint(BH - 1, H - 2));
     const QRect last = v ? QRect(QPoint(1, H - BH), QPoint(W - 2, H - 2))
                          : QRect(QPoint(W - BH, 1), QPoint(W - 2, H - 2));
-    drawArrow(p, first, true, v, isEnabled(), m_mouseDown && m_pressedArrow < 0, palette());
-    drawArrow(p, last, false, v, isEnabled(), m_mouseDown && m_pressedArrow > 0, palette());
+    const QColor arrow = palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Mid);
+    drawScrollArrowButton(p, first, true, v, m_mouseDown && m_pressedArrow < 0, arrow, palette());
+    drawScrollArrowButton(p, last, false, v, m_mouseDown && m_pressedArrow > 0, arrow, palette());
     if (isEnabled())
         qDrawWinButton(&p, ThumbRect(), palette(), false, &palette().brush(QPalette::Button));
 }

@@ -1,8 +1,9 @@
 #include "core/Comments.h"
 
 #include "core/AnsiTextFile.h"
+#include "core/FieldSplit.h"
 #include "core/Paths.h"
-#include "core/UnitLine.h"
+#include "core/TextRoutines.h"
 #include "core/WordBase.h"
 #include "platform/FilePath.h"
 
@@ -15,24 +16,17 @@ void LoadComments()
         text::ReadAnsiFile(platform::joinPath(paths::UserDir, QString(paths::BaseId + QStringLiteral("kom.txt"))), lines);
     const qsizetype limit = qMin<qsizetype>(lines.size(), qsizetype(ItemCount) + 1);
     for (qsizetype n = 0; n < limit; ++n) {
-        const QStringView line = TrimBlanks(lines[n]);
+        const QStringView line = text::TrimmedView(lines[n]);
         if (line.size() <= 3)
             continue;
-        const qsizetype p1 = line.indexOf(QLatin1Char('='));
-        if (p1 < 0)
+        const text::FieldSplit fields(line, u'=', 3);
+        if (!fields.field(1).closed)
             continue;
-        const qsizetype p2 = line.indexOf(QLatin1Char('='), p1 + 1);
-        const qsizetype p3 = p2 < 0 ? -1 : line.indexOf(QLatin1Char('='), p2 + 1);
-        const QStringView codeText = TrimBlanks(line.left(p1));
-        QStringView comment;
-        QStringView kind;
-        if (p2 < 0) {
-            comment = line.mid(p1 + 1, qMax<qsizetype>(0, line.size() - 1 - (p1 + 1)));
-        } else {
-            comment = line.mid(p1 + 1, p2 - p1 - 1);
-            if (p3 >= 0)
-                kind = line.mid(p2 + 1, p3 - p2 - 1);
-        }
+        const QStringView codeText = text::TrimmedView(fields.field(1).text);
+        // An unclosed comment loses its last character, as the file has always been read.
+        const text::TextField commentField = fields.field(2);
+        const QStringView comment = commentField.closed ? commentField.text : commentField.text.chopped(qMin<qsizetype>(1, commentField.text.size()));
+        const QStringView kind = fields.field(3).closedText();
         if (codeText.isEmpty())
             continue;
         bool ok = false;
@@ -42,9 +36,9 @@ void LoadComments()
         const int i = FindWordIndex(code);
         if (i < 1)
             continue;
-        ItemUserComment[i] = TrimmedString(comment);
+        ItemUserComment[i] = text::Trim(comment);
         ItemUserCommentType[i] = 0;
-        const int type = TrimBlanks(kind).toInt();
+        const int type = text::TrimmedView(kind).toInt();
         if (type == 1 || type == 3) {
             ItemUserCommentType[i] = type;
             ItemType[i] = type;

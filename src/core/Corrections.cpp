@@ -1,8 +1,9 @@
 #include "core/Corrections.h"
 
 #include "core/AnsiTextFile.h"
+#include "core/FieldSplit.h"
 #include "core/Paths.h"
-#include "core/UnitLine.h"
+#include "core/TextRoutines.h"
 #include "core/WriteFailureReport.h"
 #include "platform/FilePath.h"
 
@@ -39,26 +40,12 @@ void LoadCorrections()
     text::ReadAnsiFile(correctionsFile(), lines);
     const qsizetype limit = qMin<qsizetype>(lines.size(), qsizetype(ItemCount) + 1);
     for (qsizetype n = 0; n < limit; ++n) {
-        const QStringView line = TrimBlanks(lines[n]);
+        const QStringView line = text::TrimmedView(lines[n]);
         if (line.size() <= 3)
             continue;
         // The first four "="-separated fields; a missing "=" leaves its field empty.
-        qsizetype eq[5] = {-1, -1, -1, -1, -1};
-        qsizetype from = 0;
-        for (int k = 1; k <= 4; ++k) {
-            const qsizetype p = line.indexOf(QLatin1Char('='), from);
-            if (p < 0)
-                break;
-            eq[k] = p;
-            from = p + 1;
-        }
-        auto field = [&](int k) -> QStringView {
-            if (k == 1)
-                return eq[1] < 0 ? QStringView() : TrimBlanks(line.left(eq[1]));
-            if (eq[k - 1] < 0 || eq[k] < 0)
-                return QStringView();
-            return TrimBlanks(line.mid(eq[k - 1] + 1, eq[k] - eq[k - 1] - 1));
-        };
+        const text::FieldSplit fields(line, u'=', 4);
+        auto field = [&](int k) { return text::TrimmedView(fields.field(k).closedText()); };
         const QStringView codeText = field(1);
         if (codeText.isEmpty())
             continue;

@@ -44,16 +44,6 @@ namespace {
 
 using text::PositionalLines;
 
-bool isOne(const QString &line)
-{
-    return text::StrToIntOrZero(line) == 1;
-}
-
-QString flag(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString recordingsDirOf(const QString &baseId)
 {
     return platform::joinPath(paths::ExeDir, (QStringLiteral("db\\") + baseId + QStringLiteral("\\bonus\\wav")));
@@ -115,10 +105,10 @@ bool LoadDatabaseParams()
     ForeignLanguage = text::StrToIntOrZero(in.next());                      // 2
     if (ForeignLanguage == 0)
         ForeignLanguage = 1;
-    BasePluralExercises = isOne(in.next());                                 // 3
+    BasePluralExercises = text::ReadFlag(in.next());                                 // 3
     BaseExtra4 = text::Trim(in.next());                                     // 4
-    BaseCaseSensitive = isOne(in.next());                                   // 5
-    BaseEditable = isOne(in.next());                                        // 6
+    BaseCaseSensitive = text::ReadFlag(in.next());                                   // 5
+    BaseEditable = text::ReadFlag(in.next());                                        // 6
     DictionaryParam = text::Trim(in.next());                                // 7
     in.next();                                                              // 8: the id comes from the folder
     in.next();                                                              // 9: the folder is fixed
@@ -128,7 +118,7 @@ bool LoadDatabaseParams()
     NativeLanguage = text::StrToIntOrZero(in.next());                       // 12
     if (NativeLanguage == 0)
         NativeLanguage = 6;
-    BaseHasLearningMode2 = isOne(in.next());                                // 13
+    BaseHasLearningMode2 = text::ReadFlag(in.next());                                // 13
     UserCodeFrom = text::StrToIntOrZero(in.next());                         // 14
     UserCodeTo = text::StrToIntOrZero(in.next());                           // 15
     if (qint64(UserCodeFrom) + 10 >= qint64(UserCodeTo))
@@ -138,9 +128,9 @@ bool LoadDatabaseParams()
     BaseExtra17 = text::StrToIntOrZero(in.next());                          // 17
     NativeCharset = 238;
     FontName = QStringLiteral("Verdana");
-    BaseAddCdDrive = isOne(in.next());                                      // 18
+    BaseAddCdDrive = text::ReadFlag(in.next());                                      // 18
     // A keyboard line that is not a number reads as "no keyboard" rather than stopping the load.
-    UseCharKeyboard = in.atEnd() ? false : isOne(in.next());                // 19
+    UseCharKeyboard = in.atEnd() ? false : text::ReadFlag(in.next());                // 19
     if (!in.atEnd())
         in.next();                                                          // 20: no effect
 
@@ -159,23 +149,23 @@ platform::WriteResult SaveDatabaseParams()
     const QStringList lines = {
         BaseName,
         QString::number(ForeignLanguage),
-        flag(BasePluralExercises),
+        text::FlagText(BasePluralExercises),
         BaseExtra4,
-        flag(BaseCaseSensitive),
-        flag(BaseEditable),
+        text::FlagText(BaseCaseSensitive),
+        text::FlagText(BaseEditable),
         DictionaryParam,
         paths::BaseId,
         RecordingsDir,
         BaseAuthor,
         BaseExtra11,
         QString::number(NativeLanguage),
-        flag(BaseHasLearningMode2),
+        text::FlagText(BaseHasLearningMode2),
         QString::number(UserCodeFrom),
         QString::number(UserCodeTo),
         QString::number(ScriptCode),
         QString::number(BaseExtra17),
-        flag(BaseAddCdDrive),
-        flag(UseCharKeyboard),
+        text::FlagText(BaseAddCdDrive),
+        text::FlagText(UseCharKeyboard),
     };
     return core::reportWriteFailure(text::WriteAnsiFile(path, lines), path);
 }

@@ -1,6 +1,7 @@
 #include "core/ExerciseList.h"
 
 #include "core/AnsiTextFile.h"
+#include "core/FieldSplit.h"
 #include "core/Clock.h"
 #include "core/Paths.h"
 #include "core/Results.h"
@@ -20,14 +21,12 @@ void GenerateCwInfo()
         if (CwInfoCount >= max_cw_info)
             break;
         const QString line = text::Trim(raw);
-        const qsizetype p1 = line.indexOf(QLatin1Char('='));
-        const qsizetype p2 = p1 < 0 ? -1 : line.indexOf(QLatin1Char('='), p1 + 1);
-        const qsizetype p3 = p2 < 0 ? -1 : line.indexOf(QLatin1Char('='), p2 + 1);
-        if (p3 < 0)
+        const text::FieldSplit fields(line, u'=', 3);
+        if (!fields.field(3).closed)
             continue;
-        const QString type = line.left(p1);
-        const QString listName = line.mid(p1 + 1, p2 - p1 - 1);
-        const QString title = line.mid(p2 + 1, p3 - p2 - 1);
+        const QString type = fields.field(1).text.toString();
+        const QString listName = fields.field(2).text.toString();
+        const QString title = fields.field(3).text.toString();
         TCwInfo r;
         r.Name = LowerAscii(listName).left(50);
         r.Title = title.left(120);

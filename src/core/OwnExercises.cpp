@@ -10,6 +10,7 @@
 #include "platform/FilePath.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -215,7 +216,11 @@ bool SaveUserExercise(const QString &name, const QString &keyIn, int mode)
     // complete.
     const platform::WriteResult result = platform::writeFileAtomically(path, text::UnicodeFileBytes(out));
     if (!result) {
-        core::messages().info(QStringLiteral("Nie zmieniłem nazwy pliku: ") + path);
+        // Whatever stands at the name and could not be replaced was not removed; with nothing
+        // there, it is the new file that could not take the name.
+        const bool oldStays = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+        core::messages().info((oldStays ? QStringLiteral("Nie skasowałem pliku: ") : QStringLiteral("Nie zmieniłem nazwy pliku: "))
+                              + path);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "core/Popups.h"
 
 #include "core/AnsiTextFile.h"
+#include "core/FieldSplit.h"
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
 #include "platform/FilePath.h"
@@ -56,15 +57,7 @@ QStringList dataLines(const QString &fileName)
 // "=" is missing runs to the end of the line, one past the last field is empty.
 QString field(const QString &line, int k)
 {
-    qsizetype start = 0;
-    for (int n = 1; n < k; ++n) {
-        const qsizetype p = line.indexOf(QLatin1Char('='), start);
-        if (p < 0)
-            return QString();
-        start = p + 1;
-    }
-    const qsizetype end = line.indexOf(QLatin1Char('='), start);
-    return text::Trim(end < 0 ? QStringView(line).mid(start) : QStringView(line).mid(start, end - start));
+    return text::Trim(text::FieldSplit(line, u'=').field(k).text);
 }
 
 void loadZd(const QString &fileName, QString *tableA, QString *tableB, int &count)
@@ -76,14 +69,10 @@ void loadZd(const QString &fileName, QString *tableA, QString *tableB, int &coun
             continue;
         QString b = field(line, 4);
         if (b.isEmpty()) {
-            qsizetype p = -1;
-            for (int n = 0; n < 4; ++n) {
-                p = line.indexOf(QLatin1Char('='), p + 1);
-                if (p < 0)
-                    break;
-            }
-            if (p >= 0)
-                b = line.mid(p + 1, qMax<qsizetype>(0, line.size() - p - 2));
+            // What follows the fourth "=", all of it but the last character.
+            const text::TextField rest = text::FieldSplit(line, u'=', 4).field(5);
+            if (rest.found)
+                b = rest.text.chopped(qMin<qsizetype>(1, rest.text.size())).toString();
         }
         ++count;
         tableA[count] = field(line, 1);

@@ -1,6 +1,8 @@
 #pragma once
 // Reading a positional file (one value per line, no keys): once the file is used up, every
 // further value is read from the text of the last line that was there.
+#include "core/TextRoutines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +34,16 @@ private:
     qsizetype m_next = 0;
     QString m_last;
 };
+
+// A flag is stored as "1" or "0"; anything but 1 (a damaged value too) reads as clear.
+inline bool ReadFlag(QStringView line)
+{
+    return StrToIntOrZero(line) == 1;
+}
+
+inline QString FlagText(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace text

@@ -1,6 +1,7 @@
 #include "core/RepetitionSideFile.h"
 
 #include "core/AnsiTextFile.h"
+#include "core/FieldSplit.h"
 #include "core/Clock.h"
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
@@ -55,23 +56,13 @@ QString DateTimeText(const QDateTime &moment)
 RepetitionInfoEntry ParseRepetitionInfoLine(const QString &raw)
 {
     const QString line = text::Trim(raw);
-    // Positions of the first four "="; a missing one is taken to be at the end of the line.
-    qsizetype at[4];
-    qsizetype from = 0;
-    for (qsizetype &p : at) {
-        const qsizetype found = from <= line.size() ? line.indexOf(u'=', from) : -1;
-        p = found < 0 ? line.size() : found;
-        from = p + 1;
-    }
-    auto part = [&](qsizetype begin, qsizetype end) {
-        begin = qMin(begin, line.size());
-        return QStringView(line).mid(begin, qMax<qsizetype>(0, end - begin));
-    };
+    // A field whose closing "=" is missing runs to the end of the line.
+    const text::FieldSplit fields(line, u'=', 4);
     RepetitionInfoEntry e;
-    e.name = text::Trim(part(0, at[0]));
-    e.dateText = text::Trim(part(at[0] + 1, at[1]));
-    e.count = text::StrToIntOrZero(part(at[1] + 1, at[2]));
-    e.session = text::StrToIntOrZero(part(at[2] + 1, at[3]));
+    e.name = text::Trim(fields.field(1).text);
+    e.dateText = text::Trim(fields.field(2).text);
+    e.count = text::StrToIntOrZero(fields.field(3).text);
+    e.session = text::StrToIntOrZero(fields.field(4).text);
     return e;
 }
 

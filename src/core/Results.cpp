@@ -106,15 +106,6 @@ void compactTable()
 
 } // namespace
 
-QString LowerAscii(QStringView s)
-{
-    QString out = s.toString();
-    for (QChar &c : out)
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-            c = QChar(c.unicode() + 32);
-    return out;
-}
-
 QByteArray EncodeCwInfo(const TCwInfo &r)
 {
     QByteArray out(reinterpret_cast<const char *>(r.Raw.data()), CwInfoRecordSize);

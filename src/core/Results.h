@@ -1,6 +1,7 @@
 #pragma once
 // The results table: one 208-byte record per exercise (course packages, bonus exercises, the
 // learner's own exercises) and per (kind, level) result, stored in <UserDir><BaseId>.
+#include "core/TextRoutines.h"
 #include "platform/SafeWrite.h"
 #include "platform/TDateTime.h"
 
@@ -46,8 +47,8 @@ extern int CurrentExerciseLevel;
 extern int CurrentExerciseType;
 extern QString CurrentExerciseTitle;
 
-// ASCII letters lowered, everything else kept: how names are compared.
-QString LowerAscii(QStringView s);
+// Names are compared with their ASCII letters lowered.
+using text::LowerAscii;
 
 void ClearCwInfo();
 // Loads <UserDir><BaseId>; with Report the wait window shows the reading.

@@ -38,14 +38,19 @@ QString TrimRight(QStringView s)
     return s.left(e).toString();
 }
 
-QString Trim(QStringView s)
+QStringView TrimmedView(QStringView s)
 {
     qsizetype b = 0, e = s.size();
     while (b < e && isTrimmed(s[b]))
         ++b;
     while (e > b && isTrimmed(s[e - 1]))
         --e;
-    return s.mid(b, e - b).toString();
+    return s.mid(b, e - b);
+}
+
+QString Trim(QStringView s)
+{
+    return TrimmedView(s).toString();
 }
 
 QByteArray Trim(QByteArrayView s)
@@ -117,6 +122,15 @@ QString GetFieldUni(int n, QStringView s, QChar sep)
     }
     // Fewer separators than n (or n < 1): what follows the last separator.
     return s.mid(fieldStart).toString();
+}
+
+QString LowerAscii(QStringView s)
+{
+    QString out = s.toString();
+    for (QChar &c : out)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(c.unicode() + 32);
+    return out;
 }
 
 QString SwapSeparatorChars(QStringView s, int mode)

@@ -11,6 +11,7 @@ namespace text {
 // Blanks and control characters (code <= 32) cut from the ends; other spaces (no-break space)
 // stay, so a typed answer keeps them.
 QString Trim(QStringView s);
+QStringView TrimmedView(QStringView s);
 QString TrimLeft(QStringView s);
 QString TrimRight(QStringView s);
 QByteArray Trim(QByteArrayView s);
@@ -32,6 +33,10 @@ int PosFromA(int start, QByteArrayView s, QByteArrayView sub);
 // Field n (1-based) of s split at sep. When s has fewer than n separators, or n < 1, the text
 // after the last separator (all of s when there is none). Empty fields count. Not trimmed.
 QString GetFieldUni(int n, QStringView s, QChar sep);
+
+// ASCII letters lowered, everything else kept: how names and search keys are compared, so a
+// Cyrillic or Polish letter never turns into another one.
+QString LowerAscii(QStringView s);
 
 // Mode 1: every "=" becomes "#"; any other mode: every "#" becomes "=". Lets comment texts
 // live inside "="-separated lines.

@@ -5,6 +5,7 @@
 #include "core/Corrections.h"
 #include "core/Paths.h"
 #include "core/Scramble.h"
+#include "core/TextRoutines.h"
 #include "core/UnitLine.h"
 #include "core/UserMessages.h"
 #include "core/Utf16File.h"
@@ -116,7 +117,7 @@ QString unscrambleBaseLine(QStringView trimmed)
 enum class LineForm { BaseTrimmed, AsRead, OldTrimmed };
 bool isUnitLine(QStringView raw, bool scrambled, LineForm form)
 {
-    const QStringView line = form == LineForm::AsRead ? raw : TrimBlanks(raw);
+    const QStringView line = form == LineForm::AsRead ? raw : text::TrimmedView(raw);
     if (line.size() <= 7)
         return false;
     if (!scrambled)
@@ -187,7 +188,7 @@ void LoadBaseItemFile(const QString &fileName)
             leaveOut(raw, file, LineForm::BaseTrimmed);
             break;
         }
-        QStringView line = TrimBlanks(raw);
+        QStringView line = text::TrimmedView(raw);
         QString plain;
         if (file.scrambled) {
             plain = unscrambleBaseLine(line);
@@ -283,7 +284,7 @@ void LoadOldItemFile(const QString &fileName)
             leaveOut(raw, file, LineForm::OldTrimmed);
             break;
         }
-        const QStringView line = TrimBlanks(raw);
+        const QStringView line = text::TrimmedView(raw);
         if (line.size() <= 7)
             continue;
         const int i = ItemCount + 1;

@@ -1,9 +1,8 @@
 #include "core/UnitLine.h"
 
+#include "core/FieldSplit.h"
 #include "core/TextRoutines.h"
 #include "core/WordBase.h"
-
-#include <array>
 
 namespace wordbase {
 
@@ -34,20 +33,12 @@ bool parseInt(QStringView s, int &value)
 // Tolerant conversion: blank gives 0.
 bool parseIntOrZero(QStringView s, int &value)
 {
-    s = TrimBlanks(s);
+    s = text::TrimmedView(s);
     if (s.isEmpty()) {
         value = 0;
         return true;
     }
     return parseInt(s, value);
-}
-
-QString zeroPad(int width, int value)
-{
-    QString digits = QString::number(value);
-    if (digits.size() < width)
-        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
-    return digits;
 }
 
 constexpr int fieldsOf(UnitLineFormat f)
@@ -56,23 +47,6 @@ constexpr int fieldsOf(UnitLineFormat f)
 }
 
 } // namespace
-
-QStringView TrimBlanks(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.mid(b, e - b);
-}
-
-QString TrimmedString(QStringView s)
-{
-    const QStringView t = TrimBlanks(s);
-    return t.isEmpty() ? QString() : t.toString();
-}
 
 int UnitLineCode(QStringView line)
 {
@@ -84,23 +58,13 @@ int UnitLineCode(QStringView line)
 
 bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
 {
-    // Positions (0-based) of the "=" signs; -1 from the first missing one on.
-    const int wanted = fieldsOf(format);
-    std::array<qsizetype, 12> eq;
-    eq.fill(-1);
-    int found = 0;
-    for (qsizetype p = 0; p < line.size() && found < wanted; ++p)
-        if (line[p] == u'=')
-            eq[++found] = p;
-    auto field = [&](int k) -> QString {
-        if (k + 1 > wanted || eq[k] < 0 || eq[k + 1] < 0)
-            return QString();
-        return TrimmedString(line.mid(eq[k] + 1, eq[k + 1] - eq[k] - 1));
-    };
+    // Field k lies between the k-th and the next "="; one not closed is empty.
+    const text::FieldSplit fields(line, u'=', fieldsOf(format));
+    auto field = [&](int k) { return text::Trim(fields.field(k + 1).closedText()); };
 
     bool ok = true;
     int group = 0;
-    if (!parseInt(TrimBlanks(line.mid(0, 2)), group))
+    if (!parseInt(text::TrimmedView(line.mid(0, 2)), group))
         ok = false;
     int soundKind = 0;
     if (!parseIntOrZero(line.mid(3, 1), soundKind))
@@ -128,8 +92,9 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
     ItemPartOfSpeech[i] = pos;
 
     // The text runs from character 14 to two characters before the first "=".
-    const qsizetype textLength = eq[1] - 14;
-    ItemText[i] = eq[1] >= 0 && textLength > 0 ? TrimmedString(line.mid(13, textLength)) : QString();
+    const text::TextField head = fields.field(1);
+    const qsizetype textLength = head.text.size() - 14;
+    ItemText[i] = head.closed && textLength > 0 ? text::Trim(line.mid(13, textLength)) : QString();
 
     ItemMeaning[i] = field(1);
     ItemPlural[i] = field(2);
@@ -144,7 +109,7 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
     ItemSound[i] = sound;
     ItemSound2[i] = field(6);
     ItemHintR[i] = field(7);
-    const QStringView marker = eq[8] >= 0 && eq[9] >= 0 ? TrimBlanks(line.mid(eq[8] + 1, eq[9] - eq[8] - 1)) : QStringView();
+    const QString marker = field(8);
 
     if (format == UnitLineFormat::Old) {
         if (marker == QLatin1String("s")) {
@@ -193,7 +158,7 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
 bool UnitHeaderFits(int i, UnitLineTarget target)
 {
     const int kind = target == UnitLineTarget::UserItems ? 1 : ItemSoundKind[i];
-    return zeroPad(2, ItemGroup[i]).size() == 2 && zeroPad(1, kind).size() == 1
+    return text::ZeroPad(2, ItemGroup[i]).size() == 2 && text::ZeroPad(1, kind).size() == 1
         && ItemCode[i] >= 1 && ItemCode[i] <= 99999 && ItemLevel[i] >= 0 && ItemLevel[i] <= 9
         && ItemPartOfSpeech[i] >= 0 && ItemPartOfSpeech[i] <= 9;
 }
@@ -203,10 +168,10 @@ QString FormatUnitLine(int i, UnitLineTarget target)
     const bool changedFile = target == UnitLineTarget::ChangedItems;
     QString line;
     line.reserve(64 + ItemText[i].size() + ItemMeaning[i].size() + ItemComment[i].size());
-    line += zeroPad(2, ItemGroup[i]);
+    line += text::ZeroPad(2, ItemGroup[i]);
     line += QLatin1Char(' ');
-    line += changedFile ? zeroPad(1, ItemSoundKind[i]) : QStringLiteral("1");
-    line += zeroPad(5, ItemCode[i]);
+    line += changedFile ? text::ZeroPad(1, ItemSoundKind[i]) : QStringLiteral("1");
+    line += text::ZeroPad(5, ItemCode[i]);
     line += QLatin1Char(' ');
     line += QString::number(ItemLevel[i]);
     line += QString::number(ItemPartOfSpeech[i]);

@@ -14,10 +14,6 @@ enum class UnitLineFormat {
     Old,     // item files of the earlier program version: 9 "=", marker "s"
 };
 
-// Removes the code units up to 32 at both ends, as the stored files were trimmed.
-QStringView TrimBlanks(QStringView s);
-QString TrimmedString(QStringView s);
-
 // The item code of a line (characters 5-9); 0 when it is not a number.
 int UnitLineCode(QStringView line);
 

@@ -68,11 +68,6 @@ int toInt(const QString &line)
     return text::StrToIntOrZero(line);
 }
 
-bool toBool(const QString &line)
-{
-    return text::StrToIntOrZero(line) == 1;
-}
-
 double toFactor(const QString &line)
 {
     bool ok = false;
@@ -84,11 +79,6 @@ double toFactor(const QString &line)
     if (v >= 4.0)
         return 4.0;
     return v;
-}
-
-QString flag(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QString num(int value)
@@ -196,7 +186,7 @@ void LoadUserSettings()
         if (OptKindFilter[k] > 4)
             OptKindFilter[k] = 0;
     }
-    SettingLine22 = toBool(in.next());                                      // 22
+    SettingLine22 = text::ReadFlag(in.next());                                      // 22
     OptIntensity = toInt(in.next());                                        // 23
     if (OptIntensity < 0 || OptIntensity > 2)
         OptIntensity = 0;
@@ -215,28 +205,28 @@ void LoadUserSettings()
     DecidingKindSentences = toInt(in.next());                               // 39
     if (DecidingKindSentences < 12 || DecidingKindSentences > 18)
         DecidingKindSentences = 18;
-    OptStatisticsAfterExercise = toBool(in.next());                         // 40
-    OptProposeSentences = toBool(in.next());                                // 41
+    OptStatisticsAfterExercise = text::ReadFlag(in.next());                         // 40
+    OptProposeSentences = text::ReadFlag(in.next());                                // 41
     SettingLine43 = toInt(in.next());                                       // 42
     SettingLine43 = toInt(in.next());                                       // 43
     if (SettingLine43 > 1000)
         SettingLine43 = 1;
     OptRepetitionFactor = toFactor(in.next());                              // 44
     OptRepetitionFactor = toFactor(in.next());                              // 45
-    OptSearchForeign = toBool(in.next());                                   // 46
-    OptSearchPolish = toBool(in.next());                                    // 47
-    OptSearchWholeWords = toBool(in.next());                                // 48
-    OptSearchCaseSensitive = toBool(in.next());                             // 49
-    HintF1Shown = toBool(in.next());                                        // 50
-    SettingLine51 = toBool(in.next());                                      // 51
-    HintF5Shown = toBool(in.next());                                        // 52
-    OptRepetitionIntensity1 = toBool(in.next());                            // 53
+    OptSearchForeign = text::ReadFlag(in.next());                                   // 46
+    OptSearchPolish = text::ReadFlag(in.next());                                    // 47
+    OptSearchWholeWords = text::ReadFlag(in.next());                                // 48
+    OptSearchCaseSensitive = text::ReadFlag(in.next());                             // 49
+    HintF1Shown = text::ReadFlag(in.next());                                        // 50
+    SettingLine51 = text::ReadFlag(in.next());                                      // 51
+    HintF5Shown = text::ReadFlag(in.next());                                        // 52
+    OptRepetitionIntensity1 = text::ReadFlag(in.next());                            // 53
     OptMasteredIntervalDays = toInt(in.next());                             // 54
     if (OptMasteredIntervalDays < 4)
         OptMasteredIntervalDays = 6;
     if (OptMasteredIntervalDays > 200)
         OptMasteredIntervalDays = 200;
-    OptBreaksOnlyAtEnd = toBool(in.next());                                 // 55
+    OptBreaksOnlyAtEnd = text::ReadFlag(in.next());                                 // 55
     SessionCounter = toInt(in.next());                                      // 56
     if (SessionCounter < std::numeric_limits<int>::max())
         ++SessionCounter;
@@ -244,10 +234,10 @@ void LoadUserSettings()
     OptKnowIntervalDays = toInt(in.nextOr(QStringLiteral("100")));          // 58
     if (OptKnowIntervalDays < 3 || OptKnowIntervalDays > 400)
         OptKnowIntervalDays = 100;
-    OptSummaryAfterExercise = toBool(in.next());                            // 59
+    OptSummaryAfterExercise = text::ReadFlag(in.next());                            // 59
     for (int r = 1; r <= kKindRows; ++r)                                    // 60-139
         for (int k = 1; k <= kKindCount; ++k)
-            OptKindsEnabled[r][k] = toBool(in.next());
+            OptKindsEnabled[r][k] = text::ReadFlag(in.next());
     forceKindRows();
     OptLearningMode = toInt(in.next());                                     // 140
     if (OptLearningMode < 0 || OptLearningMode > 2)
@@ -271,20 +261,20 @@ QStringList UserSettingsLines()
     out << num(DecidingKindWords);
     for (int k = 1; k <= kKindCount; ++k)
         out << num(OptKindFilter[k]);
-    out << flag(SettingLine22) << num(OptIntensity);
+    out << text::FlagText(SettingLine22) << num(OptIntensity);
     for (int k = 1; k <= kPopupCount; ++k)
-        out << flag(OptPopupEnabled[k]) << num(OptPopupEvery[k]);
+        out << text::FlagText(OptPopupEnabled[k]) << num(OptPopupEvery[k]);
     const QString factor = QString::number(OptRepetitionFactor, 'f', 2);
-    out << num(SettingLine38) << num(DecidingKindSentences) << flag(OptStatisticsAfterExercise)
-        << flag(OptProposeSentences) << num(SettingLine43) << num(SettingLine43) << factor << factor
-        << flag(OptSearchForeign) << flag(OptSearchPolish) << flag(OptSearchWholeWords)
-        << flag(OptSearchCaseSensitive) << flag(HintF1Shown) << flag(SettingLine51) << flag(HintF5Shown)
-        << flag(OptRepetitionIntensity1) << num(OptMasteredIntervalDays) << flag(OptBreaksOnlyAtEnd)
+    out << num(SettingLine38) << num(DecidingKindSentences) << text::FlagText(OptStatisticsAfterExercise)
+        << text::FlagText(OptProposeSentences) << num(SettingLine43) << num(SettingLine43) << factor << factor
+        << text::FlagText(OptSearchForeign) << text::FlagText(OptSearchPolish) << text::FlagText(OptSearchWholeWords)
+        << text::FlagText(OptSearchCaseSensitive) << text::FlagText(HintF1Shown) << text::FlagText(SettingLine51) << text::FlagText(HintF5Shown)
+        << text::FlagText(OptRepetitionIntensity1) << num(OptMasteredIntervalDays) << text::FlagText(OptBreaksOnlyAtEnd)
         << num(SessionCounter) << num(LastRepetitionCount) << num(OptKnowIntervalDays)
-        << flag(OptSummaryAfterExercise);
+        << text::FlagText(OptSummaryAfterExercise);
     for (int r = 1; r <= kKindRows; ++r)
         for (int k = 1; k <= kKindCount; ++k)
-            out << flag(OptKindsEnabled[r][k]);
+            out << text::FlagText(OptKindsEnabled[r][k]);
     out << num(OptLearningMode) << num(OptUnitsNow) << num(OptFilterLevel) << num(OptFilterPartOfSpeech)
         << num(OptFilterExerciseType) << num(OptFilterLearned) << num(OptIntroTiming1) << num(OptIntroTiming2)
         << num(OptPresentationBackground) << num(OptMaterialChoice);

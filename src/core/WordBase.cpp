@@ -232,11 +232,7 @@ void BuildSentenceSearchKeys()
         // Cyrillic letter would become "?", and sentences of a Russian base would all look
         // alike to the search.
         // The key only drops characters, so lowering it lowers what it was made from.
-        QString key = text::SearchKey(ItemText[i]);
-        for (QChar &c : key)
-            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-                c = QChar(c.unicode() + 32);
-        ItemSearchKey[i] = std::move(key);
+        ItemSearchKey[i] = text::LowerAscii(text::SearchKey(ItemText[i]));
     }
 }
 

@@ -94,7 +94,9 @@ struct Screen
 template <typename T>
 Screen screen(const char *name, T *&global)
 {
-    return Screen{name, [&global]() -> QWidget * { return global = new T(); }, [&global] {
+    // A window already made on demand (a pop-up an exercise window asked for on its own) is
+    // replaced, not lost.
+    return Screen{name, [&global]() -> QWidget * { delete global; return global = new T(); }, [&global] {
                       delete global;
                       global = nullptr;
                   }};

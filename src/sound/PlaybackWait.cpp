@@ -7,13 +7,13 @@
 namespace sound {
 
 namespace {
-bool g_waiting = false;
+int g_waitDepth = 0;
 constexpr int kPollMs = 5;
 }
 
 bool IsWaitingForPlayback()
 {
-    return g_waiting;
+    return g_waitDepth > 0;
 }
 
 int PlaybackWaitLimitMs(long long lengthMs)
@@ -21,14 +21,12 @@ int PlaybackWaitLimitMs(long long lengthMs)
     return int(qBound<long long>(0, lengthMs, 24LL * 3600 * 1000)) + kPlaybackWaitGraceMs;
 }
 
-bool WaitWhilePlaying(const std::function<bool()> &finished, int maxMs)
+void WaitWhilePlaying(const std::function<bool()> &finished, int maxMs)
 {
-    if (g_waiting)
-        return false;
     if (finished())
-        return true;
-    g_waiting = true;
-    struct Reset { ~Reset() { g_waiting = false; } } reset;
+        return;
+    ++g_waitDepth;
+    struct Leave { ~Leave() { --g_waitDepth; } } leave;
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
@@ -40,7 +38,6 @@ bool WaitWhilePlaying(const std::function<bool()> &finished, int maxMs)
     });
     poll.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return true;
 }
 
 } // namespace sound

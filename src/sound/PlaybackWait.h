@@ -1,14 +1,14 @@
 #pragma once
 // Holding a caller until a sound has ended without freezing the window: the event loop
 // keeps running (painting, timers, sound refills) while user input waits until the end.
-// A wait started while another is running returns at once, so waits never nest.
+// A wait started while another is running waits too; the outer one goes on once the inner
+// has returned, until its own end.
 #include <functional>
 
 namespace sound {
 
-// Returns when `finished` is true or after maxMs (no limit when maxMs < 0). False when it
-// did not wait because another wait is running.
-bool WaitWhilePlaying(const std::function<bool()> &finished, int maxMs = -1);
+// Returns when `finished` is true or after maxMs (no limit when maxMs < 0).
+void WaitWhilePlaying(const std::function<bool()> &finished, int maxMs = -1);
 bool IsWaitingForPlayback();
 
 // The longest a caller is held for a recording of lengthMs: its length and a grace for a

@@ -10,8 +10,6 @@ namespace sound {
 
 namespace {
 
-constexpr int kPumpMs = 10;
-
 bool toQtFormat(const PcmFormat &in, QAudioFormat &out)
 {
     if (in.channels < 1 || in.sampleRate <= 0)
@@ -32,179 +30,75 @@ qint64 bytesForMs(const PcmFormat &f, qint64 ms)
     return qint64(f.avgBytesPerSec()) * ms / 1000;
 }
 
-} // namespace
-
-// ---------------------------------------------------------------------------------------
-QtWaveOutDevice::QtWaveOutDevice(const QAudioDevice &device) : m_device(device)
+// The sink on the feeder's thread. It keeps its own (short) buffer: a server waits for a
+// buffer to fill before it starts, and a long one would hold back the start of a short word.
+class QtSinkStream : public PcmStream
 {
-    m_timer.setInterval(kPumpMs);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { pump(); });
-}
+public:
+    explicit QtSinkStream(const QAudioDevice &device) : m_device(device) {}
+    ~QtSinkStream() override { stop(); }
 
-QtWaveOutDevice::~QtWaveOutDevice()
-{
-    m_done = nullptr;
-    m_queue.clear();
-    m_inFlight.clear();
-    if (m_sink) {
-        m_sink->reset();
-        m_sink->stop();
-        delete m_sink;
+    bool start(const PcmFormat &format) override
+    {
+        QAudioFormat f;
+        if (!toQtFormat(format, f))
+            return false;
+        m_sink = new QAudioSink(m_device, f);
+        m_io = m_sink->start();
+        if (!m_io || m_sink->error() != QAudio::NoError) {
+            stop();
+            return false;
+        }
+        return true;
     }
-}
-
-int QtWaveOutDevice::query(const PcmFormat &format)
-{
-    QAudioFormat f;
-    if (!toQtFormat(format, f) || format.channels > 2)
-        return AudioBadFormat;
-    if (m_device.isNull())
-        return AudioBadDevice;
-    return m_device.isFormatSupported(f) ? AudioOk : AudioBadFormat;
-}
-
-int QtWaveOutDevice::open(const PcmFormat &format, DoneCallback done)
-{
-    if (m_sink)
-        return AudioAllocated;
-    if (const int q = query(format); q != AudioOk)
-        return q;
-    QAudioFormat f;
-    toQtFormat(format, f);
-    m_format = format;
-    m_sink = new QAudioSink(m_device, f);
-    // The sink keeps its own (short) buffer: a server waits for a buffer to fill before it
-    // starts, and a long one would hold back the start of a short word.
-    m_io = m_sink->start();
-    if (!m_io || m_sink->error() != QAudio::NoError) {
+    qint64 bufferSize() const override { return m_sink ? m_sink->bufferSize() : 0; }
+    qint64 bytesFree() const override { return m_sink ? m_sink->bytesFree() : 0; }
+    qint64 write(const char *data, qint64 n) override { return m_io ? m_io->write(data, n) : -1; }
+    bool failed() const override
+    {
+        return !m_io || (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError);
+    }
+    bool idle() const override { return m_sink && m_sink->state() == QAudio::IdleState; }
+    bool restart() override
+    {
+        if (!m_sink)
+            return false;
+        m_sink->reset();
+        // Started afresh so that later buffers play at once.
+        m_io = m_sink->start();
+        return m_io != nullptr;
+    }
+    void stop() override
+    {
+        if (!m_sink)
+            return;
+        m_sink->reset();
         m_sink->stop();
         delete m_sink;
         m_sink = nullptr;
         m_io = nullptr;
-        return AudioBadDevice;
     }
-    m_done = std::move(done);
-    m_written = 0;
-    m_headOffset = 0;
-    return AudioOk;
-}
 
-int QtWaveOutDevice::write(WaveHeader *header)
-{
-    if (!m_sink)
-        return AudioInvalidHandle;
-    if (!isPreparedHeader(header))
-        return AudioUnprepared;
-    if (m_queue.empty() && m_inFlight.empty()) {
-        m_runClock.start(); // a new run of sound starts with this buffer
-        m_runStartBytes = m_written;
-    }
-    enqueueOutputHeader(m_queue, header);
-    if (!m_timer.isActive())
-        m_timer.start();
-    pump();
-    return AudioOk;
-}
+private:
+    QAudioDevice m_device;
+    QAudioSink *m_sink = nullptr;
+    QIODevice *m_io = nullptr;
+};
 
-void QtWaveOutDevice::pump()
-{
-    if (!m_sink)
-        return;
-    // A sink that stopped on an error (the sound server went away) or could not be restarted
-    // takes nothing more: every buffer comes back at once, so the playback ends instead of
-    // waiting for good.
-    if (!m_io || (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError)) {
-        m_timer.stop();
-        returnAll();
-        return;
-    }
-    while (!m_queue.empty()) {
-        WaveHeader *head = m_queue.front();
-        const qint64 free = m_sink->bytesFree();
-        if (free <= 0)
-            break;
-        const qint64 n = qMin(free, head->bufferLength - m_headOffset);
-        const qint64 w = n > 0 ? m_io->write(head->data + m_headOffset, n) : 0;
-        if (w < 0)
-            break;
-        m_headOffset += w;
-        m_written += w;
-        if (w > 0)
-            m_sinceWrite.start();
-        if (m_headOffset < head->bufferLength) {
-            if (w == 0)
-                break;
-            continue;
-        }
-        m_queue.pop_front();
-        m_headOffset = 0;
-        m_inFlight.push_back({head, m_written});
-    }
-    finishPlayed(false);
-    if (m_queue.empty() && m_inFlight.empty())
-        m_timer.stop();
-}
+} // namespace
 
-// A buffer is done once the sink has played past its last byte. The sink's own account
-// (what was handed over less what still waits in it) lags behind on some servers, so the
-// clock of the current run counts too: the server plays in real time from the run's first
-// byte. When the sink reports nothing for longer than its own buffer lasts, everything
-// handed over has been heard.
-void QtWaveOutDevice::finishPlayed(bool all)
+// ---------------------------------------------------------------------------------------
+QtWaveOutDevice::QtWaveOutDevice(const QAudioDevice &device)
+    : FeederWaveOutDevice([device] { return std::make_unique<QtSinkStream>(device); },
+                          [device](const PcmFormat &format) {
+                              QAudioFormat f;
+                              if (!toQtFormat(format, f) || format.channels > 2)
+                                  return int(AudioBadFormat);
+                              if (device.isNull())
+                                  return int(AudioBadDevice);
+                              return device.isFormatSupported(f) ? int(AudioOk) : int(AudioBadFormat);
+                          })
 {
-    const qint64 buffered = qMax<qint64>(0, m_sink->bufferSize() - m_sink->bytesFree());
-    qint64 played = m_written - buffered;
-    if (m_runClock.isValid()) {
-        const qint64 byClock = m_runStartBytes + m_runClock.elapsed() * m_format.avgBytesPerSec() / 1000;
-        played = qMax(played, qMin(m_written, byClock));
-    }
-    if (m_queue.empty() && m_sinceWrite.isValid()) {
-        const qint64 bufferMs = qint64(m_sink->bufferSize()) * 1000 / qMax(1, m_format.avgBytesPerSec());
-        if (m_sinceWrite.elapsed() > bufferMs + 300 || m_sink->state() == QAudio::IdleState)
-            played = m_written;
-    }
-    while (!m_inFlight.empty() && (all || m_inFlight.front().end <= played)) {
-        WaveHeader *h = m_inFlight.front().header;
-        m_inFlight.pop_front();
-        returnHeader(h, m_done);
-    }
-}
-
-void QtWaveOutDevice::returnAll()
-{
-    finishPlayed(true);
-    m_headOffset = 0;
-    returnAllHeaders(m_queue, m_done);
-}
-
-int QtWaveOutDevice::reset()
-{
-    if (!m_sink)
-        return AudioInvalidHandle;
-    m_timer.stop();
-    m_sink->reset();
-    returnAll();
-    // The sink is started afresh so that later buffers play at once.
-    m_io = m_sink->start();
-    m_written = 0;
-    m_runClock.invalidate();
-    return AudioOk;
-}
-
-int QtWaveOutDevice::close()
-{
-    if (!m_sink)
-        return AudioInvalidHandle;
-    if (!m_queue.empty() || !m_inFlight.empty())
-        return AudioStillPlaying;
-    m_timer.stop();
-    m_sink->reset();
-    m_sink->stop();
-    delete m_sink;
-    m_sink = nullptr;
-    m_io = nullptr;
-    m_done = nullptr;
-    return AudioOk;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,54 +1,24 @@
 #pragma once
-// The system's sound card through Qt Multimedia: output through a QAudioSink fed from a
-// pump timer, input through a QAudioSource. Both run on the thread that created them (the
-// user-interface thread), so their callbacks come there.
+// The system's sound card through Qt Multimedia: output through a QAudioSink fed by a
+// thread of its own, input through a QAudioSource on the thread that created it (the
+// user-interface thread), so the recorder's callbacks come there.
 #include "sound/AudioDevice.h"
+#include "sound/FeederWaveOutDevice.h"
 #include "sound/WaveHeaderQueue.h"
 
 #include <QAudioDevice>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
-#include <deque>
 
-class QAudioSink;
 class QAudioSource;
 class QIODevice;
 
 namespace sound {
 
-class QtWaveOutDevice : public QObject, public WaveOutDevice
+// Output through a QAudioSink that lives on the feeder's thread.
+class QtWaveOutDevice : public FeederWaveOutDevice
 {
 public:
     explicit QtWaveOutDevice(const QAudioDevice &device);
-    ~QtWaveOutDevice() override;
-
-    int query(const PcmFormat &format) override;
-    int open(const PcmFormat &format, DoneCallback done) override;
-    int write(WaveHeader *header) override;
-    int reset() override;
-    int close() override;
-    bool isOpen() const override { return m_sink != nullptr; }
-
-private:
-    struct InFlight { WaveHeader *header; qint64 end; };
-    void pump();
-    void finishPlayed(bool all);
-    void returnAll();
-
-    QAudioDevice m_device;
-    PcmFormat m_format;
-    DoneCallback m_done;
-    QAudioSink *m_sink = nullptr;
-    QIODevice *m_io = nullptr;
-    WaveHeaderQueue m_queue;            // waiting to be handed to the sink
-    qint64 m_headOffset = 0;
-    std::deque<InFlight> m_inFlight;    // handed over, not yet heard
-    qint64 m_written = 0;               // bytes handed to the sink since open
-    QTimer m_timer;
-    QElapsedTimer m_sinceWrite;
-    QElapsedTimer m_runClock;
-    qint64 m_runStartBytes = 0;
 };
 
 class QtWaveInDevice : public QObject, public WaveInDevice

@@ -2,6 +2,7 @@
 
 #include "sound/MciPlayer.h"
 #include "sound/SoundErrors.h"
+#include "sound/WordSound.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,8 +16,10 @@ QPointer<TMciPlayer> g_skinPlayer;
 
 TMciPlayer &skinPlayer()
 {
-    if (!g_skinPlayer)
+    if (!g_skinPlayer) {
+        ReleaseSharedPlayersAtExit();
         g_skinPlayer = new TMciPlayer(QCoreApplication::instance());
+    }
     return *g_skinPlayer;
 }
 

@@ -110,7 +110,9 @@ public:
     void DataReceived(const char *Data, int Size, int BytesRecorded);
 
 private:
-    mutable QMutex m_lock; // the capture may come from the device's own thread
+    // The input devices deliver on the thread that drives them, the user-interface thread,
+    // as the readers do; the lock only keeps the streams whole for a device that would not.
+    mutable QMutex m_lock;
     QByteArray m_stream1;
     QByteArray m_stream2;
     std::unique_ptr<TSoundRecorder> m_recorder;

@@ -76,17 +76,33 @@ QPointer<TMciPlayer> g_mediaPlayer;
 QPointer<TOggPlayer> g_oggPlayer;
 } // namespace
 
+void ReleaseSharedPlayersAtExit()
+{
+    // The players hang on the application object; freed among its children they would close
+    // their devices after the application has started to go (a sound thread then meets a
+    // half-destroyed event loop). They go first, while everything still stands.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        qAddPostRoutine(ReleaseSharedPlayers);
+    }
+}
+
 TMciPlayer &MediaPlayer1()
 {
-    if (!g_mediaPlayer)
+    if (!g_mediaPlayer) {
+        ReleaseSharedPlayersAtExit();
         g_mediaPlayer = new TMciPlayer(QCoreApplication::instance());
+    }
     return *g_mediaPlayer;
 }
 
 TOggPlayer &OggPlayer1()
 {
-    if (!g_oggPlayer)
+    if (!g_oggPlayer) {
+        ReleaseSharedPlayersAtExit();
         g_oggPlayer = new TOggPlayer(QCoreApplication::instance());
+    }
     return *g_oggPlayer;
 }
 

@@ -16,6 +16,9 @@ TOggPlayer &OggPlayer1();
 // runs: left to the application object's destructor, closing their devices would restart
 // timers in a dying event loop. The next play creates them anew.
 void ReleaseSharedPlayers();
+// Makes sure ReleaseSharedPlayers runs when the application object goes; every shared player
+// calls it when it is made.
+void ReleaseSharedPlayersAtExit();
 
 // Plays a recording; nothing happens when the name is empty or the file is missing. Files
 // named *.ogg (any letter case) play through the Ogg player, all others through the

@@ -357,3 +357,16 @@ TEST_F(ResultsTest, SavingOwnExercises)
               (QStringList{QStringLiteral("9=2ab-9999=Dużo=00001"), "9=2ab-10000=A=00012=00345",
                            "9=2ab-10001=B=00012=00345"}));
 }
+
+// What stands at the file's name and cannot be taken away stays, and the learner is told so.
+TEST_F(ResultsTest, SavingOwnExercisesOverSomethingThatCannotBeRemovedSaysSo)
+{
+    lessonlists::SessionCount = 1;
+    lessonlists::SessionItems[1] = 7;
+    const QString path = inst.path() + "db/tb/cwa_su_u.txt";
+    ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+    EXPECT_FALSE(SaveUserExercise("Nowe", "2ab", 1));
+    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Nie skasowałem pliku: ") + path});
+    EXPECT_TRUE(QFileInfo(path + "/inside").isDir());
+    EXPECT_FALSE(QFileInfo::exists(inst.path() + "db/tb/cw_tmp.txt"));
+}

@@ -5,6 +5,7 @@
 
 #include "core/UserSettings.h"
 #include "games/GamesLauncher.h"
+#include "learning/PopupsWindows.h"
 #include "shell/MenuEntryArea.h"
 #include "shell/LoginTiles.h"
 #include "shell/NewUserWizard.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -118,6 +120,19 @@ TEST_F(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
 
 // "Gry językowe" opens the games launcher modally over the menu; on a base without words it
 // offers nothing to start.
+// A pop-up that an exercise window made on its own before the start is replaced by the
+// start's own window, not left behind.
+TEST_F(FullStart, AWindowMadeOnDemandBeforeTheStartIsReplacedNotLost)
+{
+    Form38 = new TForm38();
+    const QPointer<TForm38> early = Form38;
+    ASSERT_EQ(CreateScreens(install.path() + "skolitor"), CreateResult::Ok);
+    EXPECT_TRUE(early.isNull());
+    EXPECT_NE(Form38, nullptr);
+    DestroyScreens();
+    EXPECT_EQ(Form38, nullptr);
+}
+
 TEST_F(FullStart, MainMenuOpensTheGamesLauncher)
 {
     bool sawLauncher = false, startEnabled = true;

@@ -9,6 +9,7 @@
 #include "sound/PlaybackWait.h"
 #include "sound/WordSound.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -178,28 +179,68 @@ TEST_F(PlaySoundFileTest, ALongOggRecordingHoldsTheCallerForThreeSecondsOnly)
     ASSERT_TRUE(soundtest::writeOgg(at("long.ogg"), 1, 8000, 8000 * 6));
     soundtest::MemoryOutput out;
     out.state->holdBuffers = true; // the device never finishes: only the limit ends the wait
+    QElapsedTimer held;
+    held.start();
     PlaySoundFile(at("long.ogg"), true);
+    EXPECT_GE(held.elapsed(), 3000);
+    EXPECT_LT(held.elapsed(), 7000); // short of the 8 s that the length and its grace would give
     EXPECT_TRUE(OggPlayer1().Active()); // the recording goes on after the caller was let go
     EXPECT_FALSE(IsWaitingForPlayback());
 }
 
-TEST_F(PlaySoundFileTest, ASecondPlayDuringAWaitDoesNotNestAndEndsTheFirstWait)
+// A wait asked for inside another waits too; the outer one then goes on until its own end.
+TEST_F(PlaySoundFileTest, NestedWaitsEachLastUntilTheirOwnEnd)
 {
     soundtest::NullOutput out;
-    bool innerReturned = false;
-    bool waitingInside = false;
-    QTimer::singleShot(20, [&] {
-        waitingInside = IsWaitingForPlayback();
+    {
+        SCOPED_TRACE("a second word inside a word's wait replaces it and is waited for");
+        bool waitingInside = false;
+        bool innerPlayedToTheEnd = false;
+        QTimer::singleShot(20, [&] {
+            waitingInside = IsWaitingForPlayback();
+            PlaySoundFile(at("other.ogg"), true);
+            innerPlayedToTheEnd = !OggPlayer1().Active() && OggPlayer1().FileName == at("other.ogg");
+        });
+        PlaySoundFile(at("word.OGG"), true);
+        EXPECT_TRUE(waitingInside);
+        EXPECT_TRUE(innerPlayedToTheEnd);
+        EXPECT_FALSE(IsWaitingForPlayback());
+    }
+    {
+        SCOPED_TRACE("a word inside a media player's wait: the player's wait ends at its own end");
+        ASSERT_TRUE(dir.writeFile("long.wav", soundtest::makeWav(1, 8000, 8000 * 6 / 10)));
+        TMciPlayer player;
+        player.FileName = at("long.wav");
+        ASSERT_TRUE(player.Open());
+        bool innerPlayedToTheEnd = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(20, [&] {
+            PlaySoundFile(at("word.OGG"), true);
+            innerPlayedToTheEnd = !OggPlayer1().Active() && clock.elapsed() >= 200;
+        });
+        player.Wait = true;
+        ASSERT_TRUE(player.Play());
+        EXPECT_TRUE(innerPlayedToTheEnd);
+        EXPECT_GE(clock.elapsed(), 580);
+        EXPECT_EQ(player.Mode(), TMPModes::mpStopped);
+    }
+    {
+        SCOPED_TRACE("a media player's wait inside a word's wait");
+        TMciPlayer player;
+        player.FileName = at("word.wav");
+        ASSERT_TRUE(player.Open());
+        bool innerPlayedToTheEnd = false;
+        QTimer::singleShot(20, [&] {
+            player.Wait = true;
+            player.Play();
+            innerPlayedToTheEnd = player.Mode() == TMPModes::mpStopped;
+        });
         PlaySoundFile(at("other.ogg"), true);
-        innerReturned = true;
-    });
-    PlaySoundFile(at("word.OGG"), true);
-    EXPECT_TRUE(waitingInside);
-    EXPECT_TRUE(innerReturned);
-    // The second recording replaced the first and is still playing.
-    EXPECT_TRUE(OggPlayer1().Active());
-    EXPECT_EQ(OggPlayer1().FileName, at("other.ogg"));
-    EXPECT_TRUE(waitFor([] { return !OggPlayer1().Active(); }));
+        EXPECT_TRUE(innerPlayedToTheEnd);
+        EXPECT_FALSE(OggPlayer1().Active());
+    }
+    EXPECT_TRUE(errors.texts.isEmpty());
 }
 
 TEST(PreReadFile, TouchesExistingFilesOnly)
