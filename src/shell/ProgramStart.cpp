@@ -49,6 +49,8 @@
 #include "shell/SingleInstance.h"
 #include "shell/YesNoBox.h"
 #include "sound/WordSound.h"
+#include "wordbase/ItemEditor.h"
+#include "wordbase/RecordingDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -111,6 +113,7 @@ std::vector<Screen> &screens()
         screen("Form11", Form11),
         screen("Form16", Form16),
         screen("Form38", Form38),
+        screen("Form19", Form19),
         screen("Form21", Form21),
         screen("Form22", Form22),
         screen("Form24", Form24),
@@ -123,6 +126,7 @@ std::vector<Screen> &screens()
         screen("WyborZdanForm", WyborZdanForm),
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
+        screen("Form34", Form34),
         screen("Form18", Form18),
         screen("MemoryForm", MemoryForm),
         screen("UstawianieForm", UstawianieForm),
@@ -137,6 +141,7 @@ std::vector<Screen> &screens()
         screen("Form35", Form35),
         screen("Form33", Form33),
         screen("Form36", Form36),
+        screen("Form13", Form13),
         screen("frmProgress", frmProgress),
     };
     return list;
@@ -173,6 +178,7 @@ void wireExerciseWindow()
     Form4->hooks.askExit = [] { return AskExitBox(); };
     Form4->hooks.quitProgram = [] { QuitProgram(); };
     Form4->hooks.minimise = [] { MinimizeApplication(); };
+    Form4->hooks.editItem = [](int item) { EditItemFromExercise(item); };
 }
 
 ShellMessages g_shellMessages;
