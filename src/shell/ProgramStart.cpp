@@ -49,6 +49,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/YesNoBox.h"
 #include "sound/WordSound.h"
+#include "wordbase/BaseParameters.h"
 #include "wordbase/ItemEditor.h"
 #include "wordbase/RecordingDialogs.h"
 
@@ -126,6 +127,7 @@ std::vector<Screen> &screens()
         screen("WyborZdanForm", WyborZdanForm),
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
+        screen("Form32", Form32),
         screen("Form34", Form34),
         screen("Form18", Form18),
         screen("MemoryForm", MemoryForm),
