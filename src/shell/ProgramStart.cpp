@@ -52,6 +52,7 @@
 #include "wordbase/BaseParameters.h"
 #include "wordbase/ItemEditor.h"
 #include "wordbase/RecordingDialogs.h"
+#include "wordbase/SearchDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -117,6 +118,7 @@ std::vector<Screen> &screens()
         screen("Form19", Form19),
         screen("Form21", Form21),
         screen("Form22", Form22),
+        screen("Form23", Form23),
         screen("Form24", Form24),
         screen("Form25", Form25),
         screen("Form26", Form26),
