@@ -46,6 +46,22 @@ QImage micPicture(bool recording)
     return skin::HasPicture(h, name) ? skin::Picture(h, name) : QImage();
 }
 
+// The one-line input (the comment dialog) asking for a short text; empty when refused.
+QString askLine(const QString &heading, int maxLength)
+{
+    if (!Form27)
+        return QString();
+    CommentText.clear();
+    Form27->setHeading(heading);
+    Form27->setMaxLength(maxLength);
+    Form27->exec();
+    Form27->setHeading(QString());
+    Form27->setMaxLength(100);
+    const QString answer = CommentText;
+    CommentText.clear();
+    return answer;
+}
+
 QComboBox *makeBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = new QComboBox(parent);
@@ -538,16 +554,8 @@ void TForm13::importWav()
 
 void TForm13::addGroup()
 {
-    if (!Form27)
-        return;
-    CommentText.clear();
-    Form27->setHeading(QStringLiteral("Podaj nazwę nowej grupy tematycznej:"));
-    Form27->setMaxLength(30);
-    Form27->exec();
-    Form27->setHeading(QString());
-    Form27->setMaxLength(100);
     int code = 0;
-    switch (itemeditor::AddThematicGroup(CommentText, code)) {
+    switch (itemeditor::AddThematicGroup(askLine(QStringLiteral("Podaj nazwę nowej grupy tematycznej:"), 30), code)) {
     case itemeditor::GroupResult::Added:
         CB_Gr_Tem->addItem(wordbase::GroupNames[wordbase::GroupCount]);
         m_groupCodes.append(code);
@@ -563,7 +571,6 @@ void TForm13::addGroup()
     case itemeditor::GroupResult::Empty:
         break;
     }
-    CommentText.clear();
 }
 
 void TForm13::saveExercise()
@@ -577,16 +584,7 @@ void TForm13::saveExercise()
         if (!askExerciseParams(name, group, level))
             return;
     } else {
-        if (!Form27)
-            return;
-        CommentText.clear();
-        Form27->setHeading(QStringLiteral("Nazwa ćwiczenia:"));
-        Form27->setMaxLength(16);
-        Form27->exec();
-        Form27->setHeading(QString());
-        Form27->setMaxLength(100);
-        name = CommentText;
-        CommentText.clear();
+        name = askLine(QStringLiteral("Nazwa ćwiczenia:"), 16);
         const itemeditor::EditorFields f = formFields();
         group = f.groupCode;
         level = f.level;

@@ -129,6 +129,21 @@ QString clipboardOf(const QList<repetition::SummaryRow> &rows)
     return text + "\r\n";
 }
 
+// A new learner's profile made in the wizard (a girl; no password when it is empty).
+bool newProfile(const QString &name, const QString &password)
+{
+    TfrmNewUser wizard(frmLogowanie, -1);
+    wizard.Edit1->setText(name);
+    wizard.K->setChecked(true);
+    wizard.M->setChecked(false);
+    wizard.Pass->setChecked(!password.isEmpty());
+    wizard.eHaslo->setText(password);
+    wizard.eHaslo2->setText(password);
+    const bool made = wizard.btn_UtworzClick();
+    frmLogowanie->RefreshTiles();
+    return made;
+}
+
 // The password typed into the hovered tile and confirmed with Enter, as on the login screen.
 void typeLogin(int line, const QString &password)
 {
@@ -178,17 +193,7 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
     frmLogowanie->show();
 
     // A new profile, then the login on its tile.
-    {
-        TfrmNewUser wizard(frmLogowanie, -1);
-        wizard.Edit1->setText("Ola");
-        wizard.K->setChecked(true);
-        wizard.M->setChecked(false);
-        wizard.Pass->setChecked(true);
-        wizard.eHaslo->setText("sowa");
-        wizard.eHaslo2->setText("sowa");
-        ASSERT_TRUE(wizard.btn_UtworzClick());
-        frmLogowanie->RefreshTiles();
-    }
+    ASSERT_TRUE(newProfile("Ola", "sowa"));
     ASSERT_GE(lineOf("Ola"), 0);
     typeLogin(lineOf("Ola"), "sowa");
     ASSERT_TRUE(frmLogowanie->LoggedIn);
@@ -579,15 +584,7 @@ TEST(MainWindowLessons, OwnWordWithARecordingInALesson)
     Form27 = new TForm27();
     Form22->show();
     frmLogowanie->show();
-    {
-        TfrmNewUser wizard(frmLogowanie, -1);
-        wizard.Edit1->setText("Ola");
-        wizard.K->setChecked(true);
-        wizard.M->setChecked(false);
-        wizard.Pass->setChecked(false);
-        ASSERT_TRUE(wizard.btn_UtworzClick());
-        frmLogowanie->RefreshTiles();
-    }
+    ASSERT_TRUE(newProfile("Ola", QString()));
     typeLogin(lineOf("Ola"), QString());
     ASSERT_TRUE(frmLogowanie->LoggedIn);
     ASSERT_EQ(wordbase::ItemCount, 14);
