@@ -141,13 +141,13 @@ TForm13::TForm13(QWidget *parent)
     L_Wav_Ang = itemdialogs::MakeDialogLabel(this, QString(), QRect(68, 294, 380, 16));
     L_Wav_Ang->setObjectName(QStringLiteral("L_Wav_Ang"));
 
-    K_Dodaj = itemdialogs::MakeDialogButton(this, QStringLiteral("Zapisz i dodaj następne"), 20, 318, 170);
-    K_OK = itemdialogs::MakeDialogButton(this, QStringLiteral("OK"), 20, 318, 80);
-    K_Zapisz_Cw = itemdialogs::MakeDialogButton(this, QStringLiteral("Zapisz ćwiczenie"), 196, 318, 126);
-    K_Anuluj = itemdialogs::MakeDialogButton(this, QStringLiteral("Anuluj"), 328, 318, 70);
-    K_Wiecej = itemdialogs::MakeDialogButton(this, QStringLiteral("Więcej"), 404, 318, 46);
-    L_Opcje = itemdialogs::MakeDialogLabel(this, QStringLiteral("Pokaż opcje"), QRect(340, 350, 110, 12), 7);
-    L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 350, 200, 12), 7, true);
+    K_Dodaj = itemdialogs::MakeDialogButton(this, QStringLiteral("Zapisz i dodaj następne"), 20, 312, 170);
+    K_OK = itemdialogs::MakeDialogButton(this, QStringLiteral("OK"), 20, 312, 80);
+    K_Zapisz_Cw = itemdialogs::MakeDialogButton(this, QStringLiteral("Zapisz ćwiczenie"), 196, 312, 126);
+    K_Anuluj = itemdialogs::MakeDialogButton(this, QStringLiteral("Anuluj"), 328, 312, 70);
+    K_Wiecej = itemdialogs::MakeDialogButton(this, QStringLiteral("Więcej"), 404, 312, 46);
+    L_Opcje = itemdialogs::MakeDialogLabel(this, QStringLiteral("Pokaż opcje"), QRect(340, 345, 110, 12), 7);
+    L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 345, 200, 12), 7, true);
     K_Dodaj_Grupe = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj grupę"), 20, 504, 110);
     K_Klawiatura = itemdialogs::MakeDialogButton(this, QStringLiteral("Klawiatura"), 136, 504, 100);
     klawiaturka = new TKvKlawiaturka(this);
