@@ -114,6 +114,7 @@ void TForm4::KEdytuj_GRUPAClick()
     const int item = m_session->currentItem();
     if (hooks.editItem) {
         hooks.editItem(item);
+        refresh();
         return;
     }
     // Course units open the item dialog; the learner's own units belong to the own-items

@@ -132,6 +132,6 @@ void TfrmPostepy::done(int result)
 void ShowProgressScreen()
 {
     if (!frmPostepy)
-        frmPostepy = new TfrmPostepy();
+        return;
     frmPostepy->exec();
 }

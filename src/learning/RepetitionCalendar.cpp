@@ -175,6 +175,6 @@ void TForm21::keyPressEvent(QKeyEvent *event)
 void ShowRepetitionCalendar()
 {
     if (!Form21)
-        Form21 = new TForm21();
+        return;
     Form21->exec();
 }

@@ -19,6 +19,7 @@
 #include "shell/LearnerData.h"
 #include "shell/LoginScreen.h"
 #include "shell/MenuEntryArea.h"
+#include "wordbase/ItemEditor.h"
 #include "shell/ShellMessages.h"
 #include "controls/KvBelka.h"
 #include "controls/KvGroupFrame.h"
@@ -257,7 +258,12 @@ void TForm1::PaintBox5Click()
 {
     ShowFlashcardChoice();
 }
-void TForm1::k_nowe_slowko_Click() {}
+void TForm1::k_nowe_slowko_Click()
+{
+    EditedItemIndex = 0;
+    if (Form13)
+        Form13->exec();
+}
 void TForm1::btn_wyniki_Click()
 {
     ShowProgressScreen();

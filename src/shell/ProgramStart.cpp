@@ -49,13 +49,17 @@
 #include "shell/SingleInstance.h"
 #include "shell/YesNoBox.h"
 #include "sound/WordSound.h"
+#include "wordbase/BaseParameters.h"
 #include "wordbase/Browser.h"
 #include "wordbase/ExerciseNameDialog.h"
 #include "wordbase/FlashcardChoice.h"
 #include "wordbase/FlashcardConfig.h"
 #include "wordbase/FlashcardPreview.h"
 #include "wordbase/FlashcardPrintDialog.h"
+#include "wordbase/ItemEditor.h"
 #include "wordbase/OlderFlashcards.h"
+#include "wordbase/RecordingDialogs.h"
+#include "wordbase/SearchDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -122,8 +126,10 @@ std::vector<Screen> &screens()
         screen("Form15", Form15),
         screen("Form16", Form16),
         screen("Form38", Form38),
+        screen("Form19", Form19),
         screen("Form21", Form21),
         screen("Form22", Form22),
+        screen("Form23", Form23),
         screen("Form24", Form24),
         screen("Form25", Form25),
         screen("Form26", Form26),
@@ -134,6 +140,8 @@ std::vector<Screen> &screens()
         screen("WyborZdanForm", WyborZdanForm),
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
+        screen("Form32", Form32),
+        screen("Form34", Form34),
         screen("Form18", Form18),
         screen("MemoryForm", MemoryForm),
         screen("UstawianieForm", UstawianieForm),
@@ -153,6 +161,7 @@ std::vector<Screen> &screens()
         screen("frmUruchomFiszki", frmUruchomFiszki),
         screen("Form33", Form33),
         screen("Form36", Form36),
+        screen("Form13", Form13),
         screen("frmProgress", frmProgress),
     };
     return list;
@@ -177,6 +186,11 @@ void wireLowerWindows()
         frmWyborCwiczenia->OwnExercisesOnly = true;
         frmWyborCwiczenia->exec();
     };
+    // "Edycja" of a learner's own unit in the browser is the item editor's.
+    BrowserWindowHooks.editOwnUnit = [] {
+        if (Form13)
+            Form13->exec();
+    };
     // The base loader warns about a missing recordings disc by looking for the first unit's
     // recording; the path comes from the sound service, which the data core cannot see.
     wordbase::RecordingPathForCheck = [](int index) { return ItemRecordingPath(index); };
@@ -198,6 +212,23 @@ void wireExerciseWindow()
     Form4->hooks.askExit = [] { return AskExitBox(); };
     Form4->hooks.quitProgram = [] { QuitProgram(); };
     Form4->hooks.minimise = [] { MinimizeApplication(); };
+    Form4->hooks.editItem = [](int item) { EditItemFromExercise(item); };
+}
+
+// The item editor names the exercises it saves through the exercise-name dialog, as the
+// browser does.
+void wireItemEditor()
+{
+    if (!Form13)
+        return;
+    Form13->askExerciseParams = [](QString &name, int &groupCode, int &level) {
+        if (!Form15 || Form15->exec() != QDialog::Accepted)
+            return false;
+        name = Form15->chosenName();
+        groupCode = Form15->chosenGroupCode();
+        level = Form15->chosenLevelIndex() + 1;
+        return true;
+    };
 }
 
 ShellMessages g_shellMessages;
@@ -244,6 +275,7 @@ CreateResult CreateScreens(const QString &programFile)
         }
     }
     wireExerciseWindow();
+    wireItemEditor();
     // From now on the shell's own boxes carry the data core's messages.
     core::setMessages(previous ? previous : &g_shellMessages);
     return CreateResult::Ok;

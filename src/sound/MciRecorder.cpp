@@ -105,13 +105,15 @@ void StartMciRecording()
     MciRecorder().StartRecording();
 }
 
-void StopMciRecording(const QString &FileName)
+bool StopMciRecording(const QString &FileName)
 {
+    bool saved = false;
     if (MciRecordingOpen) {
         MediaPlayer1().Close();
-        MciRecorder().StopRecording(FileName.isEmpty() ? TempRecordingPath() : FileName);
+        saved = MciRecorder().StopRecording(FileName.isEmpty() ? TempRecordingPath() : FileName);
     }
     MciRecordingOpen = false;
+    return saved;
 }
 
 QString TempRecordingPath()

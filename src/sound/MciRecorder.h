@@ -42,7 +42,8 @@ extern bool MciRecordingOpen;
 
 void StartMciRecording();
 // Saves to FileName, or to the learner's take file (TempRecordingPath) when it is empty.
-void StopMciRecording(const QString &FileName);
+// True when a take was saved.
+bool StopMciRecording(const QString &FileName);
 
 // The learner's own take: "tmp1.wav" in the learner's folder (in the program folder before
 // anyone has logged in), readable by its owner only.

@@ -443,7 +443,7 @@ void TForm2::Learn()
         return;
     }
     if (!Form8)
-        Form8 = new TForm8();
+        return;
     Form8->Wypeln_Tab_Cw();
     Form8->exec();
 }
@@ -451,7 +451,7 @@ void TForm2::Learn()
 void TForm2::SaveAs()
 {
     if (!Form15)
-        Form15 = new TForm15();
+        return;
     Form15->exec();
     const QString name = Form15->chosenName();
     const QString key = browser::OwnExerciseKey(Form15->chosenGroupCode(), Form15->chosenLevelIndex());
@@ -552,7 +552,7 @@ void TForm2::EditUnit()
         BrowserWindowHooks.editOwnUnit();
     } else {
         if (!Form36)
-            Form36 = new TForm36();
+            return;
         Form36->exec();
     }
     afterUnitChange();
@@ -579,7 +579,7 @@ void TForm2::CommentUnit()
     if (item < 1)
         return;
     if (!Form27)
-        Form27 = new TForm27();
+        return;
     CommentText = wordbase::ItemComment[item];
     Form27->setHeading(QString());
     Form27->setMaxLength(80);
@@ -666,6 +666,6 @@ void TForm2::done(int result)
 void ShowWordBaseBrowser()
 {
     if (!Form2)
-        Form2 = new TForm2();
+        return;
     Form2->exec();
 }

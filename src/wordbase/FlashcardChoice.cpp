@@ -135,6 +135,6 @@ void TfrmUruchomFiszki::btn_fiszkiClick()
 void ShowFlashcardChoice()
 {
     if (!frmUruchomFiszki)
-        frmUruchomFiszki = new TfrmUruchomFiszki();
+        return;
     frmUruchomFiszki->exec();
 }

@@ -117,7 +117,7 @@ void TfrmFiszkiConfig::ShowPreview()
 {
     ApplyFlashcardSettings();
     if (!frmFiszki)
-        frmFiszki = new TfrmFiszki();
+        return;
     frmFiszki->setPages(Cards, Settings);
     frmFiszki->printRequested = [this] { Print(); };
     frmFiszki->exec();
@@ -134,7 +134,7 @@ void TfrmFiszkiConfig::Print()
 void ShowFlashcardSettings(const QList<int> &items)
 {
     if (!frmFiszkiConfig)
-        frmFiszkiConfig = new TfrmFiszkiConfig();
+        return;
     frmFiszkiConfig->setSelection(items);
     frmFiszkiConfig->exec();
 }

@@ -28,6 +28,9 @@
 #include "shell/MenuEntryArea.h"
 #include "shell/NewUserWizard.h"
 #include "shell/ProgramStart.h"
+#include "sound/WordSound.h"
+#include "learning/CommentDialog.h"
+#include "wordbase/ItemEditor.h"
 
 #include "controls/KvBelka.h"
 #include "controls/KvCheckBox.h"
@@ -36,6 +39,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -125,6 +129,21 @@ QString clipboardOf(const QList<repetition::SummaryRow> &rows)
     return text + "\r\n";
 }
 
+// A new learner's profile made in the wizard (a girl; no password when it is empty).
+bool newProfile(const QString &name, const QString &password)
+{
+    TfrmNewUser wizard(frmLogowanie, -1);
+    wizard.Edit1->setText(name);
+    wizard.K->setChecked(true);
+    wizard.M->setChecked(false);
+    wizard.Pass->setChecked(!password.isEmpty());
+    wizard.eHaslo->setText(password);
+    wizard.eHaslo2->setText(password);
+    const bool made = wizard.btn_UtworzClick();
+    frmLogowanie->RefreshTiles();
+    return made;
+}
+
 // The password typed into the hovered tile and confirmed with Enter, as on the login screen.
 void typeLogin(int line, const QString &password)
 {
@@ -174,17 +193,7 @@ TEST(MainWindowLessons, NewMaterialAndRepetitionsFromTheMainMenu)
     frmLogowanie->show();
 
     // A new profile, then the login on its tile.
-    {
-        TfrmNewUser wizard(frmLogowanie, -1);
-        wizard.Edit1->setText("Ola");
-        wizard.K->setChecked(true);
-        wizard.M->setChecked(false);
-        wizard.Pass->setChecked(true);
-        wizard.eHaslo->setText("sowa");
-        wizard.eHaslo2->setText("sowa");
-        ASSERT_TRUE(wizard.btn_UtworzClick());
-        frmLogowanie->RefreshTiles();
-    }
+    ASSERT_TRUE(newProfile("Ola", "sowa"));
     ASSERT_GE(lineOf("Ola"), 0);
     typeLogin(lineOf("Ola"), "sowa");
     ASSERT_TRUE(frmLogowanie->LoggedIn);
@@ -558,4 +567,118 @@ TEST(MainWindowLessons, WholeProgramFirstLessonAndItsRepetitions)
     core::setMessages(previous);
     usePasswordHashMinimumCostForTests(false);
     ShellFixture::resetTermination();
+}
+
+// A learner adds a word of her own with her voice recorded (through the null sound device)
+// from the main menu's "Dodaj słówko", then finds it in a lesson of its section.
+TEST(MainWindowLessons, OwnWordWithARecordingInALesson)
+{
+    ScopedEnv audio("SKOLITOR_AUDIO", "null");
+    ShellFixture f;
+    RoadWindowsGuard road;
+    ASSERT_TRUE(f.install.copyFixture("main_window_lessons/db/angl", "db/angl"));
+    core::seedRandom(5);
+    core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    f.createWindows();
+    Form13 = new TForm13();
+    Form27 = new TForm27();
+    Form22->show();
+    frmLogowanie->show();
+    ASSERT_TRUE(newProfile("Ola", QString()));
+    typeLogin(lineOf("Ola"), QString());
+    ASSERT_TRUE(frmLogowanie->LoggedIn);
+    ASSERT_EQ(wordbase::ItemCount, 14);
+    settings::OptSummaryAfterExercise = true;
+
+    // "Dodaj słówko": record, type, choose the section, store, close.
+    enum { Start, Recording, Typed, Done } stage = Start;
+    QElapsedTimer since;
+    QString recording;
+    drive([] { QTest::mouseClick(Form1->PaintBox[6], Qt::LeftButton); },
+          [&](QWidget *w) {
+              if (w != Form13) {
+                  w->close();
+                  return;
+              }
+              switch (stage) {
+              case Start:
+                  QTest::mouseClick(Form13->K_Nagraj, Qt::LeftButton);
+                  since.start();
+                  stage = Recording;
+                  break;
+              case Recording:
+                  if (since.elapsed() < 400)
+                      return;
+                  QTest::mouseClick(Form13->K_Nagraj, Qt::LeftButton);
+                  recording = Form13->PendingRecordingPath();
+                  Form13->E_Ang->setFocus();
+                  QTest::keyClicks(Form13->E_Ang, "grandmother");
+                  Form13->E_Pol->setFocus();
+                  QTest::keyClicks(Form13->E_Pol, "babcia");
+                  Form13->CB_Gr_Tem->setCurrentIndex(Form13->CB_Gr_Tem->findText(QString::fromUtf8("Rodzina i ludzie")));
+                  Form13->CB_Rodzaj->setCurrentIndex(0);
+                  saveShot(Form13, "own_word_editor");
+                  stage = Typed;
+                  QTest::mouseClick(Form13->K_Dodaj, Qt::LeftButton);
+                  break;
+              case Typed:
+                  EXPECT_EQ(Form13->L_Status->Caption(), "Zapisano!");
+                  stage = Done;
+                  QTest::mouseClick(Form13->K_Anuluj, Qt::LeftButton);
+                  break;
+              case Done:
+                  break;
+              }
+          });
+    ASSERT_EQ(stage, Done);
+    ASSERT_EQ(wordbase::ItemCount, 15);
+    const int own = 15;
+    EXPECT_EQ(wordbase::ItemText[own], "grandmother");
+    EXPECT_EQ(wordbase::ItemSoundKind[own], 1);
+    EXPECT_EQ(wordbase::ItemGroup[own], 2);
+    ASSERT_TRUE(QFileInfo(recording).size() > 44);
+    EXPECT_EQ(wordbase::ItemSound[own], QFileInfo(recording).fileName());
+    QString soundPath;
+    sound::WordSoundPath(own, soundPath);
+    EXPECT_EQ(QFileInfo(soundPath).canonicalFilePath(), QFileInfo(recording).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo::exists(paths::BaseDir + "sbusr_u.txt"));
+
+    // A log-out and a login read it back from the base's own-words file.
+    QTimer::singleShot(0, [] { typeLogin(lineOf("Ola"), QString()); });
+    clickButton(Form1->KvResButton2);
+    ASSERT_TRUE(Form1->isVisible());
+    ASSERT_EQ(wordbase::ItemCount, 15);
+    EXPECT_EQ(wordbase::ItemText[own], "grandmother");
+
+    // "Nowy materiał" of its section: the word is in the lesson.
+    LessonSeen lesson(QStringLiteral("own_word_lesson"));
+    bool chosen = false;
+    drive([] { QTest::mouseClick(Form1->PaintBox[2], Qt::LeftButton); },
+          [&](QWidget *w) {
+              if (w == frmWyborMaterialu) {
+                  if (!chosen) {
+                      chosen = true;
+                      frmWyborMaterialu->CB_Gr_Tem->setCurrentIndex(
+                          frmWyborMaterialu->CB_Gr_Tem->findText(QString::fromUtf8("Rodzina i ludzie")));
+                      frmWyborMaterialu->CB_Gr_TemClick();
+                      QTest::mouseClick(frmWyborMaterialu->Nauka1, Qt::LeftButton);
+                  } else {
+                      QTest::mouseClick(frmWyborMaterialu->KvResButton7, Qt::LeftButton);
+                  }
+                  return;
+              }
+              actOnLesson(w, lesson);
+          });
+    ASSERT_TRUE(lesson.summaryShown);
+    bool found = false;
+    for (const repetition::SummaryRow &row : lesson.summaryRows)
+        found = found || row.item == own;
+    EXPECT_TRUE(found);
+    EXPECT_EQ(repetitions::Repetitions[own].Code, wordbase::ItemCode[own]);
+
+    delete Form27;
+    Form27 = nullptr;
+    delete Form13;
+    Form13 = nullptr;
+    f.destroyWindows();
 }

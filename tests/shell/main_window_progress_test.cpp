@@ -22,6 +22,8 @@ TEST(MainWindowProgress, PostepyWNauceOpensTheProgressScreenAndItsCalendar)
 {
     ShellFixture f;
     f.createWindows();
+    frmPostepy = new TfrmPostepy();
+    Form21 = new TForm21();
     const LessonRoadHooks hooks = RoadHooks;
     core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
     roadtest::clearAll();
@@ -62,7 +64,9 @@ TEST(MainWindowProgress, PostepyWNauceOpensTheProgressScreenAndItsCalendar)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     delete Form21;
+    Form21 = nullptr;
     delete frmPostepy;
+    frmPostepy = nullptr;
     RoadHooks = hooks;
     roadtest::clearAll();
 }

@@ -40,6 +40,9 @@ protected:
         RoadHooks = {};
         results::ClearCwInfo();
         settings::ResetUserSettings();
+        // The dialogs the browser opens, as the program makes them at its start.
+        Form15 = new TForm15();
+        Form27 = new TForm27();
         form = std::make_unique<TForm2>();
         form->show();
         QApplication::processEvents();
@@ -49,6 +52,8 @@ protected:
         form.reset();
         delete Form15;
         Form15 = nullptr;
+        delete Form27;
+        Form27 = nullptr;
         RoadHooks = savedHooks;
         WordbaseTest::TearDown();
     }
@@ -221,8 +226,6 @@ TEST_F(BrowserWindow, CommentInAnyScriptIsSavedWhenTheBrowserCloses)
     wbtest::fillBase();
     wordbase::LoadItemFile(paths::UserDir + QStringLiteral("sb_z_u.tb"), true, 1);
     EXPECT_EQ(wordbase::ItemComment[8], QStringLiteral("кот # кошка"));
-    delete Form27;
-    Form27 = nullptr;
 }
 
 TEST_F(BrowserWindow, LoadedExerciseFillsTheFolder)

@@ -44,6 +44,9 @@ protected:
         wordbase::ItemCount = 11;
         for (int i = 1; i <= 11; ++i)
             eleven.append(i);
+        // The preview and the settings, as the program makes them at its start (a test that
+        // starts from the settings makes its own).
+        frmFiszki = new TfrmFiszki();
     }
     void TearDown() override
     {
@@ -134,6 +137,7 @@ TEST_F(FlashcardWindows, PrintDialogChecksTheRangeAndPrintsToPdf)
 TEST_F(FlashcardWindows, ChoiceDrawsTheWholePoolOrRefusesASmallOne)
 {
     frmUruchomFiszki = new TfrmUruchomFiszki();
+    frmFiszkiConfig = new TfrmFiszkiConfig();
     frmUruchomFiszki->show();
     EXPECT_EQ(frmUruchomFiszki->L_Ile_wybrano->Caption(), QStringLiteral("Wszystkie w kategorii: 10"));
     EXPECT_EQ(frmUruchomFiszki->lWylosuj->Caption(), QStringLiteral("Wylosuj: (10)"));

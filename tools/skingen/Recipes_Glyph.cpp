@@ -1,7 +1,7 @@
 // Button glyphs for the screens' buttons: line icons drawn with round caps on a 16 x 16 grid
 // (scaled to the picture), in three tones: normal (ink), hot (_H, accent) and disabled (_D).
 //   glyph kind=<close|again|check|ok|cancel|help|play|record|stop|next|prev|print|copy|
-//               search|trash|restore|sound|edit>
+//               search|trash|restore|sound|edit|mic>
 #include "Palette.h"
 #include "Recipes.h"
 
@@ -69,6 +69,17 @@ QImage glyph(const SkinManifestEntry &e)
         p.setBrush(e.name.endsWith(QLatin1String("_D")) ? c : QColor(222, 70, 70));
         p.drawEllipse(QRectF(3, 3, 10, 10));
         return img;
+    } else if (k == QLatin1String("mic")) {
+        // The item editor's microphone; while it records (_H) the head glows red.
+        p.setBrush(e.name.endsWith(QLatin1String("_H")) ? QColor(222, 70, 70) : QColor(226, 232, 238));
+        p.drawRoundedRect(QRectF(5.5, 1.5, 5, 8), 2.5, 2.5);
+        p.setBrush(Qt::NoBrush);
+        path.moveTo(3.5, 7.5);
+        path.cubicTo(3.5, 13, 12.5, 13, 12.5, 7.5);
+        path.moveTo(8, 11.8);
+        path.lineTo(8, 14.5);
+        path.moveTo(5.5, 14.5);
+        path.lineTo(10.5, 14.5);
     } else if (k == QLatin1String("stop")) {
         p.setPen(Qt::NoPen);
         p.setBrush(c);

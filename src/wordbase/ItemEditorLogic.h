@@ -1,0 +1,125 @@
+#pragma once
+// The item editor's work on the word base, without a window: which field goes where for each
+// unit kind, the gap marks of a sentence, the checks before storing, storing a new or edited
+// unit, new thematic groups, and the units added in one opening saved as an own exercise.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace itemeditor {
+
+inline constexpr int MaxEditorItems = 300;
+
+// Field lengths of the editor's edit boxes.
+inline constexpr int AngMaxLength = 230;
+inline constexpr int PolMaxLength = 230;
+inline constexpr int PluralMaxLength = 200;
+inline constexpr int SynonymsMaxLength = 230;
+inline constexpr int CommentMaxLength = 100;
+inline constexpr int HintRMaxLength = 100;
+inline constexpr int Meaning2MaxLength = 200;
+inline constexpr int HintWMaxLength = 100;
+
+// What the form holds. Kind: 1 word, 2 sentence, 3 question-answer. Level 1..4, part of
+// speech 1..6 (the boxes' index + 1).
+struct EditorFields
+{
+    int kind = 1;
+    QString ang;        // E_Ang
+    QString pol;        // E_Pol
+    QString plural;     // E_L_Mnoga
+    QString synonyms;   // E_Synonimy
+    QString comment;    // E_Komentarz
+    QString hintR;      // E_Podpowiedz_R
+    QString meaning2;   // E_Tlumaczenie_2
+    QString hintW;      // E_Podpowiedz_W
+    QString sound;      // L_Wav_Ang: the recording's file name in the base's "wav" folder
+    int groupCode = 0;
+    int level = 2;
+    int partOfSpeech = 4;
+};
+
+// Labels and what is shown for a kind; languageCode is the base's ForeignLanguage.
+struct KindCaptions
+{
+    QString ang;
+    QString pol;
+    bool pluralShown = false;
+    bool synonymsShown = false;
+    QString synonyms;
+    bool hintRShown = false;
+    QString hintR;
+    bool hintWShown = false;
+};
+KindCaptions CaptionsForKind(int kind, int languageCode);
+
+// The form filled from unit `index` (edit mode).
+EditorFields FieldsOfItem(int index);
+// Writes the form into unit `index` by the kind's mapping and sets its ItemType. Fields the
+// kind does not use are left as the unit has them.
+void WriteFieldsToItem(int index, const EditorFields &f);
+
+// Messages of the gap check of a sentence; empty when the marks are well formed (not nested,
+// closed, at most three).
+QStringList CheckGapMarks(const QString &text);
+// Messages of the checks before storing; empty when the unit may be stored.
+QStringList ValidateItem(const EditorFields &f);
+
+// The editor's state for one opening.
+struct EditorSession
+{
+    int editorCount = 0;
+    std::array<int, MaxEditorItems + 1> editorItems{};  // 1-based unit indices
+    bool editMode = false;
+    int editedIndex = 0;  // edit mode: the unit
+    int newCode = 0;      // new-unit mode: the code the next unit gets; 0 when none is free
+};
+
+// Prepares a new unit: the next free user code (never one taken, never past the top of the
+// user range). False when the range is full.
+bool PrepareNewUnit(EditorSession &s);
+
+enum class StoreResult { Stored, Invalid, BaseFull, NoFreeCode };
+struct StoreOutcome
+{
+    StoreResult result = StoreResult::Invalid;
+    QStringList messages;  // what the learner is told
+    int index = 0;         // the unit written
+};
+// Checks the form and writes it into the tables: a new unit is appended with the session's
+// code and nothing of an earlier entry; an edited unit is rewritten in place (a course unit is
+// marked changed).
+StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &f);
+
+// The base folder's recordings, with a trailing '/'; made when missing.
+QString RecordingsFolder();
+// Where a new recording of the unit with `code` is saved.
+QString RecordingPathForCode(int code);
+
+enum class GroupResult { Added, Empty, Exists, NoCode, Full };
+// Adds a thematic group named `name` (code one above the highest of 60..98, 60 when none;
+// 99 belongs to "Własne..." and is never given) and writes gt_s.txt. `code` receives the code.
+GroupResult AddThematicGroup(const QString &name, int &code);
+
+// Saves the units of the session as the own exercise `name`. Returns the message for the
+// learner (success or why not); `ok` tells which. `replace` answers the question whether an
+// exercise of that name is to be replaced (asked only when one exists).
+QString SaveItemsAsExercise(const EditorSession &s, const QString &name, int groupCode, int level, bool &ok,
+                            const std::function<bool(const QString &question)> &replace);
+
+// WAV import: copies `source` into the base's recordings folder under its own name.
+enum class ImportResult { Copied, SameFile, NoSpace, NoFolder, Refused, BadName, Failed };
+struct ImportOutcome
+{
+    ImportResult result = ImportResult::Failed;
+    QString fileName;  // the name to put into L_Wav_Ang (Copied, SameFile)
+    QString message;   // what the learner is told, when anything
+};
+// `overwrite` is asked when a different file of that name exists. `freeBytes` gives the free
+// space of the file system holding a folder (the tests fake it).
+ImportOutcome ImportWavFile(const QString &source, const std::function<bool(const QString &question)> &overwrite,
+                            const std::function<qint64(const QString &folder)> &freeBytes);
+qint64 FreeBytesOf(const QString &folder);
+
+} // namespace itemeditor

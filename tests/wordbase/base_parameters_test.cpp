@@ -1,0 +1,173 @@
+// The word-base parameters dialog: the code of a new base, skol_s.txt written and read back
+// with its charset, a new base started clean, the current base shown as it is.
+#include "BaseFolderFixture.h"
+
+#include "controls/SkinModule.h"
+#include "wordbase/BaseParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace baseparams;
+
+namespace {
+
+struct CodeCase
+{
+    const char *code;
+    const char *refusal;  // empty: accepted
+};
+
+TEST(BaseParameters, NewBaseCodes)
+{
+    TempInstall install;
+    QDir().mkpath(install.path() + QStringLiteral("db/Angielski1"));
+    const std::vector<CodeCase> cases = {
+        {"ab", "Proszę wprowadzić poprawny kod bazy (od 3 do 15 znaków)."},
+        {"abcdefghijklmnop", "Proszę wprowadzić poprawny kod bazy (od 3 do 15 znaków)."},
+        {"abc", ""},
+        {"abcdefghijklmno", ""},
+        {"Moja2", ""},
+        {"angielski1", "Baza o podanym kodzie już istnieje."},  // whatever the letter case
+        {"ma kota", "Kod bazy nie może zawierać spacji."},
+        {"my.base", "Kod bazy może składa się tylko z liter i cyfr."},
+        {"my-base", "Kod bazy może składa się tylko z liter i cyfr."},
+        {"my_base", "Kod bazy może składa się tylko z liter i cyfr."},
+        {"a/../b", "Kod bazy może składa się tylko z liter i cyfr."},
+        {"baza\\x", "Kod bazy może składa się tylko z liter i cyfr."},
+        {"bazaźółw", "Kod bazy może składa się tylko z liter i cyfr."},
+        {"baza:1", "Kod bazy może składa się tylko z liter i cyfr."},
+    };
+    for (const CodeCase &c : cases)
+        EXPECT_EQ(CheckNewBaseCode(QString::fromUtf8(c.code), install.path()), QString::fromUtf8(c.refusal)) << c.code;
+    // A refused code makes no folder.
+    EXPECT_FALSE(CreateBaseFolder(QStringLiteral("a/../b"), install.path()));
+    EXPECT_FALSE(QFileInfo::exists(install.path() + QStringLiteral("b")));
+    EXPECT_TRUE(CreateBaseFolder(QStringLiteral("Nowa1"), install.path()));
+    EXPECT_TRUE(QFileInfo(install.path() + QStringLiteral("db/Nowa1")).isDir());
+}
+
+TEST(BaseParameters, ScriptBoxStandsForScriptCodes)
+{
+    for (int script : {1, 2, 3, 4}) {
+        const QList<ScriptEntry> entries = ScriptEntries(script);
+        const int index = ScriptEntryIndex(entries, script);
+        ASSERT_GE(index, 0) << script;
+        EXPECT_TRUE(entries[index].caption.startsWith(
+            QString::number(dbparams::CharsetOfScript(script)).rightJustified(3, u'0')))
+            << script;
+    }
+}
+
+class BaseParametersDialog : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        LoadSkinModule(QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll"), skinModule);
+        Form32 = new TForm32();
+        ApplySkinModule(Form32, skinModule);
+    }
+    static void TearDownTestSuite()
+    {
+        delete Form32;
+        Form32 = nullptr;
+        FreeSkinModule(nullptr, skinModule);
+    }
+    void writeParams(int script)
+    {
+        dbparams::ResetDatabaseParams();
+        dbparams::BaseName = QStringLiteral("Rosyjski próbny");
+        dbparams::ForeignLanguage = 6;
+        dbparams::NativeLanguage = 7;
+        dbparams::BaseAuthor = QStringLiteral("Autor");
+        dbparams::BaseEditable = true;
+        dbparams::UserCodeFrom = 40000;
+        dbparams::UserCodeTo = 99000;
+        dbparams::ScriptCode = script;
+        ASSERT_TRUE(dbparams::SaveDatabaseParams().ok);
+        ASSERT_TRUE(dbparams::LoadDatabaseParams());
+    }
+    static inline TSkinModule skinModule;
+    wbtest::BaseFolder base;
+};
+
+TEST_F(BaseParametersDialog, CurrentBaseRoundTripKeepsTheCharset)
+{
+    for (int script : {2, 4, 1}) {
+        SCOPED_TRACE(script);
+        writeParams(script);
+        Form32->show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Form32->E_Id_czesci->isEnabled());
+        EXPECT_EQ(Form32->E_Id_czesci->text(), QStringLiteral("kurs"));
+        EXPECT_EQ(Form32->CB_Jezyk->currentText(), QStringLiteral("Rosyjski"));
+        EXPECT_FALSE(Form32->E_Cd->isVisible());
+        QTest::keyClicks(Form32->E_Autor, QStringLiteral(" 2"));
+        ASSERT_TRUE(Form32->ok());
+        EXPECT_FALSE(Form32->isVisible());
+        ASSERT_TRUE(dbparams::LoadDatabaseParams());
+        EXPECT_EQ(dbparams::ScriptCode, script);
+        EXPECT_EQ(dbparams::ForeignCharset, dbparams::CharsetOfScript(script));
+        EXPECT_EQ(dbparams::ForeignLanguage, 6);
+        EXPECT_EQ(dbparams::NativeLanguage, 7);
+        EXPECT_EQ(dbparams::BaseAuthor, QStringLiteral("Autor 2"));
+        EXPECT_EQ(dbparams::UserCodeFrom, 40000);
+    }
+    // Choosing another charset stores its script code, not the box position.
+    writeParams(3);
+    Form32->show();
+    QCoreApplication::processEvents();
+    Form32->CB_Charset->setCurrentIndex(Form32->CB_Charset->findText(QStringLiteral("204 - RUSSIAN_CHARSET")));
+    ASSERT_TRUE(Form32->ok());
+    ASSERT_TRUE(dbparams::LoadDatabaseParams());
+    EXPECT_EQ(dbparams::ScriptCode, 2);
+    EXPECT_EQ(dbparams::ForeignCharset, 204);
+}
+
+TEST_F(BaseParametersDialog, NewBaseStartsCleanAndIsMadeOnlyWithAGoodCode)
+{
+    writeParams(2);
+    // No base is current: the dialog makes a new one.
+    paths::SetBaseAndUser(QString(), paths::UserDir);
+    Form32->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form32->E_Id_czesci->isEnabled());
+    EXPECT_TRUE(Form32->E_Nazwa->text().isEmpty());
+    EXPECT_TRUE(Form32->E_Autor->text().isEmpty());
+    EXPECT_EQ(Form32->CB_Jezyk->currentIndex(), 0);
+    EXPECT_EQ(dbparams::UserCodeFrom, 1);
+    EXPECT_EQ(dbparams::UserCodeTo, 99000);
+
+    EXPECT_FALSE(Form32->ok());
+    EXPECT_EQ(base.messages.infos.last(), QStringLiteral("Proszę wprowadzić nazwę bazy."));
+    QTest::keyClicks(Form32->E_Nazwa, QStringLiteral("Moja baza"));
+    QTest::keyClicks(Form32->E_Id_czesci, QStringLiteral("moja.baza"));
+    EXPECT_FALSE(Form32->ok());
+    EXPECT_EQ(base.messages.infos.last(), QStringLiteral("Kod bazy może składa się tylko z liter i cyfr."));
+    EXPECT_TRUE(Form32->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(base.install.path() + QStringLiteral("db/moja.baza")));
+    EXPECT_TRUE(paths::BaseId.isEmpty());
+
+    Form32->E_Id_czesci->clear();
+    QTest::keyClicks(Form32->E_Id_czesci, QStringLiteral("MojaBaza"));
+    Form32->CB_Jezyk->setCurrentIndex(1);
+    ASSERT_TRUE(Form32->ok());
+    EXPECT_EQ(paths::BaseId, QStringLiteral("MojaBaza"));
+    ASSERT_TRUE(QFileInfo(base.install.path() + QStringLiteral("db/MojaBaza/skol_s.txt")).isFile());
+    ASSERT_TRUE(dbparams::LoadDatabaseParams());
+    EXPECT_EQ(dbparams::BaseName, QStringLiteral("Moja baza"));
+    EXPECT_EQ(dbparams::ForeignLanguage, 2);
+    EXPECT_EQ(dbparams::ScriptCode, 3);
+    EXPECT_EQ(dbparams::UserCodeFrom, 1);
+    EXPECT_EQ(dbparams::UserCodeTo, 99000);
+    EXPECT_TRUE(dbparams::BaseAuthor.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,370 @@
+// The item editor's logic without its window: gap marks, validation, storing with new codes,
+// the store-save-reload of every unit kind, groups, own exercises and the WAV import.
+#include "BaseFolderFixture.h"
+
+#include "core/LessonLists.h"
+#include "core/OwnExercises.h"
+#include "core/Utf16File.h"
+#include "wordbase/ItemEditorLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace itemeditor;
+using namespace wordbase;
+
+namespace {
+
+const QString kUnbalanced = QStringLiteral("Każdemu oznaczeniu otwierającemu \"<\" musi odpowiadać zamykające \">\".");
+
+struct GapCase
+{
+    const char *text;
+    QStringList expected;
+};
+
+TEST(ItemEditorLogic, GapMarksOfASentence)
+{
+    const std::vector<GapCase> cases = {
+        {"I <am> here", {}},
+        {"<a> <b> <c>", {}},
+        {"no marks at all", {}},
+        {"<a> <b> <c> <d>", {QStringLiteral("Błąd! Zbyt dużo oznaczeń w zdaniu (maks. 3).")}},
+        // A second mark opened at character 2 before the first is closed.
+        {"<<a>", {QStringLiteral("Błędny znak (numer:2). ") + kUnbalanced, QStringLiteral("Błąd! ") + kUnbalanced}},
+        // The second character closes a mark that was never opened.
+        {"a>b", {QStringLiteral("Błędny znak (numer:2). ") + kUnbalanced, QStringLiteral("Błąd! ") + kUnbalanced}},
+        {"<open", {QStringLiteral("Błąd! ") + kUnbalanced}},
+    };
+    for (const GapCase &c : cases)
+        EXPECT_EQ(CheckGapMarks(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+struct ValidationCase
+{
+    const char *name;
+    EditorFields fields;
+    QStringList expected;
+};
+
+EditorFields fields(int kind, const char *ang, const char *pol)
+{
+    EditorFields f;
+    f.kind = kind;
+    f.ang = QString::fromUtf8(ang);
+    f.pol = QString::fromUtf8(pol);
+    return f;
+}
+
+TEST(ItemEditorLogic, ValidationTable)
+{
+    const QString separator = QStringLiteral("Niedozwolony znak \"=\"!");
+    std::vector<ValidationCase> cases;
+    cases.push_back({"word", fields(1, "Haus", "dom"), {}});
+    cases.push_back({"word without meaning", fields(1, "Haus", ""), {QStringLiteral("Brak znaczenia!")}});
+    cases.push_back({"word with blank meaning", fields(1, "Haus", "   "), {QStringLiteral("Brak znaczenia!")}});
+    cases.push_back({"question without answer", fields(3, "Wer?", ""), {QStringLiteral("Brak znaczenia!")}});
+    cases.push_back({"sentence with neither", fields(2, "Ich bin", ""),
+                     {QStringLiteral("Musisz wprowadzić znaczenie lub tłumaczenie zdania!")}});
+    EditorFields translated = fields(2, "Ich bin", "");
+    translated.synonyms = QStringLiteral("Jestem");
+    cases.push_back({"sentence with a translation only", translated, {}});
+    // Every field that goes into the unit line refuses "=".
+    for (QString EditorFields::*field : {&EditorFields::ang, &EditorFields::pol, &EditorFields::comment,
+                                         &EditorFields::synonyms, &EditorFields::plural, &EditorFields::hintR,
+                                         &EditorFields::meaning2, &EditorFields::hintW, &EditorFields::sound}) {
+        EditorFields f = fields(1, "Haus", "dom");
+        f.*field += QStringLiteral("a=b");
+        cases.push_back({"separator", f, {separator}});
+    }
+    EditorFields both = fields(1, "a=b", "");
+    cases.push_back({"separator and no meaning", both, {separator, QStringLiteral("Brak znaczenia!")}});
+    for (const ValidationCase &c : cases)
+        EXPECT_EQ(ValidateItem(c.fields), c.expected) << c.name;
+}
+
+TEST(ItemEditorLogic, CaptionsPerKind)
+{
+    EXPECT_EQ(CaptionsForKind(1, 2).ang, QStringLiteral("Słówko:"));
+    EXPECT_TRUE(CaptionsForKind(1, 2).pluralShown);
+    EXPECT_FALSE(CaptionsForKind(1, 1).pluralShown);  // English has no plural field
+    EXPECT_EQ(CaptionsForKind(2, 2).synonyms, QStringLiteral("Tłumaczenie zdania: "));
+    EXPECT_EQ(CaptionsForKind(2, 2).hintR, QStringLiteral("Inne odp.: "));
+    EXPECT_FALSE(CaptionsForKind(2, 2).hintWShown);
+    const KindCaptions qa = CaptionsForKind(3, 2);
+    EXPECT_EQ(qa.ang, QStringLiteral("Pytanie (słówko):"));
+    EXPECT_EQ(qa.pol, QStringLiteral("Odpowiedź: "));
+    EXPECT_FALSE(qa.synonymsShown || qa.hintRShown || qa.hintWShown || qa.pluralShown);
+}
+
+TEST(ItemEditorLogic, NewUnitsGetFreshCodesAndInheritNothing)
+{
+    wbtest::BaseFolder base;
+    wbtest::addCourseUnit(40007, QStringLiteral("own earlier"));
+    // A stale entry just past the end, as an earlier login could leave it.
+    ItemCount = 1;
+    ItemComment[2] = QStringLiteral("stale comment");
+    ItemSound2[2] = QStringLiteral("stale.wav");
+    ItemUserComment[2] = QStringLiteral("stale note");
+    ItemIsQs[2] = 1;
+
+    EditorSession s;
+    ASSERT_TRUE(PrepareNewUnit(s));
+    EXPECT_EQ(s.newCode, 40008);
+    const StoreOutcome first = StoreEditedItem(s, fields(1, "Haus", "dom"));
+    ASSERT_EQ(first.result, StoreResult::Stored);
+    EXPECT_EQ(first.index, 2);
+    EXPECT_EQ(ItemCode[2], 40008);
+    EXPECT_EQ(ItemSoundKind[2], 1);
+    EXPECT_TRUE(ItemComment[2].isEmpty());
+    EXPECT_TRUE(ItemSound2[2].isEmpty());
+    EXPECT_TRUE(ItemUserComment[2].isEmpty());
+    EXPECT_EQ(ItemIsQs[2], 0);
+
+    ASSERT_TRUE(PrepareNewUnit(s));
+    ASSERT_EQ(StoreEditedItem(s, fields(1, "Baum", "drzewo")).result, StoreResult::Stored);
+    EXPECT_EQ(ItemCode[3], 40009);
+    EXPECT_EQ(s.editorCount, 2);
+    EXPECT_EQ(s.editorItems[1], 2);
+    EXPECT_EQ(s.editorItems[2], 3);
+
+    // A code taken behind the editor's back (after the form was prepared) is not handed out.
+    ASSERT_TRUE(PrepareNewUnit(s));
+    wbtest::addCourseUnit(s.newCode, QStringLiteral("taken meanwhile"));
+    ASSERT_EQ(StoreEditedItem(s, fields(1, "Tisch", "stół")).result, StoreResult::Stored);
+    EXPECT_EQ(ItemCode[ItemCount], 40011);
+}
+
+TEST(ItemEditorLogic, CodesAtTheEndOfTheRange)
+{
+    wbtest::BaseFolder base;
+    dbparams::UserCodeFrom = 40000;
+    dbparams::UserCodeTo = 40004;
+    wbtest::addCourseUnit(40002, QStringLiteral("a"));
+    EditorSession s;
+    std::vector<int> codes;
+    for (int k = 0; k < 3; ++k) {
+        if (!PrepareNewUnit(s))
+            break;
+        ASSERT_EQ(StoreEditedItem(s, fields(1, "x", "y")).result, StoreResult::Stored);
+        codes.push_back(ItemCode[ItemCount]);
+    }
+    // 40003 is the top; the gap below is filled; then the range is full.
+    EXPECT_EQ(codes, (std::vector<int>{40003, 40001}));
+    EXPECT_FALSE(PrepareNewUnit(s));
+    const int before = ItemCount;
+    const StoreOutcome full = StoreEditedItem(s, fields(1, "x", "y"));
+    EXPECT_EQ(full.result, StoreResult::NoFreeCode);
+    EXPECT_EQ(ItemCount, before);
+    for (int i = 1; i <= ItemCount; ++i)
+        EXPECT_LT(ItemCode[i], 40004);
+}
+
+TEST(ItemEditorLogic, AFullBaseRefusesANewUnit)
+{
+    wbtest::BaseFolder base;
+    ItemCount = MaxItems;
+    EditorSession s;
+    s.newCode = 40001;
+    const StoreOutcome out = StoreEditedItem(s, fields(1, "x", "y"));
+    EXPECT_EQ(out.result, StoreResult::BaseFull);
+    EXPECT_EQ(out.messages, QStringList{QStringLiteral("Brak miejsca (maksymalna liczba jednostek to 27000)!")});
+    EXPECT_EQ(ItemCount, MaxItems);
+}
+
+TEST(ItemEditorLogic, EditingACourseUnitMarksItChanged)
+{
+    wbtest::BaseFolder base;
+    const int i = wbtest::addCourseUnit(120, QStringLiteral("Hund"));
+    EditorSession s;
+    s.editMode = true;
+    s.editedIndex = i;
+    EditorFields f = FieldsOfItem(i);
+    f.comment = QStringLiteral("mein Hund");
+    ASSERT_EQ(StoreEditedItem(s, f).result, StoreResult::Stored);
+    EXPECT_EQ(ItemCount, 1);
+    EXPECT_EQ(ItemComment[i], QStringLiteral("mein Hund"));
+    EXPECT_EQ(ItemChanged[i], 1);
+    EXPECT_EQ(ItemCode[i], 120);
+}
+
+// Every kind with every field it uses, stored, written, and read back after a restart.
+TEST(ItemEditorLogic, StoreSaveReloadEveryKind)
+{
+    std::vector<EditorFields> forms;
+    EditorFields word = fields(1, "das Haus", "dom");
+    word.plural = QStringLiteral("die Häuser");
+    word.synonyms = QStringLiteral("das Gebäude");
+    word.comment = QStringLiteral("rodzaj nijaki");
+    word.hintR = QStringLiteral("budynek");
+    word.hintW = QStringLiteral("H...");
+    word.meaning2 = QStringLiteral("budynek mieszkalny");
+    word.sound = QStringLiteral("40001.wav");
+    word.groupCode = 99;
+    word.level = 3;
+    word.partOfSpeech = 1;
+    forms.push_back(word);
+    EditorFields sentence = fields(2, "Ich <bin> zu Hause.", "Jestem w domu.");
+    sentence.synonyms = QStringLiteral("Jestem u siebie.");
+    sentence.hintR = QStringLiteral("Ich bin daheim.");
+    sentence.comment = QStringLiteral("zdanie");
+    sentence.level = 4;
+    sentence.partOfSpeech = 5;
+    forms.push_back(sentence);
+    EditorFields qa = fields(3, "Wie heißt du?", "Ich heiße Paweł.");
+    qa.plural = QStringLiteral("Mein Name ist Paweł.");
+    qa.comment = QStringLiteral("pytanie");
+    qa.level = 1;
+    qa.partOfSpeech = 4;
+    forms.push_back(qa);
+
+    wbtest::BaseFolder base;
+    EditorSession s;
+    for (const EditorFields &f : forms) {
+        ASSERT_TRUE(PrepareNewUnit(s));
+        ASSERT_EQ(StoreEditedItem(s, f).result, StoreResult::Stored);
+    }
+    std::vector<int> codes;
+    for (int i = 1; i <= ItemCount; ++i)
+        codes.push_back(ItemCode[i]);
+    ASSERT_TRUE(SaveUserItems().ok);
+
+    ClearWordBase();
+    LoadDatabase();
+    ASSERT_EQ(ItemCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const EditorFields back = FieldsOfItem(i);
+        const EditorFields &f = forms[size_t(i - 1)];
+        EXPECT_EQ(ItemCode[i], codes[size_t(i - 1)]);
+        EXPECT_EQ(ItemSoundKind[i], 1);
+        EXPECT_EQ(back.kind, f.kind);
+        EXPECT_EQ(back.ang, f.ang);
+        EXPECT_EQ(back.pol, f.pol);
+        EXPECT_EQ(back.comment, f.comment);
+        EXPECT_EQ(back.sound, f.sound);
+        EXPECT_EQ(back.level, f.level);
+        EXPECT_EQ(back.partOfSpeech, f.partOfSpeech);
+        EXPECT_EQ(back.groupCode, f.groupCode);
+        if (f.kind == 1) {
+            EXPECT_EQ(back.plural, f.plural);
+            EXPECT_EQ(back.synonyms, f.synonyms);
+            EXPECT_EQ(back.hintR, f.hintR);
+            EXPECT_EQ(back.hintW, f.hintW);
+            EXPECT_EQ(back.meaning2, f.meaning2);
+        } else if (f.kind == 2) {
+            EXPECT_EQ(back.synonyms, f.synonyms);
+            EXPECT_EQ(back.hintR, f.hintR);
+        } else {
+            EXPECT_EQ(back.plural, f.plural);
+        }
+    }
+    // A second store of the reloaded question keeps what it held.
+    EditorSession edit;
+    edit.editMode = true;
+    edit.editedIndex = 3;
+    ASSERT_EQ(StoreEditedItem(edit, FieldsOfItem(3)).result, StoreResult::Stored);
+    EXPECT_EQ(FieldsOfItem(3).plural, qa.plural);
+}
+
+TEST(ItemEditorLogic, NewThematicGroups)
+{
+    wbtest::BaseFolder base;
+    int code = 0;
+    EXPECT_EQ(AddThematicGroup(QStringLiteral("  "), code), GroupResult::Empty);
+    ASSERT_EQ(AddThematicGroup(QStringLiteral("Kuchnia"), code), GroupResult::Added);
+    EXPECT_EQ(code, 60);
+    EXPECT_EQ(AddThematicGroup(QStringLiteral("Kuchnia"), code), GroupResult::Exists);
+    ASSERT_EQ(AddThematicGroup(QStringLiteral("Ogród"), code), GroupResult::Added);
+    EXPECT_EQ(code, 61);
+    // Written and read back.
+    GroupCount = 0;
+    LoadThematicGroups();
+    ASSERT_EQ(GroupCount, 3);
+    EXPECT_EQ(GroupNames[3], QStringLiteral("Ogród"));
+    EXPECT_EQ(GroupCodes[3], 61);
+    EXPECT_EQ(GroupFlags[3], 1);
+    // The own groups end below 99, the code of "Własne...".
+    GroupCodes[3] = 98;
+    EXPECT_EQ(AddThematicGroup(QStringLiteral("Jeszcze"), code), GroupResult::NoCode);
+}
+
+TEST(ItemEditorLogic, AddedUnitsSavedAsAnExercise)
+{
+    wbtest::BaseFolder base;
+    lessonlists::SessionCount = 1;
+    lessonlists::SessionItems[1] = 555;
+    EditorSession s;
+    for (const char *w : {"eins", "zwei"}) {
+        ASSERT_TRUE(PrepareNewUnit(s));
+        ASSERT_EQ(StoreEditedItem(s, fields(1, w, "x")).result, StoreResult::Stored);
+    }
+    bool ok = false;
+    EXPECT_EQ(SaveItemsAsExercise(s, QStringLiteral("Liczby"), 99, 2, ok, {}),
+              QStringLiteral("Ćwiczenie \"Liczby\" zapisano."));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lessonlists::SessionCount, 1);
+    EXPECT_EQ(lessonlists::SessionItems[1], 555);
+    const QStringList lines = text::ReadUnicodeLines(readFileBytes(base.base() + QStringLiteral("cwa_su_u.txt")));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("9=299-2-0001=Liczby"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("=40001=40002")));
+    // The same name again: refused on no, kept.
+    EXPECT_EQ(SaveItemsAsExercise(s, QStringLiteral("Liczby"), 99, 2, ok, [](const QString &) { return false; }),
+              QStringLiteral("Ćwiczenie nie zostało zapisane!"));
+    EXPECT_FALSE(ok);
+}
+
+TEST(ItemEditorLogic, WavImport)
+{
+    wbtest::BaseFolder base;
+    const QString source = base.install.path() + QStringLiteral("mine.wav");
+    ASSERT_TRUE(base.install.writeFile(QStringLiteral("mine.wav"), QByteArray("RIFF new")));
+    const auto plenty = [](const QString &) -> qint64 { return 1LL << 32; };
+    QString askedFolder;
+    const auto little = [&askedFolder](const QString &folder) -> qint64 {
+        askedFolder = folder;
+        return 999999;
+    };
+    // Not enough space where the copy goes: nothing is copied.
+    ImportOutcome out = ImportWavFile(source, {}, little);
+    EXPECT_EQ(out.result, ImportResult::NoSpace);
+    EXPECT_EQ(askedFolder, base.base() + QStringLiteral("wav/"));
+    EXPECT_TRUE(out.message.startsWith(QStringLiteral("Za mało wolnego miejsca na dysku twardym (")));
+    EXPECT_FALSE(QFileInfo::exists(base.base() + QStringLiteral("wav/mine.wav")));
+
+    out = ImportWavFile(source, {}, plenty);
+    EXPECT_EQ(out.result, ImportResult::Copied);
+    EXPECT_EQ(out.fileName, QStringLiteral("mine.wav"));
+    EXPECT_EQ(out.message, QStringLiteral("Plik z nagraniem został poprawnie skopiowany!"));
+    EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("wav/mine.wav")), QByteArray("RIFF new"));
+
+    // A different file of the same name, answered no: both stay as they are.
+    ASSERT_TRUE(base.install.writeFile(QStringLiteral("mine.wav"), QByteArray("RIFF newer")));
+    QStringList asked;
+    out = ImportWavFile(source, [&asked](const QString &q) { asked << q; return false; }, plenty);
+    EXPECT_EQ(out.result, ImportResult::Refused);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Istnieje już plik o podanej nazwie. Zastąpić?")});
+    EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("wav/mine.wav")), QByteArray("RIFF new"));
+    EXPECT_EQ(readFileBytes(source), QByteArray("RIFF newer"));
+
+    // The file chosen is the target itself: it is kept, not emptied.
+    const QString inPlace = base.base() + QStringLiteral("wav/mine.wav");
+    out = ImportWavFile(inPlace, [](const QString &) { return true; }, plenty);
+    EXPECT_EQ(out.result, ImportResult::SameFile);
+    EXPECT_EQ(out.fileName, QStringLiteral("mine.wav"));
+    EXPECT_EQ(readFileBytes(inPlace), QByteArray("RIFF new"));
+
+    // A file that cannot be read is reported, never called copied.
+    out = ImportWavFile(base.install.path() + QStringLiteral("missing.wav"), {}, plenty);
+    EXPECT_EQ(out.result, ImportResult::Failed);
+    EXPECT_FALSE(out.message.isEmpty());
+
+    // A name that would break the unit line.
+    ASSERT_TRUE(base.install.writeFile(QStringLiteral("a=b.wav"), QByteArray("RIFF")));
+    EXPECT_EQ(ImportWavFile(base.install.path() + QStringLiteral("a=b.wav"), {}, plenty).result, ImportResult::BadName);
+}
+
+} // namespace

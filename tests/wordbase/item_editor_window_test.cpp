@@ -1,0 +1,393 @@
+// The item editor TForm13 and the recording dialogs driven through their widgets: typing,
+// clicking, recording through the null sound device, importing a WAV, groups, the exercise.
+#include "BaseFolderFixture.h"
+
+#include "controls/AALabel.h"
+#include "controls/KvCheckBox.h"
+#include "controls/KvResButton.h"
+#include "controls/SkinModule.h"
+#include "core/OwnExercises.h"
+#include "core/Utf16File.h"
+#include "learning/CommentDialog.h"
+#include "learning/EditItemDialog.h"
+#include "learning/LessonRoadHooks.h"
+#include "sound/MciRecorder.h"
+#include "wordbase/ItemEditor.h"
+#include "wordbase/RecordingDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace wordbase;
+
+namespace {
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// Types text as keys; letters beyond ASCII go as key events carrying their text.
+void typeKeys(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void shot(QWidget *w, const QString &name)
+{
+    const QString folder = QStringLiteral(SKOLITOR_BINARY_DIR "/shots/wordbase");
+    QDir().mkpath(folder);
+    w->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+class ItemEditorWindow : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("SKOLITOR_AUDIO", "null");
+        LoadSkinModule(QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll"), skinModule);
+        RoadHooks.skin = skinModule;
+    }
+    static void TearDownTestSuite()
+    {
+        for (QWidget *w : std::initializer_list<QWidget *>{Form13, Form27, Form36, Form19, Form34})
+            delete w;
+        Form13 = nullptr, Form27 = nullptr, Form36 = nullptr, Form19 = nullptr, Form34 = nullptr;
+        RoadHooks.skin = TSkinModule();
+        FreeSkinModule(nullptr, skinModule);
+    }
+    void SetUp() override
+    {
+        if (!Form13) {
+            Form13 = new TForm13();
+            Form27 = new TForm27();
+            Form36 = new TForm36();
+            for (QWidget *w : std::initializer_list<QWidget *>{Form13, Form27, Form36})
+                ApplySkinModule(w, skinModule);
+        }
+        Form13->chooseWavFile = {};
+        Form13->askExerciseParams = {};
+        Form13->freeBytes = [](const QString &) -> qint64 { return 1LL << 32; };
+        dbparams::BaseEditable = true;
+        EditedItemIndex = 0;
+    }
+    void TearDown() override
+    {
+        if (Form13->isVisible())
+            Form13->done(QDialog::Rejected);
+        ASSERT_FALSE(sound::MciRecordingOpen);
+    }
+    void openNew()
+    {
+        EditedItemIndex = 0;
+        Form13->show();
+        QCoreApplication::processEvents();
+    }
+    void type(QLineEdit *edit, const QString &text)
+    {
+        click(edit);
+        typeKeys(edit, text);
+    }
+
+    static inline TSkinModule skinModule;
+    wbtest::BaseFolder base;
+};
+
+TEST_F(ItemEditorWindow, AddsWordsOneAfterAnotherAndWritesThemWhenClosed)
+{
+    openNew();
+    TForm13 *f = Form13;
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Dodaj nowe słówko"));
+    EXPECT_TRUE(f->Typ1->Checked());
+    EXPECT_FALSE(f->K_Dodaj->isVisible());
+    EXPECT_FALSE(f->K_Zapisz_Cw->isVisible());
+    EXPECT_EQ(f->CB_Poziom->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(f->CB_Rodzaj->currentText(), QStringLiteral("inne"));
+    EXPECT_TRUE(f->E_L_Mnoga->isVisible());  // a German base has plurals
+    type(f->E_Ang, QStringLiteral("das Haus"));
+    EXPECT_FALSE(f->K_Dodaj->isVisible());  // no meaning yet
+    type(f->E_Pol, QStringLiteral("dom"));
+    type(f->E_L_Mnoga, QStringLiteral("die Häuser"));
+    ASSERT_TRUE(f->K_Dodaj->isVisible());
+    shot(f, "form13_new_word");
+    click(f->K_Dodaj);
+    ASSERT_EQ(ItemCount, 1);
+    EXPECT_EQ(ItemText[1], QStringLiteral("das Haus"));
+    EXPECT_EQ(ItemPlural[1], QStringLiteral("die Häuser"));
+    EXPECT_EQ(ItemLevel[1], 2);
+    EXPECT_EQ(ItemPartOfSpeech[1], 4);
+    EXPECT_EQ(ItemGroup[1], 99);
+    EXPECT_EQ(f->L_Status->Caption(), QStringLiteral("Zapisano!"));
+    EXPECT_TRUE(f->E_Ang->text().isEmpty());
+    EXPECT_TRUE(f->K_Zapisz_Cw->isVisible());
+
+    // Enter stores the next one; it is a sentence this time.
+    click(f->Typ2);
+    EXPECT_EQ(f->L_Ang->Caption(), QStringLiteral("Zdanie:"));
+    EXPECT_EQ(f->L_Synonimy->Caption(), QStringLiteral("Tłumaczenie zdania: "));
+    EXPECT_FALSE(f->E_L_Mnoga->isVisible());
+    type(f->E_Ang, QStringLiteral("Das <ist> mein Haus."));
+    type(f->E_Pol, QStringLiteral("To jest mój dom."));
+    QTest::keyClick(f->E_Pol, Qt::Key_Return);
+    ASSERT_EQ(ItemCount, 2);
+    EXPECT_EQ(ItemType[2], TypeSentence);
+    EXPECT_EQ(ItemCode[2], ItemCode[1] + 1);
+    EXPECT_FALSE(QFileInfo::exists(base.base() + QStringLiteral("sbusr_u.txt")));
+
+    click(f->K_Anuluj);  // nothing pending: closes without asking
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(base.messages.questions.isEmpty());
+    const QStringList lines = text::ReadUnicodeLines(readFileBytes(base.base() + QStringLiteral("sbusr_u.txt")));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("das Haus")));
+}
+
+TEST_F(ItemEditorWindow, RefusesWhatWouldBreakTheFileAndKeepsTheForm)
+{
+    openNew();
+    TForm13 *f = Form13;
+    type(f->E_Ang, QStringLiteral("a=b"));
+    type(f->E_Pol, QStringLiteral("x"));
+    click(f->K_Dodaj);
+    EXPECT_EQ(ItemCount, 0);
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Niedozwolony znak \"=\"!")});
+    EXPECT_EQ(f->E_Ang->text(), QStringLiteral("a=b"));
+    EXPECT_TRUE(f->isVisible());
+
+    base.messages.infos.clear();
+    f->E_Ang->clear();
+    click(f->Typ2);
+    type(f->E_Ang, QStringLiteral("<<a>"));
+    click(f->K_Dodaj);
+    EXPECT_EQ(ItemCount, 0);
+    ASSERT_EQ(base.messages.infos.size(), 2);
+    EXPECT_TRUE(base.messages.infos[0].startsWith(QStringLiteral("Błędny znak (numer:2).")));
+
+    // Esc with changes asks; "no" closes and stores nothing.
+    base.messages.answer = false;
+    QTest::keyClick(f->E_Ang, Qt::Key_Escape);
+    EXPECT_EQ(base.messages.questions, QStringList{QStringLiteral("Nie zapisano zmian. Czy zapisać przed wyjściem?")});
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(ItemCount, 0);
+}
+
+TEST_F(ItemEditorWindow, RecordsByToggleAndByHoldingTheMicrophone)
+{
+    openNew();
+    TForm13 *f = Form13;
+    const QString target = f->PendingRecordingPath();
+    EXPECT_TRUE(target.startsWith(base.base() + QStringLiteral("wav/")));
+    click(f->K_Nagraj);
+    EXPECT_EQ(f->K_Nagraj->Caption(), QStringLiteral("STOP"));
+    EXPECT_TRUE(f->Recording());
+    // The window will not close while it records.
+    f->done(QDialog::Rejected);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(base.messages.infos.last(), QStringLiteral("Trwa nagrywanie! Zakończ nagrywanie!"));
+    QTest::qWait(300);
+    click(f->K_Nagraj);
+    EXPECT_EQ(f->K_Nagraj->Caption(), QStringLiteral("Nagraj własne"));
+    ASSERT_TRUE(QFileInfo::exists(target));
+    EXPECT_GT(QFileInfo(target).size(), 44);
+    EXPECT_EQ(f->L_Wav_Ang->Caption(), QFileInfo(target).fileName());
+    EXPECT_TRUE(f->K_Odtworz->isVisible());
+
+    // A short press records nothing and says so.
+    QTest::mousePress(f->imgNagraj, Qt::LeftButton);
+    QTest::mouseRelease(f->imgNagraj, Qt::LeftButton);
+    EXPECT_EQ(base.messages.infos.last(),
+              QStringLiteral("Aby rozpocząć nagrywanie, musisz przytrzymać dłużej lewy klawisz myszki."));
+    EXPECT_FALSE(f->Recording());
+
+    // Held long enough: a new take over the first.
+    const qint64 firstSize = QFileInfo(target).size();
+    QTest::mousePress(f->imgNagraj, Qt::LeftButton);
+    QTest::qWait(1100);
+    EXPECT_TRUE(f->Recording());
+    QTest::mouseRelease(f->imgNagraj, Qt::LeftButton);
+    EXPECT_FALSE(f->Recording());
+    EXPECT_GT(QFileInfo(target).size(), firstSize);
+
+    type(f->E_Ang, QStringLiteral("sprechen"));
+    type(f->E_Pol, QStringLiteral("mówić"));
+    click(f->K_Dodaj);
+    ASSERT_EQ(ItemCount, 1);
+    EXPECT_EQ(ItemSound[1], QFileInfo(target).fileName());
+    EXPECT_EQ(QFileInfo(target).completeBaseName().toInt(), ItemCode[1]);
+}
+
+TEST_F(ItemEditorWindow, ImportsAWavAndReportsWhatFailed)
+{
+    ASSERT_TRUE(base.install.writeFile(QStringLiteral("home/gruss.wav"), QByteArray("RIFF hallo")));
+    openNew();
+    TForm13 *f = Form13;
+    f->chooseWavFile = [this] { return base.install.path() + QStringLiteral("home/gruss.wav"); };
+    click(f->K_Wczytaj);
+    EXPECT_EQ(base.messages.infos.last(), QStringLiteral("Plik z nagraniem został poprawnie skopiowany!"));
+    EXPECT_EQ(f->L_Wav_Ang->Caption(), QStringLiteral("gruss.wav"));
+    EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("wav/gruss.wav")), QByteArray("RIFF hallo"));
+
+    click(f->K_Usun_Wav);
+    EXPECT_TRUE(f->L_Wav_Ang->Caption().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(base.base() + QStringLiteral("wav/gruss.wav")));  // the file stays
+
+    // No room where the copy goes: told, nothing taken.
+    f->freeBytes = [](const QString &) -> qint64 { return 10; };
+    click(f->K_Wczytaj);
+    EXPECT_TRUE(base.messages.infos.last().startsWith(QStringLiteral("Za mało wolnego miejsca na dysku twardym (")));
+    EXPECT_TRUE(f->L_Wav_Ang->Caption().isEmpty());
+
+    // A file that is gone: reported, never called copied.
+    f->freeBytes = [](const QString &) -> qint64 { return 1LL << 32; };
+    f->chooseWavFile = [this] { return base.install.path() + QStringLiteral("home/gone.wav"); };
+    click(f->K_Wczytaj);
+    EXPECT_NE(base.messages.infos.last(), QStringLiteral("Plik z nagraniem został poprawnie skopiowany!"));
+    EXPECT_TRUE(f->L_Wav_Ang->Caption().isEmpty());
+}
+
+TEST_F(ItemEditorWindow, EditsAnOwnUnitFromTheExerciseWindow)
+{
+    itemeditor::EditorSession s;
+    ASSERT_TRUE(itemeditor::PrepareNewUnit(s));
+    itemeditor::EditorFields qa;
+    qa.kind = 3;
+    qa.ang = QStringLiteral("Wie alt bist du?");
+    qa.pol = QStringLiteral("Ich bin zehn.");
+    qa.level = 3;
+    qa.sound = QStringLiteral("alt.wav");
+    ASSERT_EQ(itemeditor::StoreEditedItem(s, qa).result, itemeditor::StoreResult::Stored);
+    const int code = ItemCode[1];
+
+    // The exercise window's "Edytuj" on the learner's own unit opens the editor on it.
+    QTimer::singleShot(0, [this] {
+        TForm13 *f = Form13;
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Edytuj słówko"));
+        EXPECT_TRUE(f->Typ3->Checked());
+        EXPECT_EQ(f->L_Ang->Caption(), QStringLiteral("Pytanie (słówko):"));
+        EXPECT_EQ(f->E_Ang->text(), QStringLiteral("Wie alt bist du?"));
+        EXPECT_EQ(f->CB_Poziom->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(f->L_Wav_Ang->Caption(), QStringLiteral("alt.wav"));
+        EXPECT_FALSE(f->K_OK->isVisible());
+        shot(f, "form13_edit_question");
+        f->E_Pol->setFocus();
+        f->E_Pol->selectAll();
+        typeKeys(f->E_Pol, QStringLiteral("Ich bin elf."));
+        EXPECT_TRUE(f->K_OK->isVisible());
+        click(f->K_OK);
+    });
+    EditItemFromExercise(1);
+    EXPECT_FALSE(Form13->isVisible());
+    EXPECT_EQ(ItemCount, 1);
+    EXPECT_EQ(ItemMeaning[1], QStringLiteral("Ich bin elf."));
+    EXPECT_EQ(ItemCode[1], code);
+    EXPECT_EQ(ItemType[1], TypeQuestionAnswer);
+    EXPECT_TRUE(readFileBytes(base.base() + QStringLiteral("sbusr_u.txt")).size() > 0);
+
+    // A course unit still goes to the item dialog.
+    const int course = wbtest::addCourseUnit(100, QStringLiteral("Kurs"));
+    QTimer::singleShot(0, [] {
+        EXPECT_TRUE(Form36->isVisible());
+        EXPECT_FALSE(Form13->isVisible());
+        Form36->reject();
+    });
+    EditItemFromExercise(course);
+}
+
+TEST_F(ItemEditorWindow, NewGroupAndTheAddedUnitsAsAnExercise)
+{
+    openNew();
+    TForm13 *f = Form13;
+    ASSERT_TRUE(f->K_Dodaj_Grupe->isVisible());
+    QTimer::singleShot(0, [] {
+        EXPECT_EQ(Form27->maxLength(), 30);
+        typeKeys(Form27->Edit1, QStringLiteral("Zwierzęta"));
+        click(Form27->K_Dodaj);
+    });
+    click(f->K_Dodaj_Grupe);
+    EXPECT_EQ(f->CB_Gr_Tem->currentText(), QStringLiteral("Zwierzęta"));
+    type(f->E_Ang, QStringLiteral("der Hund"));
+    type(f->E_Pol, QStringLiteral("pies"));
+    click(f->K_Dodaj);
+    ASSERT_EQ(ItemCount, 1);
+    EXPECT_EQ(ItemGroup[1], 60);
+    EXPECT_TRUE(readFileBytes(base.base() + QStringLiteral("gt_s.txt")).contains("Zwierz"));
+
+    f->askExerciseParams = [](QString &name, int &group, int &level) {
+        name = QStringLiteral("Psy");
+        group = 60;
+        level = 1;
+        return true;
+    };
+    click(f->K_Zapisz_Cw);
+    EXPECT_EQ(base.messages.infos.last(), QStringLiteral("Ćwiczenie \"Psy\" zapisano."));
+    const QStringList lines = text::ReadUnicodeLines(readFileBytes(base.base() + QStringLiteral("cwa_su_u.txt")));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("=") + QString::number(ItemCode[1])));
+}
+
+TEST_F(ItemEditorWindow, RecordingDialogs)
+{
+    if (!Form19) {
+        Form19 = new TForm19();
+        Form34 = new TForm34();
+        ApplySkinModule(Form19, skinModule);
+        ApplySkinModule(Form34, skinModule);
+    }
+    EditedItemIndex = 0;
+    Form19->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Form19->K_OK->isVisible());
+    EXPECT_FALSE(Form19->K_Odtworz->isVisible());
+    click(Form19->K_Bez_nagrania);
+    EXPECT_FALSE(Form19->isVisible());
+
+    const int i = wbtest::addCourseUnit(100, QStringLiteral("Kurs"));
+    ItemSound[i] = QStringLiteral("kurs.wav");
+    EditedItemIndex = i;
+    Form19->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form19->L_Wybrano->Caption(), QStringLiteral("Wybrano: kurs.wav"));
+    EXPECT_TRUE(Form19->K_Odtworz->isVisible());
+    click(Form19->K_Odtworz);  // a missing file plays nothing
+    shot(Form19, "form19");
+    Form19->reject();
+
+    ASSERT_TRUE(base.install.writeFile(QStringLiteral("nagrania/a.wav"), QByteArray("RIFF")));
+    ASSERT_TRUE(base.install.writeFile(QStringLiteral("nagrania/b.txt"), QByteArray("x")));
+    QDir().mkpath(base.install.path() + QStringLiteral("nagrania/sub"));
+    WavPickDir = base.install.path() + QStringLiteral("nagrania/");
+    Form34->Tag = -2;
+    Form34->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Form34->FileListBox1->count(), 1);
+    EXPECT_EQ(Form34->FileListBox1->item(0)->text(), QStringLiteral("a.wav"));
+    EXPECT_TRUE(Form34->DirectoryListBox1->findItems(QStringLiteral("sub"), Qt::MatchExactly).size() == 1);
+    Form34->FileListBox1->setCurrentRow(0);
+    EXPECT_TRUE(Form34->K_Odtworz->isVisible());
+    shot(Form34, "form34");
+    click(Form34->K_OK);
+    EXPECT_EQ(Form34->Tag, 1);
+    EXPECT_EQ(Form34->L_Plik->Caption(), QStringLiteral("a.wav"));
+    EXPECT_EQ(WavPickDir, base.install.path() + QStringLiteral("nagrania/"));
+    Form34->Tag = 0;
+    Form34->openFolder(base.install.path() + QStringLiteral("nagrania"));
+    EXPECT_EQ(Form34->FileListBox1->count(), 2);
+    WavPickDir.clear();
+}
+
+} // namespace
