@@ -17,6 +17,7 @@
 #include "shell/LearnerData.h"
 #include "shell/LoginScreen.h"
 #include "shell/MenuEntryArea.h"
+#include "shell/SettingsDialog.h"
 #include "shell/ShellMessages.h"
 #include "controls/KvBelka.h"
 #include "controls/KvGroupFrame.h"
@@ -255,7 +256,11 @@ void TForm1::btn_wyniki_Click()
     ShowProgressScreen();
 }
 void TForm1::btn_generator_Click() {}
-void TForm1::btn_ustawieniaClick() {}
+void TForm1::btn_ustawieniaClick()
+{
+    if (Form12)
+        Form12->exec();
+}
 
 void TForm1::btn_pomocClick()
 {

@@ -45,6 +45,7 @@
 #include "shell/ProgressWindow.h"
 #include "shell/ResourceHolder.h"
 #include "shell/ScreenCheck.h"
+#include "shell/SettingsDialog.h"
 #include "shell/ShellMessages.h"
 #include "shell/SingleInstance.h"
 #include "shell/YesNoBox.h"
@@ -109,6 +110,7 @@ std::vector<Screen> &screens()
         screen("Form7", Form7),
         screen("Form8", Form8),
         screen("Form11", Form11),
+        screen("Form12", Form12),
         screen("Form16", Form16),
         screen("Form38", Form38),
         screen("Form21", Form21),
