@@ -39,6 +39,7 @@
 #include "shell/ExitBox.h"
 #include "shell/HeaderBar.h"
 #include "shell/HelpViewer.h"
+#include "shell/ImportDialog.h"
 #include "shell/InfoBox.h"
 #include "shell/LoginScreen.h"
 #include "shell/MainWindow.h"
@@ -123,6 +124,7 @@ std::vector<Screen> &screens()
         screen("Form29", Form29),
         screen("Form30", Form30),
         screen("WyborZdanForm", WyborZdanForm),
+        screen("Form3", Form3),
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
         screen("Form18", Form18),

@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "core/Popups.h"
 #include "core/RepetitionSideFile.h"
+#include "shell/ImportDialog.h"
 #include "shell/LearnerMaintenance.h"
 #include "shell/SettingsConversions.h"
 #include "shell/ShellControls.h"
@@ -24,7 +25,6 @@
 
 TForm12 *Form12 = nullptr;
 std::function<void()> TForm12::openBaseParameters;
-std::function<void()> TForm12::openRepetitionImport;
 
 using namespace settingsdialog;
 
@@ -130,8 +130,8 @@ TForm12::TForm12(QWidget *parent)
     connect(CB_Cw, &QComboBox::activated, this, &TForm12::kindFilterChoiceChosen);
     connect(K_Kasuj_pow, &TKvResButton::clicked, this, &TForm12::clearRepetitions);
     connect(K_import, &TKvResButton::clicked, this, [] {
-        if (openRepetitionImport)
-            openRepetitionImport();
+        if (Form3)
+            Form3->exec();
     });
 
     // "Inne"

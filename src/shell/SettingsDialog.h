@@ -87,10 +87,8 @@ public:
     // The backup list's file names, in list order.
     const QStringList &backupFiles() const { return m_backupFiles; }
 
-    // "Parametry bazy" (the word base's parameters dialog) and "Importuj powtórki" (the import
-    // of repetitions); nothing while unset.
+    // "Parametry bazy": the word base's parameters dialog; nothing while unset.
     static std::function<void()> openBaseParameters;
-    static std::function<void()> openRepetitionImport;
 
 protected:
     void showEvent(QShowEvent *event) override;
