@@ -25,15 +25,6 @@ namespace {
 
 constexpr int DialogWidth = 470, DialogHeight = 440;
 
-QListWidget *listBox(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setGeometry(geometry);
-    list->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
-    return list;
-}
-
 } // namespace
 
 TForm3::TForm3(QWidget *parent)
@@ -49,8 +40,8 @@ TForm3::TForm3(QWidget *parent)
     CB_Wersja->addItems({QStringLiteral("wersja 5.0"), QStringLiteral("wersja 6.0")});
     K_Pokaz = itemdialogs::MakeDialogButton(this, QStringLiteral("Znajdź program"), 190, 48, 150);
     Label1 = itemdialogs::MakeDialogLabel(this, QString(), QRect(16, 88, 300, 18), 9, true);
-    ListBox1 = listBox(this, QStringLiteral("ListBox1"), QRect(16, 110, 210, 150));
-    ListBox2 = listBox(this, QStringLiteral("ListBox2"), QRect(240, 110, 214, 150));
+    ListBox1 = MakeListBox(this, QStringLiteral("ListBox1"), QRect(16, 110, 210, 150));
+    ListBox2 = MakeListBox(this, QStringLiteral("ListBox2"), QRect(240, 110, 214, 150));
     L_Haslo = itemdialogs::MakeDialogLabel(this, QStringLiteral("Hasło konta:"), QRect(16, 272, 100, 18));
     E_Haslo = itemdialogs::MakeDialogEdit(this, QStringLiteral("E_Haslo"), QRect(120, 268, 160, 24));
     E_Haslo->setEchoMode(QLineEdit::Password);

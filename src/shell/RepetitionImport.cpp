@@ -135,7 +135,7 @@ ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting)
     ui.startProgress(QStringLiteral("Importuje powtórki..."), records);
     for (int r = 0; r < records; ++r) {
         ui.setProgress(r + 1);
-        TRepetitionRec rec = DecodeRecord(bytes.constData() + qsizetype(r) * kRecordSize);
+        const TRepetitionRec rec = DecodeRecord(bytes.constData() + qsizetype(r) * kRecordSize);
         if (rec.Code <= 0)
             continue;
         const int i = wordbase::FindWordIndex(rec.Code);
@@ -149,13 +149,7 @@ ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting)
             ++out.kept;
             continue;
         }
-        for (int k = 1; k <= 18; ++k) {
-            const bool flag = rec.KindState[k] > 99;
-            if (flag)
-                rec.KindState[k] = std::uint8_t(rec.KindState[k] - kFlagOffset);
-            RepetitionFlags[i][k] = flag ? 1 : 0;
-        }
-        Repetitions[i] = rec;
+        StoreFileRecord(i, rec);
         RepetitionMax = std::max(RepetitionMax, i);
         ++out.imported;
     }

@@ -48,15 +48,6 @@ QComboBox *comboBox(QWidget *parent, const QString &name, const QRect &geometry,
     return box;
 }
 
-QListWidget *listBox(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setGeometry(geometry);
-    list->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
-    return list;
-}
-
 QListWidgetItem *checkLine(QListWidget *list, const QString &caption, bool ticked)
 {
     auto *item = new QListWidgetItem(caption, list);
@@ -93,9 +84,9 @@ TForm12::TForm12(QWidget *parent)
     label(pageCwiczenia, QStringLiteral("Jednostka:"), QRect(0, 27, 80, 18));
     CB_Rodzaj_Cw = comboBox(pageCwiczenia, QStringLiteral("CB_Rodzaj_Cw"), QRect(84, 24, 150, 24),
                             {QStringLiteral("słówka"), QStringLiteral("zdania"), QStringLiteral("tryb QA")});
-    LB_Cw_dostepne = listBox(pageCwiczenia, QStringLiteral("LB_Cw_dostepne"), QRect(0, 54, 280, 210));
+    LB_Cw_dostepne = MakeListBox(pageCwiczenia, QStringLiteral("LB_Cw_dostepne"), QRect(0, 54, 280, 210));
     Label5 = label(pageCwiczenia, QStringLiteral("Przerywniki:"), QRect(296, 0, 272, 18), true);
-    LB1 = listBox(pageCwiczenia, QStringLiteral("LB1"), QRect(296, 24, 272, 160));
+    LB1 = MakeListBox(pageCwiczenia, QStringLiteral("LB1"), QRect(296, 24, 272, 160));
     CB_Bonus_koniec = MakeCheckBox(pageCwiczenia, QStringLiteral("Tylko na końcu ćwiczenia"), QRect(296, 192, 272, 20));
     CB_Czy_zdania = MakeCheckBox(pageCwiczenia, QStringLiteral("Proponuj ćwiczenia na zdaniach"), QRect(0, 274, 280, 20));
     connect(CB_Rodzaj_Cw, &QComboBox::currentIndexChanged, this, [this] { fillKindList(); });
@@ -121,7 +112,7 @@ TForm12::TForm12(QWidget *parent)
     connect(CB_Czestosc_powtorek, &QScrollBar::valueChanged, this,
             [this](int position) { L_Czestosc->setCaption(FrequencyLabel(position)); });
     label(pagePowtorki, QStringLiteral("Ćwiczenia w trybie Powtórek:"), QRect(0, 90, 360, 18), true);
-    CB_Typ = listBox(pagePowtorki, QStringLiteral("CB_Typ"), QRect(0, 112, 380, 166));
+    CB_Typ = MakeListBox(pagePowtorki, QStringLiteral("CB_Typ"), QRect(0, 112, 380, 166));
     L_Zmien = label(pagePowtorki, QStringLiteral("Zmień na:"), QRect(392, 112, 170, 18));
     CB_Cw = comboBox(pagePowtorki, QStringLiteral("CB_Cw"), QRect(392, 134, 176, 24), KindFilterChoices());
     K_Kasuj_pow = itemdialogs::MakeDialogButton(pagePowtorki, QStringLiteral("Kasuj powtórki"), 0, 286, 150);
@@ -146,7 +137,7 @@ TForm12::TForm12(QWidget *parent)
     CB_Info_po_cwicz = MakeCheckBox(pageInne, QStringLiteral("Podsumowanie ćwiczenia (lista słówek)"),
                                     QRect(0, 64, 400, 20));
     label(pageInne, QStringLiteral("Dostępne kopie Powtórek:"), QRect(0, 96, 300, 18), true);
-    ListBox1 = listBox(pageInne, QStringLiteral("ListBox1"), QRect(0, 118, 300, 130));
+    ListBox1 = MakeListBox(pageInne, QStringLiteral("ListBox1"), QRect(0, 118, 300, 130));
     K_import_kopia1 = itemdialogs::MakeDialogButton(pageInne, QStringLiteral("Wczytaj"), 312, 118, 100);
     label(pageInne, QStringLiteral("Katalog użytkownika:"), QRect(0, 258, 140, 18));
     L_Kat_usera = label(pageInne, QString(), QRect(140, 258, 428, 18));
