@@ -142,8 +142,8 @@ TForm12::TForm12(QWidget *parent)
     label(pageInne, QStringLiteral("Katalog użytkownika:"), QRect(0, 258, 140, 18));
     L_Kat_usera = label(pageInne, QString(), QRect(140, 258, 428, 18));
     k_baza_param = itemdialogs::MakeDialogButton(pageInne, QStringLiteral("Parametry bazy"), 0, 286, 150);
-    btnAktual = itemdialogs::MakeDialogButton(pageInne, QStringLiteral("Aktualizuj program"), 160, 286, 170);
-    K_usun_zmieniane = itemdialogs::MakeDialogButton(pageInne, QStringLiteral("Usuń zmiany bazy"), 340, 286, 170);
+    btnAktual = itemdialogs::MakeDialogButton(pageInne, QStringLiteral("Aktualizuj program"), 340, 286, 170);
+    K_usun_zmieniane = itemdialogs::MakeDialogButton(pageInne, QStringLiteral("Usuń zmiany bazy"), 160, 286, 170);
     // Nothing to update from: the program is updated by installing a newer package.
     btnAktual->hide();
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -9,6 +9,7 @@
 #include "shell/LoginTiles.h"
 #include "shell/NewUserWizard.h"
 #include "shell/ProgramStart.h"
+#include "shell/SettingsDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -150,4 +151,49 @@ TEST_F(FullStart, MainMenuOpensTheGamesLauncher)
     EXPECT_TRUE(sawLauncher);
     EXPECT_EQ(count, u"Za mało słówek...");
     EXPECT_FALSE(startEnabled);
+}
+
+// A new learner opens "Ustawienia" from the menu, asks for the lesson summary and confirms;
+// after "Wyloguj" and a new login the setting is still his.
+TEST_F(FullStart, ASettingChangedThroughUstawieniaHoldsAfterLogOutAndLogIn)
+{
+    bool sawDialog = false, summaryBefore = true, summaryAfterLogin = false;
+    when([] { return frmLogowanie && frmLogowanie->isVisible(); }, [&] {
+        TfrmNewUser wizard(frmLogowanie, -1);
+        wizard.Edit1->setText("Paweł");
+        ASSERT_TRUE(wizard.btn_UtworzClick());
+        frmLogowanie->RefreshTiles();
+        frmLogowanie->LoginUser(0, QString());
+        when([] { return Form20 && Form20->isVisible(); }, [&] {
+            clickButton(Form20->btn_Anuluj);
+            when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [&] {
+                when([] { return Form12 && Form12->isVisible(); }, [&] {
+                    sawDialog = QApplication::activeModalWidget() == Form12;
+                    saveShot(Form12, "start_settings");
+                    clickButton(Form12->btnInne);
+                    summaryBefore = Form12->CB_Info_po_cwicz->Checked();
+                    Form12->CB_Info_po_cwicz->Click();
+                    saveShot(Form12, "start_settings_inne");
+                    clickButton(Form12->b_ok);
+                    when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [&] {
+                        when([] { return frmLogowanie->isVisible(); }, [&] {
+                            settings::ResetUserSettings();
+                            frmLogowanie->LoginUser(0, QString());
+                            when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [&] {
+                                summaryAfterLogin = settings::OptSummaryAfterExercise;
+                                when([] { return Form24->isVisible(); }, [] { clickButton(Form24->btn_Anuluj); });
+                                clickButton(Form1->B_Zamknij);
+                            });
+                        });
+                        clickButton(Form1->KvResButton2); // "Wyloguj"
+                    });
+                });
+                clickButton(Form1->KvResButton4); // "Ustawienia"
+            });
+        });
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(sawDialog);
+    EXPECT_FALSE(summaryBefore);
+    EXPECT_TRUE(summaryAfterLogin);
 }
