@@ -13,10 +13,12 @@
 #include "core/Scramble.h"
 #include "core/UnitFiles.h"
 #include "core/UserSettings.h"
+#include "shell/ImportDialog.h"
 #include "shell/LearnerMaintenance.h"
 #include "shell/SettingsConversions.h"
 #include "shell/SettingsDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QScrollBar>
@@ -319,6 +321,24 @@ TEST_F(SettingsDialogTest, KasujPowtorkiClearsEveryRecordOnlyOnTak)
     EXPECT_EQ(repetitions::RepetitionFlags[dog][4], 0);
     EXPECT_EQ(f.install.readFile("1/angl.p").size(), 0);
     Form12->reject();
+}
+
+TEST_F(SettingsDialogTest, ImportujPowtorkiOpensTheImport)
+{
+    Form3 = new TForm3();
+    Form12->show();
+    clickButton(Form12->btnPowtorki);
+    bool sawImport = false;
+    QTimer::singleShot(0, [&] {
+        sawImport = QApplication::activeModalWidget() == Form3;
+        clickButton(Form3->K_Zamknij);
+    });
+    clickButton(Form12->K_import);
+    EXPECT_TRUE(sawImport);
+    EXPECT_TRUE(Form12->isVisible());
+    Form12->reject();
+    delete Form3;
+    Form3 = nullptr;
 }
 
 namespace {
