@@ -151,7 +151,17 @@ QList<QByteArray> splitStoredLines(const QByteArray &all)
         qsizetype end = all.indexOf("\r\n", from);
         if (end < 0)
             end = all.size();
-        lines.append(all.mid(from, end - from));
+        const QByteArray piece = all.mid(from, end - from);
+        // Our own lines never hold a raw LF: one there ends a line that lost its CR.
+        if (piece.startsWith(LineMark) && piece.contains('\n')) {
+            for (QByteArray part : piece.split('\n')) {
+                if (part.endsWith('\r'))
+                    part.chop(1);
+                lines.append(part);
+            }
+        } else {
+            lines.append(piece);
+        }
         from = end + 2;
     }
     return lines;

@@ -322,3 +322,22 @@ TEST(UserListFile, OlderLinesWithLineBreaksInsideAreReadWhole)
     for (int i = 0; i < list.count(); ++i)
         EXPECT_EQ(again.plainLine(i), list.plainLine(i));
 }
+
+// Our own lines with their CR lost (the list edited elsewhere) among lines that kept it.
+TEST(UserListFile, OwnLinesEndingInLfAmongCrLfLines)
+{
+    UserList list;
+    list.append(makeEntry(1, "Paweł"));
+    list.append(makeEntry(2, "Mikołaj"));
+    list.append(makeEntry(3, "Ola", u'K'));
+    const QByteArray file = list.encodeLine(list.at(0)) + "\n" + list.encodeLine(list.at(1)) + "\r\n"
+                            + list.encodeLine(list.at(2)) + "\r\n";
+    TempInstall dir;
+    ASSERT_TRUE(dir.writeFile("usr_v2.t", file));
+    UserList read;
+    ASSERT_TRUE(read.load(dir.path() + "usr_v2.t"));
+    ASSERT_EQ(read.count(), 3);
+    EXPECT_EQ(read.at(0).name, "Paweł");
+    EXPECT_EQ(read.at(1).name, "Mikołaj");
+    EXPECT_EQ(read.at(2).name, "Ola");
+}
