@@ -4,11 +4,14 @@
 // temporary program folder, which becomes the program's folder.
 #include "core/Paths.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 namespace benchbase {
 
@@ -40,6 +43,19 @@ inline bool MakeFullBase()
 inline QString UserDir()
 {
     return folder()->path() + QStringLiteral("/1");
+}
+
+// The main of a benchmark program on the full base: the application object, the generated
+// base, then the benchmarks.
+inline int RunOnFullBase(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!MakeFullBase())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace benchbase

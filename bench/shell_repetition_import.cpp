@@ -10,7 +10,6 @@
 #include "shell/LearnerMaintenance.h"
 #include "shell/RepetitionImport.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -27,12 +26,19 @@ QString SourceFile()
     return source;
 }
 
+// The generated learner logged in, as every measurement starts.
+bool LogIn(benchmark::State &state)
+{
+    if (session::LoadUserData(QStringLiteral("syn"), UserDir()))
+        return true;
+    state.SkipWithError("login failed");
+    return false;
+}
+
 void BM_ImportFullRepetitionFile(benchmark::State &state)
 {
-    if (!session::LoadUserData(QStringLiteral("syn"), UserDir())) {
-        state.SkipWithError("login failed");
+    if (!LogIn(state))
         return;
-    }
     const QString source = SourceFile();
     int imported = 0;
     for (auto _ : state) {
@@ -48,10 +54,8 @@ void BM_ImportFullRepetitionFile(benchmark::State &state)
 
 void BM_ClearAllRepetitions(benchmark::State &state)
 {
-    if (!session::LoadUserData(QStringLiteral("syn"), UserDir())) {
-        state.SkipWithError("login failed");
+    if (!LogIn(state))
         return;
-    }
     for (auto _ : state) {
         if (!shell::ClearAllRepetitions()) {
             state.SkipWithError("save failed");
@@ -67,11 +71,5 @@ BENCHMARK(BM_ClearAllRepetitions)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!benchbase::MakeFullBase())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunOnFullBase(argc, argv);
 }

@@ -4,6 +4,7 @@
 // expected records and report file.
 #include "ShellTestSupport.h"
 #include "ScopedEnv.h"
+#include "RepetitionFileBytes.h"
 #include "road_support.h"
 
 #include "core/DatabaseParams.h"
@@ -56,14 +57,6 @@ TRepetitionRec learnerRecord(int code, int seed)
     return r;
 }
 
-QByteArray recordFile(const QList<TRepetitionRec> &records)
-{
-    QByteArray out;
-    for (const TRepetitionRec &r : records)
-        out += EncodeRecord(r);
-    return out;
-}
-
 const QString Heading = "Kody jednostek nie odnalezionych w bazie (podczas importu powtórek)";
 
 // The current base (codes 1001..1004), a logged-in learner "9" of base "angl", and an earlier
@@ -92,7 +85,7 @@ protected:
         ASSERT_TRUE(prefix.writeFile(earlier + "db/xx/skol_s.txt", "za krótka nazwa\r\n"));
         // Mikołaj's repetitions: cat, hen, two codes this base lacks, a cut record at the end.
         ASSERT_TRUE(prefix.writeFile(earlier + "2/ang5.p",
-                                     recordFile({sourceRecord(1002, 1), sourceRecord(777, 2), sourceRecord(1004, 3),
+                                     testsupport::RepetitionFileBytes({sourceRecord(1002, 1), sourceRecord(777, 2), sourceRecord(1004, 3),
                                                  sourceRecord(778, 4)})
                                          + QByteArray(30, 'x')));
     }
@@ -248,7 +241,7 @@ TEST_F(ImportTest, CoversAllSlotsOfAFullBase)
     wordbase::InvalidateItemIndex();
     Repetitions[kCapacity - 1].Code = 1000 + kCapacity - 1;
     RepetitionFlags[kCapacity - 1][2] = 1;
-    ASSERT_TRUE(prefix.writeFile("full.p", recordFile({sourceRecord(1000 + kCapacity, 1), sourceRecord(1001, 2)})));
+    ASSERT_TRUE(prefix.writeFile("full.p", testsupport::RepetitionFileBytes({sourceRecord(1000 + kCapacity, 1), sourceRecord(1001, 2)})));
     const ImportOutcome outcome = ImportRepetitions(prefix.path() + "full.p", false);
     EXPECT_EQ(outcome.imported, 2);
     EXPECT_TRUE(outcome.missingCodes.isEmpty());
@@ -272,7 +265,7 @@ TEST_F(ImportTest, AnotherAccountOfThisInstallationNeedsItsPassword)
     list += line("9=Mikołaj=M=0==1");
     ASSERT_GE(list.count('\n') + list.count('\r'), 4); // breaks inside the lines
     ASSERT_TRUE(f.install.writeFile("usr_v2.t", list));
-    ASSERT_TRUE(f.install.writeFile("3/angl.p", recordFile({sourceRecord(1003, 5)})));
+    ASSERT_TRUE(f.install.writeFile("3/angl.p", testsupport::RepetitionFileBytes({sourceRecord(1003, 5)})));
     learnerHasRecords();
     const auto before = Repetitions;
 
