@@ -3,7 +3,7 @@
 #include "core/Paths.h"
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
-#include "core/UnitFiles.h"
+#include "core/Session.h"
 #include "platform/FilePath.h"
 
 #include <QFile>
@@ -60,7 +60,7 @@ BaseChangesRemoval RemoveBaseChanges()
     const QString plain = changesFile(false);
     if (QFileInfo::exists(plain) && !moveAside(plain))
         return BaseChangesRemoval::Failed;
-    wordbase::LoadDatabase();
+    session::ReloadWordBase();
     return BaseChangesRemoval::Removed;
 }
 

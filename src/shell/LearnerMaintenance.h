@@ -24,7 +24,8 @@ bool HasBaseChanges();
 
 // Moves <UserDir>sb_z_u.<BaseId>de, and the older unscrambled sb_z_u.<BaseId> when it is
 // there too (the base would read it in place of the first), aside with "kopia" appended to
-// their names, replacing an earlier copy, then loads the word base again.
+// their names, replacing an earlier copy, then loads the word base again (with the sentences'
+// search keys, which the base's loading alone leaves empty).
 BaseChangesRemoval RemoveBaseChanges();
 
 } // namespace shell

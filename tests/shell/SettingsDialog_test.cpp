@@ -369,8 +369,12 @@ TEST_F(SettingsDialogTest, UsunZmianyBazyPutsTheChangesAsideForGood)
     ASSERT_TRUE(f.install.writeFile("1/sb_z_u.anglde", utf16Lines({wordbase::ScrambleLine(ChangedLine, true)})));
     ASSERT_TRUE(f.install.writeFile("1/sb_z_u.angl", utf16Lines({ChangedLine})));
     ASSERT_TRUE(f.install.writeFile("1/sb_z_u.angldekopia", "an earlier copy"));
+    // One sentence in the base, whose search key the reloaded base must have again.
+    ASSERT_TRUE(f.install.writeFile("db/angl/b_zda_50.txt",
+                                    utf16Lines({"03 000042 21 The Cat sat = Kot siedział =n= = =5 = = = = ="})));
     wordbase::LoadDatabase();
     ASSERT_EQ(wordbase::UnplacedChangedLines.size(), 1);
+    ASSERT_EQ(wordbase::ItemCount, 1);
 
     f.messages.infos.clear();
     f.messages.answer = false;
@@ -387,6 +391,8 @@ TEST_F(SettingsDialogTest, UsunZmianyBazyPutsTheChangesAsideForGood)
     EXPECT_NE(f.install.readFile("1/sb_z_u.angldekopia"), "an earlier copy");
     EXPECT_TRUE(QFileInfo::exists(userFile("sb_z_u.anglkopia")));
     EXPECT_TRUE(wordbase::UnplacedChangedLines.isEmpty());
+    EXPECT_EQ(wordbase::ItemCount, 1);
+    EXPECT_FALSE(wordbase::ItemSearchKey[1].isEmpty());
     // Nor at the next login.
     wordbase::LoadDatabase();
     EXPECT_TRUE(wordbase::UnplacedChangedLines.isEmpty());
