@@ -5,11 +5,14 @@
 #include "core/Paths.h"
 #include "core/Session.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 namespace benchbase {
 
@@ -57,6 +60,19 @@ inline bool LoginToFullBase()
         return false;
     }
     return true;
+}
+
+// The main of a benchmark program on the full base: the application object, the generated
+// base made by `prepare` (by default the base alone), then the benchmarks.
+inline int RunOnFullBase(int argc, char **argv, bool (*prepare)() = MakeFullBase)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!prepare())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace benchbase

@@ -147,11 +147,5 @@ BENCHMARK(BM_ParseLargestFiles)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!makeBase())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunOnFullBase(argc, argv, makeBase);
 }

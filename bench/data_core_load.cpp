@@ -97,11 +97,5 @@ BENCHMARK(BM_LogoutSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!benchbase::MakeFullBase() || !AddLearnerWithRecordsOfMissingUnits())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunOnFullBase(argc, argv, [] { return benchbase::MakeFullBase() && AddLearnerWithRecordsOfMissingUnits(); });
 }

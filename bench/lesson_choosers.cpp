@@ -67,11 +67,5 @@ BENCHMARK(BM_LearningPanelOfASection)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (!benchbase::LoginToFullBase())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunOnFullBase(argc, argv, benchbase::LoginToFullBase);
 }

@@ -44,11 +44,5 @@ BENCHMARK(BM_DrawLessonOf50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!benchbase::LoginToFullBase())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunOnFullBase(argc, argv, benchbase::LoginToFullBase);
 }

@@ -65,11 +65,5 @@ BENCHMARK(BM_WriteOwnUnitsOnClose)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!benchbase::MakeFullBase())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunOnFullBase(argc, argv);
 }

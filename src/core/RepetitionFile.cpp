@@ -73,15 +73,7 @@ int LoadRepetitions(const QString &fileName, bool report)
             if (i < 1 || i > kCapacity)
                 continue;
             RepetitionMax = qMax(RepetitionMax, i);
-            Repetitions[i] = rec;
-            for (int j = 1; j <= 18; ++j) {
-                if (Repetitions[i].KindState[j] > 99) {
-                    Repetitions[i].KindState[j] -= kFlagOffset;
-                    RepetitionFlags[i][j] = 1;
-                } else {
-                    RepetitionFlags[i][j] = 0;
-                }
-            }
+            StoreFileRecord(i, rec);
         }
     }
 

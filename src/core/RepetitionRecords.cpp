@@ -87,4 +87,19 @@ void ClearRepetitions()
     RepetitionMax = 0;
 }
 
+void StoreFileRecord(int i, const TRepetitionRec &fileRecord)
+{
+    if (i < 1 || i > kCapacity)
+        return;
+    Repetitions[i] = fileRecord;
+    for (int j = 1; j <= 18; ++j) {
+        if (Repetitions[i].KindState[j] > 99) {
+            Repetitions[i].KindState[j] -= kFlagOffset;
+            RepetitionFlags[i][j] = 1;
+        } else {
+            RepetitionFlags[i][j] = 0;
+        }
+    }
+}
+
 } // namespace repetitions

@@ -53,4 +53,8 @@ extern int RepetitionMax;
 // Every record and flag cleared (a new login starts from nothing).
 void ClearRepetitions();
 
+// A record as a file holds it (a kind state above 99 carries the answer flag) becomes the
+// record of item i whole, with its flags taken apart into RepetitionFlags[i].
+void StoreFileRecord(int i, const TRepetitionRec &fileRecord);
+
 } // namespace repetitions

@@ -53,12 +53,17 @@ bool LoadUserData(const QString &baseId, const QString &userDir, const LoginHook
     }
     results::UpdateUserCwInfo();
     results::LoadProfile(false);
-    wordbase::LoadDatabase();
-    wordbase::BuildSentenceSearchKeys();
+    ReloadWordBase();
     settings::LoadUserSettings();
     popups::LoadPopups();
     repetitions::LoadUserRepetitions();
     return true;
+}
+
+void ReloadWordBase()
+{
+    wordbase::LoadDatabase();
+    wordbase::BuildSentenceSearchKeys();
 }
 
 bool SaveUserData()

@@ -24,6 +24,10 @@ struct LoginHooks
 // has been told) or the learner's folder cannot be made.
 bool LoadUserData(const QString &baseId, const QString &userDir, const LoginHooks &hooks = {});
 
+// The word base of the current base and learner loaded again from its files, with the
+// sentences' search keys, as the login loads it.
+void ReloadWordBase();
+
 // The save at log-out and exit: settings; then, when any repetition record is held, the
 // rotating repetition backup and the results table as <BaseId>.cwinfok. False when a write
 // failed (the learner has been told).

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "platform/Cp1250.h"
 #include "platform/FilePath.h"
+#include "shell/BaseList.h"
 #include "shell/BaseLogo.h"
 #include "shell/ExitBox.h"
 #include "shell/HelpViewer.h"
@@ -32,18 +33,6 @@ TfrmLogowanie *frmLogowanie = nullptr;
 using namespace shell;
 
 namespace {
-
-// The first line of a base's skol_s.txt (code page 1250), or empty.
-QString baseDisplayName(const QString &folder)
-{
-    QFile file(platform::joinPath(folder, u"skol_s.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray line = file.readLine(4096);
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return platform::fromCp1250(line);
-}
 
 QLabel *makeCaption(const QString &text, QWidget *parent, int x, int y, int w)
 {
@@ -132,16 +121,9 @@ void TfrmLogowanie::LoadBaseList()
 {
     Cb_Baza->clear();
     baseFolders.clear();
-    const QString db = platform::joinFolder(paths::ExeDir, u"db");
-    const QStringList folders = QDir(db).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &folder : folders) {
-        if (folder.size() < 4 || !platform::isConfinedName(folder))
-            continue;
-        const QString name = baseDisplayName(db + folder + u'/');
-        if (name.isEmpty())
-            continue;
-        Cb_Baza->addItem(name);
-        baseFolders.append(folder);
+    for (const BaseListEntry &base : ListBases(paths::ExeDir)) {
+        Cb_Baza->addItem(base.name);
+        baseFolders.append(base.folder);
     }
     Cb_Baza->setCurrentIndex(baseFolders.isEmpty() ? -1 : 0);
 }

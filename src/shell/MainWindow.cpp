@@ -19,6 +19,7 @@
 #include "shell/LearnerData.h"
 #include "shell/LoginScreen.h"
 #include "shell/MenuEntryArea.h"
+#include "shell/SettingsDialog.h"
 #include "wordbase/ItemEditor.h"
 #include "shell/ShellMessages.h"
 #include "controls/KvBelka.h"
@@ -272,7 +273,11 @@ void TForm1::btn_generator_Click()
 {
     ShowWordBaseBrowser();
 }
-void TForm1::btn_ustawieniaClick() {}
+void TForm1::btn_ustawieniaClick()
+{
+    if (Form12)
+        Form12->exec();
+}
 
 void TForm1::btn_pomocClick()
 {

@@ -39,12 +39,14 @@
 #include "shell/ExitBox.h"
 #include "shell/HeaderBar.h"
 #include "shell/HelpViewer.h"
+#include "shell/ImportDialog.h"
 #include "shell/InfoBox.h"
 #include "shell/LoginScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgressWindow.h"
 #include "shell/ResourceHolder.h"
 #include "shell/ScreenCheck.h"
+#include "shell/SettingsDialog.h"
 #include "shell/ShellMessages.h"
 #include "shell/SingleInstance.h"
 #include "shell/YesNoBox.h"
@@ -123,6 +125,7 @@ std::vector<Screen> &screens()
         screen("Form7", Form7),
         screen("Form8", Form8),
         screen("Form11", Form11),
+        screen("Form12", Form12),
         screen("Form15", Form15),
         screen("Form16", Form16),
         screen("Form38", Form38),
@@ -138,6 +141,7 @@ std::vector<Screen> &screens()
         screen("Form29", Form29),
         screen("Form30", Form30),
         screen("WyborZdanForm", WyborZdanForm),
+        screen("Form3", Form3),
         screen("InformacjaForm", InformacjaForm),
         screen("Form31", Form31),
         screen("Form32", Form32),
@@ -215,10 +219,14 @@ void wireExerciseWindow()
     Form4->hooks.editItem = [](int item) { EditItemFromExercise(item); };
 }
 
-// The item editor names the exercises it saves through the exercise-name dialog, as the
-// browser does.
-void wireItemEditor()
+// The settings open the base parameters; the item editor names the exercises it saves through
+// the exercise-name dialog, as the browser does.
+void wireWordBaseTools()
 {
+    TForm12::openBaseParameters = [] {
+        if (Form32)
+            Form32->exec();
+    };
     if (!Form13)
         return;
     Form13->askExerciseParams = [](QString &name, int &groupCode, int &level) {
@@ -275,7 +283,7 @@ CreateResult CreateScreens(const QString &programFile)
         }
     }
     wireExerciseWindow();
-    wireItemEditor();
+    wireWordBaseTools();
     // From now on the shell's own boxes carry the data core's messages.
     core::setMessages(previous ? previous : &g_shellMessages);
     return CreateResult::Ok;

@@ -4,6 +4,8 @@
 #include "controls/FontFaces.h"
 #include "controls/SkinButton.h"
 
+#include <QListWidget>
+
 namespace {
 
 TKvResButton *button(QWidget *parent, const QString &caption, const QRect &geometry, TKvResButton::TRozmiar size,
@@ -33,4 +35,13 @@ TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, in
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup)
 {
     return controls::NewDrawnCheckBox(parent, caption, geometry, radioGroup);
+}
+
+QListWidget *MakeListBox(QWidget *parent, const QString &objectName, const QRect &geometry)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(objectName);
+    list->setGeometry(geometry);
+    list->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
+    return list;
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 
+class QListWidget;
 class TKVCheckBox;
 
 // A push button of the window body (height 32, blue set).
@@ -17,3 +18,6 @@ TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, in
 
 // A check box, or with radioGroup > 0 a radio button of that group, with pictures of ours.
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup = 0);
+
+// A plain list of the dialogs (Tahoma 9).
+QListWidget *MakeListBox(QWidget *parent, const QString &objectName, const QRect &geometry);

@@ -132,6 +132,47 @@ int numberOf(QStringView text)
     return ok ? value : 0;
 }
 
+// The lines of the file. Lines end in CR LF; older lines are the shifted bytes as they are,
+// in which a lone LF or CR is a shifted letter ("ł" comes out as either), so only CR LF ends
+// them. A file without any CR LF (edited by hand elsewhere) is split at LF.
+QList<QByteArray> splitStoredLines(const QByteArray &all)
+{
+    QList<QByteArray> lines;
+    if (!all.contains("\r\n")) {
+        for (QByteArray line : all.split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            lines.append(line);
+        }
+        return lines;
+    }
+    qsizetype from = 0;
+    while (from < all.size()) {
+        qsizetype end = all.indexOf("\r\n", from);
+        if (end < 0)
+            end = all.size();
+        const QByteArray piece = all.mid(from, end - from);
+        // Our own lines never hold a raw LF: one there ends a line that lost its CR.
+        if (piece.startsWith(LineMark) && piece.contains('\n')) {
+            for (QByteArray part : piece.split('\n')) {
+                if (part.endsWith('\r'))
+                    part.chop(1);
+                lines.append(part);
+            }
+        } else {
+            lines.append(piece);
+        }
+        from = end + 2;
+    }
+    return lines;
+}
+
+// An older line that unscrambles to the six fields of a profile.
+bool holdsAllFields(const QByteArray &storedLine, const QByteArray &key)
+{
+    return scrambleUserBytes(storedLine, key, false).count('=') >= 5;
+}
+
 } // namespace
 
 QByteArray scrambleUserBytes(const QByteArray &text, const QByteArray &key, bool encode)
@@ -229,12 +270,16 @@ bool UserList::load(const QString &fileName)
         m_loadFailed = true;
         return false;
     }
-    const QByteArray all = file.readAll();
-    for (QByteArray line : all.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    const QList<QByteArray> lines = splitStoredLines(file.readAll());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
         if (line.isEmpty())
             continue;
+        // An older line is cut here only when its shifted bytes made CR LF themselves: the
+        // next piece belongs to it.
+        while (!line.startsWith(LineMark) && i + 1 < lines.size() && !holdsAllFields(line, m_keys.listKey)
+               && holdsAllFields(line + "\r\n" + lines[i + 1], m_keys.listKey))
+            line += "\r\n" + lines[++i];
         m_entries.append(decodeLine(line));
     }
     return true;

@@ -9,6 +9,7 @@
 #include "core/WordBase.h"
 
 #include "RecordingMessages.h"
+#include "RepetitionFileBytes.h"
 #include "TempInstall.h"
 
 #include <QDir>
@@ -76,14 +77,6 @@ TRepetitionRec record(int code, int interval)
     r.LastDate = 45000.0;
     r.Factor = 1.5;
     return r;
-}
-
-QByteArray fileOf(const QList<TRepetitionRec> &recs)
-{
-    QByteArray out;
-    for (const TRepetitionRec &r : recs)
-        out += EncodeRecord(r);
-    return out;
 }
 
 class RepetitionFileTest : public ::testing::Test
@@ -156,7 +149,7 @@ TEST_F(RepetitionFileTest, RecordsOfMissingItemsCountButAreDropped)
     recs.insert(10, record(5, 1));   // codes no longer in the base
     recs.insert(50, record(99999, 1));
     recs.insert(90, record(0, 1));
-    ASSERT_TRUE(inst.writeFile("Jan/en.p5", fileOf(recs) + QByteArray(30, 'x'))); // and a cut record
+    ASSERT_TRUE(inst.writeFile("Jan/en.p5", testsupport::RepetitionFileBytes(recs) + QByteArray(30, 'x'))); // and a cut record
 
     EXPECT_EQ(LoadRepetitionsReport("en.p5"), 120);
     EXPECT_EQ(rec.infos, QStringList{"Wczytano informacje o 120 powtórkach."});
@@ -172,7 +165,7 @@ TEST_F(RepetitionFileTest, RecordsOfMissingItemsCountButAreDropped)
 
 TEST_F(RepetitionFileTest, FewerRecordsThanLastTimeGivesTheDamageHint)
 {
-    ASSERT_TRUE(inst.writeFile("Jan/en.p", fileOf({record(1001, 1), record(1002, 2)})));
+    ASSERT_TRUE(inst.writeFile("Jan/en.p", testsupport::RepetitionFileBytes({record(1001, 1), record(1002, 2)})));
     settings::LastRepetitionCount = 5;
     EXPECT_EQ(LoadUserRepetitions(), 2);
     EXPECT_EQ(rec.infos, QStringList{"Wczytano informacje o 2 powtórkach. Uszkodzone pliki można odtworzyć "
@@ -308,7 +301,7 @@ TEST_F(RepetitionFileTest, KillBetweenTheStepsOfTheBackupShiftLosesNoBackup)
     RepetitionMax = 10;
     auto fileWithSession = [](int session) {
         QList<TRepetitionRec> recs{record(1001, session)};
-        return fileOf(recs);
+        return testsupport::RepetitionFileBytes(recs);
     };
     for (int step : {1, 2}) {
         SCOPED_TRACE(step);

@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -211,9 +212,10 @@ TEST_F(E2eExerciseWindow, AWrongChoiceShowsTheRightAnswerInTheList)
     }
 }
 
-// A new learner of each sample course: the base brings the first settings (the summary after
-// each lesson; in German also the article and plural kinds), so the first lesson plan of
-// German nouns holds "Rodzajnik" and "Liczba mnoga" and the article kind works in the window.
+// A new learner of each sample course starts with the program's settings, except that the
+// German course brings its own first settings with the article and plural kinds, so the first
+// lesson plan of German nouns holds "Rodzajnik" and "Liczba mnoga" and the article kind works
+// in the window. The other courses bring no settings file at all.
 TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
 {
     TempInstall install;
@@ -237,8 +239,9 @@ TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
         const QString base = QString::fromLatin1(c.base);
         ASSERT_TRUE(copyTree(app + "db/" + base + "/", install.path() + "db/" + base + "/"));
         const QString userDir = install.path() + QString::number(++user) + "/";
+        EXPECT_EQ(QFileInfo::exists(app + "db/" + base + "/" + base + ".ustaw"), c.articlesAndPlurals);
         ASSERT_TRUE(session::LoadUserData(base, userDir));
-        EXPECT_TRUE(settings::OptSummaryAfterExercise);
+        EXPECT_FALSE(settings::OptSummaryAfterExercise);
         EXPECT_FALSE(settings::HintF1Shown);
         EXPECT_EQ(settings::DecidingKindWords, 6);
         for (int k = 1; k <= 6; ++k)

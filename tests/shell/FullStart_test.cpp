@@ -10,6 +10,7 @@
 #include "shell/LoginTiles.h"
 #include "shell/NewUserWizard.h"
 #include "shell/ProgramStart.h"
+#include "shell/SettingsDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -67,6 +68,23 @@ protected:
     core::UserMessages *previous = nullptr;
     QTimer watchdog;
 };
+
+// A new learner `name` made on the login screen and logged in; `atMenu` runs once the main
+// window is up with the first hint closed.
+void newLearnerAtTheMenu(const QString &name, const std::function<void()> &atMenu)
+{
+    when([] { return frmLogowanie && frmLogowanie->isVisible(); }, [=] {
+        TfrmNewUser wizard(frmLogowanie, -1);
+        wizard.Edit1->setText(name);
+        ASSERT_TRUE(wizard.btn_UtworzClick());
+        frmLogowanie->RefreshTiles();
+        frmLogowanie->LoginUser(0, QString());
+        when([] { return Form20 && Form20->isVisible(); }, [=] {
+            clickButton(Form20->btn_Anuluj);
+            when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, atMenu);
+        });
+    });
+}
 
 } // namespace
 
@@ -137,32 +155,57 @@ TEST_F(FullStart, MainMenuOpensTheGamesLauncher)
 {
     bool sawLauncher = false, startEnabled = true;
     QString count;
-    when([] { return frmLogowanie && frmLogowanie->isVisible(); }, [&] {
-        TfrmNewUser wizard(frmLogowanie, -1);
-        wizard.Edit1->setText("Ola");
-        ASSERT_TRUE(wizard.btn_UtworzClick());
-        frmLogowanie->RefreshTiles();
-        frmLogowanie->LoginUser(0, QString());
-        when([] { return Form20 && Form20->isVisible(); }, [&] {
-            clickButton(Form20->btn_Anuluj);
-            when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [&] {
-                when([] { return Form35 && Form35->isVisible(); }, [&] {
-                    sawLauncher = QApplication::activeModalWidget() == Form35;
-                    count = Form35->L_Ile_wybrano->Caption();
-                    startEnabled = Form35->btnRozpocznij->isEnabled();
-                    saveShot(Form35, "games_launcher_empty_base");
-                    clickButton(Form35->btnAnuluj);
-                    when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [] {
-                        when([] { return Form24->isVisible(); }, [] { clickButton(Form24->btn_Anuluj); });
-                        clickButton(Form1->B_Zamknij);
-                    });
-                });
-                clickButton(Form1->PaintBox[4]);
+    newLearnerAtTheMenu("Ola", [&] {
+        when([] { return Form35 && Form35->isVisible(); }, [&] {
+            sawLauncher = QApplication::activeModalWidget() == Form35;
+            count = Form35->L_Ile_wybrano->Caption();
+            startEnabled = Form35->btnRozpocznij->isEnabled();
+            saveShot(Form35, "games_launcher_empty_base");
+            clickButton(Form35->btnAnuluj);
+            when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [] {
+                when([] { return Form24->isVisible(); }, [] { clickButton(Form24->btn_Anuluj); });
+                clickButton(Form1->B_Zamknij);
             });
         });
+        clickButton(Form1->PaintBox[4]);
     });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(sawLauncher);
     EXPECT_EQ(count, u"Za mało słówek...");
     EXPECT_FALSE(startEnabled);
+}
+
+// A new learner opens "Ustawienia" from the menu, asks for the lesson summary and confirms;
+// after "Wyloguj" and a new login the setting is still his.
+TEST_F(FullStart, ASettingChangedThroughUstawieniaHoldsAfterLogOutAndLogIn)
+{
+    bool sawDialog = false, summaryBefore = true, summaryAfterLogin = false;
+    newLearnerAtTheMenu("Paweł", [&] {
+        when([] { return Form12 && Form12->isVisible(); }, [&] {
+            sawDialog = QApplication::activeModalWidget() == Form12;
+            saveShot(Form12, "start_settings");
+            clickButton(Form12->btnInne);
+            summaryBefore = Form12->CB_Info_po_cwicz->Checked();
+            Form12->CB_Info_po_cwicz->Click();
+            saveShot(Form12, "start_settings_inne");
+            clickButton(Form12->b_ok);
+            when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [&] {
+                when([] { return frmLogowanie->isVisible(); }, [&] {
+                    settings::ResetUserSettings();
+                    frmLogowanie->LoginUser(0, QString());
+                    when([] { return Form1->isVisible() && !QApplication::activeModalWidget(); }, [&] {
+                        summaryAfterLogin = settings::OptSummaryAfterExercise;
+                        when([] { return Form24->isVisible(); }, [] { clickButton(Form24->btn_Anuluj); });
+                        clickButton(Form1->B_Zamknij);
+                    });
+                });
+                clickButton(Form1->KvResButton2); // "Wyloguj"
+            });
+        });
+        clickButton(Form1->KvResButton4); // "Ustawienia"
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(sawDialog);
+    EXPECT_FALSE(summaryBefore);
+    EXPECT_TRUE(summaryAfterLogin);
 }

@@ -309,3 +309,70 @@ TEST(UserNames, DuplicateCheckIgnoresCaseAndTheEditedProfile)
     EXPECT_FALSE(list.nameExists("ANIA", 0));
     EXPECT_TRUE(list.nameExists("ANIA", 1));
 }
+
+// The older program wrote each line's shifted bytes as they came out: a shifted "ł" is a lone
+// LF or CR, and "ł¸" at the right place is CR LF itself. Every such line is read back whole,
+// with its name and a password that still checks.
+TEST(UserListFile, OlderLinesWithLineBreaksInsideAreReadWhole)
+{
+    struct Account { const char *name; const char *password; };
+    const Account accounts[] = {
+        {"Paweł", nullptr}, {"Mikołaj", "łąka"}, {"Ola", "żółw1"}, {"Michał", "ółłół"},
+        {"Aaaaał¸x", "Kołło"}, {"Zenek", "ała ma kota"}, {"Ała", "pół"},
+    };
+    QByteArray file;
+    int breaks = 0;
+    int id = 0;
+    for (const Account &a : accounts) {
+        const QByteArray pass = a.password ? oldFormPassword(QString::fromUtf8(a.password), "093") : QByteArray();
+        const QByteArray line = oldFormLine(QString::number(++id) + "=" + QString::fromUtf8(a.name) + "=M="
+                                            + (a.password ? "1" : "0") + "=" + platform::fromCp1250(pass) + "=2");
+        breaks += int(line.count('\n') + line.count('\r'));
+        file += line + "\r\n";
+    }
+    ASSERT_GE(breaks, 8);
+    ASSERT_EQ(file.count("\r\n"), qsizetype(std::size(accounts)) + 1); // one line holds CR LF
+    TempInstall dir;
+    ASSERT_TRUE(dir.writeFile("usr_v2.t", file));
+
+    UserList list;
+    ASSERT_TRUE(list.load(dir.path() + "usr_v2.t"));
+    ASSERT_EQ(list.count(), int(std::size(accounts)));
+    for (int i = 0; i < list.count(); ++i) {
+        SCOPED_TRACE(accounts[i].name);
+        EXPECT_TRUE(list.at(i).valid);
+        EXPECT_EQ(list.at(i).id, i + 1);
+        EXPECT_EQ(list.at(i).name, QString::fromUtf8(accounts[i].name));
+        EXPECT_EQ(list.at(i).colour, 2);
+        if (accounts[i].password) {
+            EXPECT_NE(checkPassword(list.at(i), QString::fromUtf8(accounts[i].password), "093"), PasswordCheck::Wrong);
+            EXPECT_EQ(checkPassword(list.at(i), "inne", "093"), PasswordCheck::Wrong);
+        }
+    }
+    // Saved in our form and read again, nothing changes.
+    ASSERT_TRUE(list.save(dir.path() + "usr_v2.t"));
+    UserList again;
+    ASSERT_TRUE(again.load(dir.path() + "usr_v2.t"));
+    ASSERT_EQ(again.count(), list.count());
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_EQ(again.plainLine(i), list.plainLine(i));
+}
+
+// Our own lines with their CR lost (the list edited elsewhere) among lines that kept it.
+TEST(UserListFile, OwnLinesEndingInLfAmongCrLfLines)
+{
+    UserList list;
+    list.append(makeEntry(1, "Paweł"));
+    list.append(makeEntry(2, "Mikołaj"));
+    list.append(makeEntry(3, "Ola", u'K'));
+    const QByteArray file = list.encodeLine(list.at(0)) + "\n" + list.encodeLine(list.at(1)) + "\r\n"
+                            + list.encodeLine(list.at(2)) + "\r\n";
+    TempInstall dir;
+    ASSERT_TRUE(dir.writeFile("usr_v2.t", file));
+    UserList read;
+    ASSERT_TRUE(read.load(dir.path() + "usr_v2.t"));
+    ASSERT_EQ(read.count(), 3);
+    EXPECT_EQ(read.at(0).name, "Paweł");
+    EXPECT_EQ(read.at(1).name, "Mikołaj");
+    EXPECT_EQ(read.at(2).name, "Ola");
+}

@@ -371,7 +371,9 @@ def base_files(c):
             cat = "0" if kind == "7" else "1"
             lst.append(f"{kind}={cat}{group:02d}_{level}_{word}={names[group]}: {label}, poziom {level}=")
     files["cwa_s.txt"] = ansi(lst)
-    files[f"{c.id}.ustaw"] = initial_settings(c)
+    settings = initial_settings(c)
+    if settings is not None:
+        files[f"{c.id}.ustaw"] = settings
     # Pop-ups: Sentencje, Czy wiesz, pictures.
     k = 0
     sayings, facts, pics = c.sayings(), c.facts(), c.pictures()
@@ -398,19 +400,19 @@ def base_files(c):
 
 def initial_settings(c):
     """<id>.ustaw: the settings a new learner of this base starts with (the login reads the
-    base's file when the learner has none yet). The program's defaults, except that the lesson
-    summary follows every lesson, and that a German course with plurals also practises articles
-    (kind 7) and plurals (kind 8) of new words: without a settings screen a new learner could
-    reach neither."""
+    base's file when the learner has none yet), or None where the program's own defaults
+    serve. Only a German course with plurals needs its own: its new words also practise
+    articles (kind 7) and plurals (kind 8). Everything else is the learner's to change in the
+    settings dialog."""
+    if not (c.params["language"] == "2" and c.params["plural"] == "1"):
+        return None
     lines = ["6"] + ["0"] * 20 + ["1", "0"]              # 1 deciding kind, 2-21 filters, 22, 23
     lines += ["1", "0"] * 7                              # 24-37 pop-ups on
     lines += ["0", "12", "1", "0", "2", "2", "1.30", "1.30"]   # 38-45
     lines += ["1", "1", "0", "1", "0", "0", "0", "1", "6", "0"]  # 46-55 (50 F1 hint, 52 F5 hint)
-    lines += ["0", "0", "100", "1"]                      # 56 logins, 57, 58, 59 summary after lessons
+    lines += ["0", "0", "100", "0"]                      # 56 logins, 57, 58, 59
     kinds = [[False] * 21 for _ in range(5)]
-    new_word_kinds = [1, 2, 3, 4, 5, 6]
-    if c.params["language"] == "2" and c.params["plural"] == "1":
-        new_word_kinds += [7, 8]
+    new_word_kinds = [1, 2, 3, 4, 5, 6, 7, 8]
     for k in new_word_kinds:
         kinds[1][k] = True
     for k in range(10, 16):
