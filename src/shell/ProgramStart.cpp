@@ -190,11 +190,6 @@ void wireLowerWindows()
         frmWyborCwiczenia->OwnExercisesOnly = true;
         frmWyborCwiczenia->exec();
     };
-    // "Edycja" of a learner's own unit in the browser is the item editor's.
-    BrowserWindowHooks.editOwnUnit = [] {
-        if (Form13)
-            Form13->exec();
-    };
     // The base loader warns about a missing recordings disc by looking for the first unit's
     // recording; the path comes from the sound service, which the data core cannot see.
     wordbase::RecordingPathForCheck = [](int index) { return ItemRecordingPath(index); };

@@ -30,6 +30,7 @@
 #include "wordbase/ExerciseNameDialog.h"
 #include "wordbase/FlashcardConfig.h"
 #include "wordbase/GroupBox.h"
+#include "wordbase/ItemEditor.h"
 #include "wordbase/WindowBackground.h"
 #include "wordbase/OwnExerciseSave.h"
 
@@ -176,6 +177,8 @@ void TForm2::buildControls()
     KvResButton2->setToolTip(QStringLiteral("Przenieś wybrane słówka/zdania"));
     K_Wszystkie_do = road::MakeButton(this, QStringLiteral(">>"), QRect(ux, 478, uw, 32));
     K_Wszystkie_do->hide();
+    K_Nowe = road::MakeButton(this, QStringLiteral("Nowe słówko"), QRect(ux, 516, uw, 32));
+    connect(K_Nowe, &TKvResButton::clicked, this, &TForm2::NewUnit);
     connect(K_Edycja, &TKvResButton::clicked, this, &TForm2::EditUnit);
     connect(K_Usun_jedn, &TKvResButton::clicked, this, &TForm2::DeleteUnit);
     connect(K_Przywroc, &TKvResButton::clicked, this, &TForm2::RestoreUnit);
@@ -548,14 +551,28 @@ void TForm2::EditUnit()
         return;
     EditedItemIndex = item;
     Changes.items = true;
-    if (wordbase::ItemSoundKind[item] == 1 && BrowserWindowHooks.editOwnUnit) {
-        BrowserWindowHooks.editOwnUnit();
-    } else {
-        if (!Form36)
-            return;
-        Form36->exec();
-    }
+    // The learner's own units are edited where they were made; course units in the edit dialog.
+    QDialog *editor = wordbase::ItemSoundKind[item] == 1 ? static_cast<QDialog *>(Form13) : Form36;
+    if (!editor)
+        return;
+    editor->exec();
     afterUnitChange();
+    RefreshFolder();
+}
+
+void TForm2::NewUnit()
+{
+    if (!Form13)
+        return;
+    EditedItemIndex = 0;
+    Changes.items = true;
+    Form13->exec();
+    // The new units join the list as the tab shows it; a search keeps what it found.
+    if (ActiveTab == 1)
+        browser::ListAll(GridItems);
+    else if (ActiveTab == 2)
+        browser::ApplyFilter(filterChoice(), GridItems);
+    RefreshList();
     RefreshFolder();
 }
 

@@ -30,9 +30,6 @@ struct BrowserHooks
     // "Wczytaj ćwiczenie": the exercise list in its own-exercises mode, which leaves the chosen
     // exercise in SessionCount / LessonItems. Without it the button is hidden.
     std::function<void()> loadOwnExercise;
-    // "Edycja" of a learner's own unit (EditedItemIndex set): the item editor. Without it the
-    // edit dialog of the exercise window edits every unit.
-    std::function<void()> editOwnUnit;
 };
 extern BrowserHooks BrowserWindowHooks;
 
@@ -61,6 +58,7 @@ public:
     TAALabel *L_opis = nullptr;
     TKvResButton *K_Edycja = nullptr, *K_Usun_jedn = nullptr, *K_Przywroc = nullptr, *K_Do_Kosza = nullptr,
                  *K_Zeruj = nullptr, *K_Kom_Usera = nullptr;
+    TKvResButton *K_Nowe = nullptr; // "Nowe słówko"
     TKvResButton *KvResButton2 = nullptr; // adds the selected rows to the folder
     TKvResButton *K_Wszystkie_do = nullptr; // ">>", hidden
     TKvResButton *btnTeczka = nullptr;
@@ -97,6 +95,8 @@ public:
     void RestoreUnit();
     void ResetCurrent();
     void EditUnit();
+    // "Nowe słówko": the item editor for a new unit.
+    void NewUnit();
     void DeleteUnit();
     void CommentUnit();
     // The exit box; on "yes" the program ends (after the browser's changes are saved).

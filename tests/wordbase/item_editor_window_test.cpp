@@ -12,6 +12,7 @@
 #include "learning/EditItemDialog.h"
 #include "learning/LessonRoadHooks.h"
 #include "sound/MciRecorder.h"
+#include "wordbase/Browser.h"
 #include "wordbase/ItemEditor.h"
 #include "wordbase/RecordingDialogs.h"
 
@@ -391,3 +392,28 @@ TEST_F(ItemEditorWindow, RecordingDialogs)
 }
 
 } // namespace
+
+// "Nowe słówko" in the word-base browser opens the editor for a new unit; the word stored
+// there is in the browser's list when the editor closes.
+TEST_F(ItemEditorWindow, NewWordFromTheBrowserIsListedAfterTheEditorCloses)
+{
+    TForm2 browserWindow;
+    browserWindow.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(browserWindow.K_Nowe->isVisible());
+    EditedItemIndex = 5; // left over from an earlier edit: a new unit must not take it
+    QTimer::singleShot(0, [this] {
+        TForm13 *f = Form13;
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Dodaj nowe słówko"));
+        type(f->E_Ang, QStringLiteral("der Baum"));
+        type(f->E_Pol, QStringLiteral("drzewo"));
+        click(f->K_Dodaj);
+        click(f->K_Anuluj);
+    });
+    click(browserWindow.K_Nowe);
+    EXPECT_FALSE(Form13->isVisible());
+    ASSERT_EQ(ItemCount, 1);
+    EXPECT_EQ(ItemText[1], QStringLiteral("der Baum"));
+    EXPECT_EQ(browserWindow.GridItems, std::vector<int>{1});
+}
