@@ -71,6 +71,19 @@ void answer()
     }
 }
 
+// The two timed steps, kept out of line so that a profiler can be told to count only them.
+[[gnu::noinline]] void answerAndPaint()
+{
+    answer();
+    paintWhatChanged();
+}
+
+[[gnu::noinline]] void confirmAndPaint()
+{
+    window->B_OKClick();
+    paintWhatChanged();
+}
+
 double secondsOf(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e9;
@@ -92,8 +105,7 @@ void BM_AnswerToVerdictPainted(benchmark::State &state)
         itemWaiting(kind);
         QElapsedTimer t;
         t.start();
-        answer();
-        paintWhatChanged();
+        answerAndPaint();
         state.SetIterationTime(secondsOf(t));
         window->B_OKClick();
     }
@@ -113,8 +125,7 @@ void BM_ConfirmToNextItemPainted(benchmark::State &state)
         paintWhatChanged();
         QElapsedTimer t;
         t.start();
-        window->B_OKClick();
-        paintWhatChanged();
+        confirmAndPaint();
         state.SetIterationTime(secondsOf(t));
     }
     window->close();
