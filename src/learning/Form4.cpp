@@ -237,7 +237,8 @@ void TForm4::setMainText(const QString &html)
     L_main->setText(html);
     QFont f = exercise::MainTextFont(14);
     const QFontMetrics fm(f);
-    const int textWidth = fm.horizontalAdvance(QString(html).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    const int textWidth = fm.horizontalAdvance(QString(html).remove(tags));
     const int size = exercise::FitMainTextSize(textWidth, L_main->width(), fm.lineSpacing(), L_main->height());
     f.setPointSize(size);
     L_main->setFont(f);
