@@ -2,6 +2,7 @@
 
 #include "controls/GdiText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -80,8 +81,29 @@ size_t qHash(const LineKey &k, size_t seed = 0)
     return qHashMulti(seed, k.font, k.dpi, quint64(k.colour), k.text);
 }
 
-// Enough for every caption of the windows open at a time; beyond it the lines are made anew.
-constexpr qsizetype MaxKeptLines = 1024;
+// Enough for the captions of the windows open at a time (a button's is a few kB); beyond it
+// the lines are made anew, so the memory kept stays small.
+constexpr qsizetype MaxKeptBytes = 4 * 1024 * 1024;
+
+struct KeptLines
+{
+    QHash<LineKey, QImage> lines;
+    qsizetype bytes = 0;
+    void clear()
+    {
+        lines.clear();
+        bytes = 0;
+    }
+};
+
+// Emptied with the application, while its fonts can still be let go of.
+KeptLines &keptLines()
+{
+    static KeptLines kept;
+    static const bool cleared = (qAddPostRoutine([] { keptLines().clear(); }), true);
+    Q_UNUSED(cleared);
+    return kept;
+}
 
 } // namespace
 
@@ -89,11 +111,11 @@ void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text)
 {
     if (Text.isEmpty())
         return;
-    static QHash<LineKey, QImage> kept;
+    KeptLines &kept = keptLines();
     const int dpi = Canvas.device() ? Canvas.device()->logicalDpiY() : 0;
     LineKey key{Canvas.font(), dpi, Canvas.pen().color().rgba64(), Text};
-    auto found = kept.constFind(key);
-    if (found == kept.constEnd()) {
+    auto found = kept.lines.constFind(key);
+    if (found == kept.lines.constEnd()) {
         const int w = WideTextWidth(Canvas, Text) + 20;
         const int h = WideTextHeight(Canvas, Text);
         if (w <= 0 || h <= 0)
@@ -101,9 +123,10 @@ void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text)
         // The layer is drawn at twice the scale with the canvas font, so that the text keeps
         // exactly the line height and the letter positions it was measured with.
         QImage line = filteredLayer(Canvas, w, h, [&](QPainter &p) { WideTextOut(p, 0, 0, Text); });
-        if (kept.size() >= MaxKeptLines)
+        if (kept.bytes + line.sizeInBytes() > MaxKeptBytes)
             kept.clear();
-        found = kept.insert(std::move(key), std::move(line));
+        kept.bytes += line.sizeInBytes();
+        found = kept.lines.insert(std::move(key), std::move(line));
     }
     Canvas.drawImage(X, Y, found.value());
 }
