@@ -2,6 +2,8 @@
 
 #include "controls/GdiText.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -37,9 +39,9 @@ QImage layer(int w, int h)
 }
 
 // Draws with `paint` on a layer of twice the size, at twice the scale with the canvas font and
-// pen colour, and puts the layer, filtered down to w x h, on the canvas at (x, y).
+// pen colour, and gives the layer filtered down to w x h.
 template <typename Paint>
-void drawThroughLayer(QPainter &Canvas, int x, int y, int w, int h, Paint paint)
+QImage filteredLayer(const QPainter &Canvas, int w, int h, Paint paint)
 {
     QImage big = layer(w, h);
     {
@@ -49,20 +51,84 @@ void drawThroughLayer(QPainter &Canvas, int x, int y, int w, int h, Paint paint)
         p.setPen(Canvas.pen().color());
         paint(p);
     }
-    Canvas.drawImage(x, y, boxFilter(big, w, h));
+    return boxFilter(big, w, h);
+}
+
+// The filtered layer put on the canvas at (x, y).
+template <typename Paint>
+void drawThroughLayer(QPainter &Canvas, int x, int y, int w, int h, Paint paint)
+{
+    Canvas.drawImage(x, y, filteredLayer(Canvas, w, h, paint));
+}
+
+// A line of anti-aliased text depends on its font (at the canvas's resolution), colour and
+// letters alone: the same caption is drawn again at every repaint of its control, so the
+// filtered layer is kept.
+struct LineKey
+{
+    QFont font;
+    int dpi;
+    QRgba64 colour;
+    QString text;
+    bool operator==(const LineKey &o) const
+    {
+        return dpi == o.dpi && colour == o.colour && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const LineKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.dpi, quint64(k.colour), k.text);
+}
+
+// Enough for the captions of the windows open at a time (a button's is a few kB); beyond it
+// the lines are made anew, so the memory kept stays small.
+constexpr qsizetype MaxKeptBytes = 4 * 1024 * 1024;
+
+struct KeptLines
+{
+    QHash<LineKey, QImage> lines;
+    qsizetype bytes = 0;
+    void clear()
+    {
+        lines.clear();
+        bytes = 0;
+    }
+};
+
+// Emptied with the application, while its fonts can still be let go of.
+KeptLines &keptLines()
+{
+    static KeptLines kept;
+    static const bool cleared = (qAddPostRoutine([] { keptLines().clear(); }), true);
+    Q_UNUSED(cleared);
+    return kept;
 }
 
 } // namespace
 
 void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text)
 {
-    const int w = WideTextWidth(Canvas, Text) + 20;
-    const int h = WideTextHeight(Canvas, Text);
-    if (Text.isEmpty() || w <= 0 || h <= 0)
+    if (Text.isEmpty())
         return;
-    // The layer is drawn at twice the scale with the canvas font, so that the text keeps
-    // exactly the line height and the letter positions it was measured with.
-    drawThroughLayer(Canvas, X, Y, w, h, [&](QPainter &p) { WideTextOut(p, 0, 0, Text); });
+    KeptLines &kept = keptLines();
+    const int dpi = Canvas.device() ? Canvas.device()->logicalDpiY() : 0;
+    LineKey key{Canvas.font(), dpi, Canvas.pen().color().rgba64(), Text};
+    auto found = kept.lines.constFind(key);
+    if (found == kept.lines.constEnd()) {
+        const int w = WideTextWidth(Canvas, Text) + 20;
+        const int h = WideTextHeight(Canvas, Text);
+        if (w <= 0 || h <= 0)
+            return;
+        // The layer is drawn at twice the scale with the canvas font, so that the text keeps
+        // exactly the line height and the letter positions it was measured with.
+        QImage line = filteredLayer(Canvas, w, h, [&](QPainter &p) { WideTextOut(p, 0, 0, Text); });
+        if (kept.bytes + line.sizeInBytes() > MaxKeptBytes)
+            kept.clear();
+        kept.bytes += line.sizeInBytes();
+        found = kept.lines.insert(std::move(key), std::move(line));
+    }
+    Canvas.drawImage(X, Y, found.value());
 }
 
 void DrawAntiAliasTextRect(QPainter &Canvas, const QRect &Rect, int X, int Y, const QString &Text,

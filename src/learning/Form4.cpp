@@ -66,6 +66,21 @@ controls::TZestaw letterSet(int language)
     }
 }
 
+// The window's texts and colours are set on every step of the lesson, most of them to what
+// they already were; a control told the same again would still be painted again.
+template <typename Label>
+void setCaptionIfChanged(Label *label, const QString &caption)
+{
+    if (label->Caption() != caption)
+        label->setCaption(caption);
+}
+
+template <typename Label>
+void setFontColorIfChanged(Label *label, const QColor &colour)
+{
+    if (label->FontColor() != colour)
+        label->setFontColor(colour);
+}
 
 } // namespace
 
@@ -90,6 +105,12 @@ void TForm4::showEvent(QShowEvent *event)
     if (!m_running)
         FormShow();
 }
+
+// The window draws nothing of its own that shows the focus; QWidget's default would repaint
+// the whole window (background and all) each time the answer field takes or leaves the focus.
+void TForm4::focusInEvent(QFocusEvent *) {}
+
+void TForm4::focusOutEvent(QFocusEvent *) {}
 
 void TForm4::playSound(const QString &file, bool wait)
 {
@@ -216,7 +237,8 @@ void TForm4::setMainText(const QString &html)
     L_main->setText(html);
     QFont f = exercise::MainTextFont(14);
     const QFontMetrics fm(f);
-    const int textWidth = fm.horizontalAdvance(QString(html).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    const int textWidth = fm.horizontalAdvance(QString(html).remove(tags));
     const int size = exercise::FitMainTextSize(textWidth, L_main->width(), fm.lineSpacing(), L_main->height());
     f.setPointSize(size);
     L_main->setFont(f);
@@ -232,13 +254,13 @@ void TForm4::refresh()
     const bool end = endScreen();
     setWindowTitle(v.caption);
     L_caption->setText(v.caption);
-    L_polecenie->setCaption(v.instruction);
-    L_polecenie->setFontColor(verdictColour(v.instructionColour));
+    setCaptionIfChanged(L_polecenie, v.instruction);
+    setFontColorIfChanged(L_polecenie, verdictColour(v.instructionColour));
     L_polecenie->setVisible(v.instructionShown && !v.instruction.isEmpty());
-    L_podpowiedz->setCaption(v.hintLine);
+    setCaptionIfChanged(L_podpowiedz, v.hintLine);
     L_podpowiedz->setVisible(!v.hintLine.isEmpty());
     setMainText(end ? QString() : v.mainText);
-    l_Poprawna->setCaption(v.correctText);
+    setCaptionIfChanged(l_Poprawna, v.correctText);
     l_Poprawna->setVisible(v.correctShown);
 
     ListaODP->setVisible(v.listShown);
@@ -342,22 +364,31 @@ void TForm4::updateFeedback()
 
 void TForm4::updateStatistics()
 {
-    Statystyka->setPoprawnie(m_session->correctCount());
-    Statystyka->setBlednie(m_session->wrongCount());
-    Statystyka->setXFactor(m_session->progress());
     // The unit's repetitions while it is on screen; the end screen has no unit.
     const lesson::RepetitionState r = m_store.record(m_session->currentItem());
     const bool repeated = !endScreen() && r.repetitionNo > 0 && r.code > 0 && r.lastDate > 0;
-    Statystyka->setShowPowtorki(repeated);
-    Statystyka->setPowtorki(lessonlists::NewMaterialMode ? 0 : r.repetitionNo);
-    Statystyka->setOstataniaPowtorka(repeated ? FormatDateDMY(r.lastDate) : QString());
+    const int repetitions = lessonlists::NewMaterialMode ? 0 : r.repetitionNo;
+    const QString last = repeated ? FormatDateDMY(r.lastDate) : QString();
+    // Told only what changed, the notebook is not painted again after every step.
+    if (Statystyka->Poprawnie() != m_session->correctCount())
+        Statystyka->setPoprawnie(m_session->correctCount());
+    if (Statystyka->Blednie() != m_session->wrongCount())
+        Statystyka->setBlednie(m_session->wrongCount());
+    if (Statystyka->XFactor() != m_session->progress())
+        Statystyka->setXFactor(m_session->progress());
+    if (Statystyka->ShowPowtorki() != repeated)
+        Statystyka->setShowPowtorki(repeated);
+    if (Statystyka->Powtorki() != repetitions)
+        Statystyka->setPowtorki(repetitions);
+    if (Statystyka->OstataniaPowtorka() != last)
+        Statystyka->setOstataniaPowtorka(last);
 }
 
 void TForm4::updateTools()
 {
     const exercise::ToolState t = m_session->tools();
     Kzapomnij_GRUPA->setEnabled(t.forgetEnabled);
-    KZmienna_GRUPA->setCaption(t.switchCaption);
+    setCaptionIfChanged(KZmienna_GRUPA, t.switchCaption);
     KZmienna_GRUPA->setEnabled(t.switchEnabled);
     LParametry_GRUPA->setEnabled(t.kindsEnabled);
     k_play_nagrane->setVisible(m_take.usable());

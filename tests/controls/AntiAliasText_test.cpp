@@ -136,3 +136,33 @@ TEST(DrawAntiAliasTextRect, KeepsEveryLineOfTheMeasuredRectangle)
         }
     }
 }
+
+// A line drawn again comes from what was kept of its first drawing: it must still follow
+// the colour, the font and the place of each call, and look as the first one did.
+TEST(DrawAntiAliasText, ALineDrawnAgainKeepsItsColourFontAndPlace)
+{
+    const QString text = QStringLiteral("Łódź drawn again");
+    auto draw = [&](const QColor &colour, int size, int x) {
+        QImage img = canvas();
+        QPainter p(&img);
+        p.setFont(SkinFont("Tahoma", size));
+        p.setPen(colour);
+        DrawAntiAliasText(p, x, 10, text);
+        return img;
+    };
+    const QImage red = draw(Qt::red, 12, 5);
+    const QImage blue = draw(Qt::blue, 12, 5);
+    const QImage bigger = draw(Qt::red, 16, 5);
+    const QImage moved = draw(Qt::red, 12, 25);
+    EXPECT_EQ(draw(Qt::red, 12, 5), red);
+    EXPECT_EQ(changed(blue), changed(red));
+    EXPECT_NE(blue, red);
+    bool anyRed = false;
+    for (int y = 0; y < blue.height(); ++y)
+        for (int x = 0; x < blue.width(); ++x)
+            anyRed = anyRed || blue.pixelColor(x, y).red() > Bg.red();
+    EXPECT_FALSE(anyRed);
+    EXPECT_GT(changed(bigger).width(), changed(red).width());
+    EXPECT_EQ(changed(moved), changed(red).translated(20, 0));
+    EXPECT_EQ(moved.copy(changed(moved)), red.copy(changed(red)));
+}

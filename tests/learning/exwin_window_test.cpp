@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QTest>
+#include <QScreen>
 
 using namespace lesson;
 
@@ -788,6 +789,54 @@ TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
     EXPECT_EQ(form->Statystyka->Poprawnie(), 1);
     save(114);
     form->close();
+}
+
+// The window repaints only what a step changed: after every answer and every confirmation, what
+// the screen holds is what a full drawing of the window gives. (The end screen is left out: a
+// grab draws the corners of the result gauge black, where the screen shows the background.)
+TEST_F(ExwinWindow, EveryStepLeavesTheScreenAsAFullDrawingOfTheWindow)
+{
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    auto expectNothingStale = [this](const char *when) {
+        QCoreApplication::processEvents();
+        const QImage shown =
+            form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), drawn.size()) << when;
+        EXPECT_TRUE(shown == drawn) << when << " item " << form->session()->currentItem();
+    };
+    // Choice, typed, gaps and self-assessed kinds; a wrong choice and a wrong typed answer too.
+    for (int kind : {2, 6, 12, 13}) {
+        SCOPED_TRACE(kind);
+        bool needed = false;
+        for (int s = 1; s <= SlotCount; ++s)
+            needed = needed || ExerciseTable[s][kind].Remaining > 0;
+        if (!needed)
+            continue;
+        open(kind);
+        exercise::ExerciseSession *session = form->session();
+        expectNothingStale("first item");
+        bool mistake = false;
+        for (int shown = 0; !form->endScreen() && shown < 40; ++shown) {
+            if (!mistake && kind == 2) {
+                mistake = true;
+                QTest::keyClick(form.get(), Qt::Key(Qt::Key_0 + (session->choice().correct == 1 ? 2 : 1)));
+            } else if (!mistake && kind == 6) {
+                mistake = true;
+                QTest::keyClicks(form->E_Wpisana, QStringLiteral("falsch"));
+                QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
+            } else {
+                answerRight(shown % 2 == 1);
+            }
+            expectNothingStale("verdict");
+            confirm(shown % 2 == 0);
+            if (!form->endScreen())
+                expectNothingStale("next item");
+        }
+        ASSERT_TRUE(form->endScreen());
+        QTest::mouseClick(form->B_OK, Qt::LeftButton);
+    }
 }
 
 // A click on any button that does not take the text leaves the typing in the answer field:
