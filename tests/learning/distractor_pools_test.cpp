@@ -4,7 +4,11 @@
 // that reaches every step of the pool (narrow pools, the fallbacks, the caps of the long
 // pools, empty and repeated texts) is pinned by its digest.
 #include "FixtureLesson.h"
+#include "FixtureWordBase.h"
 #include "core/Random.h"
+#include "core/WordBase.h"
+#include "learning/engine/CoreLessonStore.h"
+#include "learning/engine/DistractorPools.h"
 #include "learning/engine/ExerciseSession.h"
 #include "learning/engine/LessonPlan.h"
 
@@ -154,6 +158,84 @@ TEST(DistractorPools, ChoicesOfAWholeLessonStayTheSameForTheSameSeed)
     // Every unit of the lesson in three kinds, the wrong first answers shown again.
     EXPECT_EQ(first.choices, 897);
     EXPECT_EQ(digest(first.text), "78c0688a6278f0ebeb66af4ca800f45ed2c8e5cb") << qPrintable(first.text);
+}
+
+// Counts the reads of the texts and meanings that only the pools scan the whole base for.
+class CountingStore : public MemoryLessonStore
+{
+public:
+    QString itemText(int index) const override
+    {
+        ++textReads;
+        return MemoryLessonStore::itemText(index);
+    }
+    QString itemMeaning(int index) const override
+    {
+        ++meaningReads;
+        return MemoryLessonStore::itemMeaning(index);
+    }
+    mutable int textReads = 0, meaningReads = 0;
+};
+
+TEST(DistractorPools, TheBaseIsScannedOncePerLessonForEachSide)
+{
+    CountingStore store;
+    fillBase(store);
+    const LessonOptions options = choiceOptions();
+    core::seedRandom(2026);
+    const LessonTranscript lesson = runLesson(store, options, lessonUnits());
+    // Kinds 1 and 4 share the texts, kind 2 reads the meanings; hundreds of answers each. A
+    // few texts more are read by the draws that fall back to the whole base.
+    const int n = store.itemCount();
+    ASSERT_EQ(lesson.choices, 897);
+    EXPECT_GE(store.textReads, n);
+    EXPECT_LT(store.textReads, n + 100);
+    EXPECT_EQ(store.meaningReads, n);
+    runLesson(store, options, lessonUnits());
+    EXPECT_GE(store.textReads, 2 * n);
+    EXPECT_LT(store.textReads, 2 * n + 200);
+    EXPECT_EQ(store.meaningReads, 2 * n);
+}
+
+TEST(DistractorPools, UnitsAddedToAStoreInMemoryAreCandidatesAtOnce)
+{
+    MemoryLessonStore store;
+    fixture::fill(store);
+    DistractorPools &pools = LessonDistractorPools();
+    const ItemView katze = store.item(fixture::Katze);
+    EXPECT_FALSE(pools.pool(store, 2, katze).contains(QStringLiteral("mysz")));
+    store.addItem(fixture::word(120, "die Maus", "mysz", 1, ""));
+    EXPECT_TRUE(pools.pool(store, 2, katze).contains(QStringLiteral("mysz")));
+}
+
+// The program's tables are edited in place (the word editor) between lessons, reloaded at a
+// login and grown by new units; the next pool holds the change in each case.
+TEST(DistractorPools, ThePoolsOfTheDataCoreFollowItsTables)
+{
+    const QList<std::pair<const char *, std::function<void()>>> changes{
+        {"next lesson", [] { Wypeln_Tab_Cw(CoreLessonStore(), fixture::germanOptions(), fixture::allUnits()); }},
+        {"tables reloaded", [] { wordbase::InvalidateItemIndex(); }},
+        {"unit added", [] {
+             wordbase::ItemText[wordbase::ItemCount + 1] = QStringLiteral("nowa");
+             ++wordbase::ItemCount;
+         }},
+    };
+    for (const auto &[name, change] : changes) {
+        wordbase::ClearWordBase();
+        fixture::fillWordBase();
+        CoreLessonStore store;
+        DistractorPools &pools = LessonDistractorPools();
+        const ItemView katze = store.item(fixture::Katze);
+        // Too few nouns of the group: the other words of the group are added.
+        EXPECT_EQ(pools.pool(store, 2, katze).join(QLatin1Char(',')),
+                  QStringLiteral("dom,kot,pies,służba,dom,kot,pies,iść,piękny,służba,szybki"))
+            << name;
+        wordbase::ItemMeaning[fixture::Haus] = QStringLiteral("chata");
+        change();
+        EXPECT_TRUE(pools.pool(store, 2, katze).contains(QStringLiteral("chata"))) << name;
+        EXPECT_FALSE(pools.pool(store, 2, katze).contains(QStringLiteral("dom"))) << name;
+    }
+    wordbase::ClearWordBase();
 }
 
 } // namespace
