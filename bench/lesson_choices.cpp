@@ -1,10 +1,12 @@
 // The choice kinds (1, 2 and 4) on the full generated base: a lesson of 300 words, each kind
 // run to its end with a right answer every time, timed per answer shown. Each lesson fills its
-// plan anew, so what the lesson builds once is counted in its answers.
+// plan anew, so what the lesson builds once is counted in its answers; that part alone is
+// timed as well.
 #include "FullBase.h"
 #include "core/Random.h"
 #include "core/WordBase.h"
 #include "learning/engine/CoreLessonStore.h"
+#include "learning/engine/DistractorPools.h"
 #include "learning/engine/ExerciseSession.h"
 #include "learning/engine/LessonPlan.h"
 
@@ -58,7 +60,21 @@ void BM_ChoiceAnswersOfALesson(benchmark::State &state)
         benchmark::Counter(double(answers), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// What a lesson's first answers of the two sides pay: the lists of the texts and of the
+// meanings built over the whole base.
+void BM_DistractorPoolsOfALesson(benchmark::State &state)
+{
+    lesson::CoreLessonStore store;
+    const lesson::ItemView unit = store.item(lessonWords().value(0, 1));
+    for (auto _ : state) {
+        exercise::DistractorPools pools;
+        benchmark::DoNotOptimize(pools.pool(store, 1, unit));
+        benchmark::DoNotOptimize(pools.pool(store, 2, unit));
+    }
+}
+
 BENCHMARK(BM_ChoiceAnswersOfALesson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistractorPoolsOfALesson)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
