@@ -5,8 +5,10 @@
 #include "core/Paths.h"
 #include "core/Session.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
@@ -57,6 +59,18 @@ inline bool LoginToFullBase()
         return false;
     }
     return true;
+}
+
+// The whole main of a benchmark program whose benchmarks run logged into the generated base.
+inline int RunLoggedIntoFullBase(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!LoginToFullBase())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace benchbase

@@ -11,7 +11,6 @@
 #include "games/MemoryBoard.h"
 #include "games/WordSearchBoard.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <benchmark/benchmark.h>
 
@@ -84,11 +83,5 @@ BENCHMARK(BM_MemoryRound30)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!benchbase::LoginToFullBase())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunLoggedIntoFullBase(argc, argv);
 }

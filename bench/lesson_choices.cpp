@@ -10,7 +10,6 @@
 #include "learning/engine/ExerciseSession.h"
 #include "learning/engine/LessonPlan.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -80,11 +79,5 @@ BENCHMARK(BM_DistractorPoolsOfALesson)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!benchbase::LoginToFullBase())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunLoggedIntoFullBase(argc, argv);
 }

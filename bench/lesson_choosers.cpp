@@ -11,7 +11,6 @@
 #include "learning/ExerciseTree.h"
 #include "learning/SectionsChooserLogic.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,11 +66,5 @@ BENCHMARK(BM_LearningPanelOfASection)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (!benchbase::LoginToFullBase())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunLoggedIntoFullBase(argc, argv);
 }

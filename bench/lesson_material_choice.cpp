@@ -6,7 +6,6 @@
 #include "learning/engine/CoreLessonStore.h"
 #include "learning/engine/MaterialChoiceLogic.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -44,11 +43,5 @@ BENCHMARK(BM_DrawLessonOf50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!benchbase::LoginToFullBase())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunLoggedIntoFullBase(argc, argv);
 }

@@ -148,13 +148,18 @@ std::string digest(const QString &text)
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
 }
 
+// The lesson of the pinned transcript, on `store` filled with the base above.
+LessonTranscript seededLesson(MemoryLessonStore &store)
+{
+    fillBase(store);
+    core::seedRandom(2026);
+    return runLesson(store, choiceOptions(), lessonUnits());
+}
+
 TEST(DistractorPools, ChoicesOfAWholeLessonStayTheSameForTheSameSeed)
 {
     MemoryLessonStore store;
-    fillBase(store);
-    const LessonOptions options = choiceOptions();
-    core::seedRandom(2026);
-    const LessonTranscript first = runLesson(store, options, lessonUnits());
+    const LessonTranscript first = seededLesson(store);
     // Every unit of the lesson in three kinds, the wrong first answers shown again.
     EXPECT_EQ(first.choices, 897);
     EXPECT_EQ(digest(first.text), "78c0688a6278f0ebeb66af4ca800f45ed2c8e5cb") << qPrintable(first.text);
@@ -180,10 +185,7 @@ public:
 TEST(DistractorPools, TheBaseIsScannedOncePerLessonForEachSide)
 {
     CountingStore store;
-    fillBase(store);
-    const LessonOptions options = choiceOptions();
-    core::seedRandom(2026);
-    const LessonTranscript lesson = runLesson(store, options, lessonUnits());
+    const LessonTranscript lesson = seededLesson(store);
     // Kinds 1 and 4 share the texts, kind 2 reads the meanings; hundreds of answers each. A
     // few texts more are read by the draws that fall back to the whole base.
     const int n = store.itemCount();
@@ -191,7 +193,7 @@ TEST(DistractorPools, TheBaseIsScannedOncePerLessonForEachSide)
     EXPECT_GE(store.textReads, n);
     EXPECT_LT(store.textReads, n + 100);
     EXPECT_EQ(store.meaningReads, n);
-    runLesson(store, options, lessonUnits());
+    runLesson(store, choiceOptions(), lessonUnits());
     EXPECT_GE(store.textReads, 2 * n);
     EXPECT_LT(store.textReads, 2 * n + 200);
     EXPECT_EQ(store.meaningReads, 2 * n);
