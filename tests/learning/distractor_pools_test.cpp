@@ -16,6 +16,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QSet>
 
 using namespace lesson;
 using namespace exercise;
@@ -165,20 +166,26 @@ TEST(DistractorPools, ChoicesOfAWholeLessonStayTheSameForTheSameSeed)
     EXPECT_EQ(digest(first.text), "78c0688a6278f0ebeb66af4ca800f45ed2c8e5cb") << qPrintable(first.text);
 }
 
-// Counts the reads of the texts and meanings that only the pools scan the whole base for.
+// Counts the reads of the texts and meanings of the units outside the lesson: only the pools
+// scan the whole base for them.
 class CountingStore : public MemoryLessonStore
 {
 public:
     QString itemText(int index) const override
     {
-        ++textReads;
+        textReads += outside(index);
         return MemoryLessonStore::itemText(index);
     }
     QString itemMeaning(int index) const override
     {
-        ++meaningReads;
+        meaningReads += outside(index);
         return MemoryLessonStore::itemMeaning(index);
     }
+    int outside(int index) const { return lesson.contains(index) ? 0 : 1; }
+    const QSet<int> lesson = [] {
+        const QList<int> units = lessonUnits();
+        return QSet<int>(units.cbegin(), units.cend());
+    }();
     mutable int textReads = 0, meaningReads = 0;
 };
 
@@ -188,7 +195,7 @@ TEST(DistractorPools, TheBaseIsScannedOncePerLessonForEachSide)
     const LessonTranscript lesson = seededLesson(store);
     // Kinds 1 and 4 share the texts, kind 2 reads the meanings; hundreds of answers each. A
     // few texts more are read by the draws that fall back to the whole base.
-    const int n = store.itemCount();
+    const int n = store.itemCount() - int(store.lesson.size());
     ASSERT_EQ(lesson.choices, 897);
     EXPECT_GE(store.textReads, n);
     EXPECT_LT(store.textReads, n + 100);
@@ -210,14 +217,24 @@ TEST(DistractorPools, UnitsAddedToAStoreInMemoryAreCandidatesAtOnce)
     EXPECT_TRUE(pools.pool(store, 2, katze).contains(QStringLiteral("mysz")));
 }
 
-// The program's tables are edited in place (the word editor) between lessons, reloaded at a
-// login and grown by new units; the next pool holds the change in each case.
+// The program's tables are edited in place, by the word editor between lessons and by the
+// exercise window's item dialog on the unit shown, reloaded at a login and grown by new
+// units; the next pool holds the change in each case.
 TEST(DistractorPools, ThePoolsOfTheDataCoreFollowItsTables)
 {
-    const QList<std::pair<const char *, std::function<void()>>> changes{
-        {"next lesson", [] { Wypeln_Tab_Cw(CoreLessonStore(), fixture::germanOptions(), fixture::allUnits()); }},
-        {"tables reloaded", [] { wordbase::InvalidateItemIndex(); }},
-        {"unit added", [] {
+    using Change = std::function<void(DistractorPools &, const LessonStore &)>;
+    const QList<std::pair<const char *, Change>> changes{
+        {"unit on screen edited, the next one shown",
+         [](DistractorPools &pools, const LessonStore &store) { pools.unitShown(store, fixture::Katze); }},
+        {"unit on screen edited and shown again",
+         [](DistractorPools &pools, const LessonStore &store) { pools.unitShown(store, fixture::Haus); }},
+        {"next lesson",
+         [](DistractorPools &, const LessonStore &store) {
+             Wypeln_Tab_Cw(store, fixture::germanOptions(), {fixture::Katze});
+         }},
+        {"tables reloaded", [](DistractorPools &, const LessonStore &) { wordbase::InvalidateItemIndex(); }},
+        {"unit added",
+         [](DistractorPools &, const LessonStore &) {
              wordbase::ItemText[wordbase::ItemCount + 1] = QStringLiteral("nowa");
              ++wordbase::ItemCount;
          }},
@@ -227,13 +244,14 @@ TEST(DistractorPools, ThePoolsOfTheDataCoreFollowItsTables)
         fixture::fillWordBase();
         CoreLessonStore store;
         DistractorPools &pools = LessonDistractorPools();
+        pools.unitShown(store, fixture::Haus);
         const ItemView katze = store.item(fixture::Katze);
         // Too few nouns of the group: the other words of the group are added.
         EXPECT_EQ(pools.pool(store, 2, katze).join(QLatin1Char(',')),
                   QStringLiteral("dom,kot,pies,służba,dom,kot,pies,iść,piękny,służba,szybki"))
             << name;
         wordbase::ItemMeaning[fixture::Haus] = QStringLiteral("chata");
-        change();
+        change(pools, store);
         EXPECT_TRUE(pools.pool(store, 2, katze).contains(QStringLiteral("chata"))) << name;
         EXPECT_FALSE(pools.pool(store, 2, katze).contains(QStringLiteral("dom"))) << name;
     }

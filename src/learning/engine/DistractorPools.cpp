@@ -80,11 +80,28 @@ void DistractorPools::buildMeanings(const lesson::LessonStore &store)
     }
 }
 
+DistractorPools::UnitSeen DistractorPools::seen(const lesson::LessonStore &store, int item)
+{
+    return {item, store.itemText(item), store.itemMeaning(item), store.itemPartOfSpeech(item), store.itemGroup(item)};
+}
+
+void DistractorPools::unitShown(const lesson::LessonStore &store, int item)
+{
+    if (m_onScreen.item > 0) {
+        const UnitSeen now = seen(store, m_onScreen.item);
+        m_unitEdited = m_unitEdited || now.text.constData() != m_onScreen.text.constData()
+                       || now.meaning.constData() != m_onScreen.meaning.constData()
+                       || now.partOfSpeech != m_onScreen.partOfSpeech || now.group != m_onScreen.group;
+    }
+    m_onScreen = seen(store, item);
+}
+
 QStringList DistractorPools::pool(const lesson::LessonStore &store, int kind, const lesson::ItemView &unit)
 {
     const Key key{lesson::LessonGeneration(), store.unitsStamp(), store.itemCount()};
-    if (!(key == m_key)) {
+    if (!(key == m_key) || m_unitEdited) {
         m_key = key;
+        m_unitEdited = false;
         m_texts = Side{};
         m_meanings = Side{};
     }

@@ -17,8 +17,11 @@ class DistractorPools
 public:
     // The pool of `unit` (shown in `kind`) over the units of `store`. The lists are built at
     // the first call and kept while the lesson, the store's units and their count stay the
-    // same.
+    // same, and until a unit shown is found edited.
     QStringList pool(const lesson::LessonStore &store, int kind, const lesson::ItemView &unit);
+    // Item `item` comes on screen, in any kind. The exercise window edits the unit on screen
+    // in place, so the unit shown before is compared with what it was when it came.
+    void unitShown(const lesson::LessonStore &store, int item);
 
 private:
     struct Key
@@ -36,10 +39,21 @@ private:
         QHash<quint64, QStringList> wider;   // its second step
         QStringList whole;                   // the third step
     };
+    // What the pools read of the unit on screen when it came. An edit assigns new texts, so a
+    // text that still shares its data with the one kept here is unchanged.
+    struct UnitSeen
+    {
+        int item = 0;
+        QString text, meaning;
+        int partOfSpeech = 0, group = 0;
+    };
+    static UnitSeen seen(const lesson::LessonStore &store, int item);
     void buildTexts(const lesson::LessonStore &store);
     void buildMeanings(const lesson::LessonStore &store);
 
     Key m_key;
+    UnitSeen m_onScreen;
+    bool m_unitEdited = false;
     Side m_texts, m_meanings;
 };
 

@@ -146,6 +146,7 @@ void ExerciseSession::ShowItem()
     m_feedback.clear();
     m_gaps = GapSentence{};
     m_itemView = m_store.item(m_item);
+    LessonDistractorPools().unitShown(m_store, m_item);
 
     AcceptedAnswerContext ctx;
     ctx.kind = m_kind;
