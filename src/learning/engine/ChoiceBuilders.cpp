@@ -2,7 +2,6 @@
 
 #include "core/Random.h"
 
-#include <QSet>
 
 namespace exercise {
 
@@ -20,13 +19,20 @@ bool alreadyPlaced(const ChoiceAnswers &c, const QString &text)
     return false;
 }
 
-int countUsable(const QStringList &candidates, const QString &expected)
+// Whether three different texts, none empty nor the expected one, can be drawn. Pools run to
+// thousands of entries and almost always answer within the first few.
+bool hasThreeUsable(const QStringList &candidates, const QString &expected)
 {
-    QSet<QString> seen;
-    for (const QString &s : candidates)
-        if (!s.isEmpty() && s != expected)
-            seen.insert(s);
-    return int(seen.size());
+    std::array<const QString *, 2> seen{};
+    int found = 0;
+    for (const QString &s : candidates) {
+        if (s.isEmpty() || s == expected || (found > 0 && s == *seen[0]) || (found > 1 && s == *seen[1]))
+            continue;
+        if (found == 2)
+            return true;
+        seen[size_t(found++)] = &s;
+    }
+    return false;
 }
 
 QString tidyDots(const QString &option)
@@ -68,7 +74,7 @@ ChoiceAnswers PlaceRandomAnswers(const QString &expected, int baseCount, const B
 ChoiceAnswers PlaceChoiceAnswers(const QStringList &pool, const QString &expected, int baseCount,
                                  const BaseTextFn &baseText)
 {
-    if (pool.size() < 4 || countUsable(pool, expected) < 3)
+    if (pool.size() < 4 || !hasThreeUsable(pool, expected))
         return PlaceRandomAnswers(expected, baseCount, baseText);
 
     ChoiceAnswers c;

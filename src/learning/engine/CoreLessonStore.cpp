@@ -54,6 +54,11 @@ ItemView CoreLessonStore::item(int i) const
     return v;
 }
 
+qint64 CoreLessonStore::unitsStamp() const
+{
+    return wordbase::TablesGeneration();
+}
+
 QString CoreLessonStore::itemText(int i) const
 {
     return validItem(i) ? wordbase::ItemText[i] : QString();

@@ -23,6 +23,7 @@ public:
     int itemGroup(int index) const override;
     int itemType(int index) const override;
     int itemLevel(int index) const override;
+    qint64 unitsStamp() const override;
     void setItemType(int index, int type) override;
     void setItemComment(int index, const QString &comment) override;
     void markItemChanged(int index) override;

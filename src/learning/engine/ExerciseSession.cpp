@@ -1,5 +1,6 @@
 #include "ExerciseSession.h"
 
+#include "DistractorPools.h"
 #include "ExerciseScore.h"
 #include "core/Random.h"
 #include "core/TextRoutines.h"
@@ -16,13 +17,6 @@ namespace exercise {
 namespace {
 constexpr int PopupEveryAnswers = 30;
 constexpr int PopupAtEndAnswers = 10;
-constexpr int MaxPoolWords = 3999;
-constexpr int MaxPoolMeanings = 2999;
-
-int posClass(int partOfSpeech)
-{
-    return partOfSpeech == 5 ? 4 : partOfSpeech;
-}
 } // namespace
 
 ExerciseSession::ExerciseSession(lesson::LessonStore &store, const lesson::LessonOptions &options,
@@ -107,55 +101,7 @@ void ExerciseSession::NextItem()
 
 QStringList ExerciseSession::BuildDistractorPool() const
 {
-    QStringList pool;
-    const lesson::LessonStore &b = m_store;
-    const int count = b.itemCount();
-    const int p = posClass(m_itemView.partOfSpeech);
-    if (m_kind == 2) {
-        const int g = m_itemView.group;
-        for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i) {
-            if (b.itemGroup(i) != g || posClass(b.itemPartOfSpeech(i)) != p)
-                continue;
-            const QString meaning = b.itemMeaning(i);
-            if (meaning.size() < 50)
-                pool.append(meaning);
-        }
-        if (pool.size() < 20)
-            for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i)
-                if (b.itemGroup(i) == g && b.itemPartOfSpeech(i) != 5)
-                    pool.append(b.itemMeaning(i));
-        if (pool.size() < 10) {
-            pool.clear();
-            for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i)
-                if (b.itemPartOfSpeech(i) != 5)
-                    pool.append(b.itemMeaning(i));
-        }
-        return pool;
-    }
-    const QChar first = m_itemView.text.isEmpty() ? QChar() : m_itemView.text.at(0);
-    auto sameStart = [first](const QString &t) { return !t.isEmpty() && t.at(0) == first; };
-    for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i) {
-        if (posClass(b.itemPartOfSpeech(i)) != p)
-            continue;
-        const QString text = b.itemText(i);
-        if (sameStart(text))
-            pool.append(text);
-    }
-    if (pool.size() < 12)
-        for (int i = 1; i <= count && pool.size() < MaxPoolMeanings; ++i) {
-            if (b.itemPartOfSpeech(i) == 5)
-                continue;
-            const QString text = b.itemText(i);
-            if (sameStart(text))
-                pool.append(text);
-        }
-    if (pool.size() < 10) {
-        pool.clear();
-        for (int i = 1; i <= count && pool.size() < MaxPoolWords; ++i)
-            if (b.itemPartOfSpeech(i) != 5)
-                pool.append(b.itemText(i));
-    }
-    return pool;
+    return LessonDistractorPools().pool(m_store, m_kind, m_itemView);
 }
 
 void ExerciseSession::BuildChoice()
@@ -200,6 +146,7 @@ void ExerciseSession::ShowItem()
     m_feedback.clear();
     m_gaps = GapSentence{};
     m_itemView = m_store.item(m_item);
+    LessonDistractorPools().unitShown(m_store, m_item);
 
     AcceptedAnswerContext ctx;
     ctx.kind = m_kind;

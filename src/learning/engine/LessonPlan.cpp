@@ -106,8 +106,18 @@ bool KindPossibleForItem(int kind, const ItemView &item, const LessonOptions &o)
     }
 }
 
+namespace {
+int g_lessonGeneration = 0;
+}
+
+int LessonGeneration()
+{
+    return g_lessonGeneration;
+}
+
 QString Wypeln_Tab_Cw(const LessonStore &store, const LessonOptions &o, const QList<int> &lessonItems)
 {
+    ++g_lessonGeneration;
     KindOrder.fill(0);
     PlanRowKind.fill(0);
     PlanRowRemaining.fill(0);

@@ -13,6 +13,9 @@ namespace lesson {
 // numbers in lesson order, at most 300 are taken) and returns the statistics text of the
 // plan ("Wybrano ..."). Clears PlanRowKind/PlanRowRemaining and LessonKindIndex.
 QString Wypeln_Tab_Cw(const LessonStore &store, const LessonOptions &options, const QList<int> &lessonItems);
+// Moves every time Wypeln_Tab_Cw starts a lesson: what is built once per lesson is kept while
+// it stays.
+int LessonGeneration();
 
 // The statistics text alone: "Wybrano <n> w tym:" and the counts of the types present.
 QString LessonStatText(int total, int words, int sentences, int questionAnswer);

@@ -53,6 +53,9 @@ public:
     virtual int itemGroup(int index) const { return item(index).group; }
     virtual int itemType(int index) const { return item(index).type; }
     virtual int itemLevel(int index) const { return item(index).level; }
+    // Moves whenever the units may have changed other than through this interface (a new
+    // login, a loader, units added): what is built over the whole base is built anew.
+    virtual qint64 unitsStamp() const = 0;
     virtual void setItemType(int index, int type) = 0;
     virtual void setItemComment(int index, const QString &comment) = 0;
     virtual void markItemChanged(int index) = 0;

@@ -2,8 +2,17 @@
 
 namespace lesson {
 
+// Negative, so that a store in memory never shares a stamp with the data core's tables, nor
+// with another store in memory.
+qint64 MemoryLessonStore::NextStamp()
+{
+    static qint64 last = 0;
+    return --last;
+}
+
 int MemoryLessonStore::addItem(const ItemView &item)
 {
+    m_stamp = NextStamp();
     m_items.append(item);
     m_records.append(RepetitionState{});
     m_flags.append(std::array<bool, 21>{});

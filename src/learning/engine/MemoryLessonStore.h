@@ -21,6 +21,7 @@ public:
     int itemGroup(int index) const override { return valid(index) ? m_items.at(index - 1).group : 0; }
     int itemType(int index) const override { return valid(index) ? m_items.at(index - 1).type : 0; }
     int itemLevel(int index) const override { return valid(index) ? m_items.at(index - 1).level : 0; }
+    qint64 unitsStamp() const override { return m_stamp; }
     void setItemType(int index, int type) override;
     void setItemComment(int index, const QString &comment) override;
     void markItemChanged(int index) override;
@@ -39,6 +40,8 @@ private:
     QList<RepetitionState> m_records;
     QList<std::array<bool, 21>> m_flags;
     QList<bool> m_changed;
+    qint64 m_stamp = NextStamp();
+    static qint64 NextStamp();
 };
 
 } // namespace lesson
