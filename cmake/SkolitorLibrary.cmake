@@ -34,6 +34,14 @@ function(skolitor_test name dir)
     SKOLITOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     SKOLITOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     SKOLITOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Only the sound layer's own tests play through the machine's sound server; every other
+  # suite plays into the null device, so a window test does not depend on the server's timing
+  # or on how its client library is torn down when the test program ends.
+  set(audio "SKOLITOR_AUDIO=set:null")
+  if(name STREQUAL "sound_tests")
+    set(audio "SKOLITOR_AUDIO=reset:")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/offscreen.json")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/offscreen.json"
+               ENVIRONMENT_MODIFICATION "${audio}")
 endfunction()
