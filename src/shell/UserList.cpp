@@ -276,8 +276,10 @@ bool UserList::load(const QString &fileName)
         if (line.isEmpty())
             continue;
         // An older line is cut here only when its shifted bytes made CR LF themselves: the
-        // next piece belongs to it.
-        while (!line.startsWith(LineMark) && i + 1 < lines.size() && !holdsAllFields(line, m_keys.listKey)
+        // next piece belongs to it. A line of ours is always whole, so it is never taken as
+        // the rest of an older one (a damaged line written back would swallow it).
+        while (!line.startsWith(LineMark) && i + 1 < lines.size() && !lines[i + 1].startsWith(LineMark)
+               && !holdsAllFields(line, m_keys.listKey)
                && holdsAllFields(line + "\r\n" + lines[i + 1], m_keys.listKey))
             line += "\r\n" + lines[++i];
         m_entries.append(decodeLine(line));

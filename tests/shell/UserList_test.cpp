@@ -376,3 +376,24 @@ TEST(UserListFile, OwnLinesEndingInLfAmongCrLfLines)
     EXPECT_EQ(read.at(1).name, "Mikołaj");
     EXPECT_EQ(read.at(2).name, "Ola");
 }
+
+// A damaged file, read, saved and read again, keeps the same entries: a damaged line is
+// written back as it came, and must not swallow the learner's line after it when read again.
+TEST(UserListFile, DamagedLinesKeepTheirCountThroughASave)
+{
+    TempInstall install;
+    const QString path = install.path() + "usr_v2.t";
+    const QByteArray damaged = QByteArray::fromBase64(
+        "foKUfn62ZbeUioTslAoNvqlkjgp+g5SqtXsnJycnjzIAAAAAAAAAAAAAAAAAAA8PDwCKfoKUm8ePOH3Ll4MswZSLdmGzun5+tmW3lIoNCns=");
+    ASSERT_TRUE(install.writeFile("usr_v2.t", damaged));
+    UserList first;
+    ASSERT_TRUE(first.load(path));
+    ASSERT_TRUE(first.save(path));
+    UserList second;
+    ASSERT_TRUE(second.load(path));
+    ASSERT_EQ(second.count(), first.count());
+    for (int i = 0; i < first.count(); ++i) {
+        EXPECT_EQ(second.at(i).valid, first.at(i).valid) << i;
+        EXPECT_EQ(second.at(i).name, first.at(i).name) << i;
+    }
+}
