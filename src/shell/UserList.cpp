@@ -270,11 +270,12 @@ bool UserList::load(const QString &fileName)
         m_loadFailed = true;
         return false;
     }
-    const QList<QByteArray> lines = splitStoredLines(file.readAll());
+    // Empty lines are dropped first: a save leaves them out, so a line must join the same
+    // piece whether or not an empty line stood between them.
+    QList<QByteArray> lines = splitStoredLines(file.readAll());
+    lines.removeAll(QByteArray());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
-        if (line.isEmpty())
-            continue;
         // An older line is cut here only when its shifted bytes made CR LF themselves: the
         // next piece belongs to it. A line of ours is always whole, so it is never taken as
         // the rest of an older one (a damaged line written back would swallow it).

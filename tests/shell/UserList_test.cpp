@@ -378,22 +378,30 @@ TEST(UserListFile, OwnLinesEndingInLfAmongCrLfLines)
 }
 
 // A damaged file, read, saved and read again, keeps the same entries: a damaged line is
-// written back as it came, and must not swallow the learner's line after it when read again.
+// written back as it came, and must join the same piece when read again (not the learner's
+// line after it, and not across an empty line the save left out).
 TEST(UserListFile, DamagedLinesKeepTheirCountThroughASave)
 {
+    // Two files the fuzz target found: a damaged line before a line of ours, and one before
+    // an empty line.
+    const char *files[] = {
+        "foKUfn62ZbeUioTslAoNvqlkjgp+g5SqtXsnJycnjzIAAAAAAAAAAAAAAAAAAA8PDwCKfoKUm8ePOH3Ll4MswZSLdmGzun5+tmW3lIoNCns=",
+        "DaJ+gpQAlJu+////CDqODaKXgj2Oig2KDQoNCsGUi3Zhfn7BzpcOlYI9jg0Kig0KwZSLl4I9jooNCg0KwZSLdmGzun5+wYVTlw==",
+    };
     TempInstall install;
     const QString path = install.path() + "usr_v2.t";
-    const QByteArray damaged = QByteArray::fromBase64(
-        "foKUfn62ZbeUioTslAoNvqlkjgp+g5SqtXsnJycnjzIAAAAAAAAAAAAAAAAAAA8PDwCKfoKUm8ePOH3Ll4MswZSLdmGzun5+tmW3lIoNCns=");
-    ASSERT_TRUE(install.writeFile("usr_v2.t", damaged));
-    UserList first;
-    ASSERT_TRUE(first.load(path));
-    ASSERT_TRUE(first.save(path));
-    UserList second;
-    ASSERT_TRUE(second.load(path));
-    ASSERT_EQ(second.count(), first.count());
-    for (int i = 0; i < first.count(); ++i) {
-        EXPECT_EQ(second.at(i).valid, first.at(i).valid) << i;
-        EXPECT_EQ(second.at(i).name, first.at(i).name) << i;
+    for (const char *base64 : files) {
+        SCOPED_TRACE(base64);
+        ASSERT_TRUE(install.writeFile("usr_v2.t", QByteArray::fromBase64(base64)));
+        UserList first;
+        ASSERT_TRUE(first.load(path));
+        ASSERT_TRUE(first.save(path));
+        UserList second;
+        ASSERT_TRUE(second.load(path));
+        ASSERT_EQ(second.count(), first.count());
+        for (int i = 0; i < first.count(); ++i) {
+            EXPECT_EQ(second.at(i).valid, first.at(i).valid) << i;
+            EXPECT_EQ(second.at(i).name, first.at(i).name) << i;
+        }
     }
 }
