@@ -121,31 +121,15 @@ protected:
         dbparams::FontName = QStringLiteral("Arial");
         results::ClearCwInfo();
 
-        const QString pack = QStringLiteral(SKOLITOR_BINARY_DIR "/app/resource.dll");
-        if (QFileInfo::exists(pack))
-            LoadSkinModule(pack, skin);
-        savedHooks = RoadHooks;
-        RoadHooks.skin = skin;
-        RoadHooks.showHelp = [this](const QString &page) { helpPages.append(page); };
-        RoadHooks.playSound = [](const QString &, bool) {};
-        RoadHooks.soundPath = [](int) { return QString(); };
-        RoadHooks.runExercise = [this] {
+        road = std::make_unique<testsupport::QuietRoad>(helpPages, [this] {
             ++exercisesRun;
             kindsRun.append(lessonlists::LessonKindIndex);
-            RunExerciseWindow();
-        };
-        windows = std::make_unique<testsupport::RoadWindows>(skin);
-        Form4->hooks.playSound = [](const QString &, bool) {};
-        Form4->hooks.playResource = [](const QString &) {};
-        Form4->hooks.soundPath = [](int) { return QString(); };
+        });
     }
 
     void TearDown() override
     {
-        windows.reset();
-        RoadHooks = savedHooks;
-        if (skin.Handle)
-            FreeSkinModule(nullptr, skin);
+        road.reset();
         clock.reset();
         roadtest::clearAll();
         results::ClearCwInfo();
@@ -199,9 +183,7 @@ protected:
     TempInstall install;
     roadtest::ScopedMessages messages;
     std::unique_ptr<core::ScopedFixedClock> clock;
-    TSkinModule skin;
-    LessonRoadHooks savedHooks;
-    std::unique_ptr<testsupport::RoadWindows> windows;
+    std::unique_ptr<testsupport::QuietRoad> road;
     QStringList helpPages;
     QList<int> kindsRun;
     QStringList popupsClosed;
