@@ -2,17 +2,16 @@
 // The full-size base of the benchmarks: tools/basegen writes 27,000 units, 27,000 connections,
 // 27,000 repetition records and 7,000 results with one learner (folder "1") into a
 // temporary program folder, which becomes the program's folder.
+#include "BenchMain.h"
+
 #include "core/Paths.h"
 #include "core/Session.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
-
-#include <benchmark/benchmark.h>
 
 namespace benchbase {
 
@@ -62,17 +61,11 @@ inline bool LoginToFullBase()
     return true;
 }
 
-// The main of a benchmark program on the full base: the application object, the generated
-// base made by `prepare` (by default the base alone), then the benchmarks.
+// The main of a benchmark program on the full base: the generated base made by `prepare` (by
+// default the base alone) before the benchmarks run.
 inline int RunOnFullBase(int argc, char **argv, bool (*prepare)() = MakeFullBase)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (!prepare())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, prepare);
 }
 
 } // namespace benchbase

@@ -1,6 +1,8 @@
 // The lesson engine at the size of the largest lesson: filling the exercise table for 300
 // units, the repetition update of 300 records among a full table of due items, and a whole
 // simulated lesson of 300 units (every kind, scripted answers), timed per answer.
+#include "BenchMain.h"
+
 #include "core/Random.h"
 #include "learning/engine/ExerciseTable.h"
 #include "learning/engine/LessonPlan.h"
@@ -147,11 +149,5 @@ BENCHMARK(BM_SimulatedLesson300)->Arg(3000)->Arg(27000)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunBenchmarks(argc, argv);
 }

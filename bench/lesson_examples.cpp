@@ -1,6 +1,8 @@
 // The example sentences of an item on a full base (18,000 words, 9,000 sentences, 27,000
 // connections), as the exercise window asks for them at every item it shows. The first
 // lookup of a login builds the index; the rest are lookups.
+#include "BenchMain.h"
+
 #include "core/Connections.h"
 #include "core/WordBase.h"
 #include "learning/ExampleSentences.h"
@@ -74,11 +76,5 @@ BENCHMARK(BM_ExampleSentencesIndexOfALogin)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchbase::RunBenchmarks(argc, argv);
 }
