@@ -568,11 +568,7 @@ void TForm2::NewUnit()
     Changes.items = true;
     Form13->exec();
     // The new units join the list as the tab shows it; a search keeps what it found.
-    if (ActiveTab == 1)
-        browser::ListAll(GridItems);
-    else if (ActiveTab == 2)
-        browser::ApplyFilter(filterChoice(), GridItems);
-    RefreshList();
+    SelectTab(ActiveTab);
     RefreshFolder();
 }
 
