@@ -11,6 +11,8 @@
 
 #include "data_core_support.h"
 
+#include <QFile>
+
 using namespace wordbase;
 
 namespace {
@@ -200,6 +202,74 @@ TEST_F(UnitFilesTest, ScrambledVariantsAreReadInstead)
     EXPECT_EQ(ItemText[1], QStringLiteral("zażółć"));
     EXPECT_EQ(ItemCode[2], 43);
     EXPECT_EQ(ItemHintW[2], "hw");
+}
+
+// A course file long enough to be read on several cores at once, with every kind of line that
+// gives up its row (short lines, code 0, a mark inside a line) and damaged headers among the
+// units: the units land in file order without gaps, nothing is left behind in the rows after
+// the last, and the damaged lines are counted once.
+TEST_F(UnitFilesTest, ALongBaseFileKeepsFileOrderWithoutGapsOrLeftovers)
+{
+    for (const bool scrambled : {false, true}) {
+        SCOPED_TRACE(scrambled ? "scrambled" : "plain");
+        ClearWordBase();
+        messages.infos.clear();
+        // Words already in the tables (as after the sentence file) come first.
+        NextUserItemCode = 0;
+        ItemCount = 3;
+        for (int i = 1; i <= 3; ++i) {
+            ItemCode[i] = 90000 + i;
+            ItemText[i] = QStringLiteral("before%1").arg(i);
+        }
+        QStringList lines;
+        QStringList expected;
+        int damaged = 0;
+        for (int n = 1; n <= 5000; ++n) {
+            const QString text = QStringLiteral("w%1").arg(n);
+            if (n % 7 == 0) {
+                lines << QStringLiteral("short");
+            } else if (n % 11 == 0) {
+                lines << QStringLiteral("01 000000 21 zero = m = = = = = = = n =");
+            } else if (n % 13 == 0) {
+                lines << QStringLiteral("xx 0%1 21 %2 = m = = = = = = = n =").arg(n, 5, 10, QChar('0')).arg(text);
+                expected << text;
+                ++damaged;
+            } else if (n % 17 == 0 && !scrambled) {
+                // The reader drops byte-order marks inside a line.
+                lines << QStringLiteral("01 0%1 21 %2\uFEFF = m = = = = = = = n =").arg(n, 5, 10, QChar('0')).arg(text);
+                expected << text;
+            } else {
+                lines << QStringLiteral("01 0%1 21 %2 = m = = = = = = = n =").arg(n, 5, 10, QChar('0')).arg(text);
+                expected << text;
+            }
+        }
+        QStringList stored = lines;
+        if (scrambled) {
+            for (QString &l : stored)
+                l = ScrambleText(l, BaseFileKey, true);
+            writeUnicode("db/tb/b_sba_50.txt", {});
+            writeUnicode("db/tb/b_sba_50.txtde", stored);
+        } else {
+            QFile::remove(inst.path() + "db/tb/b_sba_50.txtde");
+            writeUnicode("db/tb/b_sba_50.txt", stored);
+        }
+        LoadBaseItemFile(paths::BaseDir + "b_sba_50.txt");
+
+        ASSERT_EQ(ItemCount, 3 + expected.size());
+        EXPECT_EQ(ItemText[3], "before3");
+        for (int k = 0; k < expected.size(); ++k) {
+            ASSERT_EQ(ItemText[4 + k], expected[k]) << "row " << 4 + k;
+            ASSERT_EQ(ItemCode[4 + k], expected[k].mid(1).toInt()) << "row " << 4 + k;
+        }
+        for (int i = ItemCount + 1; i <= 3 + lines.size() + 1; ++i) {
+            ASSERT_EQ(ItemCode[i], 0) << "row " << i;
+            ASSERT_TRUE(ItemText[i].isEmpty()) << "row " << i;
+        }
+        EXPECT_EQ(FindWordIndex(5000), ItemCount);
+        EXPECT_EQ(NextUserItemCode, 5000);
+        ASSERT_EQ(messages.infos.size(), 1);
+        EXPECT_TRUE(messages.infos[0].endsWith(QStringLiteral("Pozostałe uszkodzone linie tego pliku: %1.").arg(damaged - 1)));
+    }
 }
 
 TEST_F(UnitFilesTest, WritersKeepEveryFieldOnARoundTrip)
