@@ -3,14 +3,31 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
+#include <QThreadPool>
+
+#include <future>
+#include <memory>
 
 namespace controls {
 namespace {
 
-struct Kept
+// Which version of the file a picture was decoded from.
+struct Stamp
 {
     QDateTime modified;
     qint64 size = -1;
+    bool operator==(const Stamp &) const = default;
+};
+
+Stamp stampOf(const QFileInfo &info)
+{
+    return Stamp{info.lastModified(), info.size()};
+}
+
+struct Kept
+{
+    Stamp stamp;
     QPixmap picture;
 };
 
@@ -20,28 +37,87 @@ QHash<QString, Kept> &kept()
     return pictures;
 }
 
+struct Ahead
+{
+    Stamp stamp;
+    std::shared_future<QImage> image;
+};
+
+// Decodings under way; only the user-interface thread touches this table.
+QHash<QString, Ahead> &ahead()
+{
+    static QHash<QString, Ahead> decodings;
+    return decodings;
+}
+
+// Decoded straight into the layout a pixmap of this display keeps, so that turning it into a
+// pixmap on the user-interface thread copies nothing.
+QImage decodeForPixmap(const QString &path)
+{
+    QImage image = QImageReader(path).read();
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+QThreadPool &decoders()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 } // namespace
+
+void DecodePictureAhead(const QString &path)
+{
+    if (path.isEmpty() || ahead().contains(path))
+        return;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return;
+    const Stamp stamp = stampOf(info);
+    const auto it = kept().constFind(path);
+    if (it != kept().cend() && it->stamp == stamp)
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    ahead().insert(path, Ahead{stamp, promise->get_future().share()});
+    decoders().start([promise, path] { promise->set_value(decodeForPixmap(path)); });
+}
 
 QPixmap KeptPicture(const QString &path)
 {
     if (path.isEmpty())
         return QPixmap();
     const QFileInfo info(path);
+    const auto started = ahead().find(path);
+    std::shared_future<QImage> decoding;
+    Stamp decodedFrom;
+    if (started != ahead().end()) {
+        decoding = started->image;
+        decodedFrom = started->stamp;
+        ahead().erase(started);
+    }
     if (!info.isFile()) {
         kept().remove(path);
         return QPixmap();
     }
-    const QDateTime modified = info.lastModified();
+    const Stamp stamp = stampOf(info);
     auto it = kept().find(path);
-    if (it != kept().end() && it->modified == modified && it->size == info.size())
+    if (it != kept().end() && it->stamp == stamp)
         return it->picture;
-    Kept entry{modified, info.size(), QPixmap(path)};
-    kept().insert(path, entry);
-    return entry.picture;
+    // A decoding started ahead counts only if the file has not changed since.
+    QPixmap picture = decoding.valid() && decodedFrom == stamp ? QPixmap::fromImage(decoding.get())
+                                                               : QPixmap::fromImage(decodeForPixmap(path));
+    kept().insert(path, Kept{stamp, picture});
+    return picture;
 }
 
 void ForgetKeptPictures()
 {
+    for (const Ahead &a : std::as_const(ahead()))
+        a.image.wait();
+    ahead().clear();
     kept().clear();
 }
 

@@ -10,6 +10,12 @@ namespace controls {
 // The picture of the file at `path`; a null pixmap when it is missing or cannot be decoded.
 QPixmap KeptPicture(const QString &path);
 
+// Starts decoding the file at `path` on a worker thread, for a screen that is about to be
+// shown while the user-interface thread is busy with something else (making the windows,
+// loading the learner's data). KeptPicture(path) then takes the decoded picture, waiting for
+// the rest of the decoding if need be. Does nothing for a picture already kept or under way.
+void DecodePictureAhead(const QString &path);
+
 // Forgets every kept picture (tests that rewrite a file within the same second).
 void ForgetKeptPictures();
 

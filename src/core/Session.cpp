@@ -36,6 +36,8 @@ bool LoadUserData(const QString &baseId, const QString &userDir, const LoginHook
     paths::SetBaseAndUser(baseId, userDir);
     if (paths::BaseDir.isEmpty())
         return false;
+    if (hooks.BaseChosen)
+        hooks.BaseChosen();
     BonusAvailable = QFileInfo::exists(platform::joinPath(paths::BaseDir, u"bonus.txt"));
     if (!dbparams::LoadDatabaseParams())
         return false;

@@ -15,6 +15,9 @@ struct LoginHooks
     // Registers the bonus exercises in the empty results table of a first login (the bonus
     // menu does this); nothing when empty.
     std::function<void()> CreateBonusProfile;
+    // The base's folder is known and nothing has been read yet: the shell starts decoding the
+    // main menu's pictures while the learner's data loads; nothing when empty.
+    std::function<void()> BaseChosen;
 };
 
 // Logs the learner whose folder is `userDir` into the base `baseId` (a folder under

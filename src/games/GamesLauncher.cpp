@@ -1,6 +1,7 @@
 #include "games/GamesLauncher.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
@@ -41,11 +42,11 @@ TForm35::TForm35(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     KvResButton1 = road::MakeBandCloseButton(this);
 
     makeLabel(this, QRect(24, 52, 300, 18), true, QStringLiteral("Grupa tematyczna:"));
-    cbGrupa = new QComboBox(this);
+    cbGrupa = new controls::ComboBox(this);
     cbGrupa->setGeometry(24, 72, W - 48, 24);
     cbGrupa->setMaxVisibleItems(20);
     makeLabel(this, QRect(24, 106, 300, 18), true, QStringLiteral("Poziom trudności:"));
-    cbPoziom = new QComboBox(this);
+    cbPoziom = new controls::ComboBox(this);
     cbPoziom->setGeometry(24, 126, 160, 24);
     cbPoziom->addItems({QStringLiteral("(dowolny)"), "1", "2", "3", "4"});
 

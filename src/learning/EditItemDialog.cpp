@@ -3,6 +3,7 @@
 #include "ItemDialogsLogic.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/InsertAtCaret.h"
 #include "controls/KvDialogWindow.h"
@@ -48,7 +49,7 @@ TForm36::TForm36(QWidget *parent)
     L_podpowiedz_W->setCaption(QStringLiteral("Podpowiedź (wpisywanie):  "));
     L_Zdanie->setCaption(QStringLiteral("Tłumaczenie zdania:  "));
     L_Typ = itemdialogs::MakeDialogLabel(this, QStringLiteral("Typ:"), QRect(20, 336, 40, 18));
-    CB_Typ_Cw = new QComboBox(this);
+    CB_Typ_Cw = new controls::ComboBox(this);
     CB_Typ_Cw->setObjectName(QStringLiteral("CB_Typ_Cw"));
     CB_Typ_Cw->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
     CB_Typ_Cw->addItems({QStringLiteral("słówko"), QStringLiteral("tryb QA")});

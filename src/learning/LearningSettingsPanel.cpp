@@ -1,6 +1,7 @@
 #include "learning/LearningSettingsPanel.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
@@ -18,7 +19,7 @@ constexpr int LabelX = 16, BoxX = 170, RowStep = 30;
 
 QComboBox *MakeComboBox(QWidget *parent, const QRect &geometry, const QStringList &rows)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new controls::ComboBox(parent);
     box->setGeometry(geometry);
     box->setFont(SkinFont(QStringLiteral("Verdana"), 9));
     box->addItems(rows);

@@ -2,6 +2,7 @@
 
 #include "controls/AALabel.h"
 #include "controls/ALScrollBar.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
 #include "controls/KvCheckBox.h"
@@ -50,7 +51,7 @@ TfrmWyborMaterialu::TfrmWyborMaterialu(QWidget *parent) : QDialog(parent, Qt::Wi
 
     makeLabel(this, QRect(60, 80, 500, 30), 16, true, QStringLiteral("Nowy materiał"));
     L_dzial = makeLabel(this, QRect(60, 130, 400, 20), 10, true, QStringLiteral("Dział:"));
-    CB_Gr_Tem = new QComboBox(this);
+    CB_Gr_Tem = new controls::ComboBox(this);
     CB_Gr_Tem->setGeometry(60, 154, 420, 26);
     CB_Gr_Tem->setFont(SkinFont(QStringLiteral("Verdana"), 10));
     CB_Gr_Tem->setMaxVisibleItems(20);

@@ -1,6 +1,7 @@
 #include "learning/RepetitionsOfTheDay.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
@@ -42,7 +43,7 @@ TfrmPowtorki::TfrmPowtorki(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
     L_Ile_teraz = makeLabel(this, QRect(24, 108, 440, 22));
     L_Ile_teraz->setCaption(dayrep::CountLabelText());
     // The count list lies over the gap of "Teraz powtarzam ... jednostek.".
-    CB_Ile_teraz = new QComboBox(this);
+    CB_Ile_teraz = new controls::ComboBox(this);
     CB_Ile_teraz->setFont(SkinFont(QStringLiteral("Tahoma"), 8));
     {
         // Over the blanks between "Teraz powtarzam" and "jednostek.", one blank kept each side.

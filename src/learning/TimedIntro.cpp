@@ -1,6 +1,7 @@
 #include "learning/TimedIntro.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
@@ -54,13 +55,13 @@ TForm33::TForm33(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
 
     k_opcje = road::MakeButton(this, QStringLiteral("Opcje"), QRect(40, 686, 130, 32));
     l1 = road::MakeLabel(this, QRect(190, 660, 150, 20), SkinFont(QStringLiteral("Tahoma"), 9), QStringLiteral("Pokaż kolejne:"));
-    CB_Nast = new QComboBox(this);
+    CB_Nast = new controls::ComboBox(this);
     CB_Nast->setGeometry(190, 684, 130, 24);
     CB_Nast->addItems({QStringLiteral("1 sek."), QStringLiteral("2 sek."), QStringLiteral("3 sek."),
                        QStringLiteral("4 sek."), QStringLiteral("5 sek.")});
     l2 = road::MakeLabel(this, QRect(350, 660, 170, 20), SkinFont(QStringLiteral("Tahoma"), 9),
                    QStringLiteral("Pokaż tłumaczenie:"));
-    cb_tlum = new QComboBox(this);
+    cb_tlum = new controls::ComboBox(this);
     cb_tlum->setGeometry(350, 684, 130, 24);
     cb_tlum->addItems({QStringLiteral("po chwili"), QStringLiteral("1 sek."), QStringLiteral("2 sek."),
                        QStringLiteral("3 sek."), QStringLiteral("4 sek.")});

@@ -6,11 +6,15 @@
 
 #include <QFileInfo>
 
-QPixmap LoadBaseLogo()
+QString BaseLogoPath()
 {
     const QString baseLogo = platform::joinPath(paths::BaseDir, u"gfx/logo.png");
-    const QString ownLogo = platform::joinPath(paths::ExeDir, u"gfx/logo.png");
     if (!paths::BaseDir.isEmpty() && QFileInfo(baseLogo).isFile())
-        return controls::KeptPicture(baseLogo);
-    return controls::KeptPicture(ownLogo);
+        return baseLogo;
+    return platform::joinPath(paths::ExeDir, u"gfx/logo.png");
+}
+
+QPixmap LoadBaseLogo()
+{
+    return controls::KeptPicture(BaseLogoPath());
 }

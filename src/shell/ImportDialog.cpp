@@ -1,6 +1,7 @@
 #include "shell/ImportDialog.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
@@ -33,7 +34,7 @@ TForm3::TForm3(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form3"));
     helpPage = QStringLiteral("ustawienia.html");
-    CB_Wersja = new QComboBox(this);
+    CB_Wersja = new controls::ComboBox(this);
     CB_Wersja->setObjectName(QStringLiteral("CB_Wersja"));
     CB_Wersja->setGeometry(16, 52, 160, 24);
     CB_Wersja->setFont(SkinFont(QStringLiteral("Tahoma"), 9));

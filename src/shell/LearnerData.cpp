@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "games/BonusFiles.h"
+#include "shell/MainWindow.h"
 
 namespace shell {
 
@@ -9,6 +10,7 @@ bool LoadLearnerData(const QString &baseId, const QString &userDir)
 {
     session::LoginHooks hooks;
     hooks.CreateBonusProfile = [] { bonus::CreateBonusProfile(); };
+    hooks.BaseChosen = [] { DecodeMenuPicturesAhead(); };
     return session::LoadUserData(baseId, userDir, hooks);
 }
 

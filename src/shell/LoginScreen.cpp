@@ -1,5 +1,6 @@
 #include "shell/LoginScreen.h"
 
+#include "controls/ComboBox.h"
 #include "core/Paths.h"
 #include "platform/Cp1250.h"
 #include "platform/FilePath.h"
@@ -14,6 +15,7 @@
 #include "shell/PasswordHash.h"
 #include "shell/ShellMessages.h"
 #include "controls/AALabel.h"
+#include "controls/KeptPicture.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
 #include "controls/ScreenPlacement.h"
@@ -46,11 +48,22 @@ QLabel *makeCaption(const QString &text, QWidget *parent, int x, int y, int w)
     return l;
 }
 
+QString loginBackground()
+{
+    return platform::joinPath(paths::ExeDir, u"gfx/BG.png");
+}
+
 } // namespace
 
 QString TfrmLogowanie::userListFile()
 {
     return paths::ExeDir + QStringLiteral("usr_v2.t");
+}
+
+void DecodeLoginPicturesAhead()
+{
+    controls::DecodePictureAhead(loginBackground());
+    controls::DecodePictureAhead(BaseLogoPath());
 }
 
 TfrmLogowanie::TfrmLogowanie(QWidget *parent)
@@ -62,7 +75,7 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
     tlo = new QLabel(this);
     tlo->setGeometry(0, 50, 1024, 718);
     tlo->setScaledContents(true);
-    const QPixmap bg(platform::joinPath(paths::ExeDir, u"gfx/BG.png"));
+    const QPixmap bg = controls::KeptPicture(loginBackground());
     if (!bg.isNull())
         tlo->setPixmap(bg);
     else
@@ -81,7 +94,7 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
     panel->setStyleSheet(QStringLiteral("background:rgba(255,255,255,150);border:1px solid #9fbcd4;border-radius:12px;"));
 
     makeCaption(QStringLiteral("Wybierz bazę:"), this, 282, 156, 300);
-    Cb_Baza = new QComboBox(this);
+    Cb_Baza = new controls::ComboBox(this);
     Cb_Baza->setGeometry(282, 180, 460, 28);
 
     makeCaption(QStringLiteral("Wybierz swój profil:"), this, 282, 220, 300);

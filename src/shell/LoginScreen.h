@@ -70,3 +70,7 @@ private:
 };
 
 extern TfrmLogowanie *frmLogowanie;
+
+// Starts decoding the login screen's background and logo on a worker thread while the
+// program's windows are being made; the login screen then shows them without a wait.
+void DecodeLoginPicturesAhead();

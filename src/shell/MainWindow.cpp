@@ -148,6 +148,31 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
+namespace {
+
+// A base may bring its own menu background (with the title drawn in); otherwise the
+// program's own is shown under the title.
+QString baseMenuBackground()
+{
+    return platform::joinPath(paths::BaseDir, u"start_bg.png");
+}
+
+QString programMenuBackground()
+{
+    return platform::joinPath(paths::ExeDir, u"gfx/start_bg.png");
+}
+
+} // namespace
+
+void DecodeMenuPicturesAhead()
+{
+    if (!paths::BaseDir.isEmpty() && QFileInfo(baseMenuBackground()).isFile())
+        controls::DecodePictureAhead(baseMenuBackground());
+    else
+        controls::DecodePictureAhead(programMenuBackground());
+    controls::DecodePictureAhead(BaseLogoPath());
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     controls::MoveToScreenTopLeft(this);
@@ -161,12 +186,12 @@ void TForm1::showEvent(QShowEvent *event)
     logo_kavena->show();
     QPixmap background;
     if (!paths::BaseDir.isEmpty())
-        background = controls::KeptPicture(platform::joinPath(paths::BaseDir, u"start_bg.png"));
+        background = controls::KeptPicture(baseMenuBackground());
     if (!background.isNull()) {
         Logo_skol->hide();
         logo_kavena->hide();
     } else {
-        background = controls::KeptPicture(platform::joinPath(paths::ExeDir, u"gfx/start_bg.png"));
+        background = controls::KeptPicture(programMenuBackground());
     }
     if (background.isNull()) {
         Image1->setPixmap(QPixmap());

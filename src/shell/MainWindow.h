@@ -92,3 +92,6 @@ bool RunExitBox();
 bool AskExitBox();
 // Closes the main window (saving the learner's data) and ends the program.
 void QuitProgram();
+// Starts decoding the main menu's background and logo of the chosen base on a worker thread,
+// so that they are ready when the menu shows after the login.
+void DecodeMenuPicturesAhead();

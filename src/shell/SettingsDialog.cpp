@@ -1,6 +1,7 @@
 #include "shell/SettingsDialog.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
@@ -40,7 +41,7 @@ TAALabel *label(QWidget *parent, const QString &text, const QRect &geometry, boo
 
 QComboBox *comboBox(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &rows)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new controls::ComboBox(parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setFont(SkinFont(QStringLiteral("Tahoma"), 9));

@@ -1,6 +1,7 @@
 #include "wordbase/BaseParameters.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
@@ -18,7 +19,7 @@ TForm32 *Form32 = nullptr;
 namespace {
 QComboBox *makeBox(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new controls::ComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
     box->setGeometry(geometry);

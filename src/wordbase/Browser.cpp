@@ -1,6 +1,7 @@
 #include "wordbase/Browser.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/InsertAtCaret.h"
 #include "controls/KvBelka.h"
@@ -58,7 +59,7 @@ const QString StopWithMessage = QStringLiteral("Ćwiczenie może zawierać maksy
 
 QComboBox *makeBox(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new controls::ComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     box->addItems(items);

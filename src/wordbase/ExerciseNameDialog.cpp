@@ -1,5 +1,6 @@
 #include "wordbase/ExerciseNameDialog.h"
 
+#include "controls/ComboBox.h"
 #include "controls/KvResButton.h"
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
@@ -20,11 +21,11 @@ TForm15::TForm15(QWidget *parent)
     E_Nazwa = itemdialogs::MakeDialogEdit(this, QStringLiteral("E_Nazwa"), QRect(150, 44, 160, 22));
     E_Nazwa->setMaxLength(16);
     itemdialogs::MakeDialogLabel(this, QStringLiteral("Grupa tematyczna:"), QRect(20, 80, 140, 18));
-    CB_Gr_Tem = new QComboBox(this);
+    CB_Gr_Tem = new controls::ComboBox(this);
     CB_Gr_Tem->setObjectName(QStringLiteral("CB_Gr_Tem"));
     CB_Gr_Tem->setGeometry(150, 78, 160, 22);
     itemdialogs::MakeDialogLabel(this, QStringLiteral("Poziom:"), QRect(20, 114, 140, 18));
-    CB_Poziom = new QComboBox(this);
+    CB_Poziom = new controls::ComboBox(this);
     CB_Poziom->setObjectName(QStringLiteral("CB_Poziom"));
     CB_Poziom->setGeometry(150, 112, 60, 22);
     CB_Poziom->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});

@@ -2,6 +2,7 @@
 
 #include "controls/AALabel.h"
 #include "controls/ALScrollBar.h"
+#include "controls/ComboBox.h"
 #include "controls/KvResButton.h"
 #include "core/Clock.h"
 #include "core/ThematicGroups.h"
@@ -34,11 +35,11 @@ TfrmUruchomFiszki::TfrmUruchomFiszki(QWidget *parent)
                         QStringLiteral("trudne"), QStringLiteral("wybierz z bazy...")});
     ListBox1->setCurrentRow(0);
     itemdialogs::MakeDialogLabel(this, QStringLiteral("Grupa:"), QRect(20, 168, 60, 18));
-    cbGrupa = new QComboBox(this);
+    cbGrupa = new controls::ComboBox(this);
     cbGrupa->setObjectName(QStringLiteral("cbGrupa"));
     cbGrupa->setGeometry(80, 166, 170, 22);
     itemdialogs::MakeDialogLabel(this, QStringLiteral("Poziom:"), QRect(262, 168, 60, 18));
-    cbPoziom = new QComboBox(this);
+    cbPoziom = new controls::ComboBox(this);
     cbPoziom->setObjectName(QStringLiteral("cbPoziom"));
     cbPoziom->setGeometry(320, 166, 60, 22);
     cbPoziom->addItems({QStringLiteral("----"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

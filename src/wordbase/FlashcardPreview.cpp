@@ -1,6 +1,7 @@
 #include "wordbase/FlashcardPreview.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
@@ -69,7 +70,7 @@ TfrmFiszki::TfrmFiszki(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Frame
     const int y = 702;
     bPierwsza = road::MakeButton(this, QStringLiteral("<<"), QRect(20, y, 44, 32));
     bPoprzednia = road::MakeButton(this, QStringLiteral("<"), QRect(68, y, 44, 32));
-    cbStrona = new QComboBox(this);
+    cbStrona = new controls::ComboBox(this);
     cbStrona->setObjectName(QStringLiteral("cbStrona"));
     cbStrona->setGeometry(118, y + 5, 60, 22);
     bNastepna = road::MakeButton(this, QStringLiteral(">"), QRect(184, y, 44, 32));

@@ -1,5 +1,6 @@
 #include "wordbase/FlashcardPrintDialog.h"
 
+#include "controls/ComboBox.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
 #include "core/Paths.h"
@@ -26,7 +27,7 @@ TFiszkiPrintForm::TFiszkiPrintForm(QWidget *parent)
     setObjectName(QStringLiteral("FiszkiPrintForm"));
     helpPage = QStringLiteral("fiszki.html");
     itemdialogs::MakeDialogLabel(this, QStringLiteral("Drukarka:"), QRect(20, 46, 80, 18));
-    cbDrukarka = new QComboBox(this);
+    cbDrukarka = new controls::ComboBox(this);
     cbDrukarka->setObjectName(QStringLiteral("cbDrukarka"));
     cbDrukarka->setGeometry(100, 44, 260, 22);
     ePlik = itemdialogs::MakeDialogEdit(this, QStringLiteral("ePlik"), QRect(100, 72, 224, 22));

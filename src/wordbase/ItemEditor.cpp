@@ -1,6 +1,7 @@
 #include "wordbase/ItemEditor.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/DrawnCheckBox.h"
 #include "controls/FontFaces.h"
 #include "controls/InsertAtCaret.h"
@@ -64,7 +65,7 @@ QString askLine(const QString &heading, int maxLength)
 
 QComboBox *makeBox(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new controls::ComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
     box->setGeometry(geometry);

@@ -1,6 +1,7 @@
 #include "wordbase/RecordingDialogs.h"
 
 #include "controls/AALabel.h"
+#include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
@@ -59,7 +60,7 @@ TForm34::TForm34(QWidget *parent)
     : TExDialog(QSize(420, 380), QStringLiteral("Wybierz nagranie"), QStringLiteral("Wybierz nagranie"), parent)
 {
     setObjectName(QStringLiteral("Form34"));
-    DriveComboBox1 = new QComboBox(this);
+    DriveComboBox1 = new controls::ComboBox(this);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     DriveComboBox1->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
     DriveComboBox1->setGeometry(20, 48, 180, 24);

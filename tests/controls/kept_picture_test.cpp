@@ -1,0 +1,65 @@
+// Pictures decoded once and kept, and decoded ahead on a worker thread.
+#include "controls/KeptPicture.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class KeptPictureTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { controls::ForgetKeptPictures(); }
+
+    QString save(const QString &name, QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(KeptPictureTest, APictureDecodedAheadIsTheFilesPicture)
+{
+    const QString path = save(QStringLiteral("bg.png"), {40, 30}, Qt::red);
+    controls::DecodePictureAhead(path);
+    controls::DecodePictureAhead(path); // a second call changes nothing
+    const QPixmap picture = controls::KeptPicture(path);
+    ASSERT_EQ(picture.size(), QSize(40, 30));
+    EXPECT_EQ(picture.toImage().pixelColor(5, 5), QColor(Qt::red));
+}
+
+// A file rewritten while it was being decoded ahead is decoded again, not shown as it was.
+TEST_F(KeptPictureTest, AFileChangedAfterTheDecodingAheadIsReadAgain)
+{
+    const QString path = save(QStringLiteral("bg.png"), {40, 30}, Qt::red);
+    controls::DecodePictureAhead(path);
+    save(QStringLiteral("bg.png"), {64, 48}, Qt::blue);
+    const QPixmap picture = controls::KeptPicture(path);
+    ASSERT_EQ(picture.size(), QSize(64, 48));
+    EXPECT_EQ(picture.toImage().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(KeptPictureTest, MissingOrDamagedFilesGiveNoPicture)
+{
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    controls::DecodePictureAhead(missing);
+    EXPECT_TRUE(controls::KeptPicture(missing).isNull());
+
+    const QString damaged = dir.filePath(QStringLiteral("damaged.png"));
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\x89PNG\r\n\x1a\n truncated");
+    f.close();
+    controls::DecodePictureAhead(damaged);
+    EXPECT_TRUE(controls::KeptPicture(damaged).isNull());
+}
