@@ -1,6 +1,7 @@
 #include "shell/ProgramStart.h"
 
 #include "controls/ControlsInit.h"
+#include "controls/FontConfigAhead.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
 #include "games/ArrangingWindow.h"
@@ -259,6 +260,7 @@ CreateResult CreateScreens(const QString &programFile)
         restore();
         return CreateResult::InstallBroken;
     }
+    DecodeLoginPicturesAhead();
     bool first = true;
     for (const Screen &s : screens()) {
         QWidget *w = s.create();
@@ -304,6 +306,8 @@ int runProgram(int argc, char **argv)
     if (!instance.acquire() && !instance.error())
         return 0;
 
+    // The font configuration is read while the application object connects to the display.
+    controls::StartFontConfigAhead();
     std::optional<QApplication> ownApp;
     if (!QCoreApplication::instance())
         ownApp.emplace(argc, argv);
@@ -325,6 +329,7 @@ int RunStartSequence(const QString &programFile)
         controlsReady = true;
     }
 
+    controls::FinishFontConfigAhead();
     const CreateResult created = CreateScreens(programFile);
     if (created != CreateResult::Ok) {
         DestroyScreens();
