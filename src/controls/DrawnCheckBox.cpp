@@ -8,7 +8,9 @@
 
 namespace controls {
 
-QImage CheckBoxPicture(bool checked, bool radio, bool hot)
+namespace {
+
+QImage drawCheckBoxPicture(bool checked, bool radio, bool hot)
 {
     QImage img(18, 18, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -40,6 +42,18 @@ QImage CheckBoxPicture(bool checked, bool radio, bool hot)
         }
     }
     return img;
+}
+
+} // namespace
+
+QImage CheckBoxPicture(bool checked, bool radio, bool hot)
+{
+    // Hundreds of boxes are made at start from these eight pictures; drawn once, shared after.
+    static QImage drawn[8];
+    QImage &pic = drawn[(checked ? 4 : 0) | (radio ? 2 : 0) | (hot ? 1 : 0)];
+    if (pic.isNull())
+        pic = drawCheckBoxPicture(checked, radio, hot);
+    return pic;
 }
 
 TKVCheckBox *NewDrawnCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup)

@@ -15,7 +15,12 @@ TKVCheckBox::TKVCheckBox(QWidget *parent) : QWidget(parent)
 
 int TKVCheckBox::captionWidth() const
 {
-    return WideTextWidth(font(), m_caption);
+    if (m_measuredWidth < 0 || m_measuredCaption != m_caption || m_measuredFont != font()) {
+        m_measuredCaption = m_caption;
+        m_measuredFont = font();
+        m_measuredWidth = WideTextWidth(m_measuredFont, m_caption);
+    }
+    return m_measuredWidth;
 }
 
 void TKVCheckBox::setChecked(bool v)

@@ -66,4 +66,8 @@ private:
     QColor m_fontColor = Qt::black;
     bool m_hot = false;
     bool m_pressed = false;
+    // The caption's width is measured again only when the caption or the font changed.
+    mutable QString m_measuredCaption;
+    mutable QFont m_measuredFont;
+    mutable int m_measuredWidth = -1;
 };

@@ -3,7 +3,6 @@
 #include "controls/KvResButton.h"
 #include "controls/ResourcePackCheck.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -58,18 +57,31 @@ void reportMissing(Pack &pack, const QString &kind, const QString &name)
              qPrintable(name));
 }
 
+// QResource keeps a folder's listing to itself; QDirIterator would get it too, but builds a
+// file-info for every entry of a pack of hundreds of pictures, at every start.
+struct ResourceFolder : QResource
+{
+    using QResource::QResource;
+    using QResource::children;
+    using QResource::isDir;
+};
+
 void indexFolder(Pack &pack, const QString &sub, const QString &ext, QHash<QString, QString> &into)
 {
     const QString root = QLatin1Char(':') + pack.mapRoot + QLatin1Char('/') + sub;
-    QDirIterator it(root, QDir::Files);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        QString base = QFileInfo(file).fileName();
-        if (!base.endsWith(ext, Qt::CaseInsensitive))
+    const ResourceFolder folder(root);
+    if (!folder.isDir())
+        return;
+    const QStringList names = folder.children();
+    for (const QString &name : names) {
+        if (!name.endsWith(ext, Qt::CaseInsensitive))
             continue;
-        base.chop(ext.size());
-        into.insert(base.toLower(), file);
-        pack.storedNames.insert(sub + base.toLower(), base);
+        // A folder among the pictures would be a picture that fails to open: reported
+        // missing when asked for, like any other.
+        const QString base = name.chopped(ext.size());
+        const QString key = base.toLower();
+        into.insert(key, root + name);
+        pack.storedNames.insert(sub + key, base);
     }
 }
 
