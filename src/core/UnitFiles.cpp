@@ -5,7 +5,6 @@
 #include "core/Corrections.h"
 #include "core/Paths.h"
 #include "core/Scramble.h"
-#include "core/SideBySide.h"
 #include "core/TextRoutines.h"
 #include "core/UnitLine.h"
 #include "core/UserMessages.h"
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
-#include <vector>
 
 namespace wordbase {
 
@@ -45,9 +43,7 @@ bool UnicodeLineCursor::next(QStringView &line)
     const qsizetype cr = view.indexOf(QChar(u'\r'), m_pos);
     const qsizetype end = cr < 0 ? units : cr;
     line = view.mid(m_pos, end - m_pos);
-    m_copied = false;
     if (line.contains(QChar(0xFEFF))) {
-        m_copied = true;
         m_withoutMarks = line.toString();
         m_withoutMarks.remove(QChar(0xFEFF));
         line = m_withoutMarks;
@@ -140,15 +136,6 @@ void leaveOut(QStringView current, UnitFileLines &file, LineForm form)
         UnitsLeftOut += isUnitLine(raw, file.scrambled, form) ? 1 : 0;
 }
 
-// The same count for lines already gathered, from line `from` to the end.
-int countUnitLines(const std::vector<QStringView> &lines, int from, bool scrambled, LineForm form)
-{
-    int n = 0;
-    for (size_t k = size_t(from); k < lines.size(); ++k)
-        n += isUnitLine(lines[k], scrambled, form) ? 1 : 0;
-    return n;
-}
-
 // The damaged lines of one file: the first is shown with the file's name once the file is
 // read, with how many more there were. A message per line kept a learner with a badly damaged
 // file from ever reaching the program.
@@ -195,75 +182,30 @@ void LoadBaseItemFile(const QString &fileName)
 {
     UnitFileLines file = readUnitFile(fileName, true);
     BadLines badLines(fileName);
-
-    // The whole file is gathered first; every line is then read into a row of its own, on all
-    // cores at once, and the units are moved down into the rows they get when the file is
-    // read one line after another: lines that are no unit give up their row to the next.
-    std::vector<QStringView> raws;
-    std::vector<QString> copies;
     QStringView raw;
     while (file.lines.next(raw)) {
-        if (file.lines.lineIsCopy()) {
-            copies.push_back(raw.toString());
-            raw = copies.back();
-        }
-        raws.push_back(raw);
-    }
-    const int count = static_cast<int>(raws.size());
-    const int first = ItemCount + 1;
-    // Line k is read ahead into row first + k, as far as the tables reach.
-    const int readAhead = qBound(0, MaxItems - ItemCount, count);
-    std::vector<QString> plains(static_cast<size_t>(readAhead));
-    std::vector<char> state(static_cast<size_t>(readAhead)); // 0 no unit line, 1 read, 2 damaged
-    const auto lineOf = [&](int k) {
-        const QStringView trimmed = text::TrimmedView(raws[size_t(k)]);
-        return file.scrambled ? QStringView(plains[size_t(k)]) : trimmed;
-    };
-    core::SideBySide(readAhead, [&](int begin, int end) {
-        for (int k = begin; k < end; ++k) {
-            if (file.scrambled)
-                plains[size_t(k)] = unscrambleBaseLine(text::TrimmedView(raws[size_t(k)]));
-            const QStringView line = lineOf(k);
-            if (line.size() <= 7)
-                continue;
-            state[size_t(k)] = ReadUnitFields(line, first + k, UnitLineFormat::Base) ? 1 : 2;
-        }
-    });
-
-    for (int k = 0; k < count; ++k) {
         if (ItemCount >= MaxItems) {
-            UnitsLeftOut += countUnitLines(raws, k, file.scrambled, LineForm::BaseTrimmed);
+            leaveOut(raw, file, LineForm::BaseTrimmed);
             break;
         }
-        const int i = ItemCount + 1;
+        QStringView line = text::TrimmedView(raw);
         QString plain;
-        QStringView line;
-        bool damaged = false;
-        if (k < readAhead) {
-            if (state[size_t(k)] == 0)
-                continue;
-            line = lineOf(k);
-            damaged = state[size_t(k)] == 2;
-            MoveItem(first + k, i);
-        } else {
-            // Past the rows read ahead (a base fuller than the tables): read here, into its row.
-            line = text::TrimmedView(raws[size_t(k)]);
-            if (file.scrambled) {
-                plain = unscrambleBaseLine(line);
-                line = plain;
-            }
-            if (line.size() <= 7)
-                continue;
-            damaged = !ReadUnitFields(line, i, UnitLineFormat::Base);
+        if (file.scrambled) {
+            plain = unscrambleBaseLine(line);
+            line = plain;
         }
+        if (line.size() <= 7)
+            continue;
+        const int i = ItemCount + 1;
+        // ReadUnitLine sets every field of the entry.
+        const bool ok = ReadUnitLine(line, i, UnitLineFormat::Base);
         // A damaged header is shown; a line whose code is a number below 1 is simply no item.
-        if (damaged)
+        if (!ok)
             badLines.add(line);
         if (ItemCode[i] < 1) {
             ClearItem(i);
             continue;
         }
-        NoteUnitCode(ItemCode[i]);
         ItemCount = i;
     }
     InvalidateItemIndex();

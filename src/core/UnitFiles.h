@@ -43,15 +43,11 @@ public:
     explicit UnicodeLineCursor(const QByteArray &bytes);
     // The next line; the view lives until the next call. False at the end.
     bool next(QStringView &line);
-    // Whether the last line came from a copy (a line with byte-order marks taken out), which
-    // the next call overwrites; other lines live as long as the cursor.
-    bool lineIsCopy() const { return m_copied; }
 
 private:
     QString m_all;
     QString m_withoutMarks;
     qsizetype m_pos = 0;
-    bool m_copied = false;
 };
 QStringList splitUnicodeLines(const QByteArray &bytes);
 

@@ -56,7 +56,7 @@ int UnitLineCode(QStringView line)
     return code;
 }
 
-bool ReadUnitFields(QStringView line, int i, UnitLineFormat format)
+bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
 {
     // Field k lies between the k-th and the next "="; one not closed is empty.
     const text::FieldSplit fields(line, u'=', fieldsOf(format));
@@ -150,19 +150,8 @@ bool ReadUnitFields(QStringView line, int i, UnitLineFormat format)
         ItemUserCommentType[i] = 0;
     }
     ItemChanged[i] = 0;
-    return ok;
-}
-
-void NoteUnitCode(int code)
-{
     if (code > NextUserItemCode)
         NextUserItemCode = code;
-}
-
-bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
-{
-    const bool ok = ReadUnitFields(line, i, format);
-    NoteUnitCode(ItemCode[i]);
     return ok;
 }
 

@@ -21,10 +21,6 @@ int UnitLineCode(QStringView line);
 // Returns false when the group, sound kind, code, level or part of speech could not be converted;
 // the entry then keeps the fields that could be read. NextUserItemCode is raised to the code.
 bool ReadUnitLine(QStringView line, int index, UnitLineFormat format);
-// ReadUnitLine in two halves, for readers that fill many entries side by side: the fields of
-// the entry, which touch that entry alone, and then the raise of NextUserItemCode.
-bool ReadUnitFields(QStringView line, int index, UnitLineFormat format);
-void NoteUnitCode(int code);
 
 // Where a line is written.
 enum class UnitLineTarget {

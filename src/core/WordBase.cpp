@@ -1,7 +1,6 @@
 #include "core/WordBase.h"
 
 #include "core/DatabaseParams.h"
-#include "core/SideBySide.h"
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
 #include "core/UnitFiles.h"
@@ -180,37 +179,6 @@ void ClearItem(int i)
     ItemUserCommentType[i] = 0;
 }
 
-// The same fields as ClearItem, in the same order; a field added to one belongs in both.
-void MoveItem(int from, int to)
-{
-    if (from == to)
-        return;
-    ItemGroup[to] = ItemGroup[from];
-    ItemSoundKind[to] = ItemSoundKind[from];
-    ItemCode[to] = ItemCode[from];
-    ItemLevel[to] = ItemLevel[from];
-    ItemPartOfSpeech[to] = ItemPartOfSpeech[from];
-    ItemText[to] = std::move(ItemText[from]);
-    ItemMeaning[to] = std::move(ItemMeaning[from]);
-    ItemPlural[to] = std::move(ItemPlural[from]);
-    ItemSentSynonyms[to] = std::move(ItemSentSynonyms[from]);
-    ItemSynonyms[to] = std::move(ItemSynonyms[from]);
-    ItemComment[to] = std::move(ItemComment[from]);
-    ItemSound[to] = std::move(ItemSound[from]);
-    ItemSound2[to] = std::move(ItemSound2[from]);
-    ItemHintR[to] = std::move(ItemHintR[from]);
-    ItemSentHint[to] = std::move(ItemSentHint[from]);
-    ItemMeaning2[to] = std::move(ItemMeaning2[from]);
-    ItemHintW[to] = std::move(ItemHintW[from]);
-    ItemType[to] = ItemType[from];
-    ItemIsQs[to] = ItemIsQs[from];
-    ItemChanged[to] = ItemChanged[from];
-    ItemSearchKey[to] = std::move(ItemSearchKey[from]);
-    ItemUserComment[to] = std::move(ItemUserComment[from]);
-    ItemUserCommentType[to] = ItemUserCommentType[from];
-    ClearItem(from);
-}
-
 void ClearWordBase()
 {
     for (int i = 0; i <= MaxItems; ++i)
@@ -259,17 +227,13 @@ bool NextFreeUserWordCode()
 
 void BuildSentenceSearchKeys()
 {
-    // Each sentence's key is its own row's: the sentences are shared out among the cores.
-    const int from = WordItemCount + 1;
-    core::SideBySide(ItemCount - WordItemCount, [from](int begin, int end) {
-        for (int i = from + begin; i < from + end; ++i) {
-            // Only A-Z are lowered. The key stays Unicode: through the Polish code page every
-            // Cyrillic letter would become "?", and sentences of a Russian base would all look
-            // alike to the search.
-            // The key only drops characters, so lowering it lowers what it was made from.
-            ItemSearchKey[i] = text::LowerAscii(text::SearchKey(ItemText[i]));
-        }
-    });
+    for (int i = WordItemCount + 1; i <= ItemCount; ++i) {
+        // Only A-Z are lowered. The key stays Unicode: through the Polish code page every
+        // Cyrillic letter would become "?", and sentences of a Russian base would all look
+        // alike to the search.
+        // The key only drops characters, so lowering it lowers what it was made from.
+        ItemSearchKey[i] = text::LowerAscii(text::SearchKey(ItemText[i]));
+    }
 }
 
 QString PartOfSpeechText(int partOfSpeech)

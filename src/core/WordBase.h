@@ -49,8 +49,6 @@ extern int CommentsChanged;
 void ClearWordBase();
 // Empties one entry (all fields, all flags).
 void ClearItem(int index);
-// Moves every field of entry `from` to entry `to` and leaves `from` empty.
-void MoveItem(int from, int to);
 
 // The first item number whose ItemCode is `code`, or -1. Answered from an index of the
 // codes, never by a scan: whoever changes the code of a unit already counted in ItemCount
