@@ -89,9 +89,9 @@ void BM_LogoutSave(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_LoginLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoginLoadWithRecordsOfMissingUnits)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LogoutSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoginLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_LoginLoadWithRecordsOfMissingUnits)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_LogoutSave)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
 
 } // namespace
 

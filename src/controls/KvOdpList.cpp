@@ -71,8 +71,22 @@ QVector<AnswerSlot> TKvOdpList::Layout() const
     params.hotItem = HotItem;
     params.highLightCorrect = m_highLightCorrect;
     const QFont f = font();
-    auto measure = [&f](const QString &text, int width) {
-        return WideCalcTextRect(f, QRect(0, 0, width, 0), text, DT_WORDBREAK).height();
+    if (f != m_measuredFont) {
+        m_measuredHeights.clear();
+        m_measuredFont = f;
+    }
+    // Every paint and every mouse move lays the answers out; the wrapping of a text only
+    // changes with the text, the width or the font, so each is measured once.
+    auto measure = [this, &f](const QString &text, int width) {
+        const auto key = qMakePair(text, width);
+        const auto known = m_measuredHeights.constFind(key);
+        if (known != m_measuredHeights.cend())
+            return *known;
+        const int height = WideCalcTextRect(f, QRect(0, 0, width, 0), text, DT_WORDBREAK).height();
+        if (m_measuredHeights.size() >= 64)
+            m_measuredHeights.clear(); // the answers of earlier items
+        m_measuredHeights.insert(key, height);
+        return height;
     };
     return layoutAnswers(texts(), rect(), params, measure);
 }

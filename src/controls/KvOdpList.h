@@ -4,7 +4,10 @@
 // the right and the wrong answer. The owner reads HotItem in its clicked() handler.
 #include "controls/AnswerListLayout.h"
 
+#include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
@@ -86,4 +89,7 @@ private:
     int m_interlinia = 20;
     QColor m_fontColor = Qt::black;
     bool m_pressed = false;
+    // Heights of wrapped answers by text and width, for the font they were measured in.
+    mutable QHash<QPair<QString, int>, int> m_measuredHeights;
+    mutable QFont m_measuredFont;
 };

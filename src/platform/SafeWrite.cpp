@@ -34,10 +34,29 @@ bool isTemporaryTail(QStringView tail)
     return true;
 }
 
+// A plain file (no link) that already holds exactly `bytes`, with the rights asked for.
+bool alreadyHolds(const QString &path, const QByteArray &bytes, WriteOptions options)
+{
+    struct stat st{};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != bytes.size())
+        return false;
+    if (options.ownerOnly && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return false;
+    QFile old(path);
+    if (!old.open(QIODevice::ReadOnly))
+        return false;
+    return old.readAll() == bytes && old.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, WriteOptions options)
 {
+    // Saves at login and log-out mostly write back what the file holds; the sync to the disk
+    // is what such a save waits for, and there is nothing to sync.
+    if (alreadyHolds(path, bytes, options))
+        return {true, {}};
     InstalledLinkDetach link(path);
     if (!link.ready())
         return {false, QStringLiteral("cannot replace the link to the installed file")};

@@ -255,3 +255,35 @@ TEST(KvResButton, DisabledCaptionIsSilver)
                 silver = true;
     EXPECT_TRUE(silver);
 }
+
+// A centred caption stays centred when it or the font changes after a paint: the width the
+// button keeps from its last paint must not be used for another caption or font.
+TEST(KvResButton, ACentredCaptionFollowsItsTextAndFont)
+{
+    TKvResButton b;
+    b.resize(200, 22);
+    const auto inkSpan = [&b] {
+        const QImage img = renderOn(b);
+        int left = img.width(), right = -1;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixelColor(x, y) != QColor(Qt::white)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair{left, right};
+    };
+    b.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    b.setCaption(QStringLiteral("OK"));
+    const auto shortSpan = inkSpan();
+    b.setCaption(QStringLiteral("Sprawdź odpowiedź"));
+    const auto longSpan = inkSpan();
+    EXPECT_LT(longSpan.first, shortSpan.first);
+    EXPECT_GT(longSpan.second, shortSpan.second);
+    b.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    const auto largeSpan = inkSpan();
+    EXPECT_LT(largeSpan.first, longSpan.first);
+    EXPECT_GT(largeSpan.second, longSpan.second);
+    // Both halves of the caption lie on either side of the middle as before.
+    EXPECT_NEAR(largeSpan.first + largeSpan.second, longSpan.first + longSpan.second, 4);
+}

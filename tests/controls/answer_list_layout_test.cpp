@@ -1,4 +1,5 @@
 #include "controls/AnswerListLayout.h"
+#include "controls/KvOdpList.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +102,33 @@ TEST(AnswerList, HotItemIsGreyAndTallIconsSetTheHeight)
     EXPECT_EQ(laid[3].background, AnswerBackground::Grey);
     EXPECT_EQ(laid[0].textBox.height(), 40);      // one line, icon taller
     EXPECT_EQ(laid[1].textBox.height(), 48);      // 100 chars in 34-char lines: three lines
+}
+
+// The list keeps the heights it measured: a new text, a narrower list or a larger font must
+// still give the new wrapping.
+TEST(AnswerList, TheWidgetMeasuresAgainWhatChanged)
+{
+    TKvOdpList list;
+    list.resize(300, 400);
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(12);
+    list.setFont(small);
+    const QString longText = QStringLiteral("zażółć gęślą jaźń, a potem jeszcze raz to samo, aż zabraknie miejsca w linii");
+    list.SetOdpowiedzi(QStringLiteral("krótka"), QStringLiteral("druga"), QStringLiteral("trzecia"), QStringLiteral("czwarta"));
+    const int oneLine = list.Layout()[0].textBox.height();
+
+    list.setOdp1(longText);
+    const int wrapped = list.Layout()[0].textBox.height();
+    EXPECT_GT(wrapped, oneLine);
+
+    list.resize(150, 400);
+    EXPECT_GT(list.Layout()[0].textBox.height(), wrapped);
+
+    list.resize(300, 400);
+    QFont large = small;
+    large.setPixelSize(24);
+    list.setFont(large);
+    EXPECT_GT(list.Layout()[0].textBox.height(), wrapped);
+    list.setFont(small);
+    EXPECT_EQ(list.Layout()[0].textBox.height(), wrapped);
 }

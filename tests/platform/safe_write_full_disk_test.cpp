@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 using platform::writeFileAtomically;
 
@@ -115,4 +118,37 @@ TEST(SafeWrite, TemporaryFileNamesOfATarget)
     EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Ab12C", "en.ustaw"));
     EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Ab12C-", "en.ustaw"));
     EXPECT_FALSE(isTemporaryFileOf("en.ustawxAb12Cd", "en.ustaw"));
+}
+
+// A save of what the file already holds leaves the file alone (no new file, nothing to sync),
+// but not where the save has more to do than the bytes: a link is still replaced by a file of
+// its own, and a file meant for its owner alone still loses the others' rights.
+TEST(SafeWrite, TheSameBytesAgainLeaveTheFileAlone)
+{
+    TempInstall inst;
+    const QString target = inst.path() + "en.cwinfo";
+    ASSERT_TRUE(writeFileAtomically(target, "records").ok);
+    const auto inode = [](const QString &path) {
+        struct stat st{};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t before = inode(target);
+    EXPECT_TRUE(writeFileAtomically(target, "records").ok);
+    EXPECT_EQ(inode(target), before);
+    EXPECT_TRUE(writeFileAtomically(target, "recordz").ok);
+    EXPECT_NE(inode(target), before);
+    EXPECT_EQ(inst.readFile("en.cwinfo"), "recordz");
+
+    ASSERT_TRUE(inst.writeFile("installed.txt", "same"));
+    ASSERT_TRUE(QFile::link(inst.path() + "installed.txt", inst.path() + "linked.txt"));
+    EXPECT_TRUE(writeFileAtomically(inst.path() + "linked.txt", "same").ok);
+    EXPECT_TRUE(QFileInfo(inst.path() + "linked.txt").isFile());
+    EXPECT_FALSE(QFileInfo(inst.path() + "linked.txt").isSymLink());
+
+    ASSERT_TRUE(inst.writeFile("usr_v2.t", "learners"));
+    QFile::setPermissions(inst.path() + "usr_v2.t", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_TRUE(writeFileAtomically(inst.path() + "usr_v2.t", "learners", {.ownerOnly = true}).ok);
+    EXPECT_EQ(QFile::permissions(inst.path() + "usr_v2.t") & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 }
