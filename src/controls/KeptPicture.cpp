@@ -50,15 +50,12 @@ QHash<QString, Ahead> &ahead()
     return decodings;
 }
 
-// Decoded straight into the layout a pixmap of this display keeps, so that turning it into a
-// pixmap on the user-interface thread copies nothing.
-QImage decodeForPixmap(const QString &path)
+// Only the decoding moves to the worker: the pixmap is made on the user-interface thread,
+// which also tells an opaque picture stored with an alpha channel from a transparent one
+// (an opaque pixmap is drawn and scaled without blending).
+QImage decode(const QString &path)
 {
-    QImage image = QImageReader(path).read();
-    if (image.isNull())
-        return image;
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    return QImageReader(path).read();
 }
 
 QThreadPool &decoders()
@@ -82,7 +79,7 @@ void DecodePictureAhead(const QString &path)
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     ahead().insert(path, Ahead{stamp, promise->get_future().share()});
-    decoders().start([promise, path] { promise->set_value(decodeForPixmap(path)); });
+    decoders().start([promise, path] { promise->set_value(decode(path)); });
 }
 
 QPixmap KeptPicture(const QString &path)
@@ -108,7 +105,7 @@ QPixmap KeptPicture(const QString &path)
         return it->picture;
     // A decoding started ahead counts only if the file has not changed since.
     QPixmap picture = decoding.valid() && decodedFrom == stamp ? QPixmap::fromImage(decoding.get())
-                                                               : QPixmap::fromImage(decodeForPixmap(path));
+                                                               : QPixmap(path);
     kept().insert(path, Kept{stamp, picture});
     return picture;
 }

@@ -49,7 +49,14 @@ QString ScrambleText(QStringView text, const QByteArray &key, bool encode)
     // Through the code page and back, one code unit at a time: each unit's byte is shifted as
     // the byte routine above shifts it.
     const auto &bytesOf = cp1250Bytes();
+    static const std::array<char16_t, 256> unitOf = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = platform::cp1250ToUnicode(static_cast<unsigned char>(b));
+        return t;
+    }();
     const qsizetype keyLength = key.size();
+    const unsigned char *const keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
     QString out(text.size(), Qt::Uninitialized);
     QChar *dst = out.data();
     qsizetype r = 0;
@@ -62,10 +69,10 @@ QString ScrambleText(QStringView text, const QByteArray &key, bool encode)
         if (keyLength >= 1) {
             if (++r == keyLength)
                 r = 0;
-            const unsigned shift = r == 0 ? 0u : static_cast<unsigned char>(key[r - 1]);
+            const unsigned shift = r == 0 ? 0u : keyBytes[r - 1];
             c = encode ? (c + shift) & 0xFFu : (c + 256u - shift) & 0xFFu;
         }
-        dst[i] = QChar(platform::cp1250ToUnicode(static_cast<unsigned char>(c)));
+        dst[i] = QChar(unitOf[c]);
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "core/TextRoutines.h"
 
+#include <cstring>
+
 #include <limits>
 
 namespace text {
@@ -124,12 +126,17 @@ QString GetFieldUni(int n, QStringView s, QChar sep)
     return s.mid(fieldStart).toString();
 }
 
+void LowerAsciiInPlace(QString &s)
+{
+    for (QChar &c : s)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(c.unicode() + 32);
+}
+
 QString LowerAscii(QStringView s)
 {
     QString out = s.toString();
-    for (QChar &c : out)
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-            c = QChar(c.unicode() + 32);
+    LowerAsciiInPlace(out);
     return out;
 }
 
@@ -233,41 +240,40 @@ QString NormalizeAnswer(QStringView s)
 QString SearchKey(QStringView s)
 {
     // The gap marks removed and then NormalizeSpacing(.., " "), in one pass: the pieces
-    // between blanks, each trimmed, the empty ones dropped, joined by one blank. A piece
-    // without gap marks or control characters is copied as it stands.
-    QString out;
-    out.reserve(s.size());
-    QString piece;
+    // between blanks, each without its marks and trimmed, the empty ones dropped, joined by one
+    // blank. Every sentence of a base passes through here at login, so each piece is written
+    // straight into the result: a piece written after the last one never overtakes its source,
+    // since the result so far is no longer than the text before the piece.
+    QString out(s.size(), Qt::Uninitialized);
+    QChar *const o = out.data();
+    qsizetype w = 0;
     qsizetype start = 0;
-    bool plain = true;
     for (qsizetype i = 0; i <= s.size(); ++i) {
-        const QChar c = i < s.size() ? s[i] : QChar(u' ');
-        if (c != u' ') {
-            plain = plain && c != u'<' && c != u'>' && !isTrimmed(c);
+        if (i < s.size() && s[i] != u' ')
             continue;
-        }
-        QStringView kept = s.mid(start, i - start);
-        if (!plain) {
-            piece.truncate(0);
-            for (QChar k : kept)
-                if (k != u'<' && k != u'>')
-                    piece += k;
-            qsizetype b = 0, e = piece.size();
-            while (b < e && isTrimmed(piece[b]))
-                ++b;
-            while (e > b && isTrimmed(piece[e - 1]))
-                --e;
-            kept = QStringView(piece).mid(b, e - b);
-        }
-        if (!kept.isEmpty()) {
-            if (!out.isEmpty())
-                out += u' ';
-            out += kept;
+        const qsizetype pieceAt = w == 0 ? 0 : w + 1;
+        qsizetype n = pieceAt;
+        for (qsizetype k = start; k < i; ++k)
+            if (s[k] != u'<' && s[k] != u'>')
+                o[n++] = s[k];
+        qsizetype b = pieceAt, e = n;
+        while (b < e && isTrimmed(o[b]))
+            ++b;
+        while (e > b && isTrimmed(o[e - 1]))
+            --e;
+        if (e > b) {
+            if (w > 0)
+                o[w++] = QChar(u' ');
+            if (b != w)
+                std::memmove(o + w, o + b, size_t(e - b) * sizeof(QChar));
+            w += e - b;
         }
         start = i + 1;
-        plain = true;
     }
-    return out.isEmpty() ? QString() : out;
+    if (w == 0)
+        return QString();
+    out.truncate(w);
+    return out;
 }
 
 QString MarkGapsItalic(QStringView s)

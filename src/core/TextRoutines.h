@@ -37,6 +37,7 @@ QString GetFieldUni(int n, QStringView s, QChar sep);
 // ASCII letters lowered, everything else kept: how names and search keys are compared, so a
 // Cyrillic or Polish letter never turns into another one.
 QString LowerAscii(QStringView s);
+void LowerAsciiInPlace(QString &s);
 
 // Mode 1: every "=" becomes "#"; any other mode: every "#" becomes "=". Lets comment texts
 // live inside "="-separated lines.

@@ -100,16 +100,18 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
     ItemPlural[i] = field(2);
     ItemSynonyms[i] = field(3);
     ItemComment[i] = field(4);
-    QString sound = field(5);
-    if (soundKind == 0 || soundKind == 2) {
+    // The sound and the marker are looked at before anything is kept of them.
+    const auto fieldView = [&](int k) { return text::TrimmedView(fields.field(k + 1).closedText()); };
+    const QStringView sound = fieldView(5);
+    bool noSound = sound.isEmpty();
+    if (!noSound && (soundKind == 0 || soundKind == 2)) {
         int n = 0;
-        if (sound.isEmpty() || (parseIntOrZero(sound, n) && n == 0))
-            sound.clear();
+        noSound = parseIntOrZero(sound, n) && n == 0;
     }
-    ItemSound[i] = sound;
+    ItemSound[i] = noSound ? QString() : sound.toString();
     ItemSound2[i] = field(6);
     ItemHintR[i] = field(7);
-    const QString marker = field(8);
+    const QStringView marker = fieldView(8);
 
     if (format == UnitLineFormat::Old) {
         if (marker == QLatin1String("s")) {

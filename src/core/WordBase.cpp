@@ -232,7 +232,8 @@ void BuildSentenceSearchKeys()
         // Cyrillic letter would become "?", and sentences of a Russian base would all look
         // alike to the search.
         // The key only drops characters, so lowering it lowers what it was made from.
-        ItemSearchKey[i] = text::LowerAscii(text::SearchKey(ItemText[i]));
+        ItemSearchKey[i] = text::SearchKey(ItemText[i]);
+        text::LowerAsciiInPlace(ItemSearchKey[i]);
     }
 }
 
