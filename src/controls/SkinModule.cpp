@@ -26,6 +26,8 @@ struct Pack
     QHash<QString, QString> sounds;
     QHash<QString, QString> storedNames; // lower-case name -> name as stored
     QHash<QString, QImage> cache;
+    // Pictures already stretched to a size, by "<lower-case name>@<width>x<height>".
+    QHash<QString, QImage> stretched;
     QSet<QString> reported;
     int missingReports = 0;
 };
@@ -337,6 +339,43 @@ QSize Draw(QPainter &painter, quint32 handle, const QString &name, int x, int y)
     return img.size();
 }
 
+namespace {
+
+void drawStretched(QPainter &painter, const QImage &img, const QRect &target)
+{
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(target, img);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+// The picture drawn stretched onto a clear picture of that size: the same pixels as drawing it
+// stretched in place, since the filter samples the same points at a whole-pixel offset.
+QImage stretchedPicture(quint32 handle, const QString &name, const QImage &img, QSize size)
+{
+    Pack *pack = findPack(handle);
+    const QString key = QStringLiteral("%1@%2x%3").arg(name.toLower()).arg(size.width()).arg(size.height());
+    if (pack) {
+        const auto known = pack->stretched.constFind(key);
+        if (known != pack->stretched.cend())
+            return *known;
+    }
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        drawStretched(p, img, QRect(QPoint(0, 0), size));
+    }
+    if (pack) {
+        if (pack->stretched.size() >= 1024)
+            pack->stretched.clear(); // sizes of windows long closed
+        pack->stretched.insert(key, out);
+    }
+    return out;
+}
+
+} // namespace
+
 QSize Stretch(QPainter &painter, quint32 handle, const QString &name, int left, int top,
               int right, int bottom)
 {
@@ -347,11 +386,13 @@ QSize Stretch(QPainter &painter, quint32 handle, const QString &name, int left, 
         const QRect target(left, top, right - left, bottom - top);
         if (target.size() == img.size()) {
             painter.drawImage(target.topLeft(), img);
+        } else if (painter.compositionMode() == QPainter::CompositionMode_SourceOver
+                   && painter.worldTransform().type() <= QTransform::TxTranslate) {
+            // Buttons and panels stretch the same pieces to the same sizes at every repaint:
+            // each is scaled once into a picture of its own and only copied after that.
+            painter.drawImage(target.topLeft(), stretchedPicture(handle, name, img, target.size()));
         } else {
-            const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter.drawImage(target, img);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+            drawStretched(painter, img, target);
         }
     }
     return img.size();

@@ -340,3 +340,36 @@ TEST(SkinPackCheck, DamagedTreesAndEntriesAreRefused)
         EXPECT_FALSE(loads(bytes));
     }
 }
+
+// A stretched piece is scaled once and then copied: what lands on the screen is exactly what
+// stretching it in place draws, the first time and every time after, over any background.
+TEST(SkinModuleLoader, StretchedPiecesLookTheSameFromTheKeptCopy)
+{
+    PackGuard pack(RealPack);
+    ASSERT_NE(pack.module.Handle, 0u);
+    const QStringList names = skin::PictureNames(pack.module.Handle).mid(0, 12);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names) {
+        const QImage piece = skin::Picture(pack.module.Handle, name);
+        for (const QSize size : {QSize(37, 19), QSize(3, 61), piece.size() * 2 + QSize(1, 1)}) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2x%3").arg(name).arg(size.width()).arg(size.height())));
+            const QRect target(QPoint(5, 7), size);
+            QImage expected(size + QSize(12, 14), QImage::Format_ARGB32_Premultiplied);
+            expected.fill(QColor(40, 120, 200));
+            {
+                QPainter p(&expected);
+                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                p.drawImage(target, piece);
+            }
+            for (int time = 0; time < 2; ++time) {
+                QImage drawn(expected.size(), QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(QColor(40, 120, 200));
+                QPainter p(&drawn);
+                skin::Stretch(p, pack.module.Handle, name, target.left(), target.top(), target.right() + 1,
+                              target.bottom() + 1);
+                p.end();
+                ASSERT_EQ(drawn, expected) << "drawing " << time + 1;
+            }
+        }
+    }
+}
