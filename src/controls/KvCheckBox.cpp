@@ -15,12 +15,7 @@ TKVCheckBox::TKVCheckBox(QWidget *parent) : QWidget(parent)
 
 int TKVCheckBox::captionWidth() const
 {
-    if (m_measuredWidth < 0 || m_measuredCaption != m_caption || m_measuredFont != font()) {
-        m_measuredCaption = m_caption;
-        m_measuredFont = font();
-        m_measuredWidth = WideTextWidth(m_measuredFont, m_caption);
-    }
-    return m_measuredWidth;
+    return m_captionWidth.of(font(), m_caption);
 }
 
 void TKVCheckBox::setChecked(bool v)

@@ -1,6 +1,8 @@
 #pragma once
 // TKVCheckBox: a picture check box with an anti-aliased caption; with RadioStyle it acts as
 // a radio button among the boxes of its window that share its RadioGroup number.
+#include "controls/MeasuredWidth.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -66,8 +68,5 @@ private:
     QColor m_fontColor = Qt::black;
     bool m_hot = false;
     bool m_pressed = false;
-    // The caption's width is measured again only when the caption or the font changed.
-    mutable QString m_measuredCaption;
-    mutable QFont m_measuredFont;
-    mutable int m_measuredWidth = -1;
+    mutable controls::MeasuredWidth m_captionWidth;
 };

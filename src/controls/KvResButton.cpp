@@ -223,14 +223,7 @@ void TKvResButton::paintEvent(QPaintEvent *)
     p.setFont(font());
     const QImage &glyph = currentGlyph();
     const int ty = h / 2 - WideTextHeight(p, QStringLiteral("XX")) / 2;
-    // Buttons repaint on every hover and every verdict; the caption is measured again only
-    // when it or the font changed.
-    if (m_measuredWidth < 0 || m_measuredCaption != m_caption || m_measuredFont != p.font()) {
-        m_measuredCaption = m_caption;
-        m_measuredFont = p.font();
-        m_measuredWidth = WideTextWidth(p, m_caption);
-    }
-    const int tw = m_measuredWidth;
+    const int tw = m_captionWidth.of(p.font(), m_caption);
     const int gw = glyph.width() + 4;
     int x = 0;
     switch (m_alignment) {

@@ -8,7 +8,8 @@
 // "PACZKA_NAVI_PREV%s", "PACZKA_NAVI_NEXT%s", "PACZKA_NAVI_ZAWARTOSC%s", "BLUE_ARROW".
 // One picture serves every size of a family: the pieces are scaled to the corner size and
 // height the family needs (c x c corners, c x m sides, c x H ends of three-piece faces).
-#include <QFont>
+#include "controls/MeasuredWidth.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -131,8 +132,5 @@ private:
     int m_state = 0;
     bool m_inside = false;
     bool m_pressed = false;
-    // The caption's width in the font it was measured in.
-    QString m_measuredCaption;
-    QFont m_measuredFont;
-    int m_measuredWidth = -1;
+    controls::MeasuredWidth m_captionWidth;
 };

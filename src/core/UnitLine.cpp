@@ -60,7 +60,8 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
 {
     // Field k lies between the k-th and the next "="; one not closed is empty.
     const text::FieldSplit fields(line, u'=', fieldsOf(format));
-    auto field = [&](int k) { return text::Trim(fields.field(k + 1).closedText()); };
+    auto fieldView = [&](int k) { return text::TrimmedView(fields.field(k + 1).closedText()); };
+    auto field = [&](int k) { return fieldView(k).toString(); };
 
     bool ok = true;
     int group = 0;
@@ -101,7 +102,6 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
     ItemSynonyms[i] = field(3);
     ItemComment[i] = field(4);
     // The sound and the marker are looked at before anything is kept of them.
-    const auto fieldView = [&](int k) { return text::TrimmedView(fields.field(k + 1).closedText()); };
     const QStringView sound = fieldView(5);
     bool noSound = sound.isEmpty();
     if (!noSound && (soundKind == 0 || soundKind == 2)) {
