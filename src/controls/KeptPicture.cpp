@@ -104,8 +104,16 @@ QPixmap KeptPicture(const QString &path)
     if (it != kept().end() && it->stamp == stamp)
         return it->picture;
     // A decoding started ahead counts only if the file has not changed since.
-    QPixmap picture = decoding.valid() && decodedFrom == stamp ? QPixmap::fromImage(decoding.get())
-                                                               : QPixmap(path);
+    QPixmap picture;
+    if (decoding.valid() && decodedFrom == stamp) {
+        QImage image = decoding.get();
+        // The last holder of the decoded pixels: the pixmap takes them over instead of copying
+        // megabytes of a background into fresh memory.
+        decoding = {};
+        picture = QPixmap::fromImage(std::move(image));
+    } else {
+        picture = QPixmap(path);
+    }
     kept().insert(path, Kept{stamp, picture});
     return picture;
 }

@@ -122,11 +122,16 @@ InstallCheck InitAppPaths(const QString &programFile)
     return InstallCheck::Ok;
 }
 
+QString BaseDirOf(const QString &baseId)
+{
+    // The id is a folder name; anything that could leave db/ names no base.
+    return platform::isConfinedName(baseId) ? platform::joinFolder(ExeDir, (QStringLiteral("db\\") + baseId)) : QString();
+}
+
 void SetBaseAndUser(const QString &baseId, const QString &userDir)
 {
     BaseId = baseId;
-    // The id is a folder name; anything that could leave db/ names no base.
-    BaseDir = platform::isConfinedName(baseId) ? platform::joinFolder(ExeDir, (QStringLiteral("db\\") + baseId)) : QString();
+    BaseDir = BaseDirOf(baseId);
     UserDir = userDir.isEmpty() ? QString() : platform::withTrailingSlash(userDir);
 }
 

@@ -48,5 +48,7 @@ InstallCheck InitAppPaths(const QString &programFile = QString());
 
 // Sets BaseId, BaseDir = ExeDir + "db/<id>/" and UserDir, as the login does.
 void SetBaseAndUser(const QString &baseId, const QString &userDir);
+// The folder SetBaseAndUser makes BaseDir for `baseId`: empty when the id is no plain folder name.
+QString BaseDirOf(const QString &baseId);
 
 } // namespace paths

@@ -3,6 +3,7 @@
 #include "core/Comments.h"
 #include "core/Connections.h"
 #include "core/Corrections.h"
+#include "core/LoginAhead.h"
 #include "core/Paths.h"
 #include "core/Scramble.h"
 #include "core/TextRoutines.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
+#include <optional>
 
 namespace wordbase {
 
@@ -32,14 +34,39 @@ UnicodeLineCursor::UnicodeLineCursor(const QByteArray &bytes)
 #else
     m_all = text::ReadUnicodeLines(bytes).join(QChar(u'\r'));
 #endif
+    m_text = m_all;
+}
+
+UnicodeLineCursor::UnicodeLineCursor(QFile &file)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const qint64 size = file.size() - file.pos();
+    if (size > 0) {
+        platform::PageBuffer pages(static_cast<std::size_t>(size));
+        qint64 got = 0;
+        while (pages.data() && got < size) {
+            const qint64 n = file.read(pages.data() + got, size - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (pages.data()) {
+            m_pages = std::move(pages);
+            m_text = QStringView(reinterpret_cast<const char16_t *>(m_pages.data()), got / 2);
+            return;
+        }
+    }
+#endif
+    // No room for a buffer of its own (or a byte order the text must be turned around for).
+    *this = UnicodeLineCursor(file.readAll());
 }
 
 bool UnicodeLineCursor::next(QStringView &line)
 {
-    const qsizetype units = m_all.size();
+    const qsizetype units = m_text.size();
     if (m_pos >= units)
         return false;
-    const QStringView view(m_all);
+    const QStringView view = m_text;
     const qsizetype cr = view.indexOf(QChar(u'\r'), m_pos);
     const qsizetype end = cr < 0 ? units : cr;
     line = view.mid(m_pos, end - m_pos);
@@ -88,7 +115,13 @@ struct UnitFileLines
     QString readName;
 };
 
-UnitFileLines readUnitFile(const QString &fileName, bool allowVariant)
+// Where the text of the file is held while its lines are read.
+enum class TextBuffer {
+    Pooled,   // the general allocator: the login reads a file after another and reuses it
+    OwnPages, // memory of its own, handed back whole: a worker thread reading ahead
+};
+
+UnitFileLines readUnitFile(const QString &fileName, bool allowVariant, TextBuffer buffer = TextBuffer::Pooled)
 {
     UnitFileLines result;
     const QString variant = platform::resolveCase(fileName + QStringLiteral("de"));
@@ -102,27 +135,22 @@ UnitFileLines readUnitFile(const QString &fileName, bool allowVariant)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    result.lines = UnicodeLineCursor(file.readAll());
+    result.lines = buffer == TextBuffer::OwnPages ? UnicodeLineCursor(file) : UnicodeLineCursor(file.readAll());
     result.readName = name;
     return result;
-}
-
-QString unscrambleBaseLine(QStringView trimmed)
-{
-    return ScrambleText(trimmed, BaseFileKey, false);
 }
 
 // Whether a line would have become a unit: long enough, with a code above 0. Only the header
 // is looked at, so counting what a full base leaves out costs next to nothing.
 enum class LineForm { BaseTrimmed, AsRead, OldTrimmed };
-bool isUnitLine(QStringView raw, bool scrambled, LineForm form)
+bool isUnitLine(QStringView raw, bool scrambled, LineForm form, const QByteArray &key)
 {
     const QStringView line = form == LineForm::AsRead ? raw : text::TrimmedView(raw);
     if (line.size() <= 7)
         return false;
     if (!scrambled)
         return UnitLineCode(line) >= 1;
-    const QString header = form == LineForm::BaseTrimmed ? unscrambleBaseLine(line.left(9))
+    const QString header = form == LineForm::BaseTrimmed ? ScrambleText(line.left(9), key, false)
                                                          : ScrambleLine(line.left(9).toString(), false);
     return UnitLineCode(header) >= 1;
 }
@@ -130,10 +158,10 @@ bool isUnitLine(QStringView raw, bool scrambled, LineForm form)
 // The unit in hand and every unit of the rest of the file are left out of a full base.
 void leaveOut(QStringView current, UnitFileLines &file, LineForm form)
 {
-    UnitsLeftOut += isUnitLine(current, file.scrambled, form) ? 1 : 0;
+    UnitsLeftOut += isUnitLine(current, file.scrambled, form, BaseFileKey) ? 1 : 0;
     QStringView raw;
     while (file.lines.next(raw))
-        UnitsLeftOut += isUnitLine(raw, file.scrambled, form) ? 1 : 0;
+        UnitsLeftOut += isUnitLine(raw, file.scrambled, form, BaseFileKey) ? 1 : 0;
 }
 
 // The damaged lines of one file: the first is shown with the file's name once the file is
@@ -178,8 +206,124 @@ QString plainChangedItemsFile()
 
 } // namespace
 
+namespace {
+
+// One line of a course file that holds a unit or a damaged header (the lines too short to
+// hold either are passed over). The line itself is kept only when it is damaged, for the
+// message about the file.
+bool readCourseLine(QStringView raw, const QByteArray &key, bool scrambled, CourseLine &out)
+{
+    QStringView line = text::TrimmedView(raw);
+    QString plain;
+    if (scrambled) {
+        plain = ScrambleText(line, key, false);
+        line = plain;
+    }
+    if (line.size() <= 7)
+        return false;
+    out.ok = ParseUnitLine(line, UnitLineFormat::Base, out.fields);
+    out.isUnit = out.fields.code >= 1;
+    if (!out.ok)
+        out.damaged = line.toString();
+    return true;
+}
+
+// The line goes into the entry behind ItemCount; a line whose code is a number below 1 is no
+// unit and leaves the entry empty.
+void placeCourseLine(CourseLine &&line, BadLines &badLines)
+{
+    const int i = ItemCount + 1;
+    // A damaged header is shown; a line whose code is a number below 1 is simply no item.
+    if (!line.ok)
+        badLines.add(line.damaged);
+    if (!line.isUnit) {
+        ClearItem(i);
+        return;
+    }
+    StoreUnitFields(std::move(line.fields), i, UnitLineFormat::Base);
+    ItemCount = i;
+}
+
+struct FileStamp
+{
+    QString readName;
+    QDateTime modified;
+    qint64 size = -1;
+};
+
+FileStamp stampOf(const QString &fileName)
+{
+    const QString variant = platform::resolveCase(fileName + QStringLiteral("de"));
+    FileStamp stamp;
+    stamp.readName = QFileInfo::exists(variant) ? variant : platform::resolveCase(fileName);
+    const QFileInfo info(stamp.readName);
+    if (info.isFile()) {
+        stamp.modified = info.lastModified();
+        stamp.size = info.size();
+    }
+    return stamp;
+}
+
+} // namespace
+
+CourseFile ReadCourseFile(const QString &fileName, const QByteArray &key)
+{
+    CourseFile result;
+    result.fileName = fileName;
+    result.key = key;
+    // Taken before the reading, so that a file changed meanwhile does not pass for read.
+    const FileStamp stamp = stampOf(fileName);
+    result.readName = stamp.readName;
+    result.modified = stamp.modified;
+    result.size = stamp.size;
+    UnitFileLines file = readUnitFile(fileName, true, TextBuffer::OwnPages);
+    int units = 0;
+    QStringView raw;
+    while (file.lines.next(raw)) {
+        if (units >= MaxItems) {
+            // No base has room for more; the rest only counts.
+            QStringView rest = raw;
+            do
+                result.unitsBeyond += isUnitLine(rest, file.scrambled, LineForm::BaseTrimmed, key) ? 1 : 0;
+            while (file.lines.next(rest));
+            break;
+        }
+        CourseLine line;
+        if (!readCourseLine(raw, key, file.scrambled, line))
+            continue;
+        units += line.isUnit ? 1 : 0;
+        result.lines.push_back(std::move(line));
+    }
+    return result;
+}
+
+bool CourseFileIsCurrent(const CourseFile &file)
+{
+    const FileStamp now = stampOf(file.fileName);
+    return file.key == BaseFileKey && now.readName == file.readName && now.modified == file.modified
+        && now.size == file.size;
+}
+
+void PlaceCourseFile(CourseFile &&file)
+{
+    BadLines badLines(file.fileName);
+    std::size_t k = 0;
+    for (; k < file.lines.size() && ItemCount < MaxItems; ++k)
+        placeCourseLine(std::move(file.lines[k]), badLines);
+    for (; k < file.lines.size(); ++k)
+        UnitsLeftOut += file.lines[k].isUnit ? 1 : 0;
+    UnitsLeftOut += file.unitsBeyond;
+    InvalidateItemIndex();
+}
+
 void LoadBaseItemFile(const QString &fileName)
 {
+    if (std::optional<CourseFile> ahead = TakeCourseFileReadAhead(fileName)) {
+        PlaceCourseFile(std::move(*ahead));
+        ForgetPlacedReading(std::move(*ahead));
+        return;
+    }
+    // Read and placed line by line: a full base stops reading at the cap.
     UnitFileLines file = readUnitFile(fileName, true);
     BadLines badLines(fileName);
     QStringView raw;
@@ -188,25 +332,9 @@ void LoadBaseItemFile(const QString &fileName)
             leaveOut(raw, file, LineForm::BaseTrimmed);
             break;
         }
-        QStringView line = text::TrimmedView(raw);
-        QString plain;
-        if (file.scrambled) {
-            plain = unscrambleBaseLine(line);
-            line = plain;
-        }
-        if (line.size() <= 7)
-            continue;
-        const int i = ItemCount + 1;
-        // ReadUnitLine sets every field of the entry.
-        const bool ok = ReadUnitLine(line, i, UnitLineFormat::Base);
-        // A damaged header is shown; a line whose code is a number below 1 is simply no item.
-        if (!ok)
-            badLines.add(line);
-        if (ItemCode[i] < 1) {
-            ClearItem(i);
-            continue;
-        }
-        ItemCount = i;
+        CourseLine line;
+        if (readCourseLine(raw, BaseFileKey, file.scrambled, line))
+            placeCourseLine(std::move(line), badLines);
     }
     InvalidateItemIndex();
 }

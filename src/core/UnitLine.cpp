@@ -56,7 +56,7 @@ int UnitLineCode(QStringView line)
     return code;
 }
 
-bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
+bool ParseUnitLine(QStringView line, UnitLineFormat format, UnitFields &f)
 {
     // Field k lies between the k-th and the next "="; one not closed is empty.
     const text::FieldSplit fields(line, u'=', fieldsOf(format));
@@ -86,21 +86,21 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
             pos = 4;
     }
 
-    ItemGroup[i] = group;
-    ItemSoundKind[i] = static_cast<quint8>(soundKind);
-    ItemCode[i] = code;
-    ItemLevel[i] = level;
-    ItemPartOfSpeech[i] = pos;
+    f.group = group;
+    f.soundKind = static_cast<quint8>(soundKind);
+    f.code = code;
+    f.level = level;
+    f.partOfSpeech = pos;
 
     // The text runs from character 14 to two characters before the first "=".
     const text::TextField head = fields.field(1);
     const qsizetype textLength = head.text.size() - 14;
-    ItemText[i] = head.closed && textLength > 0 ? text::Trim(line.mid(13, textLength)) : QString();
+    f.text = head.closed && textLength > 0 ? text::Trim(line.mid(13, textLength)) : QString();
 
-    ItemMeaning[i] = field(1);
-    ItemPlural[i] = field(2);
-    ItemSynonyms[i] = field(3);
-    ItemComment[i] = field(4);
+    f.meaning = field(1);
+    f.plural = field(2);
+    f.synonyms = field(3);
+    f.comment = field(4);
     // The sound and the marker are looked at before anything is kept of them.
     const QStringView sound = fieldView(5);
     bool noSound = sound.isEmpty();
@@ -108,52 +108,82 @@ bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
         int n = 0;
         noSound = parseIntOrZero(sound, n) && n == 0;
     }
-    ItemSound[i] = noSound ? QString() : sound.toString();
-    ItemSound2[i] = field(6);
-    ItemHintR[i] = field(7);
+    f.sound = noSound ? QString() : sound.toString();
+    f.sound2 = field(6);
+    f.hintR = field(7);
     const QStringView marker = fieldView(8);
 
+    f.sentSynonyms.clear();
+    f.sentHint.clear();
+    f.meaning2.clear();
+    f.hintW.clear();
+    f.isQs = 0;
     if (format == UnitLineFormat::Old) {
         if (marker == QLatin1String("s")) {
-            ItemType[i] = TypeQuestionAnswer;
-            ItemIsQs[i] = 1;
+            f.type = TypeQuestionAnswer;
+            f.isQs = 1;
         } else {
-            ItemType[i] = TypeWord;
-            ItemIsQs[i] = 0;
+            f.type = TypeWord;
         }
-        ItemHintW[i].clear();
-        ItemSentSynonyms[i].clear();
-        ItemMeaning2[i].clear();
-        ItemUserComment[i].clear();
-        ItemUserCommentType[i] = 0;
     } else {
-        ItemSentSynonyms[i].clear();
-        ItemSentHint[i].clear();
-        ItemIsQs[i] = 0;
         if (marker == QLatin1String("qs")) {
-            ItemType[i] = TypeQuestionAnswer;
-            ItemIsQs[i] = 1;
+            f.type = TypeQuestionAnswer;
+            f.isQs = 1;
         } else if (marker == QLatin1String("n")) {
-            ItemType[i] = TypeWord;
+            f.type = TypeWord;
         } else if (marker == QLatin1String("z")) {
-            ItemType[i] = TypeSentence;
-            ItemSentSynonyms[i] = ItemPlural[i];
-            ItemSentHint[i] = ItemHintR[i];
+            f.type = TypeSentence;
+            f.sentSynonyms = f.plural;
+            f.sentHint = f.hintR;
         } else if (marker == QLatin1String("q")) {
-            ItemType[i] = TypeQuestionAnswer;
-            ItemSentSynonyms[i] = ItemPlural[i];
+            f.type = TypeQuestionAnswer;
+            f.sentSynonyms = f.plural;
         } else {
-            ItemType[i] = TypeWord;
+            f.type = TypeWord;
         }
-        ItemMeaning2[i] = field(9);
-        ItemHintW[i] = format == UnitLineFormat::Update ? field(10) : QString();
-        ItemSearchKey[i].clear();
-        ItemUserComment[i].clear();
-        ItemUserCommentType[i] = 0;
+        f.meaning2 = field(9);
+        if (format == UnitLineFormat::Update)
+            f.hintW = field(10);
     }
+    return ok;
+}
+
+void StoreUnitFields(UnitFields &&f, int i, UnitLineFormat format)
+{
+    ItemGroup[i] = f.group;
+    ItemSoundKind[i] = f.soundKind;
+    ItemCode[i] = f.code;
+    ItemLevel[i] = f.level;
+    ItemPartOfSpeech[i] = f.partOfSpeech;
+    ItemText[i] = std::move(f.text);
+    ItemMeaning[i] = std::move(f.meaning);
+    ItemPlural[i] = std::move(f.plural);
+    ItemSynonyms[i] = std::move(f.synonyms);
+    ItemComment[i] = std::move(f.comment);
+    ItemSound[i] = std::move(f.sound);
+    ItemSound2[i] = std::move(f.sound2);
+    ItemHintR[i] = std::move(f.hintR);
+    ItemType[i] = f.type;
+    ItemIsQs[i] = f.isQs;
+    ItemSentSynonyms[i] = std::move(f.sentSynonyms);
+    ItemMeaning2[i] = std::move(f.meaning2);
+    ItemHintW[i] = std::move(f.hintW);
+    if (format != UnitLineFormat::Old) {
+        ItemSentHint[i] = std::move(f.sentHint);
+        ItemSearchKey[i].clear();
+    }
+    ItemUserComment[i].clear();
+    ItemUserCommentType[i] = 0;
     ItemChanged[i] = 0;
-    if (code > NextUserItemCode)
-        NextUserItemCode = code;
+    if (f.code > NextUserItemCode)
+        NextUserItemCode = f.code;
+}
+
+bool ReadUnitLine(QStringView line, int i, UnitLineFormat format)
+{
+    UnitFields fields;
+    const bool ok = ParseUnitLine(line, format, fields);
+    StoreUnitFields(std::move(fields), i, format);
     return ok;
 }
 

@@ -4,6 +4,7 @@
 // word base tables and writes an entry back as a line.
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 
 namespace wordbase {
 
@@ -16,6 +17,39 @@ enum class UnitLineFormat {
 
 // The item code of a line (characters 5-9); 0 when it is not a number.
 int UnitLineCode(QStringView line);
+
+// What a line holds for one entry of the tables, read apart from them, so that a file can be
+// read on another thread and its units put into the tables later.
+struct UnitFields
+{
+    int group = 0;
+    quint8 soundKind = 0;
+    int code = 0;
+    int level = 0;
+    int partOfSpeech = 0;
+    int type = 0;
+    int isQs = 0;
+    QString text;
+    QString meaning;
+    QString plural;
+    QString sentSynonyms;
+    QString synonyms;
+    QString comment;
+    QString sound;
+    QString sound2;
+    QString hintR;
+    QString sentHint;
+    QString meaning2;
+    QString hintW;
+};
+
+// Reads `line` into `fields`. Returns false when the group, sound kind, code, level or part of
+// speech could not be converted; the fields that could be read are kept.
+bool ParseUnitLine(QStringView line, UnitLineFormat format, UnitFields &fields);
+// Puts read fields into table entry `index` (ItemChanged := 0, no comment of the learner) and
+// raises NextUserItemCode to the code. The earlier version's lines leave the sentence hint
+// and the search key of the entry as they are.
+void StoreUnitFields(UnitFields &&fields, int index, UnitLineFormat format);
 
 // Reads `line` into table entry `index` (all fields of the entry are set, ItemChanged := 0).
 // Returns false when the group, sound kind, code, level or part of speech could not be converted;

@@ -1,6 +1,7 @@
 #include "shell/LoginScreen.h"
 
 #include "controls/ComboBox.h"
+#include "core/LoginAhead.h"
 #include "core/Paths.h"
 #include "platform/Cp1250.h"
 #include "platform/FilePath.h"
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 TfrmLogowanie *frmLogowanie = nullptr;
 
@@ -115,6 +117,10 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
     KvResButton6 = MakeBarButton(this, QStringLiteral("Pomoc"), QRect(1024 - 160, 9, 100, 32));
     KvResButton7 = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
 
+    connect(Cb_Baza, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_readAheadAfterPaint)
+            readChosenBaseAhead();
+    });
     connect(KvResButton1, &TKvResButton::clicked, this, &TfrmLogowanie::CreateProfile);
     connect(KvResButton6, &TKvResButton::clicked, this, [] { ShowHelpViewer(QStringLiteral("logowanie.html"), true); });
     connect(KvResButton7, &TKvResButton::clicked, this, [this] {
@@ -299,6 +305,7 @@ void TfrmLogowanie::showEvent(QShowEvent *event)
     LoggedIn = false;
     PaintBox1->Edit1->clear();
     PaintBox1->hoverTile(-1);
+    m_readAheadAfterPaint = true;
     LoadBaseList();
     const QPixmap logo = LoadBaseLogo();
     if (!logo.isNull())
@@ -306,6 +313,24 @@ void TfrmLogowanie::showEvent(QShowEvent *event)
     else
         Logo_skol->setText(QStringLiteral("<span style='color:#0f5592;font:bold 24pt Tahoma'>Skolitor 6.0</span>"));
     QDialog::showEvent(event);
+}
+
+void TfrmLogowanie::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (m_readAheadAfterPaint) {
+        m_readAheadAfterPaint = false;
+        // A moment after the screen is first drawn, so that the reading does not compete with
+        // the rest of the showing; nobody picks a profile within that moment.
+        QTimer::singleShot(300, this, &TfrmLogowanie::readChosenBaseAhead);
+    }
+}
+
+void TfrmLogowanie::readChosenBaseAhead()
+{
+    const int baseIndex = Cb_Baza->currentIndex();
+    if (isVisible() && baseIndex >= 0 && baseIndex < baseFolders.size())
+        wordbase::PrepareLoginAhead(paths::BaseDirOf(baseFolders[baseIndex]));
 }
 
 void TfrmLogowanie::keyPressEvent(QKeyEvent *event)

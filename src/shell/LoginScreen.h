@@ -59,14 +59,19 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void done(int result) override;
 
 private:
     bool passwordMatches(int index, const QString &password);
     void openWizard(int editIndex);
+    // The chosen base's course files start being read while the learner picks a profile.
+    void readChosenBaseAhead();
 
     QVector<int> m_tiles;
+    // Set at each showing; the reading ahead waits until the screen has been drawn.
+    bool m_readAheadAfterPaint = false;
 };
 
 extern TfrmLogowanie *frmLogowanie;

@@ -12,6 +12,7 @@
 #include "data_core_support.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 
 using namespace wordbase;
 
@@ -631,8 +632,20 @@ TEST(UnitFileLinesTest, FastSplitReadsLikeTheLineReader)
         utf16(u"\r\n\r\n\xFEFF"),
         utf16(u"żółw\r\n\n") + QByteArray("\x0A"),
     };
-    for (const QByteArray &in : inputs)
+    for (const QByteArray &in : inputs) {
         EXPECT_EQ(wordbase::splitUnicodeLines(in), text::ReadUnicodeLines(in)) << in.toHex().constData();
+        // The same bytes read from a file into memory of the cursor's own.
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(in);
+        file.seek(0);
+        wordbase::UnicodeLineCursor cursor(file);
+        QStringList lines;
+        QStringView line;
+        while (cursor.next(line))
+            lines.append(line.toString());
+        EXPECT_EQ(lines, text::ReadUnicodeLines(in)) << "from a file: " << in.toHex().constData();
+    }
 }
 
 TEST_F(UnitFilesTest, UserCodesStayWithinFiveDigits)

@@ -3,11 +3,14 @@
 #include "ShellTestSupport.h"
 
 #include "BaseGenerator.h"
+#include "core/Utf16File.h"
 #include "core/UnitFiles.h"
 #include "core/WordBase.h"
 #include "learning/ItemRecording.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -37,4 +40,35 @@ TEST(GeneratedBase, TheLoginListsItsBaseAndLearnerAndLogsInWithoutAMessage)
     EXPECT_EQ(paths::BaseId, spec.baseId);
     EXPECT_EQ(wordbase::ItemCount, spec.units());
     EXPECT_TRUE(Form1->isVisible());
+}
+
+// The login screen reads the chosen base's course files while the learner picks a profile;
+// a course file changed in the meantime is read again at the login, so its change counts.
+TEST(GeneratedBase, ACourseFileChangedWhileTheLoginScreenIsUpStillCounts)
+{
+    ShellFixture f;
+    const basegen::BaseSpec spec = basegen::smallSpec();
+    QString error;
+    ASSERT_TRUE(basegen::Generate(f.install.path(), spec, &error)) << qPrintable(error);
+    f.createWindows();
+    wordbase::RecordingPathForCheck = [](int index) { return ItemRecordingPath(index); };
+    frmLogowanie->show();
+    frmLogowanie->Cb_Baza->setCurrentIndex(int(frmLogowanie->baseFolders.indexOf(spec.baseId)));
+    // The reading starts a moment after the screen is first drawn.
+    QTest::qWait(800);
+
+    const QString sentences = f.install.path() + QStringLiteral("db/") + spec.baseId + QStringLiteral("/b_zda_50.txt");
+    QFile file(sentences);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = text::ReadUnicodeLines(file.readAll());
+    file.close();
+    lines << QStringLiteral("01 299999 25 The <late> sentence = Późne zdanie == =  = = =zdanie= z =  ==");
+    f.install.writeFile(QStringLiteral("db/") + spec.baseId + QStringLiteral("/b_zda_50.txt"), text::UnicodeFileBytes(lines));
+
+    EXPECT_TRUE(frmLogowanie->LoginUser(lineOf(spec.learnerName), QString()));
+    wordbase::RecordingPathForCheck = nullptr;
+    EXPECT_TRUE(f.messages.infos.isEmpty()) << qPrintable(f.messages.infos.join('\n'));
+    EXPECT_EQ(wordbase::ItemCount, spec.units() + 1);
+    EXPECT_EQ(wordbase::FindWordIndex(99999) > 0 ? wordbase::ItemText[wordbase::FindWordIndex(99999)] : QString(),
+              QStringLiteral("The <late> sentence"));
 }
