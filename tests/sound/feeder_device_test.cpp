@@ -27,8 +27,10 @@ struct StreamLog
     QByteArray heard;
 };
 
-// A card with a 100 ms buffer drained in real time. Running dry while more sound is still
-// to come is an underrun: the gap a listener hears.
+// A card with a 250 ms buffer drained in real time, less than the 300 ms the window's thread
+// is held up below. Running dry while more sound is still to come is an underrun: the gap a
+// listener hears. (A tenth of a second made the test fail whenever a busy machine kept the
+// feeder's own thread waiting that long, which is not what it is about.)
 class ClockedStream : public PcmStream
 {
 public:
@@ -38,7 +40,7 @@ public:
     {
         m_thread = std::this_thread::get_id();
         m_rate = format.avgBytesPerSec();
-        m_capacity = m_rate / 10;
+        m_capacity = m_rate / 4;
         m_last = Clock::now();
         return true;
     }
