@@ -329,8 +329,10 @@ void TfrmLogowanie::paintEvent(QPaintEvent *event)
 void TfrmLogowanie::readChosenBaseAhead()
 {
     const int baseIndex = Cb_Baza->currentIndex();
-    if (isVisible() && baseIndex >= 0 && baseIndex < baseFolders.size())
+    if (isVisible() && baseIndex >= 0 && baseIndex < baseFolders.size()) {
         wordbase::PrepareLoginAhead(paths::BaseDirOf(baseFolders[baseIndex]));
+        DrawMenuEntriesAhead();
+    }
 }
 
 void TfrmLogowanie::keyPressEvent(QKeyEvent *event)

@@ -164,6 +164,15 @@ QString programMenuBackground()
 
 } // namespace
 
+void DrawMenuEntriesAhead()
+{
+    if (!Form1)
+        return;
+    for (int i = 1; i <= 8; ++i)
+        if (Form1->PaintBox[i])
+            Form1->PaintBox[i]->prepare();
+}
+
 void DecodeMenuPicturesAhead()
 {
     if (!paths::BaseDir.isEmpty() && QFileInfo(baseMenuBackground()).isFile())

@@ -95,3 +95,6 @@ void QuitProgram();
 // Starts decoding the main menu's background and logo of the chosen base on a worker thread,
 // so that they are ready when the menu shows after the login.
 void DecodeMenuPicturesAhead();
+// Draws the main menu's entries while the login screen waits for the learner, so that the
+// menu's first showing only copies them.
+void DrawMenuEntriesAhead();

@@ -35,6 +35,32 @@ MenuEntryArea::MenuEntryArea(int number, const QString &caption, const QString &
 void MenuEntryArea::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    p.drawPixmap(0, 0, picture());
+}
+
+void MenuEntryArea::prepare()
+{
+    picture();
+}
+
+// The entry never changes its look, and drawing its gradients and wrapped text takes about a
+// millisecond: it is drawn once per size and copied at each paint.
+const QPixmap &MenuEntryArea::picture()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QPixmap(pixels);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter p(&m_picture);
+        draw(p);
+    }
+    return m_picture;
+}
+
+void MenuEntryArea::draw(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const Look &look = looks[qBound(1, m_number, 8)];

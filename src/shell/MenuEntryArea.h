@@ -2,9 +2,11 @@
 // One of the eight click areas of the main menu: an icon, a caption and a line of
 // description, with the hand cursor; it reports the mouse entering, leaving and clicking.
 #include <QList>
+#include <QPixmap>
 #include <QRectF>
 #include <QWidget>
 
+class QPainter;
 class QTextLayout;
 
 class MenuEntryArea : public QWidget
@@ -17,6 +19,8 @@ public:
     // Where the lines of the description are drawn, top to bottom.
     QList<QRectF> descriptionLines() const;
     static QFont descriptionFont();
+    // Draws the entry's picture now, while nothing waits for it, instead of at its first paint.
+    void prepare();
 
 signals:
     void entered(MenuEntryArea *area);
@@ -31,8 +35,11 @@ protected:
 
 private:
     void layOutDescription(QTextLayout &layout) const;
+    const QPixmap &picture();
+    void draw(QPainter &p) const;
 
     int m_number;
     QString m_caption;
     QString m_description;
+    QPixmap m_picture;
 };
