@@ -6,19 +6,39 @@
 
 namespace text {
 
+bool AnsiLineCursor::next(QStringView &line)
+{
+    if (m_from >= m_bytes.size())
+        return false;
+    const qsizetype lf = m_bytes.indexOf('\n', m_from);
+    const qsizetype next = lf < 0 ? m_bytes.size() : lf + 1;
+    qsizetype end = lf < 0 ? m_bytes.size() : lf;
+    if (end > m_from && m_bytes[end - 1] == '\r')
+        --end;
+    const QByteArrayView raw = m_bytes.sliced(m_from, end - m_from);
+    m_from = next;
+    // The code page's first half is ASCII: those lines are only widened.
+    m_line.resize(raw.size());
+    char16_t *out = reinterpret_cast<char16_t *>(m_line.data());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(raw[i]);
+        if (byte >= 0x80) {
+            m_line = platform::fromCp1250(raw);
+            break;
+        }
+        out[i] = byte;
+    }
+    line = m_line;
+    return true;
+}
+
 QStringList ReadAnsiLines(QByteArrayView bytes)
 {
     QStringList lines;
-    qsizetype from = 0;
-    while (from < bytes.size()) {
-        qsizetype lf = bytes.indexOf('\n', from);
-        const qsizetype next = lf < 0 ? bytes.size() : lf + 1;
-        qsizetype end = lf < 0 ? bytes.size() : lf;
-        if (end > from && bytes[end - 1] == '\r')
-            --end;
-        lines.append(platform::fromCp1250(bytes.sliced(from, end - from)));
-        from = next;
-    }
+    AnsiLineCursor cursor(bytes);
+    QStringView line;
+    while (cursor.next(line))
+        lines.append(line.toString());
     return lines;
 }
 

@@ -10,6 +10,21 @@
 namespace text {
 
 QStringList ReadAnsiLines(QByteArrayView bytes);
+
+// The same lines one at a time, each decoded into one buffer that is used again: a file of many
+// short lines is read without a string for each.
+class AnsiLineCursor
+{
+public:
+    explicit AnsiLineCursor(QByteArrayView bytes) : m_bytes(bytes) {}
+    // The next line; the view lives until the next call. False at the end.
+    bool next(QStringView &line);
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_from = 0;
+    QString m_line;
+};
 // False (and no lines) when the file cannot be opened.
 bool ReadAnsiFile(const QString &path, QStringList &lines);
 

@@ -25,9 +25,13 @@ void ClearConnections()
 
 void LoadConnections(const QString &fileName)
 {
-    QStringList lines;
-    text::ReadAnsiFile(fileName, lines);
-    for (const QString &raw : lines) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    text::AnsiLineCursor lines(bytes);
+    QStringView raw;
+    while (lines.next(raw)) {
         if (ConnectionCount >= MaxConnections)
             break;
         const QStringView line = text::TrimmedView(raw);

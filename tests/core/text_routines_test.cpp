@@ -1,3 +1,4 @@
+#include "core/AnsiTextFile.h"
 #include "core/AnswerTokenizer.h"
 #include "core/ExerciseKinds.h"
 #include "core/TextRoutines.h"
@@ -164,5 +165,33 @@ TEST(TextRoutinesQuickPaths, SearchKeyAndNumbersAgreeWithTheGeneralRoutines)
         bool a = false, b = false;
         EXPECT_EQ(ToInt(QStringView(digits), &a), QStringView(digits).toInt(&b, 10));
         EXPECT_EQ(a, b);
+    }
+}
+
+// The ANSI line rules: CR LF or a bare LF ends a line, a last line needs no end, and a line
+// with letters of the code page's upper half follows a plain one without mixing their text.
+TEST(AnsiLines, LineEndsAndTheCodePage)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {QByteArray(), {}},
+        {QByteArray("\r\n"), {QString()}},
+        {QByteArray("a\r\nb"), {"a", "b"}},
+        {QByteArray("a\nb\r\n"), {"a", "b"}},
+        {QByteArray("a\r\r\nlast\r"), {"a\r", "last"}},
+        {QByteArray("za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1\r\nab\r\n\xa3\xf3" "d\x9f"),
+         {QStringLiteral("zażółć gęślą jaźń"), "ab", QStringLiteral("Łódź")}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(text::ReadAnsiLines(c.bytes), c.lines) << c.bytes.toHex().constData();
+        text::AnsiLineCursor cursor(c.bytes);
+        QStringList viaCursor;
+        QStringView line;
+        while (cursor.next(line))
+            viaCursor << line.toString();
+        EXPECT_EQ(viaCursor, c.lines) << c.bytes.toHex().constData();
     }
 }
