@@ -8,9 +8,15 @@ FieldSplit::FieldSplit(QStringView s, QChar sep, int separators)
     : m_s(s), m_limit(qBound(0, separators, MaxSeparators))
 {
     m_at[0] = -1;
-    for (qsizetype i = 0; i < s.size() && m_count < m_limit; ++i)
-        if (s[i] == sep)
-            m_at[++m_count] = i;
+    // The library's search looks at many characters at once.
+    qsizetype from = 0;
+    while (m_count < m_limit) {
+        const qsizetype at = s.indexOf(sep, from);
+        if (at < 0)
+            break;
+        m_at[++m_count] = at;
+        from = at + 1;
+    }
 }
 
 TextField FieldSplit::field(int k) const
