@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -177,6 +178,49 @@ QRect WideCalcTextRect(const QFont &font, const QRect &rect, const QString &text
     return QRect(rect.left(), rect.top(), laid.width, int(laid.lines.size()) * laid.lineHeight);
 }
 
+namespace {
+
+// Laying a text out (shaping it) costs about as much as drawing it, and windows draw the same
+// texts at the same widths again and again: the answers of a list at every verdict, captions
+// at every repaint. The last layouts are kept; drawing a kept one is drawing the same object.
+struct KeptLayout
+{
+    QTextLayout layout;
+    Laid laid;
+};
+
+// The whole font takes part, not only its key: two fonts that differ in antialiasing, say,
+// lay out alike but must not draw alike.
+struct LayoutKey
+{
+    QFont font;
+    int width;
+    unsigned flags;
+    QString text;
+    bool operator==(const LayoutKey &) const = default;
+};
+
+size_t qHash(const LayoutKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.width, k.flags, k.text);
+}
+
+const KeptLayout &keptLayout(const QFont &font, const QRect &rect, const QString &text, unsigned flags)
+{
+    static QHash<LayoutKey, std::shared_ptr<KeptLayout>> kept;
+    LayoutKey key{font, rect.width(), flags, text};
+    const auto it = kept.constFind(key);
+    if (it != kept.constEnd())
+        return **it;
+    if (kept.size() >= 256)
+        kept.clear();
+    auto made = std::make_shared<KeptLayout>();
+    layOut(made->layout, font, rect, text, flags, made->laid);
+    return **kept.insert(std::move(key), std::move(made));
+}
+
+} // namespace
+
 int WideDrawText(QPainter &canvas, QRect &rect, const QString &text, unsigned flags)
 {
     if (flags & DT_CALCRECT) {
@@ -185,9 +229,9 @@ int WideDrawText(QPainter &canvas, QRect &rect, const QString &text, unsigned fl
     }
     if (text.isEmpty())
         return 0;
-    QTextLayout layout;
-    Laid laid;
-    layOut(layout, canvas.font(), rect, text, flags, laid);
+    const KeptLayout &kept = keptLayout(canvas.font(), rect, text, flags);
+    const QTextLayout &layout = kept.layout;
+    const Laid &laid = kept.laid;
     const int total = int(laid.lines.size()) * laid.lineHeight;
     int top = rect.top();
     if (flags & DT_SINGLELINE) {

@@ -155,3 +155,31 @@ TEST(GdiText, AmpersandMarksAMnemonicUnlessNoPrefix)
     EXPECT_EQ(WideCalcTextRect(font, r, QStringLiteral("&Plik"), DT_SINGLELINE | DT_NOPREFIX).width(),
               WideTextWidth(font, QStringLiteral("&Plik")));
 }
+
+// A text drawn again is laid out only once; what is drawn must follow every change of what
+// it depends on: the width it wraps at, the font (also where only the antialiasing differs),
+// the flags and the text itself.
+TEST(GdiText, TextDrawnAgainLooksTheSameAndFollowsWhatItDependsOn)
+{
+    const QFont font = SkinFont(QStringLiteral("Tahoma"), 10);
+    QFont plain = font;
+    plain.setStyleStrategy(QFont::NoAntialias);
+    const QString words = QStringLiteral("Zażółć gęślą jaźń, żółty koń");
+    const auto draw = [](const QFont &f, int width, const QString &t, unsigned flags) {
+        QImage img = white(240, 80);
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        QRect r(5, 5, width, 70);
+        WideDrawText(p, r, t, flags);
+        return img;
+    };
+    const QImage first = draw(font, 200, words, DT_WORDBREAK);
+    EXPECT_EQ(draw(font, 200, words, DT_WORDBREAK), first);
+    EXPECT_NE(ink(draw(font, 90, words, DT_WORDBREAK)).height(), ink(first).height()) << "a narrower box wraps more";
+    EXPECT_NE(draw(plain, 200, words, DT_WORDBREAK), first) << "the font without antialiasing";
+    EXPECT_NE(draw(font, 200, words, DT_WORDBREAK | DT_CENTER), first);
+    EXPECT_NE(draw(font, 200, words + QStringLiteral("!"), DT_WORDBREAK), first);
+    // And the first drawing again, after all the others.
+    EXPECT_EQ(draw(font, 200, words, DT_WORDBREAK), first);
+}
