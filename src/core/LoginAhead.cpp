@@ -34,15 +34,18 @@ QThreadPool &reader()
     return pool;
 }
 
-// Every login clears or fills each entry of these tables; their pages are made present meanwhile,
-// so that the first login does not stop at each of them (some four thousand) on its way.
+// Every login writes each entry of these tables; their pages are made present meanwhile, so
+// that the first login does not stop at each of them (some four thousand) on its way.
 void prefaultLoginTables()
 {
     const auto prefault = [](const auto &table) { platform::PrefaultWritable(&table, sizeof(table)); };
     for (const auto *table : {&ItemText, &ItemMeaning, &ItemPlural, &ItemSentSynonyms, &ItemSynonyms, &ItemComment,
-                              &ItemSound, &ItemSound2, &ItemHintR, &ItemSentHint, &ItemMeaning2, &ItemHintW,
-                              &ItemSearchKey, &ItemUserComment, &ItemCorrectionText, &ItemCorrectionHint})
+                              &ItemSound, &ItemSound2, &ItemHintR, &ItemSentHint, &ItemMeaning2, &ItemHintW})
         prefault(*table);
+    // These are only looked at by most logins (an empty entry is left as it is): their pages
+    // are made present for reading, which takes no memory.
+    for (const auto *table : {&ItemSearchKey, &ItemUserComment, &ItemCorrectionText, &ItemCorrectionHint})
+        platform::PrefaultReadable(table, sizeof(*table));
     for (const auto *table : {&ItemGroup, &ItemCode, &ItemLevel, &ItemPartOfSpeech, &ItemType, &ItemIsQs,
                               &ItemChanged, &ItemUserCommentType, &ConnectionFrom, &ConnectionTo})
         prefault(*table);

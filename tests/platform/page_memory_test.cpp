@@ -22,7 +22,9 @@ TEST(Prefault, ContentsStayWhateverTheRange)
     std::iota(heap.begin(), heap.end(), 1u);
     const std::vector<std::uint32_t> heapBefore = heap;
     PrefaultWritable(g_table.data(), sizeof(g_table));
+    PrefaultReadable(g_table.data(), sizeof(g_table));
     PrefaultWritable(heap.data(), heap.size() * sizeof(std::uint32_t));
+    PrefaultReadable(heap.data(), heap.size() * sizeof(std::uint32_t));
     // Ranges inside one page, of no length and not on page bounds are left alone.
     PrefaultWritable(g_table.data() + 3, 5);
     PrefaultWritable(g_table.data() + 10, 0);
