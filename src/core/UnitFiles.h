@@ -8,11 +8,12 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+class QFile;
 
 namespace wordbase {
 
