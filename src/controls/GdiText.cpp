@@ -168,21 +168,12 @@ void WideTextOut(QPainter &canvas, int x, int y, const QString &text)
     canvas.drawText(QPoint(x, y + lineMetrics(canvas.font()).ascent), text);
 }
 
-QRect WideCalcTextRect(const QFont &font, const QRect &rect, const QString &text, unsigned flags)
-{
-    if (text.isEmpty())
-        return QRect(rect.left(), rect.top(), 0, WideTextHeight(font, text));
-    QTextLayout layout;
-    Laid laid;
-    layOut(layout, font, rect, text, flags, laid);
-    return QRect(rect.left(), rect.top(), laid.width, int(laid.lines.size()) * laid.lineHeight);
-}
-
 namespace {
 
 // Laying a text out (shaping it) costs about as much as drawing it, and windows draw the same
 // texts at the same widths again and again: the answers of a list at every verdict, captions
-// at every repaint. The last layouts are kept; drawing a kept one is drawing the same object.
+// at every repaint, each measured first. The last layouts are kept; drawing or measuring a
+// kept one uses the same object.
 struct KeptLayout
 {
     QTextLayout layout;
@@ -220,6 +211,14 @@ const KeptLayout &keptLayout(const QFont &font, const QRect &rect, const QString
 }
 
 } // namespace
+
+QRect WideCalcTextRect(const QFont &font, const QRect &rect, const QString &text, unsigned flags)
+{
+    if (text.isEmpty())
+        return QRect(rect.left(), rect.top(), 0, WideTextHeight(font, text));
+    const Laid &laid = keptLayout(font, rect, text, flags).laid;
+    return QRect(rect.left(), rect.top(), laid.width, int(laid.lines.size()) * laid.lineHeight);
+}
 
 int WideDrawText(QPainter &canvas, QRect &rect, const QString &text, unsigned flags)
 {

@@ -121,17 +121,20 @@ enum class TextBuffer {
     OwnPages, // memory of its own, handed back whole: a worker thread reading ahead
 };
 
+// The file read for `fileName`: its "<name>de" variant when that exists (and is allowed).
+QString nameToRead(const QString &fileName, bool allowVariant, bool *scrambled = nullptr)
+{
+    const QString variant = platform::resolveCase(fileName + QStringLiteral("de"));
+    const bool useVariant = allowVariant && QFileInfo::exists(variant);
+    if (scrambled)
+        *scrambled = useVariant;
+    return useVariant ? variant : platform::resolveCase(fileName);
+}
+
 UnitFileLines readUnitFile(const QString &fileName, bool allowVariant, TextBuffer buffer = TextBuffer::Pooled)
 {
     UnitFileLines result;
-    const QString variant = platform::resolveCase(fileName + QStringLiteral("de"));
-    QString name = fileName;
-    if (allowVariant && QFileInfo::exists(variant)) {
-        name = variant;
-        result.scrambled = true;
-    } else {
-        name = platform::resolveCase(fileName);
-    }
+    const QString name = nameToRead(fileName, allowVariant, &result.scrambled);
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return result;
@@ -155,13 +158,20 @@ bool isUnitLine(QStringView raw, bool scrambled, LineForm form, const QByteArray
     return UnitLineCode(header) >= 1;
 }
 
+// The units of the line in hand and of the rest of the file.
+int unitsLeft(QStringView current, UnitFileLines &file, LineForm form, const QByteArray &key)
+{
+    int units = isUnitLine(current, file.scrambled, form, key) ? 1 : 0;
+    QStringView raw;
+    while (file.lines.next(raw))
+        units += isUnitLine(raw, file.scrambled, form, key) ? 1 : 0;
+    return units;
+}
+
 // The unit in hand and every unit of the rest of the file are left out of a full base.
 void leaveOut(QStringView current, UnitFileLines &file, LineForm form)
 {
-    UnitsLeftOut += isUnitLine(current, file.scrambled, form, BaseFileKey) ? 1 : 0;
-    QStringView raw;
-    while (file.lines.next(raw))
-        UnitsLeftOut += isUnitLine(raw, file.scrambled, form, BaseFileKey) ? 1 : 0;
+    UnitsLeftOut += unitsLeft(current, file, form, BaseFileKey);
 }
 
 // The damaged lines of one file: the first is shown with the file's name once the file is
@@ -204,10 +214,6 @@ QString plainChangedItemsFile()
     return platform::joinPath(paths::UserDir, QString(QStringLiteral("sb_z_u.") + paths::BaseId));
 }
 
-} // namespace
-
-namespace {
-
 // One line of a course file that holds a unit or a damaged header (the lines too short to
 // hold either are passed over). The line itself is kept only when it is damaged, for the
 // message about the file.
@@ -228,12 +234,11 @@ bool readCourseLine(QStringView raw, const QByteArray &key, bool scrambled, Cour
     return true;
 }
 
-// The line goes into the entry behind ItemCount; a line whose code is a number below 1 is no
-// unit and leaves the entry empty.
+// The line goes into the entry behind ItemCount. A damaged header is shown; a line whose code
+// is a number below 1 is simply no unit and leaves the entry empty.
 void placeCourseLine(CourseLine &&line, BadLines &badLines)
 {
     const int i = ItemCount + 1;
-    // A damaged header is shown; a line whose code is a number below 1 is simply no item.
     if (!line.ok)
         badLines.add(line.damaged);
     if (!line.isUnit) {
@@ -253,9 +258,8 @@ struct FileStamp
 
 FileStamp stampOf(const QString &fileName)
 {
-    const QString variant = platform::resolveCase(fileName + QStringLiteral("de"));
     FileStamp stamp;
-    stamp.readName = QFileInfo::exists(variant) ? variant : platform::resolveCase(fileName);
+    stamp.readName = nameToRead(fileName, true);
     const QFileInfo info(stamp.readName);
     if (info.isFile()) {
         stamp.modified = info.lastModified();
@@ -282,10 +286,7 @@ CourseFile ReadCourseFile(const QString &fileName, const QByteArray &key)
     while (file.lines.next(raw)) {
         if (units >= MaxItems) {
             // No base has room for more; the rest only counts.
-            QStringView rest = raw;
-            do
-                result.unitsBeyond += isUnitLine(rest, file.scrambled, LineForm::BaseTrimmed, key) ? 1 : 0;
-            while (file.lines.next(rest));
+            result.unitsBeyond = unitsLeft(raw, file, LineForm::BaseTrimmed, key);
             break;
         }
         CourseLine line;
