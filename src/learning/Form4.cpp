@@ -22,6 +22,7 @@
 #include "controls/NationalLetterFilter.h"
 #include "controls/NationalLetters.h"
 #include "controls/SkinModule.h"
+#include "controls/StretchedPicture.h"
 #include "controls/UniLabel.h"
 #include "core/Corrections.h"
 #include "core/DatabaseParams.h"
@@ -121,8 +122,11 @@ void TForm4::playSound(const QString &file, bool wait)
         path = platform::joinPath(paths::ExeDir, file);
     // A waited sound after an answer (the wrong-answer sound) comes after the verdict: the
     // learner sees the verdict and the marked answers while it plays, not a second later.
-    if (wait && m_session && m_session->answerGiven() && !endScreen())
+    // The verdict is on the screen before the sound device is even opened.
+    if (wait && m_session && m_session->answerGiven() && !endScreen()) {
         refresh();
+        drawPendingNow();
+    }
     if (hooks.playSound)
         hooks.playSound(path, wait);
     else
@@ -306,6 +310,14 @@ void TForm4::refresh()
     }
 }
 
+// What the window has marked for repainting is drawn and shown now instead of when the event
+// loop comes to it: controls just shown first mark themselves, then the window paints.
+void TForm4::drawPendingNow()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
 QLineEdit *TForm4::answerFieldWaiting() const
 {
     if (!m_session || !isVisible() || endScreen() || m_session->answerGiven())
@@ -355,11 +367,14 @@ void TForm4::updateFeedback()
     }
     if (markup != L_przyklad_pb->markup())
         L_przyklad_pb->setMarkup(markup);
-    L_przyklad_pb->setVisible(shown && !markup.isEmpty());
-    btn_up_->setVisible(L_przyklad_pb->isVisibleTo(this));
-    btn_dn_->setVisible(L_przyklad_pb->isVisibleTo(this));
+    // The panel and its scroll buttons are the area itself; the other two buttons are set
+    // while the area is hidden when it is about to be shown, so it comes up in one step.
+    const bool areaShown = shown && !markup.isEmpty();
+    if (!areaShown)
+        m_feedbackArea->hide();
     k_tlum->setVisible(translatable && !m_exampleTranslated);
     k_graj->setVisible(example);
+    m_feedbackArea->setVisible(areaShown);
 }
 
 void TForm4::updateStatistics()

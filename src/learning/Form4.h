@@ -16,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class StretchedPicture;
 class QLineEdit;
 class QTimer;
 class TAALabel;
@@ -67,7 +68,7 @@ public:
     Form4Hooks hooks;
 
     // Main components (names of the layout).
-    QLabel *Image_tlo = nullptr;
+    StretchedPicture *Image_tlo = nullptr;
     QLabel *L_caption = nullptr;
     QLabel *L_main = nullptr;             // the main text
     TAALabel *L_polecenie = nullptr;
@@ -158,6 +159,7 @@ protected:
 
 private:
     void refresh();
+    void drawPendingNow();
     void afterSessionStep();
     void setMainText(const QString &html);
     void updateTools();
@@ -184,6 +186,7 @@ private:
     exercise::BackgroundPicker m_background;
     exercise::OwnRecordingTake m_take = exercise::OwnRecordingTake::ForExerciseWindow();
     exercise::CloseResult m_lastClose;
+    QWidget *m_feedbackArea = nullptr;  // the example panel with its buttons
     QList<int> m_examples;
     QString m_pronunciationFile;
     bool m_running = false;

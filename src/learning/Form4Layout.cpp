@@ -15,6 +15,7 @@
 #include "controls/KvZeszytStatystyki.h"
 #include "controls/NationalLetterFilter.h"
 #include "controls/SkinButton.h"
+#include "controls/StretchedPicture.h"
 #include "controls/UniLabel.h"
 
 #include <QLabel>
@@ -47,9 +48,8 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     setFocusPolicy(Qt::TabFocus);
     controls::installNationalLetterInput();
 
-    Image_tlo = new QLabel(this);
+    Image_tlo = new StretchedPicture(this);
     Image_tlo->setGeometry(0, 0, W, H);
-    Image_tlo->setScaledContents(true);
 
     L_caption = new QLabel(this);
     L_caption->setGeometry(16, 10, 760, 28);
@@ -121,12 +121,18 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     Edit_Kor_podp->setGeometry(8, 68, 624, 26);
     Panel_Kor->hide();
 
-    L_przyklad_pb = new FeedbackPanel(this);
-    L_przyklad_pb->setGeometry(60, 510, 610, 130);
-    btn_up_ = makeButton(this, QStringLiteral("▲"), 674, 510, 26, TKvResButton::roz22);
-    btn_dn_ = makeButton(this, QStringLiteral("▼"), 674, 618, 26, TKvResButton::roz22);
-    k_tlum = makeButton(this, QStringLiteral("po polsku"), 60, 644, 110, TKvResButton::roz22);
-    k_graj = makeButton(this, QStringLiteral(" wysluchaj"), 176, 644, 110, TKvResButton::roz22);
+    // The example panel and its buttons come and go together, as one area (60,510 640x156)
+    // shown at once: controls that appear one by one under the pointer each ask the display
+    // server where the pointer is, and the verdict would wait for every answer.
+    m_feedbackArea = new QWidget(this);
+    m_feedbackArea->setGeometry(60, 510, 640, 156);
+    m_feedbackArea->hide();
+    L_przyklad_pb = new FeedbackPanel(m_feedbackArea);
+    L_przyklad_pb->setGeometry(0, 0, 610, 130);
+    btn_up_ = makeButton(m_feedbackArea, QStringLiteral("▲"), 614, 0, 26, TKvResButton::roz22);
+    btn_dn_ = makeButton(m_feedbackArea, QStringLiteral("▼"), 614, 108, 26, TKvResButton::roz22);
+    k_tlum = makeButton(m_feedbackArea, QStringLiteral("po polsku"), 0, 134, 110, TKvResButton::roz22);
+    k_graj = makeButton(m_feedbackArea, QStringLiteral(" wysluchaj"), 116, 134, 110, TKvResButton::roz22);
     k_tlum_zdanie = makeButton(this, QStringLiteral("Pełne tłumaczenie "), 292, 644, 150, TKvResButton::roz22);
 
     K_Zaakceptuj = makeButton(this, QStringLiteral("Zaakceptuj"), 60, 680, 130);

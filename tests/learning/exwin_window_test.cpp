@@ -16,6 +16,7 @@
 #include "controls/KvGroupFrame.h"
 #include "controls/UniLabel.h"
 #include "controls/SkinModule.h"
+#include "controls/StretchedPicture.h"
 #include "core/Clock.h"
 #include "core/Comments.h"
 #include "core/Connections.h"
@@ -638,6 +639,38 @@ TEST_F(ExwinWindow, FeedbackShowsTheCommentAndAnExampleWithItsKeys)
     QTest::keyClick(form.get(), Qt::Key_Return);
     EXPECT_TRUE(form->endScreen());
     form->close();
+}
+
+// The wrong-answer sound holds the window while it plays: the verdict must already be on the
+// screen when it starts.
+TEST_F(ExwinWindow, AWrongChoiceIsDrawnBeforeItsSoundStarts)
+{
+    struct PaintedCaption : QObject {
+        QString caption;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                caption = static_cast<TAALabel *>(watched)->Caption();
+            return false;
+        }
+    } painted;
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(7);
+    form->L_polecenie->installEventFilter(&painted);
+    QString onScreenWhenSoundStarts;
+    form->hooks.playSound = [&](const QString &, bool wait) {
+        if (wait)
+            onScreenWhenSoundStarts = painted.caption;
+    };
+    const QString question = form->L_polecenie->Caption();
+    QTest::keyClick(form.get(), Qt::Key_1);  // "der"
+    EXPECT_EQ(form->session()->wrongCount(), 1);
+    EXPECT_NE(form->L_polecenie->Caption(), question);
+    EXPECT_EQ(onScreenWhenSoundStarts, form->L_polecenie->Caption());
+    form->L_polecenie->removeEventFilter(&painted);
 }
 
 TEST_F(ExwinWindow, KeyboardLettersAndCorrectionNotes)
