@@ -29,19 +29,56 @@ void FeedbackPanel::scrollBy(int lines)
     update();
 }
 
+FeedbackPanel::Drawing FeedbackPanel::wanted(const QString &markup, int first) const
+{
+    Drawing d;
+    d.markup = markup;
+    d.first = first;
+    d.size = size();
+    d.base = font();
+    d.foreign = exercise::MainTextFont(9);
+    return d;
+}
+
+void FeedbackPanel::drawAhead(const QString &markup)
+{
+    Drawing d = wanted(markup, 0);
+    if (m_drawing.shows(d))
+        return;
+    d.image = draw(d, exercise::ParseFeedbackMarkup(markup));
+    m_drawing = std::move(d);
+}
+
 void FeedbackPanel::paintEvent(QPaintEvent *)
 {
+    Drawing d = wanted(m_markup, m_first);
+    if (!m_drawing.shows(d)) {
+        d.image = draw(d, m_lines);
+        m_drawing = std::move(d);
+    }
     QPainter p(this);
+    p.drawImage(0, 0, m_drawing.image);
+}
+
+// The panel is translucent: it is drawn on a transparent image and laid over the window.
+QImage FeedbackPanel::draw(const Drawing &d, const Lines &lines) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(d.size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(rect(), QColor(255, 255, 255, 200));
+    const QRect area(QPoint(0, 0), d.size);
+    p.fillRect(area, QColor(255, 255, 255, 200));
     p.setPen(QColor(0xB9, 0xC9, 0xD8));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QFontMetrics base(font());
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+    const QFontMetrics base(d.base);
     int y = 6;
-    for (int i = m_first; i < m_lines.size() && y < height(); ++i) {
+    for (int i = d.first; i < lines.size() && y < d.size.height(); ++i) {
         int x = 8;
-        for (const exercise::FeedbackRun &r : m_lines[i]) {
-            QFont f = r.foreign ? exercise::MainTextFont(9) : font();
+        for (const exercise::FeedbackRun &r : lines[i]) {
+            QFont f = r.foreign ? d.foreign : d.base;
             f.setBold(r.bold || r.foreign);
             f.setItalic(r.italic);
             p.setFont(f);
@@ -52,4 +89,5 @@ void FeedbackPanel::paintEvent(QPaintEvent *)
         }
         y += base.height() + 2;
     }
+    return image;
 }

@@ -3,6 +3,7 @@
 // course's script where the markup switches to it, scrolled by lines.
 #include "FeedbackMarkup.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -18,13 +19,36 @@ public:
     void scrollBy(int lines);
     int firstLine() const { return m_first; }
     int lineCount() const { return int(m_lines.size()); }
+    // Draws the panel for `markup` (scrolled to its top) now, while nobody waits, so that
+    // showing that markup later only copies the drawing.
+    void drawAhead(const QString &markup);
+    // The markup of the drawing the panel holds (drawn ahead or last shown).
+    QString drawnMarkup() const { return m_drawing.markup; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QString m_markup;
-    QList<QList<exercise::FeedbackRun>> m_lines;
-    int m_first = 0;
-};
+    using Lines = QList<QList<exercise::FeedbackRun>>;
+    // The panel as drawn for one markup, first line, size and pair of fonts (the panel's own
+    // and the course's script).
+    struct Drawing {
+        QString markup;
+        int first = -1;
+        QSize size;
+        QFont base, foreign;
+        QImage image;
+        bool shows(const Drawing &d) const
+        {
+            return !image.isNull() && first == d.first && size == d.size && base == d.base && foreign == d.foreign
+                   && markup == d.markup;
+        }
+    };
+    Drawing wanted(const QString &markup, int first) const;
+    QImage draw(const Drawing &d, const Lines &lines) const;
 
+    QString m_markup;
+    Lines m_lines;
+    int m_first = 0;
+    Drawing m_drawing;
+};

@@ -208,6 +208,7 @@ void TForm4::afterSessionStep()
     if (item >= 1 && !m_session->answerGiven() && !m_session->revealed() && !endScreen())
         ShowItem();
     refresh();
+    drawPendingNow();
 }
 
 void TForm4::ShowItem()
@@ -231,6 +232,19 @@ void TForm4::ShowItem()
     L_grupa_tem->setText(wordbase::ItemCategoryText(m_session->currentItem(), 30));
     loadCorrection();
     updateTools();
+    drawFeedbackAhead();
+}
+
+// The feedback panel of the coming verdict is drawn while the learner thinks about the answer,
+// a moment after the unit itself is on the screen; the verdict then only copies it.
+void TForm4::drawFeedbackAhead()
+{
+    const int item = m_session->currentItem();
+    QTimer::singleShot(kFeedbackAheadDelayMs, this, [this, item] {
+        if (!m_session || m_session->currentItem() != item || m_session->answerGiven() || endScreen())
+            return;
+        L_przyklad_pb->drawAhead(feedbackFor(m_session->comingFeedbackText()).markup);
+    });
 }
 
 void TForm4::setMainText(const QString &html)
@@ -311,7 +325,9 @@ void TForm4::refresh()
 }
 
 // What the window has marked for repainting is drawn and shown now instead of when the event
-// loop comes to it: controls just shown first mark themselves, then the window paints.
+// loop comes to it: controls just shown first mark themselves, then the window paints, once.
+// Left to the event loop, the window would paint what changed, then paint again for the
+// controls that were shown.
 void TForm4::drawPendingNow()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
@@ -342,29 +358,34 @@ void TForm4::focusAnswerField()
         field->setFocus();
 }
 
+TForm4::Feedback TForm4::feedbackFor(const QString &sessionText) const
+{
+    Feedback f;
+    const lesson::ItemView it = currentItemView();
+    f.markup = sessionText;
+    if (m_fullTranslation && !it.sentSynonyms.isEmpty())
+        f.markup += QStringLiteral("<br><i>") + text::SearchKey(it.sentSynonyms) + QStringLiteral("</i>");
+    const bool wantExamples = (m_options.foreignLanguage == 1 && it.partOfSpeech != 5) || m_options.foreignLanguage >= 2;
+    if (wantExamples && !m_examples.isEmpty()) {
+        const int s = m_examples.first();
+        // Sentences come from the base: their gap marks are dropped so they cannot open a tag.
+        f.markup += QStringLiteral("<br><charset><b>") + text::SearchKey(wordbase::ItemText[s])
+                    + QStringLiteral("</b><polski>");
+        if (m_exampleTranslated)
+            f.markup += QStringLiteral("<br>") + text::SearchKey(examples::SentenceTranslation(s));
+        f.example = true;
+        f.translatable = !examples::SentenceTranslation(s).isEmpty();
+    }
+    return f;
+}
+
 void TForm4::updateFeedback()
 {
     const bool shown = m_view.feedbackShown && !endScreen();
-    QString markup;
-    bool example = false;
-    bool translatable = false;
-    if (shown) {
-        const lesson::ItemView it = currentItemView();
-        markup = m_session->feedbackText();
-        if (m_fullTranslation && !it.sentSynonyms.isEmpty())
-            markup += QStringLiteral("<br><i>") + text::SearchKey(it.sentSynonyms) + QStringLiteral("</i>");
-        const bool wantExamples = (m_options.foreignLanguage == 1 && it.partOfSpeech != 5) || m_options.foreignLanguage >= 2;
-        if (wantExamples && !m_examples.isEmpty()) {
-            const int s = m_examples.first();
-            // Sentences come from the base: their gap marks are dropped so they cannot open a tag.
-            markup += QStringLiteral("<br><charset><b>") + text::SearchKey(wordbase::ItemText[s])
-                      + QStringLiteral("</b><polski>");
-            if (m_exampleTranslated)
-                markup += QStringLiteral("<br>") + text::SearchKey(examples::SentenceTranslation(s));
-            example = true;
-            translatable = !examples::SentenceTranslation(s).isEmpty();
-        }
-    }
+    const Feedback f = shown ? feedbackFor(m_session->feedbackText()) : Feedback{};
+    const QString &markup = f.markup;
+    const bool example = f.example;
+    const bool translatable = f.translatable;
     if (markup != L_przyklad_pb->markup())
         L_przyklad_pb->setMarkup(markup);
     // The panel and its scroll buttons are the area itself; the other two buttons are set

@@ -165,6 +165,14 @@ private:
     void updateTools();
     void updateStatistics();
     void updateFeedback();
+    struct Feedback {
+        QString markup;
+        bool example = false;       // an example sentence is in it
+        bool translatable = false;  // and the sentence has a translation
+    };
+    Feedback feedbackFor(const QString &sessionText) const;
+    void drawFeedbackAhead();
+    static constexpr int kFeedbackAheadDelayMs = 40;
     void takeBackground();
     void loadCorrection();
     void storeCorrection();

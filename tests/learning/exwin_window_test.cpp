@@ -613,8 +613,12 @@ TEST_F(ExwinWindow, FeedbackShowsTheCommentAndAnExampleWithItsKeys)
     open(7);
     EXPECT_EQ(form->L_main->text(), QStringLiteral("Haus"));
     EXPECT_FALSE(form->L_przyklad_pb->isVisible());
+    // While the learner thinks, the panel of the coming verdict is drawn; the verdict shows it.
+    QTest::qWait(150);
+    const QString drawnAhead = form->L_przyklad_pb->drawnMarkup();
     QTest::keyClick(form.get(), Qt::Key_3);  // "das"
     EXPECT_EQ(form->session()->verdictText(), QStringLiteral("Bardzo dobrze!"));
+    EXPECT_EQ(drawnAhead, form->L_przyklad_pb->markup());
     ASSERT_TRUE(form->L_przyklad_pb->isVisible());
     EXPECT_EQ(form->L_przyklad_pb->plainText(),
               QStringLiteral("dom\ndas Haus, die Häuser\nIch habe Hunger."));

@@ -302,8 +302,13 @@ void ExerciseSession::AfterAnswer()
 
 void ExerciseSession::BuildFeedback()
 {
+    m_feedback = FeedbackFor(m_accepted_);
+}
+
+QString ExerciseSession::FeedbackFor(bool accepted) const
+{
     QString f;
-    if (m_accepted_)
+    if (accepted)
         f = m_kind == 12 ? QStringLiteral("Wpisano: ") + m_given + QStringLiteral("<br>")
                          : m_itemView.text + QStringLiteral("<br>");
     switch (m_kind) {
@@ -317,7 +322,7 @@ void ExerciseSession::BuildFeedback()
         f += m_itemView.comment;
         break;
     }
-    m_feedback = f;
+    return f;
 }
 
 void ExerciseSession::Confirm()

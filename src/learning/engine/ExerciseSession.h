@@ -104,6 +104,9 @@ public:
     const QString &questionSound() const { return m_questionSound; }
     const QString &answerSound() const { return m_answerSound; }
     const QString &feedbackText() const { return m_feedback; }
+    // The feedback an ordinary answer to the unit on screen will bring (one not taken in by
+    // "Zaakceptuj"), known before the answer so the window can draw it ahead.
+    QString comingFeedbackText() const { return FeedbackFor(false); }
     ToolState tools() const;
     const QString &verdictText() const { return m_verdictText; }
     const QStringList &acceptedAnswers() const { return m_accepted; }
@@ -137,6 +140,7 @@ private:
     void AfterAnswer();
     void TakeWrittenVerdict(const QString &given, bool right, bool accepted);
     void BuildFeedback();
+    QString FeedbackFor(bool accepted) const;
     void EndExercise();
     void BuildChoice();
     QStringList BuildDistractorPool() const;
