@@ -8,15 +8,14 @@ FieldSplit::FieldSplit(QStringView s, QChar sep, int separators)
     : m_s(s), m_limit(qBound(0, separators, MaxSeparators))
 {
     m_at[0] = -1;
-    // The library's search looks at many characters at once.
-    qsizetype from = 0;
-    while (m_count < m_limit) {
-        const qsizetype at = s.indexOf(sep, from);
-        if (at < 0)
-            break;
-        m_at[++m_count] = at;
-        from = at + 1;
-    }
+    // Fields are a few characters long: a plain scan costs less than setting up the library's
+    // vector search once per field.
+    const char16_t c = sep.unicode();
+    const char16_t *const p = s.utf16();
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n && m_count < m_limit; ++i)
+        if (p[i] == c)
+            m_at[++m_count] = i;
 }
 
 TextField FieldSplit::field(int k) const

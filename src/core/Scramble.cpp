@@ -34,9 +34,11 @@ namespace {
 const std::array<qint16, 65536> &cp1250Bytes()
 {
     static const std::array<qint16, 65536> table = [] {
-        std::array<qint16, 65536> t{};
-        for (int u = 0; u < 65536; ++u)
-            t[static_cast<size_t>(u)] = static_cast<qint16>(platform::unicodeToCp1250(static_cast<char16_t>(u)));
+        // Every byte of the page names its own code unit; every other unit has no byte.
+        std::array<qint16, 65536> t;
+        t.fill(-1);
+        for (int b = 0; b < 256; ++b)
+            t[platform::cp1250ToUnicode(static_cast<unsigned char>(b))] = static_cast<qint16>(b);
         return t;
     }();
     return table;

@@ -8,6 +8,7 @@
 #include "core/UnitFiles.h"
 #include "core/UnitLine.h"
 #include "core/WordBase.h"
+#include "platform/Cp1250.h"
 
 #include "data_core_support.h"
 
@@ -498,6 +499,21 @@ TEST(ScrambleTest, KeyedShiftSkipsEveryLthCharacterAndNeverUsesTheLastKeyByte)
     EXPECT_TRUE(wordbase::ScrambleText(QByteArray(), key, true).isEmpty());
     // "MORVIK" on the first bytes: 'a' + 'M', 'b' + 'O'.
     EXPECT_EQ(wordbase::ScrambleText(QByteArray("ab"), "MORVIK", true), QByteArray("\xAE\xB1"));
+}
+
+// The text routine goes through the code page by table: for every code unit it must give what
+// the byte routine gives on the unit's code page byte.
+TEST(ScrambleTest, TextIsScrambledAsItsCodePageBytesAreForEveryCodeUnit)
+{
+    QString all;
+    for (int u = 1; u < 0x10000; ++u)
+        if (!QChar::isSurrogate(char16_t(u)))
+            all += QChar(char16_t(u));
+    for (const bool encode : {true, false}) {
+        const QString viaBytes = platform::fromCp1250(
+            wordbase::ScrambleText(platform::toCp1250(all), wordbase::BaseFileKey, encode));
+        ASSERT_EQ(wordbase::ScrambleText(QStringView(all), wordbase::BaseFileKey, encode), viaBytes) << encode;
+    }
 }
 
 TEST(ScrambleTest, LineShiftWrapsAroundAndReturns)
