@@ -1,6 +1,11 @@
 #include "core/FieldSplit.h"
 
+#include <QtAlgorithms>
 #include <QtGlobal>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace text {
 
@@ -8,27 +13,28 @@ FieldSplit::FieldSplit(QStringView s, QChar sep, int separators)
     : m_s(s), m_limit(qBound(0, separators, MaxSeparators))
 {
     m_at[0] = -1;
-    // Fields are a few characters long: a plain scan costs less than setting up the library's
-    // vector search once per field.
     const char16_t c = sep.unicode();
     const char16_t *const p = s.utf16();
     const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n && m_count < m_limit; ++i)
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // A unit line holds a dozen fields in a few hundred characters: eight characters are
+    // compared at a time, and only the blocks holding a separator are looked into.
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(c));
+    for (; i + 8 <= n && m_count < m_limit; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        // Two mask bits per character.
+        unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)));
+        while (hits != 0 && m_count < m_limit) {
+            m_at[++m_count] = i + qCountTrailingZeroBits(hits) / 2;
+            hits &= hits - 1;
+            hits &= hits - 1;
+        }
+    }
+#endif
+    for (; i < n && m_count < m_limit; ++i)
         if (p[i] == c)
             m_at[++m_count] = i;
-}
-
-TextField FieldSplit::field(int k) const
-{
-    TextField f;
-    if (k < 1 || k - 1 > m_count)
-        return f;
-    f.found = true;
-    f.start = m_at[k - 1] + 1;
-    f.closed = k <= m_count;
-    const qsizetype end = f.closed ? m_at[k] : m_s.size();
-    f.text = m_s.mid(f.start, end - f.start);
-    return f;
 }
 
 } // namespace text

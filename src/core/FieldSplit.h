@@ -30,7 +30,19 @@ public:
     FieldSplit(QStringView s, QChar sep, int separators = MaxSeparators);
 
     // Field k, counted from 1; not found for k < 1 or beyond the separators looked at + 1.
-    TextField field(int k) const;
+    // Inline: a unit line asks for a dozen fields.
+    TextField field(int k) const
+    {
+        TextField f;
+        if (k < 1 || k - 1 > m_count)
+            return f;
+        f.found = true;
+        f.start = m_at[k - 1] + 1;
+        f.closed = k <= m_count;
+        const qsizetype end = f.closed ? m_at[k] : m_s.size();
+        f.text = QStringView(m_s.utf16() + f.start, end - f.start);
+        return f;
+    }
     // How many separators were found (at most the number looked at).
     int separators() const { return m_count; }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Cp1250.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 
 namespace wordbase {
@@ -27,43 +29,30 @@ QByteArray ScrambleText(const QByteArray &text, const QByteArray &key, bool enco
     return result;
 }
 
-namespace {
-
-// Code unit -> code page byte (-1 when the page has none), looked up once per unit value:
-// every line of a scrambled course file passes through the code page twice.
-const std::array<qint16, 65536> &cp1250Bytes()
-{
-    static const std::array<qint16, 65536> table = [] {
-        // Every byte of the page names its own code unit; every other unit has no byte.
-        std::array<qint16, 65536> t;
-        t.fill(-1);
-        for (int b = 0; b < 256; ++b)
-            t[platform::cp1250ToUnicode(static_cast<unsigned char>(b))] = static_cast<qint16>(b);
-        return t;
-    }();
-    return table;
-}
-
-} // namespace
-
 QString ScrambleText(QStringView text, const QByteArray &key, bool encode)
 {
     // Through the code page and back, one code unit at a time: each unit's byte is shifted as
     // the byte routine above shifts it.
-    const auto &bytesOf = cp1250Bytes();
+    const auto &bytesOf = platform::Cp1250Bytes();
     static const std::array<char16_t, 256> unitOf = [] {
         std::array<char16_t, 256> t{};
         for (int b = 0; b < 256; ++b)
             t[size_t(b)] = platform::cp1250ToUnicode(static_cast<unsigned char>(b));
         return t;
     }();
+    // What is added to the byte at each place of the key's cycle (place 0 adds nothing).
     const qsizetype keyLength = key.size();
-    const unsigned char *const keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
+    QVarLengthArray<unsigned char, 32> added(keyLength);
+    for (qsizetype r = 0; r < keyLength; ++r) {
+        const unsigned shift = r == 0 ? 0u : static_cast<unsigned char>(key[r - 1]);
+        added[r] = static_cast<unsigned char>(encode ? shift : 256u - shift);
+    }
+    const char16_t *const src = text.utf16();
     QString out(text.size(), Qt::Uninitialized);
-    QChar *dst = out.data();
+    char16_t *const dst = reinterpret_cast<char16_t *>(out.data());
     qsizetype r = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
+        const char16_t u = src[i];
         if (QChar::isSurrogate(u)) // a pair is one character of the code page
             return platform::fromCp1250(ScrambleText(platform::toCp1250(text), key, encode));
         const qint16 b = bytesOf[u];
@@ -71,10 +60,9 @@ QString ScrambleText(QStringView text, const QByteArray &key, bool encode)
         if (keyLength >= 1) {
             if (++r == keyLength)
                 r = 0;
-            const unsigned shift = r == 0 ? 0u : keyBytes[r - 1];
-            c = encode ? (c + shift) & 0xFFu : (c + 256u - shift) & 0xFFu;
+            c = (c + added[r]) & 0xFFu;
         }
-        dst[i] = QChar(unitOf[c]);
+        dst[i] = unitOf[c];
     }
     return out;
 }

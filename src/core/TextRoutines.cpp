@@ -1,6 +1,5 @@
 #include "core/TextRoutines.h"
 
-#include <cstring>
 
 #include <limits>
 
@@ -38,16 +37,6 @@ QString TrimRight(QStringView s)
     while (e > 0 && isTrimmed(s[e - 1]))
         --e;
     return s.left(e).toString();
-}
-
-QStringView TrimmedView(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && isTrimmed(s[b]))
-        ++b;
-    while (e > b && isTrimmed(s[e - 1]))
-        --e;
-    return s.mid(b, e - b);
 }
 
 QString Trim(QStringView s)
@@ -241,35 +230,40 @@ QString SearchKey(QStringView s)
 {
     // The gap marks removed and then NormalizeSpacing(.., " "), in one pass: the pieces
     // between blanks, each without its marks and trimmed, the empty ones dropped, joined by one
-    // blank. Every sentence of a base passes through here at login, so each piece is written
-    // straight into the result: a piece written after the last one never overtakes its source,
-    // since the result so far is no longer than the text before the piece.
+    // blank. Every sentence of a base passes through here at login, so each character is looked
+    // at once: a piece's leading blanks and controls are never written, its trailing ones are
+    // cut when the piece ends, and the joining blank goes in front of a piece's first kept
+    // character. The result is never longer than the text.
     QString out(s.size(), Qt::Uninitialized);
-    QChar *const o = out.data();
+    char16_t *const o = reinterpret_cast<char16_t *>(out.data());
+    const char16_t *const in = s.utf16();
     qsizetype w = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= s.size(); ++i) {
-        if (i < s.size() && s[i] != u' ')
+    qsizetype keep = 0;  // the result's length up to the last kept character of the piece
+    bool inPiece = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = in[i];
+        if (c == u' ') {
+            if (inPiece) {
+                w = keep;
+                inPiece = false;
+            }
             continue;
-        const qsizetype pieceAt = w == 0 ? 0 : w + 1;
-        qsizetype n = pieceAt;
-        for (qsizetype k = start; k < i; ++k)
-            if (s[k] != u'<' && s[k] != u'>')
-                o[n++] = s[k];
-        qsizetype b = pieceAt, e = n;
-        while (b < e && isTrimmed(o[b]))
-            ++b;
-        while (e > b && isTrimmed(o[e - 1]))
-            --e;
-        if (e > b) {
-            if (w > 0)
-                o[w++] = QChar(u' ');
-            if (b != w)
-                std::memmove(o + w, o + b, size_t(e - b) * sizeof(QChar));
-            w += e - b;
         }
-        start = i + 1;
+        if (c == u'<' || c == u'>')
+            continue;
+        if (!inPiece) {
+            if (c <= 32)
+                continue;
+            if (w > 0)
+                o[w++] = u' ';
+            inPiece = true;
+        }
+        o[w++] = c;
+        if (c > 32)
+            keep = w;
     }
+    if (inPiece)
+        w = keep;
     if (w == 0)
         return QString();
     out.truncate(w);

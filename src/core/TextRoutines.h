@@ -11,7 +11,17 @@ namespace text {
 // Blanks and control characters (code <= 32) cut from the ends; other spaces (no-break space)
 // stay, so a typed answer keeps them.
 QString Trim(QStringView s);
-QStringView TrimmedView(QStringView s);
+// Inline: the loaders trim a dozen fields of every line of a full base.
+inline QStringView TrimmedView(QStringView s)
+{
+    const char16_t *const p = s.utf16();
+    qsizetype b = 0, e = s.size();
+    while (b < e && p[b] <= 32)
+        ++b;
+    while (e > b && p[e - 1] <= 32)
+        --e;
+    return QStringView(p + b, e - b);
+}
 QString TrimLeft(QStringView s);
 QString TrimRight(QStringView s);
 QByteArray Trim(QByteArrayView s);

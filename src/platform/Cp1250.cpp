@@ -1,6 +1,5 @@
 #include "platform/Cp1250.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -27,25 +26,23 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-// Code point -> byte for the characters above 7F, as a sorted list searched by halving.
-struct Reverse
-{
-    std::array<std::pair<char16_t, unsigned char>, 128> entries{};
-    Reverse()
-    {
-        for (int i = 0; i < 128; ++i)
-            entries[i] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
-        std::sort(entries.begin(), entries.end());
-    }
-};
+} // namespace
 
-const Reverse &reverse()
+// Texts are encoded at every save, a unit at a time: the byte of every unit is looked up in
+// one table, filled from the page, since every byte of the page names its own unit.
+const std::array<qint16, 65536> &Cp1250Bytes()
 {
-    static const Reverse table;
+    static const std::array<qint16, 65536> table = [] {
+        std::array<qint16, 65536> t;
+        t.fill(-1);
+        for (int b = 0; b < 0x80; ++b)
+            t[size_t(b)] = qint16(b);
+        for (int i = 0; i < 128; ++i)
+            t[kHigh[size_t(i)]] = qint16(0x80 + i);
+        return t;
+    }();
     return table;
 }
-
-} // namespace
 
 char16_t cp1250ToUnicode(unsigned char byte)
 {
@@ -54,13 +51,7 @@ char16_t cp1250ToUnicode(unsigned char byte)
 
 int unicodeToCp1250(char16_t unit)
 {
-    if (unit < 0x80)
-        return unit;
-    const auto &e = reverse().entries;
-    auto it = std::lower_bound(e.begin(), e.end(), std::pair<char16_t, unsigned char>{unit, 0});
-    if (it != e.end() && it->first == unit)
-        return it->second;
-    return -1;
+    return Cp1250Bytes()[unit];
 }
 
 QString fromCp1250(QByteArrayView bytes)

@@ -7,12 +7,16 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 namespace platform {
 
 // The code point of one byte.
 char16_t cp1250ToUnicode(unsigned char byte);
 // The byte of one code unit, or -1 when the code page has none.
 int unicodeToCp1250(char16_t unit);
+// The same for every code unit at once, for loops over long texts.
+const std::array<qint16, 65536> &Cp1250Bytes();
 
 QString fromCp1250(QByteArrayView bytes);
 // Characters the code page lacks become `replacement` (one per character; a surrogate pair

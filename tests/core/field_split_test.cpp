@@ -2,6 +2,7 @@
 // which are closed, and where an unclosed one ends.
 #include "core/FieldSplit.h"
 
+#include <QList>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -52,4 +53,34 @@ TEST(FieldSplit, ALineWithMoreSeparatorsThanItKeepsStopsCounting)
     EXPECT_TRUE(fields.field(FieldSplit::MaxSeparators + 1).found);
     EXPECT_EQ(fields.field(FieldSplit::MaxSeparators + 1).text.size(), 40 - FieldSplit::MaxSeparators);
     EXPECT_FALSE(fields.field(FieldSplit::MaxSeparators + 2).found);
+}
+
+// Long lines are searched several characters at a time: separators at every place of such a
+// block, next to each other, and the limit falling inside a block must all come out as in a
+// character-by-character reading.
+TEST(FieldSplit, SeparatorsAnywhereInALongLineAreFoundInOrder)
+{
+    for (int length : {1, 7, 8, 9, 15, 16, 17, 40, 257}) {
+        for (int first = 0; first < std::min(length, 18); ++first) {
+            for (int step : {1, 2, 3, 8, 9}) {
+                QString line(length, u'x');
+                QList<qsizetype> at;
+                for (int i = first; i < length; i += step) {
+                    line[i] = u'=';
+                    at.append(i);
+                }
+                for (int limit : {0, 1, 5, FieldSplit::MaxSeparators}) {
+                    SCOPED_TRACE(testing::Message() << length << " " << first << " " << step << " " << limit);
+                    const FieldSplit fields(line, u'=', limit);
+                    const int expected = int(std::min<qsizetype>(at.size(), limit));
+                    ASSERT_EQ(fields.separators(), expected);
+                    for (int k = 1; k <= expected; ++k)
+                        ASSERT_EQ(fields.field(k + 1).start, at[k - 1] + 1);
+                    // The field after the last separator looked at runs to the end of the line.
+                    const text::TextField rest = fields.field(expected + 1);
+                    ASSERT_EQ(rest.start + rest.text.size(), length);
+                }
+            }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/Cp1250.h"
 
+#include <QList>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,17 @@ TEST(Cp1250, EveryByteSurvivesARoundTrip)
         seen.insert(c.unicode());
     EXPECT_EQ(seen.size(), 256);
     EXPECT_EQ(toCp1250(text), all);
+}
+
+// Encoding goes by a table of all 65,536 code units: exactly the units some byte decodes to
+// have a byte, and it is that byte.
+TEST(Cp1250, EveryCodeUnitEncodesToTheByteThatDecodesToIt)
+{
+    QList<int> byteOf(0x10000, -1);
+    for (int b = 0; b < 256; ++b)
+        byteOf[cp1250ToUnicode(static_cast<unsigned char>(b))] = b;
+    for (int u = 0; u < 0x10000; ++u)
+        ASSERT_EQ(unicodeToCp1250(char16_t(u)), byteOf[u]) << u;
 }
 
 TEST(Cp1250, PolishLettersAndPunctuation)
