@@ -383,18 +383,15 @@ void TForm4::updateFeedback()
 {
     const bool shown = m_view.feedbackShown && !endScreen();
     const Feedback f = shown ? feedbackFor(m_session->feedbackText()) : Feedback{};
-    const QString &markup = f.markup;
-    const bool example = f.example;
-    const bool translatable = f.translatable;
-    if (markup != L_przyklad_pb->markup())
-        L_przyklad_pb->setMarkup(markup);
+    if (f.markup != L_przyklad_pb->markup())
+        L_przyklad_pb->setMarkup(f.markup);
     // The panel and its scroll buttons are the area itself; the other two buttons are set
     // while the area is hidden when it is about to be shown, so it comes up in one step.
-    const bool areaShown = shown && !markup.isEmpty();
+    const bool areaShown = shown && !f.markup.isEmpty();
     if (!areaShown)
         m_feedbackArea->hide();
-    k_tlum->setVisible(translatable && !m_exampleTranslated);
-    k_graj->setVisible(example);
+    k_tlum->setVisible(f.translatable && !m_exampleTranslated);
+    k_graj->setVisible(f.example);
     m_feedbackArea->setVisible(areaShown);
 }
 

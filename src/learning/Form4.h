@@ -16,9 +16,9 @@
 #include <memory>
 
 class QLabel;
-class StretchedPicture;
 class QLineEdit;
 class QTimer;
+class StretchedPicture;
 class TAALabel;
 class TKVCheckBox;
 class TKvGroupFrame;
