@@ -1,15 +1,9 @@
 #include "core/TextRoutines.h"
 
-
 #include <limits>
 
 namespace text {
 namespace {
-
-bool isTrimmed(QChar c)
-{
-    return c.unicode() <= 32;
-}
 
 // 1-based position of sub in s from position start on; -1 when absent or start is outside s.
 template <typename View>
@@ -26,7 +20,7 @@ int posFrom(int start, View s, View sub)
 QString TrimLeft(QStringView s)
 {
     qsizetype b = 0;
-    while (b < s.size() && isTrimmed(s[b]))
+    while (b < s.size() && IsTrimmedUnit(s[b].unicode()))
         ++b;
     return s.mid(b).toString();
 }
@@ -34,7 +28,7 @@ QString TrimLeft(QStringView s)
 QString TrimRight(QStringView s)
 {
     qsizetype e = s.size();
-    while (e > 0 && isTrimmed(s[e - 1]))
+    while (e > 0 && IsTrimmedUnit(s[e - 1].unicode()))
         --e;
     return s.left(e).toString();
 }
@@ -47,9 +41,9 @@ QString Trim(QStringView s)
 QByteArray Trim(QByteArrayView s)
 {
     qsizetype b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32)
+    while (b < e && IsTrimmedUnit(static_cast<unsigned char>(s[b])))
         ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32)
+    while (e > b && IsTrimmedUnit(static_cast<unsigned char>(s[e - 1])))
         --e;
     return s.sliced(b, e - b).toByteArray();
 }
@@ -149,30 +143,24 @@ QString ZeroPad(int width, qint64 value)
 
 int StrToIntOrZero(QStringView s)
 {
-    qsizetype b = 0, e = s.size();
-    while (b < e && isTrimmed(s[b]))
-        ++b;
-    while (e > b && isTrimmed(s[e - 1]))
-        --e;
-    if (e - b <= 9 && e > b) {
-        const QStringView digits = s.mid(b, e - b);
+    const QStringView t = TrimmedView(s);
+    if (t.isEmpty())
+        return 0;
+    if (t.size() <= 9) {
         bool plain = true;
-        for (QChar c : digits)
+        for (QChar c : t)
             plain = plain && c.unicode() >= u'0' && c.unicode() <= u'9';
         if (plain) {
             bool ok = false;
-            return ToInt(digits, &ok);
+            return ToInt(t, &ok);
         }
     }
-    const QString t = Trim(s);
-    if (t.isEmpty())
-        return 0;
     bool ok = false;
     qlonglong v = 0;
     if (t.startsWith(u'$'))
-        v = QStringView(t).mid(1).toLongLong(&ok, 16);
+        v = t.mid(1).toLongLong(&ok, 16);
     else if (t.startsWith(u"-$"))
-        v = -QStringView(t).mid(2).toLongLong(&ok, 16);
+        v = -t.mid(2).toLongLong(&ok, 16);
     else
         v = t.toLongLong(&ok, 10);
     if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
@@ -252,14 +240,14 @@ QString SearchKey(QStringView s)
         if (c == u'<' || c == u'>')
             continue;
         if (!inPiece) {
-            if (c <= 32)
+            if (IsTrimmedUnit(c))
                 continue;
             if (w > 0)
                 o[w++] = u' ';
             inPiece = true;
         }
         o[w++] = c;
-        if (c > 32)
+        if (!IsTrimmedUnit(c))
             keep = w;
     }
     if (inPiece)

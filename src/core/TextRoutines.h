@@ -10,15 +10,19 @@ namespace text {
 
 // Blanks and control characters (code <= 32) cut from the ends; other spaces (no-break space)
 // stay, so a typed answer keeps them.
+constexpr bool IsTrimmedUnit(char16_t u)
+{
+    return u <= 32;
+}
 QString Trim(QStringView s);
 // Inline: the loaders trim a dozen fields of every line of a full base.
 inline QStringView TrimmedView(QStringView s)
 {
     const char16_t *const p = s.utf16();
     qsizetype b = 0, e = s.size();
-    while (b < e && p[b] <= 32)
+    while (b < e && IsTrimmedUnit(p[b]))
         ++b;
-    while (e > b && p[e - 1] <= 32)
+    while (e > b && IsTrimmedUnit(p[e - 1]))
         --e;
     return QStringView(p + b, e - b);
 }
