@@ -4,8 +4,9 @@
 # libxdo (the library of xdotool), with the screen watched through Xlib. Prints the median and
 # the 90th percentile of each step over the runs.
 #   bench/e2e.sh [build folder (default build-rel)] [runs (default 5)]
-# Needs: xvfb, xdotool (libxdo3), python3. The program folder and the learner are copied into a
-# temporary folder (SKOLITOR_HOME), so neither the build nor a real home is touched.
+# Needs: xvfb, xdotool (libxdo3), python3. The program folder is copied into a temporary folder
+# as an installation, and the learner's folder (SKOLITOR_HOME) is another one beside it, so
+# neither the build nor a real home is touched.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-rel}
@@ -117,14 +118,41 @@ LOGIN_TILES = (300, 400, 400, 8)      # the learners' panel of the login screen
 MENU_STRIP = (40, 545, 240, 12)       # "Flashcards" of the main menu
 VERDICT = (260, 70, 260, 24)          # the instruction line that becomes the verdict
 
-def prepare():
-    prog = os.path.join(work, "prog")
-    shutil.rmtree(prog, ignore_errors=True)
-    shutil.copytree(os.path.join(build, "app"), prog, symlinks=True)
-    shutil.rmtree(os.path.join(prog, "db"))  # only the generated base is offered
-    subprocess.run([os.path.join(build, "tools/basegen/basegen"), "--out", prog], check=True,
+# The layout of an installed program: the installed files in one folder, the learner's own
+# program folder elsewhere (SKOLITOR_HOME), showing them through links. Each run starts on a
+# fresh copy of a user's folder as a later start finds it: the base and the learner of basegen,
+# and the links that a first start made.
+runtime = os.path.join(work, "run")
+os.makedirs(runtime, mode=0o700, exist_ok=True)
+installed = os.path.join(work, "installed")
+template = os.path.join(work, "home-template")
+
+def environment(home):
+    # A runtime folder of our own: the single-instance lock of a program started elsewhere on
+    # the machine must not end this one.
+    return dict(os.environ, QT_QPA_PLATFORM="xcb", SKOLITOR_HOME=home, XDG_RUNTIME_DIR=runtime)
+
+def install():
+    shutil.copytree(os.path.join(build, "app"), installed, symlinks=True)
+    shutil.rmtree(os.path.join(installed, "db"))  # only the generated base is offered
+    subprocess.run([os.path.join(build, "tools/basegen/basegen"), "--out", template], check=True,
                    stdout=subprocess.DEVNULL)
-    return prog
+    before = grab(LOGIN_TILES)
+    first = subprocess.Popen([os.path.join(installed, "skolitor")], env=environment(template),
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        changed(LOGIN_TILES, before)
+        settle(SCREEN, 0.5)
+    finally:
+        first.send_signal(signal.SIGTERM)
+        first.wait(5)
+    settle(SCREEN, 0.3)
+
+def prepare():
+    home = os.path.join(work, "home")
+    shutil.rmtree(home, ignore_errors=True)
+    shutil.copytree(template, home, symlinks=True)
+    return home
 
 def exercise(row, typed, items, answers, nexts):
     # From the lesson plan: the kind in `row` of its list, then `items` items.
@@ -161,17 +189,13 @@ def keep(name, value):
     if counted and value is not None:
         results[name].append(value)
 
+install()
 for run in range(runs + 1):
     counted = run > 0
-    prog = prepare()
-    # A runtime folder of our own: the single-instance lock of a program started elsewhere on
-    # the machine must not end this one.
-    runtime = os.path.join(work, "run")
-    os.makedirs(runtime, mode=0o700, exist_ok=True)
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", SKOLITOR_HOME=prog, XDG_RUNTIME_DIR=runtime)
+    env = environment(prepare())
     started = []
     def start():
-        started.append(subprocess.Popen([os.path.join(prog, "skolitor")], env=env, stdout=subprocess.DEVNULL,
+        started.append(subprocess.Popen([os.path.join(installed, "skolitor")], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL))
     try:
         keep("start to login screen drawn", timed_until(start, LOGIN_TILES, "login"))

@@ -13,7 +13,10 @@
 #include <QSet>
 #include <QWidget>
 
+#include <future>
 #include <map>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -115,21 +118,61 @@ const uchar *packData(const QByteArray &bytes)
     return reinterpret_cast<const uchar *>(bytes.constData());
 }
 
-bool registerPack(const QString &path, quint32 &handle)
+// Reads, checks, registers under `mapRoot` and indexes the pack: no handle yet, and nothing
+// shared is touched but Qt's resource registry, so this runs on any thread.
+std::optional<Pack> preparePack(const QString &path, const QString &mapRoot)
 {
     Pack pack;
     pack.bytes = readCheckedPack(path);
     if (pack.bytes.isEmpty())
-        return false;
-    const quint32 h = nextHandle++;
+        return std::nullopt;
     pack.path = QFileInfo(path).absoluteFilePath();
-    pack.mapRoot = QStringLiteral("/skolitor-skin-%1").arg(h);
+    pack.mapRoot = mapRoot;
     // Qt is handed the checked copy, so the file cannot change between the check and the use.
     if (!QResource::registerResource(packData(pack.bytes), pack.mapRoot))
-        return false;
+        return std::nullopt;
     indexFolder(pack, QStringLiteral("png/"), QStringLiteral(".png"), pack.pictures);
     indexFolder(pack, QStringLiteral("wav/"), QStringLiteral(".wav"), pack.sounds);
-    packs().emplace(h, std::move(pack));
+    return pack;
+}
+
+struct PackAhead
+{
+    QString path;
+    std::future<std::optional<Pack>> pack;
+};
+
+PackAhead &packAhead()
+{
+    static PackAhead a;
+    return a;
+}
+
+// The pack prepared ahead for `path`, waited for; nothing when none was, or it failed.
+std::optional<Pack> takePackAhead(const QString &path)
+{
+    PackAhead &ahead = packAhead();
+    if (!ahead.pack.valid() || ahead.path != QFileInfo(path).absoluteFilePath())
+        return std::nullopt;
+    std::future<std::optional<Pack>> pending = std::move(ahead.pack);
+    ahead = {};
+    try {
+        return pending.get();
+    } catch (const std::future_error &) {
+        return std::nullopt; // the job was dropped unrun
+    }
+}
+
+bool registerPack(const QString &path, quint32 &handle)
+{
+    const quint32 h = nextHandle++;
+    std::optional<Pack> pack = takePackAhead(path);
+    // A pack that could not be had ahead is tried again here: the file may have come meanwhile.
+    if (!pack)
+        pack = preparePack(path, QStringLiteral("/skolitor-skin-%1").arg(h));
+    if (!pack)
+        return false;
+    packs().emplace(h, std::move(*pack));
     handle = h;
     return true;
 }
@@ -203,6 +246,21 @@ void applyTo(QObject *parent, const TSkinModule &module)
 }
 
 } // namespace
+
+std::function<void()> SkinPackAhead(const QString &Path)
+{
+    PackAhead &ahead = packAhead();
+    if (ahead.pack.valid())
+        return [] {};
+    // Its own root: a pack taken from an earlier job may still be registered.
+    static int jobs = 0;
+    const QString root = QStringLiteral("/skolitor-skin-ahead-%1").arg(++jobs);
+    auto job = std::make_shared<std::packaged_task<std::optional<Pack>()>>(
+        [Path, root] { return preparePack(Path, root); });
+    ahead.path = QFileInfo(Path).absoluteFilePath();
+    ahead.pack = job->get_future();
+    return [job] { (*job)(); };
+}
 
 void LoadSkinModule(const QString &Path, TSkinModule &Module)
 {

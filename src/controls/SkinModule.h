@@ -36,6 +36,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 class QObject;
 class QPainter;
 class QRect;
@@ -60,6 +62,11 @@ static_assert(sizeof(TSkinModule) == 17 * 4, "TSkinModule is 17 words");
 // No pack, a file that is no resource pack, a damaged pack, or a missing/undecodable corner: Handle = 0
 // (sizes measured before the failure stay; the pack is released again).
 void LoadSkinModule(const QString &Path, TSkinModule &Module);
+// The start reads and checks the pack on a thread of its own while the application object
+// connects to the display: this returns that job, and the LoadSkinModule of the same Path
+// takes its result (waiting for it). A pack that failed ahead is tried again there. While one
+// waits to be taken, another call returns a job that does nothing.
+std::function<void()> SkinPackAhead(const QString &Path);
 // Hands the module to the skinned controls below Owner (see above).
 void ApplySkinModule(QObject *Owner, const TSkinModule &Module);
 // Releases the pack and hands a module with Handle 0 to Owner's controls. Module itself is

@@ -13,6 +13,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <future>
+#include <memory>
 
 // Where `cmake --install` puts the installed files, seen from the program's folder.
 #ifndef SKOLITOR_SHARE_FROM_BIN
@@ -88,22 +90,68 @@ QStringList NotInstalledFiles(const QString &installedDir, const QString &progra
 
 } // namespace
 
+UserFolderView ShowInstallationInUserFolder(const QString &programFile)
+{
+    UserFolderView view;
+    view.installed = InstalledFilesFolder(programFile);
+    view.user = UserProgramFolder();
+    // The learners' data is private: a folder we make is the user's alone.
+    if (!QFileInfo(view.user).isDir()) {
+        if (!QDir().mkpath(view.user))
+            return view;
+        QFile::setPermissions(view.user, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    view.made = true;
+    view.report = platform::showInstalledFiles(view.installed, view.user,
+                                               NotInstalledFiles(view.installed, QFileInfo(programFile).fileName()));
+    return view;
+}
+
+namespace {
+
+std::shared_future<UserFolderView> &viewAhead()
+{
+    static std::shared_future<UserFolderView> f;
+    return f;
+}
+
+UserFolderView takeViewAhead(const QString &programFile)
+{
+    if (viewAhead().valid()) {
+        const std::shared_future<UserFolderView> pending = std::move(viewAhead());
+        viewAhead() = {};
+        try {
+            UserFolderView view = pending.get();
+            if (view.installed == InstalledFilesFolder(programFile) && view.user == UserProgramFolder())
+                return view;
+        } catch (const std::future_error &) {
+            // the job was dropped unrun
+        }
+    }
+    return ShowInstallationInUserFolder(programFile);
+}
+
+} // namespace
+
+std::function<void()> UserFolderViewAhead(const QString &programFile)
+{
+    auto job = std::make_shared<std::packaged_task<UserFolderView()>>(
+        [programFile] { return ShowInstallationInUserFolder(programFile); });
+    viewAhead() = job->get_future().share();
+    return [job] { (*job)(); };
+}
+
 InstallCheck InitAppPaths(const QString &programFile)
 {
     const QString file = programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile;
-    InstalledDir = InstalledFilesFolder(file);
-    ExeDir = UserProgramFolder();
-
-    // The learners' data is private: a folder we make is the user's alone.
-    if (!QFileInfo(ExeDir).isDir()) {
-        if (!QDir().mkpath(ExeDir)) {
-            core::messages().info(QStringLiteral("Nie można utworzyć folderu danych programu: %1").arg(ExeDir));
-            return InstallCheck::NoUserFolder;
-        }
-        QFile::setPermissions(ExeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const UserFolderView view = takeViewAhead(file);
+    InstalledDir = view.installed;
+    ExeDir = view.user;
+    if (!view.made) {
+        core::messages().info(QStringLiteral("Nie można utworzyć folderu danych programu: %1").arg(ExeDir));
+        return InstallCheck::NoUserFolder;
     }
-    const platform::InstalledFilesReport shown =
-        platform::showInstalledFiles(InstalledDir, ExeDir, NotInstalledFiles(InstalledDir, QFileInfo(file).fileName()));
+    const platform::InstalledFilesReport &shown = view.report;
     if (!shown.failed.isEmpty())
         qWarning().noquote() << "paths: cannot show" << shown.failed.size() << "installed files in" << ExeDir
                              << "- first:" << shown.failed.first();

@@ -7,7 +7,11 @@
 // (${XDG_DATA_HOME:-~/.local/share}/skolitor/, or SKOLITOR_HOME): it shows the installed files
 // through links (platform/InstalledFilesView.h) and receives everything the program writes,
 // so a rebuild or a reinstall never touches a learner.
+#include "platform/InstalledFilesView.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace paths {
 
@@ -38,6 +42,21 @@ QString InstalledFilesFolder(const QString &programFile);
 // Checks the installation in ExeDir and tells the learner what is wrong. Anything but Ok means
 // the program must stop now: the caller leaves main() with a failure code.
 InstallCheck CheckInstallFiles();
+
+// The part of InitAppPaths that only touches files, safe on any thread: the installed folder of
+// `programFile`, the user's program folder made when missing and brought up to date with it.
+struct UserFolderView
+{
+    QString installed;  // becomes InstalledDir
+    QString user;       // becomes ExeDir
+    bool made = false;  // false: the user's folder is missing and cannot be made
+    platform::InstalledFilesReport report;
+};
+UserFolderView ShowInstallationInUserFolder(const QString &programFile);
+// The start makes the view on a thread of its own while the application object connects to
+// the display: this returns that job and leaves a place for its result, which the next
+// InitAppPaths takes (waiting for it) when it is for the same folders.
+std::function<void()> UserFolderViewAhead(const QString &programFile);
 
 // Settles InstalledDir from the program file (the running program's when empty) and ExeDir as
 // the user's program folder, made when missing and brought up to date with the installed files;

@@ -2,6 +2,7 @@
 
 #include "controls/ControlsInit.h"
 #include "controls/FontConfigAhead.h"
+#include "controls/SkinModule.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
 #include "games/ArrangingWindow.h"
@@ -65,12 +66,16 @@
 #include "wordbase/SearchDialog.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace shell {
 namespace {
@@ -306,12 +311,32 @@ int runProgram(int argc, char **argv)
     if (!instance.acquire() && !instance.error())
         return 0;
 
-    // The font configuration is read while the application object connects to the display.
+    // While the application object connects to the display, the font configuration is read,
+    // the user's folder is brought up to date with the installation (a walk of both trees) and
+    // the skin pack is read and checked; each is taken where the start comes to it.
     controls::StartFontConfigAhead();
+    const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const std::function<void()> view = paths::UserFolderViewAhead(programFile);
+    const std::function<void()> skin = SkinPackAhead(paths::UserProgramFolder() + QStringLiteral("resource.dll"));
+    std::thread ahead;
+    try {
+        ahead = std::thread([view, skin] {
+            view();
+            skin();
+        });
+    } catch (const std::system_error &) {
+        view();
+        skin();
+    }
+    const auto joinAhead = qScopeGuard([&ahead] {
+        if (ahead.joinable())
+            ahead.join();
+    });
+
     std::optional<QApplication> ownApp;
     if (!QCoreApplication::instance())
         ownApp.emplace(argc, argv);
-    return RunStartSequence();
+    return RunStartSequence(programFile);
 }
 
 int RunStartSequence(const QString &programFile)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -119,6 +120,40 @@ TEST(SkinModuleLoader, FailureCasesGiveHandleZero)
     LoadSkinModule(dir.path() + "junk.dll", m);
     EXPECT_EQ(m.Handle, 0u);
     EXPECT_EQ(m.Reserved[3], 77u);
+}
+
+// The start prepares the pack on another thread; the loader takes it only for the same file,
+// tries again itself when it failed ahead (the file came meanwhile), and is not stopped by a
+// job that never ran.
+TEST(SkinModuleLoader, APackPreparedAheadIsTakenForItsOwnFileOnly)
+{
+    TempInstall dir;
+    ASSERT_TRUE(QFile::copy(RealPack, dir.path() + "resource.dll"));
+    {
+        std::thread ahead(SkinPackAhead(dir.path() + "resource.dll"));
+        ahead.join();
+        PackGuard other(RealPack);            // another file: loaded on its own
+        ASSERT_NE(other.module.Handle, 0u);
+        PackGuard pack(dir.path() + "resource.dll");
+        ASSERT_NE(pack.module.Handle, 0u);
+        PackGuard plain(dir.path() + "resource.dll");
+        EXPECT_EQ(pack.module.Dial01Width, plain.module.Dial01Width);
+        EXPECT_EQ(pack.module.Dial09Height, plain.module.Dial09Height);
+        EXPECT_EQ(skin::Picture(pack.module.Handle, "dial05_b"), skin::Picture(plain.module.Handle, "DIAL05_B"));
+        EXPECT_TRUE(skin::HasPicture(pack.module.Handle, "Dial05_b"));
+    }
+    {
+        std::thread ahead(SkinPackAhead(dir.path() + "later.dll"));
+        ahead.join();
+        ASSERT_TRUE(QFile::copy(RealPack, dir.path() + "later.dll"));
+        PackGuard pack(dir.path() + "later.dll");
+        EXPECT_NE(pack.module.Handle, 0u);
+    }
+    {
+        SkinPackAhead(dir.path() + "resource.dll"); // the job is dropped unrun
+        PackGuard pack(dir.path() + "resource.dll");
+        EXPECT_NE(pack.module.Handle, 0u);
+    }
 }
 
 TEST(SkinModuleLoader, MissingCornerGivesHandleZeroAndKeepsEarlierSizes)

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using Recorder = testsupport::RecordingMessages;
@@ -118,6 +120,34 @@ TEST_F(InstallCheckTest, UserFolderThatCannotBeMadeIsReported)
     ScopedEnv blocked("SKOLITOR_HOME", home.path() + "file/skolitor");
     EXPECT_EQ(paths::InitAppPaths(inst.path() + "skolitor"), paths::InstallCheck::NoUserFolder);
     EXPECT_EQ(rec.infos, QStringList{"Nie można utworzyć folderu danych programu: " + home.path() + "file/skolitor/"});
+}
+
+// The start makes the user's folder view on another thread; the install check takes it when
+// it is for the same folders, and walks again itself otherwise, or when the job never ran.
+TEST_F(InstallCheckTest, AFolderViewMadeAheadIsTakenForTheSameFoldersOnly)
+{
+    ASSERT_TRUE(inst.writeFile("sv60.ini", ""));
+    TempInstall other;
+    ASSERT_TRUE(other.writeFile("sv60.ini", ""));
+    const auto linkOf = [this](const char *rel) { return QFileInfo(home.path() + rel).symLinkTarget(); };
+
+    std::thread(paths::UserFolderViewAhead(inst.path() + "skolitor")).join();
+    EXPECT_EQ(linkOf("sv60.ini"), inst.path() + "sv60.ini");
+    ASSERT_TRUE(inst.writeFile("new.txt", ""));
+    ASSERT_EQ(paths::InitAppPaths(inst.path() + "skolitor"), paths::InstallCheck::Ok);
+    EXPECT_EQ(paths::InstalledDir, inst.path());
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "new.txt")); // the view made ahead was taken
+
+    std::thread(paths::UserFolderViewAhead(other.path() + "skolitor")).join();
+    ASSERT_EQ(paths::InitAppPaths(inst.path() + "skolitor"), paths::InstallCheck::Ok);
+    EXPECT_EQ(linkOf("sv60.ini"), inst.path() + "sv60.ini");
+    EXPECT_EQ(linkOf("new.txt"), inst.path() + "new.txt");
+
+    ASSERT_TRUE(inst.writeFile("third.txt", ""));
+    paths::UserFolderViewAhead(inst.path() + "skolitor"); // the job is dropped unrun
+    ASSERT_EQ(paths::InitAppPaths(inst.path() + "skolitor"), paths::InstallCheck::Ok);
+    EXPECT_EQ(linkOf("third.txt"), inst.path() + "third.txt");
+    EXPECT_TRUE(rec.infos.isEmpty());
 }
 
 TEST(DelayMs, WaitsKeepsTimersRunningAndHoldsBackInput)

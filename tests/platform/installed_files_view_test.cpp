@@ -128,6 +128,32 @@ TEST_F(InstalledFilesViewTest, UserFolderInsideTheInstallationIsLeftOutOfTheWalk
     EXPECT_FALSE(QFileInfo::exists(inner + "home"));
 }
 
+// The walks never go through a linked folder: what lies behind it is not the user's folder.
+// Links are told apart by their target's own name, whether written whole or relative.
+TEST_F(InstalledFilesViewTest, LinkedFoldersAreNotWalkedAndRelativeLinksAreRead)
+{
+    TempInstall elsewhere;
+    ASSERT_TRUE(QDir().mkpath(elsewhere.path() + "kept"));
+    // Behind the linked folder, a link that would look like a stale one of ours.
+    const QString stale = elsewhere.path() + "kept/sv60.ini";
+    ASSERT_TRUE(QFile::link("/nonexistent/outside/sv60.ini", stale));
+    ASSERT_TRUE(QFile::link(elsewhere.path() + "kept", at("outside")));
+    // The installation has a folder where the user has a linked one.
+    ASSERT_TRUE(QFile::link(elsewhere.path() + "kept", at("gfx")));
+    // A relative link of ours, to an installed file that is gone: removed like a whole one.
+    ASSERT_TRUE(QDir().mkpath(at("db/en")));
+    const QString relative = QDir(at("db/en")).relativeFilePath(in("db/en/gone.txt"));
+    ASSERT_TRUE(QFile::link(relative, at("db/en/gone.txt")));
+
+    const InstalledFilesReport r = showInstalledFiles(installed.path(), user.path(), {"skolitor"});
+    EXPECT_TRUE(r.failed.isEmpty()) << r.failed.join(", ").toStdString();
+    EXPECT_EQ(r.removed, 1);
+    EXPECT_FALSE(QFileInfo(at("db/en/gone.txt")).isSymLink());
+    EXPECT_TRUE(QFileInfo(stale).isSymLink());
+    EXPECT_EQ(linkTarget(at("gfx")), elsewhere.path() + "kept");
+    EXPECT_EQ(linkTarget(at("db/en/skol_s.txt")), in("db/en/skol_s.txt"));
+}
+
 TEST(InstalledLinkDetach, FailedWritePutsTheLinkBackASuccessfulOneLeavesItAway)
 {
     TempInstall dir;
