@@ -70,6 +70,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -316,6 +317,9 @@ int runProgram(int argc, char **argv)
     // the skin pack is read and checked; each is taken where the start comes to it.
     controls::StartFontConfigAhead();
     const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    // Qt takes the first thread that asks for its thread data as the main one: this thread must
+    // ask before the other one makes any object.
+    QThread::currentThread();
     const std::function<void()> view = paths::UserFolderViewAhead(programFile);
     const std::function<void()> skin = SkinPackAhead(paths::UserProgramFolder() + QStringLiteral("resource.dll"));
     std::thread ahead;
