@@ -1,4 +1,5 @@
 #include "platform/InstalledFilesView.h"
+#include "platform/LinkText.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,21 +26,6 @@ QString cleanAbsolute(const QString &path)
 bool isInside(const QByteArray &path, const QByteArray &folder)
 {
     return path == folder || (path.startsWith(folder) && path.size() > folder.size() && path[folder.size()] == '/');
-}
-
-QByteArray readLink(const QByteArray &path)
-{
-    QByteArray target(256, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
-        if (n < 0)
-            return {};
-        if (n < target.size()) {
-            target.resize(n);
-            return target;
-        }
-        target.resize(target.size() * 2);
-    }
 }
 
 // Where a link leads, as a clean absolute path: a relative target counts from the link's folder.
@@ -153,14 +139,14 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
             if (shownKind == Kind::Folder)
                 return true;
             // Whatever the user put where the installation has a folder stays theirs.
-            const bool usersOwn = shownKind == Kind::Link ? !isOurTarget(cleanTarget(shown, readLink(shown)), relative)
+            const bool usersOwn = shownKind == Kind::Link ? !isOurTarget(cleanTarget(shown, readLinkText(shown)), relative)
                                                           : shownKind == Kind::Other;
             if (!usersOwn && !makeFolder(QFile::decodeName(shown)))
                 fail(relative);
             return true;
         }
         if (shownKind == Kind::Link) {
-            const QByteArray target = readLink(shown);
+            const QByteArray target = readLinkText(shown);
             if (target == source)
                 return false;
             const QByteArray clean = cleanTarget(shown, target);
@@ -192,7 +178,7 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
         const bool exists = ::stat(path.constData(), &st) == 0;
         if (exists && S_ISDIR(st.st_mode))
             return false; // a linked folder is nobody's file
-        const QByteArray target = readLink(path);
+        const QByteArray target = readLinkText(path);
         const QByteArray installed = from + '/' + relative;
         const QByteArray clean = target == installed ? target : cleanTarget(path, target);
         if (!isOurTarget(clean, relative))

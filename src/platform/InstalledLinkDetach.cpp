@@ -1,33 +1,18 @@
 #include "platform/InstalledLinkDetach.h"
+#include "platform/LinkText.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <unistd.h>
-
 namespace platform {
-namespace {
-
-// The link's own text, so that a link put back is the link that was there.
-QString readLink(const QString &path)
-{
-    const QByteArray local = QFile::encodeName(path);
-    QByteArray target(4096, '\0');
-    const ssize_t n = ::readlink(local.constData(), target.data(), size_t(target.size()));
-    if (n <= 0 || n >= target.size())
-        return {};
-    target.truncate(n);
-    return QFile::decodeName(target);
-}
-
-} // namespace
 
 InstalledLinkDetach::InstalledLinkDetach(const QString &path)
     : m_path(path)
 {
     if (!QFileInfo(path).isSymLink())
         return;
-    m_target = readLink(path);
+    // The link's own text, so that a link put back is the link that was there.
+    m_target = QFile::decodeName(readLinkText(QFile::encodeName(path)));
     m_ready = !m_target.isEmpty() && QFile::remove(path);
     if (!m_ready)
         m_target.clear();
