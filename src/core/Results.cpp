@@ -32,10 +32,26 @@ constexpr int OffKind = 172, OffLevel = 173, OffDigit = 174;
 constexpr int OffDate = 176, OffScore = 184, OffTimesDone = 188, OffCompleted = 192;
 constexpr int OffShortText = 193, MaxShortText = 12;
 
-void putString(QByteArray &out, int offset, int maxLength, const QString &s)
+void putString(char *out, int offset, int maxLength, const QString &s)
 {
-    const qsizetype length = platform::toCp1250(s, out.data() + offset + 1, maxLength);
+    const qsizetype length = platform::toCp1250(s, out + offset + 1, maxLength);
     out[offset] = static_cast<char>(length);
+}
+
+// The record's own bytes with its fields written over them, into CwInfoRecordSize bytes.
+void encodeInto(const TCwInfo &r, char *out)
+{
+    std::memcpy(out, r.Raw.data(), CwInfoRecordSize);
+    putString(out, OffName, MaxName, r.Name);
+    putString(out, OffTitle, MaxTitle, r.Title);
+    out[OffKind] = static_cast<char>(r.Kind);
+    out[OffLevel] = static_cast<char>(r.Level);
+    out[OffDigit] = static_cast<char>(r.Digit);
+    qToLittleEndian<double>(r.ResultDate, out + OffDate);
+    out[OffScore] = static_cast<char>(r.Score);
+    qToLittleEndian<qint32>(r.TimesDone, out + OffTimesDone);
+    out[OffCompleted] = static_cast<char>(r.Completed);
+    putString(out, OffShortText, MaxShortText, r.ShortText);
 }
 
 // Decodes records one after the other. The records of one exercise stand together and
@@ -44,7 +60,8 @@ void putString(QByteArray &out, int offset, int maxLength, const QString &s)
 class CwInfoDecoder
 {
 public:
-    TCwInfo decode(const char *bytes);
+    // Every field of r is written.
+    void decode(const char *bytes, TCwInfo &r);
 
 private:
     struct Field
@@ -74,9 +91,17 @@ bool isOwnExercise(const QString &name)
 
 void updateSpecial(int i)
 {
-    const QString tail = cw_info[i].Name.mid(4);
+    const QStringView tail = QStringView(cw_info[i].Name).mid(4);
     CwInfoSpecial[i] = tail == QLatin1String("2_charakter.def") || tail == QLatin1String("komunikacja.pre")
         || tail == QLatin1String("2_dom.tab");
+}
+
+void clearEntriesFrom(int first)
+{
+    for (int i = first; i <= max_cw_info; ++i) {
+        cw_info[i] = TCwInfo();
+        CwInfoSpecial[i] = false;
+    }
 }
 
 QString resultsFile(const QString &fileName)
@@ -108,28 +133,20 @@ void compactTable()
 
 QByteArray EncodeCwInfo(const TCwInfo &r)
 {
-    QByteArray out(reinterpret_cast<const char *>(r.Raw.data()), CwInfoRecordSize);
-    putString(out, OffName, MaxName, r.Name);
-    putString(out, OffTitle, MaxTitle, r.Title);
-    out[OffKind] = static_cast<char>(r.Kind);
-    out[OffLevel] = static_cast<char>(r.Level);
-    out[OffDigit] = static_cast<char>(r.Digit);
-    qToLittleEndian<double>(r.ResultDate, out.data() + OffDate);
-    out[OffScore] = static_cast<char>(r.Score);
-    qToLittleEndian<qint32>(r.TimesDone, out.data() + OffTimesDone);
-    out[OffCompleted] = static_cast<char>(r.Completed);
-    putString(out, OffShortText, MaxShortText, r.ShortText);
+    QByteArray out(CwInfoRecordSize, Qt::Uninitialized);
+    encodeInto(r, out.data());
     return out;
 }
 
 TCwInfo DecodeCwInfo(const char *bytes)
 {
-    return CwInfoDecoder().decode(bytes);
+    TCwInfo r;
+    CwInfoDecoder().decode(bytes, r);
+    return r;
 }
 
-TCwInfo CwInfoDecoder::decode(const char *bytes)
+void CwInfoDecoder::decode(const char *bytes, TCwInfo &r)
 {
-    TCwInfo r;
     std::memcpy(r.Raw.data(), bytes, CwInfoRecordSize);
     r.Name = get(bytes, OffName, MaxName, m_name);
     r.Title = get(bytes, OffTitle, MaxTitle, m_title);
@@ -141,45 +158,44 @@ TCwInfo CwInfoDecoder::decode(const char *bytes)
     r.TimesDone = qFromLittleEndian<qint32>(bytes + OffTimesDone);
     r.Completed = static_cast<quint8>(bytes[OffCompleted]);
     r.ShortText = get(bytes, OffShortText, MaxShortText, m_short);
-    return r;
 }
 
 void ClearCwInfo()
 {
-    for (int i = 0; i <= max_cw_info; ++i) {
-        cw_info[i] = TCwInfo();
-        CwInfoSpecial[i] = false;
-    }
+    clearEntriesFrom(0);
     CwInfoCount = 0;
 }
 
 void LoadProfile(bool report)
 {
-    ClearCwInfo();
     QFile file(resultsFile(paths::BaseId));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        ClearCwInfo();
         return;
+    }
     const QByteArray bytes = file.readAll();
     // A last record cut short by a damaged file is left out.
     const qsizetype records = bytes.size() / CwInfoRecordSize;
     if (report)
         core::messages().startProgress(QStringLiteral("Czytam profil..."), static_cast<int>(records));
+    // The records are decoded straight into the table; what they leave of it is cleared below.
+    CwInfoCount = 0;
     bool overflowReported = false;
     CwInfoDecoder decoder;
     for (qsizetype n = 0; n < records; ++n) {
         if (report)
             core::messages().setProgress(CwInfoCount);
-        const TCwInfo record = decoder.decode(bytes.constData() + n * CwInfoRecordSize);
         if (CwInfoCount < max_cw_info) {
-            cw_info[++CwInfoCount] = record;
-        } else {
-            if (!overflowReported) {
-                core::messages().info(QStringLiteral("Błąd! Za małe max_cw_info!!!"));
-                overflowReported = true;
-            }
-            cw_info[max_cw_info] = record;
+            ++CwInfoCount;
+        } else if (!overflowReported) {
+            core::messages().info(QStringLiteral("Błąd! Za małe max_cw_info!!!"));
+            overflowReported = true;
         }
+        decoder.decode(bytes.constData() + n * CwInfoRecordSize, cw_info[CwInfoCount]);
     }
+    clearEntriesFrom(CwInfoCount + 1);
+    cw_info[0] = TCwInfo();
+    CwInfoSpecial[0] = false;
     for (int i = 1; i <= CwInfoCount; ++i)
         updateSpecial(i);
     if (report)
@@ -188,19 +204,19 @@ void LoadProfile(bool report)
 
 platform::WriteResult SaveProfile(const QString &fileName)
 {
-    QByteArray bytes;
-    bytes.reserve(CwInfoCount * CwInfoRecordSize);
+    QByteArray bytes(qsizetype(CwInfoCount) * CwInfoRecordSize, Qt::Uninitialized);
     int written = 0;
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 1; i <= CwInfoCount; ++i) {
             const TCwInfo &r = cw_info[i];
             if (r.Name.isEmpty() || isOwnExercise(r.Name) != (pass == 1))
                 continue;
-            bytes += EncodeCwInfo(r);
+            encodeInto(r, bytes.data() + qsizetype(written) * CwInfoRecordSize);
             ++written;
             core::messages().setProgress(written);
         }
     }
+    bytes.truncate(qsizetype(written) * CwInfoRecordSize);
     const QString path = resultsFile(fileName);
     return core::reportWriteFailure(platform::writeFileAtomically(path, bytes), path);
 }

@@ -29,41 +29,71 @@ QByteArray ScrambleText(const QByteArray &text, const QByteArray &key, bool enco
     return result;
 }
 
-QString ScrambleText(QStringView text, const QByteArray &key, bool encode)
+namespace {
+
+const std::array<char16_t, 256> &unitOfByte()
 {
-    // Through the code page and back, one code unit at a time: each unit's byte is shifted as
-    // the byte routine above shifts it.
-    const auto &bytesOf = platform::Cp1250Bytes();
     static const std::array<char16_t, 256> unitOf = [] {
         std::array<char16_t, 256> t{};
         for (int b = 0; b < 256; ++b)
             t[size_t(b)] = platform::cp1250ToUnicode(static_cast<unsigned char>(b));
         return t;
     }();
-    // What is added to the byte at each place of the key's cycle (place 0 adds nothing).
-    const qsizetype keyLength = key.size();
-    QVarLengthArray<unsigned char, 32> added(keyLength);
-    for (qsizetype r = 0; r < keyLength; ++r) {
+    return unitOf;
+}
+
+} // namespace
+
+TextScrambler::TextScrambler(const QByteArray &key, bool encode) : m_key(key), m_encode(encode)
+{
+    // An empty key shifts nothing: one place of the cycle that adds nothing.
+    const qsizetype places = qMax<qsizetype>(1, key.size());
+    m_added.resize(places);
+    for (qsizetype r = 0; r < places; ++r) {
         const unsigned shift = r == 0 ? 0u : static_cast<unsigned char>(key[r - 1]);
-        added[r] = static_cast<unsigned char>(encode ? shift : 256u - shift);
+        m_added[r] = static_cast<unsigned char>(encode ? shift : 256u - shift);
     }
+    // The code page's first half is ASCII, so an ASCII unit's byte is the unit itself.
+    const auto &unitOf = unitOfByte();
+    m_ascii.resize(places * 128);
+    for (qsizetype r = 0; r < places; ++r)
+        for (unsigned u = 0; u < 128; ++u)
+            m_ascii[r * 128 + u] = unitOf[(u + m_added[r]) & 0xFFu];
+}
+
+void TextScrambler::apply(QStringView text, QString &out) const
+{
+    // Through the code page and back, one code unit at a time: each unit's byte is shifted as
+    // the byte routine above shifts it.
+    const auto &bytesOf = platform::Cp1250Bytes();
+    const auto &unitOf = unitOfByte();
+    const qsizetype places = m_added.size();
     const char16_t *const src = text.utf16();
-    QString out(text.size(), Qt::Uninitialized);
+    out.resize(text.size());
     char16_t *const dst = reinterpret_cast<char16_t *>(out.data());
     qsizetype r = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = src[i];
-        if (QChar::isSurrogate(u)) // a pair is one character of the code page
-            return platform::fromCp1250(ScrambleText(platform::toCp1250(text), key, encode));
-        const qint16 b = bytesOf[u];
-        unsigned c = b < 0 ? unsigned('?') : static_cast<unsigned>(b);
-        if (keyLength >= 1) {
-            if (++r == keyLength)
-                r = 0;
-            c = (c + added[r]) & 0xFFu;
+        if (++r == places)
+            r = 0;
+        if (u < 128) {
+            dst[i] = m_ascii[r * 128 + u];
+            continue;
         }
-        dst[i] = unitOf[c];
+        if (QChar::isSurrogate(u)) { // a pair is one character of the code page
+            out = platform::fromCp1250(ScrambleText(platform::toCp1250(text), m_key, m_encode));
+            return;
+        }
+        const qint16 b = bytesOf[u];
+        const unsigned c = b < 0 ? unsigned('?') : static_cast<unsigned>(b);
+        dst[i] = unitOf[(c + m_added[r]) & 0xFFu];
     }
+}
+
+QString ScrambleText(QStringView text, const QByteArray &key, bool encode)
+{
+    QString out;
+    TextScrambler(key, encode).apply(text, out);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace wordbase {
 
@@ -18,6 +19,21 @@ extern QByteArray BaseFileKey;
 QByteArray ScrambleText(const QByteArray &text, const QByteArray &key, bool encode);
 // The same on text that is ANSI (code page 1250) in the stored files.
 QString ScrambleText(QStringView text, const QByteArray &key, bool encode);
+
+// That text shift for one key and direction, set up once for a file of many lines.
+class TextScrambler
+{
+public:
+    TextScrambler(const QByteArray &key, bool encode);
+    // The shifted text goes into out, whose room is used again.
+    void apply(QStringView text, QString &out) const;
+
+private:
+    QByteArray m_key;
+    bool m_encode;
+    QVarLengthArray<unsigned char, 32> m_added;     // added at each place of the key's cycle
+    QVarLengthArray<char16_t, 8 * 128> m_ascii;     // [place * 128 + unit] for ASCII units
+};
 
 // Every UTF-16 code unit shifted by +5 (encode) or -5 (decode), modulo 65536.
 QString ScrambleLine(const QString &line, bool encode);

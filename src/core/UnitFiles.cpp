@@ -146,25 +146,29 @@ UnitFileLines readUnitFile(const QString &fileName, bool allowVariant, TextBuffe
 // Whether a line would have become a unit: long enough, with a code above 0. Only the header
 // is looked at, so counting what a full base leaves out costs next to nothing.
 enum class LineForm { BaseTrimmed, AsRead, OldTrimmed };
-bool isUnitLine(QStringView raw, bool scrambled, LineForm form, const QByteArray &key)
+bool isUnitLine(QStringView raw, bool scrambled, LineForm form, const TextScrambler &scrambler, QString &header)
 {
     const QStringView line = form == LineForm::AsRead ? raw : text::TrimmedView(raw);
     if (line.size() <= 7)
         return false;
     if (!scrambled)
         return UnitLineCode(line) >= 1;
-    const QString header = form == LineForm::BaseTrimmed ? ScrambleText(line.left(9), key, false)
-                                                         : ScrambleLine(line.left(9).toString(), false);
+    if (form == LineForm::BaseTrimmed)
+        scrambler.apply(line.left(9), header);
+    else
+        header = ScrambleLine(line.left(9).toString(), false);
     return UnitLineCode(header) >= 1;
 }
 
 // The units of the line in hand and of the rest of the file.
 int unitsLeft(QStringView current, UnitFileLines &file, LineForm form, const QByteArray &key)
 {
-    int units = isUnitLine(current, file.scrambled, form, key) ? 1 : 0;
+    const TextScrambler scrambler(key, false);
+    QString header;
+    int units = isUnitLine(current, file.scrambled, form, scrambler, header) ? 1 : 0;
     QStringView raw;
     while (file.lines.next(raw))
-        units += isUnitLine(raw, file.scrambled, form, key) ? 1 : 0;
+        units += isUnitLine(raw, file.scrambled, form, scrambler, header) ? 1 : 0;
     return units;
 }
 
@@ -214,25 +218,39 @@ QString plainChangedItemsFile()
     return platform::joinPath(paths::UserDir, QString(QStringLiteral("sb_z_u.") + paths::BaseId));
 }
 
-// One line of a course file that holds a unit or a damaged header (the lines too short to
-// hold either are passed over). The line itself is kept only when it is damaged, for the
-// message about the file.
-bool readCourseLine(QStringView raw, const QByteArray &key, bool scrambled, CourseLine &out)
+// The lines of one course file. Each line that holds a unit or a damaged header is read
+// (the lines too short to hold either are passed over); the line itself is kept only when it
+// is damaged, for the message about the file. A scrambled file's lines are unscrambled into
+// one buffer that serves every line.
+class CourseLineReader
 {
-    QStringView line = text::TrimmedView(raw);
-    QString plain;
-    if (scrambled) {
-        plain = ScrambleText(line, key, false);
-        line = plain;
+public:
+    CourseLineReader(const QByteArray &key, bool scrambled)
+    {
+        if (scrambled)
+            m_scrambler.emplace(key, false);
     }
-    if (line.size() <= 7)
-        return false;
-    out.ok = ParseUnitLine(line, UnitLineFormat::Base, out.fields);
-    out.isUnit = out.fields.code >= 1;
-    if (!out.ok)
-        out.damaged = line.toString();
-    return true;
-}
+
+    bool read(QStringView raw, CourseLine &out)
+    {
+        QStringView line = text::TrimmedView(raw);
+        if (m_scrambler) {
+            m_scrambler->apply(line, m_plain);
+            line = m_plain;
+        }
+        if (line.size() <= 7)
+            return false;
+        out.ok = ParseUnitLine(line, UnitLineFormat::Base, out.fields);
+        out.isUnit = out.fields.code >= 1;
+        if (!out.ok)
+            out.damaged = line.toString();
+        return true;
+    }
+
+private:
+    std::optional<TextScrambler> m_scrambler;
+    QString m_plain;
+};
 
 // The line goes into the entry behind ItemCount. A damaged header is shown; a line whose code
 // is a number below 1 is simply no unit and leaves the entry empty.
@@ -281,6 +299,7 @@ CourseFile ReadCourseFile(const QString &fileName, const QByteArray &key)
     result.modified = stamp.modified;
     result.size = stamp.size;
     UnitFileLines file = readUnitFile(fileName, true, TextBuffer::OwnPages);
+    CourseLineReader reader(key, file.scrambled);
     int units = 0;
     QStringView raw;
     while (file.lines.next(raw)) {
@@ -290,7 +309,7 @@ CourseFile ReadCourseFile(const QString &fileName, const QByteArray &key)
             break;
         }
         CourseLine line;
-        if (!readCourseLine(raw, key, file.scrambled, line))
+        if (!reader.read(raw, line))
             continue;
         units += line.isUnit ? 1 : 0;
         result.lines.push_back(std::move(line));
@@ -327,6 +346,7 @@ void LoadBaseItemFile(const QString &fileName)
     // Read and placed line by line: a full base stops reading at the cap.
     UnitFileLines file = readUnitFile(fileName, true);
     BadLines badLines(fileName);
+    CourseLineReader reader(BaseFileKey, file.scrambled);
     QStringView raw;
     while (file.lines.next(raw)) {
         if (ItemCount >= MaxItems) {
@@ -334,7 +354,7 @@ void LoadBaseItemFile(const QString &fileName)
             break;
         }
         CourseLine line;
-        if (readCourseLine(raw, BaseFileKey, file.scrambled, line))
+        if (reader.read(raw, line))
             placeCourseLine(std::move(line), badLines);
     }
     InvalidateItemIndex();
@@ -407,6 +427,7 @@ void LoadOldItemFile(const QString &fileName)
 {
     UnitFileLines file = readUnitFile(fileName, false);
     BadLines badLines(fileName);
+    CourseLineReader reader(BaseFileKey, file.scrambled);
     QStringView raw;
     while (file.lines.next(raw)) {
         if (ItemCount >= MaxItems) {

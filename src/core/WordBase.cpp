@@ -6,6 +6,7 @@
 #include "core/UnitFiles.h"
 #include "core/UnitLine.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -152,37 +153,52 @@ void SetItemCode(int index, int code)
         setIndexed(code, index);
 }
 
+namespace {
+
+// Table by table: a whole base cleared entry by entry would visit two dozen tables for each of
+// its entries.
+void clearItems(int first, int last)
+{
+    const auto numbers = [&](auto *table) { std::fill(table + first, table + last + 1, 0); };
+    const auto texts = [&](QString *table) {
+        for (int i = first; i <= last; ++i)
+            table[i].clear();
+    };
+    numbers(ItemGroup);
+    numbers(ItemSoundKind);
+    numbers(ItemCode);
+    numbers(ItemLevel);
+    numbers(ItemPartOfSpeech);
+    texts(ItemText);
+    texts(ItemMeaning);
+    texts(ItemPlural);
+    texts(ItemSentSynonyms);
+    texts(ItemSynonyms);
+    texts(ItemComment);
+    texts(ItemSound);
+    texts(ItemSound2);
+    texts(ItemHintR);
+    texts(ItemSentHint);
+    texts(ItemMeaning2);
+    texts(ItemHintW);
+    numbers(ItemType);
+    numbers(ItemIsQs);
+    numbers(ItemChanged);
+    texts(ItemSearchKey);
+    texts(ItemUserComment);
+    numbers(ItemUserCommentType);
+}
+
+} // namespace
+
 void ClearItem(int i)
 {
-    ItemGroup[i] = 0;
-    ItemSoundKind[i] = 0;
-    ItemCode[i] = 0;
-    ItemLevel[i] = 0;
-    ItemPartOfSpeech[i] = 0;
-    ItemText[i].clear();
-    ItemMeaning[i].clear();
-    ItemPlural[i].clear();
-    ItemSentSynonyms[i].clear();
-    ItemSynonyms[i].clear();
-    ItemComment[i].clear();
-    ItemSound[i].clear();
-    ItemSound2[i].clear();
-    ItemHintR[i].clear();
-    ItemSentHint[i].clear();
-    ItemMeaning2[i].clear();
-    ItemHintW[i].clear();
-    ItemType[i] = 0;
-    ItemIsQs[i] = 0;
-    ItemChanged[i] = 0;
-    ItemSearchKey[i].clear();
-    ItemUserComment[i].clear();
-    ItemUserCommentType[i] = 0;
+    clearItems(i, i);
 }
 
 void ClearWordBase()
 {
-    for (int i = 0; i <= MaxItems; ++i)
-        ClearItem(i);
+    clearItems(0, MaxItems);
     ItemCount = 0;
     WordItemCount = 0;
     NextUserItemCode = 40000;

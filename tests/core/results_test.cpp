@@ -132,6 +132,9 @@ TEST_F(ResultsTest, SaveWritesOwnExercisesLastAndSkipsEmptySlots)
     EXPECT_EQ(cw_info[1].Name, "a1");
     EXPECT_EQ(cw_info[2].Name, "b1");
     EXPECT_EQ(cw_info[3].Name, "2own");
+    // The fourth entry of the table before is not left behind the three read.
+    EXPECT_TRUE(cw_info[4].Name.isEmpty());
+    EXPECT_EQ(cw_info[4].TimesDone, 0);
     // Reading and writing again gives the same bytes.
     ASSERT_TRUE(SaveProfile("tb"));
     EXPECT_EQ(inst.readFile("1/tb"), file);

@@ -509,11 +509,28 @@ TEST(ScrambleTest, TextIsScrambledAsItsCodePageBytesAreForEveryCodeUnit)
     for (int u = 1; u < 0x10000; ++u)
         if (!QChar::isSurrogate(char16_t(u)))
             all += QChar(char16_t(u));
-    for (const bool encode : {true, false}) {
-        const QString viaBytes = platform::fromCp1250(
-            wordbase::ScrambleText(platform::toCp1250(all), wordbase::BaseFileKey, encode));
-        ASSERT_EQ(wordbase::ScrambleText(QStringView(all), wordbase::BaseFileKey, encode), viaBytes) << encode;
+    // The base key, a key of one byte (every byte its own cycle) and no key at all.
+    for (const QByteArray &key : {wordbase::BaseFileKey, QByteArray("Q"), QByteArray()}) {
+        for (const bool encode : {true, false}) {
+            const QString viaBytes = platform::fromCp1250(wordbase::ScrambleText(platform::toCp1250(all), key, encode));
+            ASSERT_EQ(wordbase::ScrambleText(QStringView(all), key, encode), viaBytes) << key.constData() << encode;
+        }
     }
+}
+
+// A file's lines go through one buffer: a short line after a long one is the short line only.
+TEST(ScrambleTest, ABufferUsedAgainHoldsOnlyTheLastLine)
+{
+    const wordbase::TextScrambler decode(wordbase::BaseFileKey, false);
+    const QString longLine = wordbase::ScrambleText(QStringLiteral("01 100012 11 pies = dog ="), wordbase::BaseFileKey, true);
+    const QString shortLine = wordbase::ScrambleText(QStringLiteral("kot"), wordbase::BaseFileKey, true);
+    QString buffer;
+    decode.apply(longLine, buffer);
+    EXPECT_EQ(buffer, QStringLiteral("01 100012 11 pies = dog ="));
+    const QString kept = buffer; // a copy taken of the buffer stays as it was
+    decode.apply(shortLine, buffer);
+    EXPECT_EQ(buffer, QStringLiteral("kot"));
+    EXPECT_EQ(kept, QStringLiteral("01 100012 11 pies = dog ="));
 }
 
 TEST(ScrambleTest, LineShiftWrapsAroundAndReturns)
