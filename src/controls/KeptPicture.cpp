@@ -25,15 +25,28 @@ Stamp stampOf(const QFileInfo &info)
     return Stamp{info.lastModified(), info.size()};
 }
 
+// A picture as a screen shows it: its file, and the size it is stretched to (empty: as it is).
+struct PictureKey
+{
+    QString path;
+    QSize size;
+    bool operator==(const PictureKey &) const = default;
+};
+
+size_t qHash(const PictureKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.path, key.size.width(), key.size.height());
+}
+
 struct Kept
 {
     Stamp stamp;
     QPixmap picture;
 };
 
-QHash<QString, Kept> &kept()
+QHash<PictureKey, Kept> &kept()
 {
-    static QHash<QString, Kept> pictures;
+    static QHash<PictureKey, Kept> pictures;
     return pictures;
 }
 
@@ -44,18 +57,21 @@ struct Ahead
 };
 
 // Decodings under way; only the user-interface thread touches this table.
-QHash<QString, Ahead> &ahead()
+QHash<PictureKey, Ahead> &ahead()
 {
-    static QHash<QString, Ahead> decodings;
+    static QHash<PictureKey, Ahead> decodings;
     return decodings;
 }
 
 // Only the decoding moves to the worker: the pixmap is made on the user-interface thread,
 // which also tells an opaque picture stored with an alpha channel from a transparent one
 // (an opaque pixmap is drawn and scaled without blending).
-QImage decode(const QString &path)
+QImage decode(const PictureKey &key)
 {
-    return QImageReader(path).read();
+    QImage image = QImageReader(key.path).read();
+    if (key.size.isEmpty() || image.isNull() || image.size() == key.size)
+        return image;
+    return image.scaled(key.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QThreadPool &decoders()
@@ -66,28 +82,35 @@ QThreadPool &decoders()
 
 } // namespace
 
-void DecodePictureAhead(const QString &path)
+void DecodePictureAhead(const QString &path, QSize size)
 {
-    if (path.isEmpty() || ahead().contains(path))
+    const PictureKey key{path, size.isEmpty() ? QSize() : size};
+    if (path.isEmpty() || ahead().contains(key))
         return;
     const QFileInfo info(path);
     if (!info.isFile())
         return;
     const Stamp stamp = stampOf(info);
-    const auto it = kept().constFind(path);
+    const auto it = kept().constFind(key);
     if (it != kept().cend() && it->stamp == stamp)
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
-    ahead().insert(path, Ahead{stamp, promise->get_future().share()});
-    decoders().start([promise, path] { promise->set_value(decode(path)); });
+    ahead().insert(key, Ahead{stamp, promise->get_future().share()});
+    decoders().start([promise, key] { promise->set_value(decode(key)); });
 }
 
 QPixmap KeptPicture(const QString &path)
 {
+    return KeptPicture(path, QSize());
+}
+
+QPixmap KeptPicture(const QString &path, QSize size)
+{
     if (path.isEmpty())
         return QPixmap();
+    const PictureKey key{path, size.isEmpty() ? QSize() : size};
     const QFileInfo info(path);
-    const auto started = ahead().find(path);
+    const auto started = ahead().find(key);
     std::shared_future<QImage> decoding;
     Stamp decodedFrom;
     if (started != ahead().end()) {
@@ -96,25 +119,25 @@ QPixmap KeptPicture(const QString &path)
         ahead().erase(started);
     }
     if (!info.isFile()) {
-        kept().remove(path);
+        kept().remove(key);
         return QPixmap();
     }
     const Stamp stamp = stampOf(info);
-    auto it = kept().find(path);
+    auto it = kept().find(key);
     if (it != kept().end() && it->stamp == stamp)
         return it->picture;
     // A decoding started ahead counts only if the file has not changed since.
-    QPixmap picture;
+    QImage image;
     if (decoding.valid() && decodedFrom == stamp) {
-        QImage image = decoding.get();
+        image = decoding.get();
         // The last holder of the decoded pixels: the pixmap takes them over instead of copying
         // megabytes of a background into fresh memory.
         decoding = {};
-        picture = QPixmap::fromImage(std::move(image));
     } else {
-        picture = QPixmap(path);
+        image = decode(key);
     }
-    kept().insert(path, Kept{stamp, picture});
+    const QPixmap picture = QPixmap::fromImage(std::move(image));
+    kept().insert(key, Kept{stamp, picture});
     return picture;
 }
 

@@ -50,6 +50,9 @@ QLabel *makeCaption(const QString &text, QWidget *parent, int x, int y, int w)
     return l;
 }
 
+// Under the title bar, down to the bottom of the window.
+constexpr QSize LoginBackgroundSize(1024, 718);
+
 QString loginBackground()
 {
     return platform::joinPath(paths::ExeDir, u"gfx/BG.png");
@@ -64,7 +67,7 @@ QString TfrmLogowanie::userListFile()
 
 void DecodeLoginPicturesAhead()
 {
-    controls::DecodePictureAhead(loginBackground());
+    controls::DecodePictureAhead(loginBackground(), LoginBackgroundSize);
     controls::DecodePictureAhead(BaseLogoPath());
 }
 
@@ -75,9 +78,9 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
     setFixedSize(1024, 768);
 
     tlo = new QLabel(this);
-    tlo->setGeometry(0, 50, 1024, 718);
-    tlo->setScaledContents(true);
-    const QPixmap bg = controls::KeptPicture(loginBackground());
+    tlo->setGeometry(QRect(QPoint(0, 50), LoginBackgroundSize));
+    // Kept at the label's size, so the first paint draws it instead of scaling it.
+    const QPixmap bg = controls::KeptPicture(loginBackground(), LoginBackgroundSize);
     if (!bg.isNull())
         tlo->setPixmap(bg);
     else

@@ -63,3 +63,21 @@ TEST_F(KeptPictureTest, MissingOrDamagedFilesGiveNoPicture)
     controls::DecodePictureAhead(damaged);
     EXPECT_TRUE(controls::KeptPicture(damaged).isNull());
 }
+
+// A background asked for at the size it is shown: stretched once, whether decoded ahead or in
+// place, and kept apart from the picture at its own size.
+TEST_F(KeptPictureTest, APictureAskedForAtASizeIsStretchedToItAndKeptApart)
+{
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded in place");
+        const QString path = save(QStringLiteral("bg.png"), {40, 30}, Qt::red);
+        if (ahead)
+            controls::DecodePictureAhead(path, {20, 10});
+        const QPixmap stretched = controls::KeptPicture(path, {20, 10});
+        ASSERT_EQ(stretched.size(), QSize(20, 10));
+        EXPECT_EQ(stretched.toImage().pixelColor(10, 5), QColor(Qt::red));
+        EXPECT_EQ(controls::KeptPicture(path).size(), QSize(40, 30));
+        EXPECT_EQ(controls::KeptPicture(path, {20, 10}).cacheKey(), stretched.cacheKey());
+        controls::ForgetKeptPictures();
+    }
+}
