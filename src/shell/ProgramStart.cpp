@@ -3,6 +3,7 @@
 #include "controls/ControlsInit.h"
 #include "controls/FontConfigAhead.h"
 #include "controls/SkinModule.h"
+#include "controls/WindowPictureAhead.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
 #include "games/ArrangingWindow.h"
@@ -284,6 +285,9 @@ CreateResult CreateScreens(const QString &programFile)
         } else if (Form1) {
             ApplySkinModule(w, Form1->SkinModule);
         }
+        // The two windows the start shows first.
+        if (w == Form22 || w == frmLogowanie)
+            controls::PrepareWindowPictureAhead(w);
     }
     wireExerciseWindow();
     wireWordBaseTools();
