@@ -2,6 +2,7 @@
 
 #include "controls/KvResButton.h"
 #include "controls/ResourcePackCheck.h"
+#include "platform/AheadResult.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -139,7 +139,7 @@ std::optional<Pack> preparePack(const QString &path, const QString &mapRoot)
 struct PackAhead
 {
     QString path;
-    std::future<std::optional<Pack>> pack;
+    platform::AheadResult<std::optional<Pack>> pack;
 };
 
 PackAhead &packAhead()
@@ -152,15 +152,10 @@ PackAhead &packAhead()
 std::optional<Pack> takePackAhead(const QString &path)
 {
     PackAhead &ahead = packAhead();
-    if (!ahead.pack.valid() || ahead.path != QFileInfo(path).absoluteFilePath())
+    if (!ahead.pack.pending() || ahead.path != QFileInfo(path).absoluteFilePath())
         return std::nullopt;
-    std::future<std::optional<Pack>> pending = std::move(ahead.pack);
-    ahead = {};
-    try {
-        return pending.get();
-    } catch (const std::future_error &) {
-        return std::nullopt; // the job was dropped unrun
-    }
+    ahead.path.clear();
+    return ahead.pack.take().value_or(std::nullopt);
 }
 
 bool registerPack(const QString &path, quint32 &handle)
@@ -250,16 +245,13 @@ void applyTo(QObject *parent, const TSkinModule &module)
 std::function<void()> SkinPackAhead(const QString &Path)
 {
     PackAhead &ahead = packAhead();
-    if (ahead.pack.valid())
+    if (ahead.pack.pending())
         return [] {};
     // Its own root: a pack taken from an earlier job may still be registered.
     static int jobs = 0;
     const QString root = QStringLiteral("/skolitor-skin-ahead-%1").arg(++jobs);
-    auto job = std::make_shared<std::packaged_task<std::optional<Pack>()>>(
-        [Path, root] { return preparePack(Path, root); });
     ahead.path = QFileInfo(Path).absoluteFilePath();
-    ahead.pack = job->get_future();
-    return [job] { (*job)(); };
+    return ahead.pack.start([Path, root] { return preparePack(Path, root); });
 }
 
 void LoadSkinModule(const QString &Path, TSkinModule &Module)

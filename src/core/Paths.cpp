@@ -2,6 +2,7 @@
 
 #include "core/AnsiTextFile.h"
 #include "core/UserMessages.h"
+#include "platform/AheadResult.h"
 #include "platform/FilePath.h"
 #include "platform/InstalledFilesView.h"
 
@@ -13,7 +14,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <future>
 #include <memory>
 
 // Where `cmake --install` puts the installed files, seen from the program's folder.
@@ -109,25 +109,18 @@ UserFolderView ShowInstallationInUserFolder(const QString &programFile)
 
 namespace {
 
-std::shared_future<UserFolderView> &viewAhead()
+platform::AheadResult<UserFolderView> &viewAhead()
 {
-    static std::shared_future<UserFolderView> f;
-    return f;
+    static platform::AheadResult<UserFolderView> view;
+    return view;
 }
 
 UserFolderView takeViewAhead(const QString &programFile)
 {
-    if (viewAhead().valid()) {
-        const std::shared_future<UserFolderView> pending = std::move(viewAhead());
-        viewAhead() = {};
-        try {
-            UserFolderView view = pending.get();
-            if (view.installed == InstalledFilesFolder(programFile) && view.user == UserProgramFolder())
-                return view;
-        } catch (const std::future_error &) {
-            // the job was dropped unrun
-        }
-    }
+    // A view made for another installation or user is of no use here.
+    if (std::optional<UserFolderView> view = viewAhead().take())
+        if (view->installed == InstalledFilesFolder(programFile) && view->user == UserProgramFolder())
+            return std::move(*view);
     return ShowInstallationInUserFolder(programFile);
 }
 
@@ -135,10 +128,7 @@ UserFolderView takeViewAhead(const QString &programFile)
 
 std::function<void()> UserFolderViewAhead(const QString &programFile)
 {
-    auto job = std::make_shared<std::packaged_task<UserFolderView()>>(
-        [programFile] { return ShowInstallationInUserFolder(programFile); });
-    viewAhead() = job->get_future().share();
-    return [job] { (*job)(); };
+    return viewAhead().start([programFile] { return ShowInstallationInUserFolder(programFile); });
 }
 
 InstallCheck InitAppPaths(const QString &programFile)
