@@ -33,6 +33,7 @@ struct Pack
     QHash<QString, QImage> stretched;
     QSet<QString> reported;
     int missingReports = 0;
+    QString readFrom; // read ahead: the file read, links followed
 };
 
 std::map<quint32, Pack> &packs()
@@ -155,7 +156,13 @@ std::optional<Pack> takePackAhead(const QString &path)
     if (!ahead.pack.pending() || ahead.path != QFileInfo(path).absoluteFilePath())
         return std::nullopt;
     ahead.path.clear();
-    return ahead.pack.take().value_or(std::nullopt);
+    std::optional<Pack> pack = ahead.pack.take().value_or(std::nullopt);
+    // Read while the folder walk ran: the link it was read through may lead elsewhere now.
+    if (pack && pack->readFrom != QFileInfo(path).canonicalFilePath()) {
+        QResource::unregisterResource(packData(pack->bytes), pack->mapRoot);
+        return std::nullopt;
+    }
+    return pack;
 }
 
 bool registerPack(const QString &path, quint32 &handle)
@@ -251,7 +258,13 @@ std::function<void()> SkinPackAhead(const QString &Path)
     static int jobs = 0;
     const QString root = QStringLiteral("/skolitor-skin-ahead-%1").arg(++jobs);
     ahead.path = QFileInfo(Path).absoluteFilePath();
-    return ahead.pack.start([Path, root] { return preparePack(Path, root); });
+    return ahead.pack.start([Path, root] {
+        const QString readFrom = QFileInfo(Path).canonicalFilePath();
+        std::optional<Pack> pack = preparePack(Path, root);
+        if (pack)
+            pack->readFrom = readFrom;
+        return pack;
+    });
 }
 
 void LoadSkinModule(const QString &Path, TSkinModule &Module)

@@ -64,8 +64,9 @@ static_assert(sizeof(TSkinModule) == 17 * 4, "TSkinModule is 17 words");
 void LoadSkinModule(const QString &Path, TSkinModule &Module);
 // The start reads and checks the pack on a thread of its own while the application object
 // connects to the display: this returns that job, and the LoadSkinModule of the same Path
-// takes its result (waiting for it). A pack that failed ahead is tried again there. While one
-// waits to be taken, another call returns a job that does nothing.
+// takes its result (waiting for it). A pack that failed ahead is tried again there, and so is
+// one read through a link that leads elsewhere by then. While one waits to be taken, another
+// call returns a job that does nothing.
 std::function<void()> SkinPackAhead(const QString &Path);
 // Hands the module to the skinned controls below Owner (see above).
 void ApplySkinModule(QObject *Owner, const TSkinModule &Module);

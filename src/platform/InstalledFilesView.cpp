@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,8 +14,9 @@
 #include <unistd.h>
 
 // Every start walks both trees (some 1,700 installed files here), so the walk works on the
-// file system directly: the type from the directory entry, one lstat and one readlink per
-// shown file. The general routines gave 18 ms a start where this gives a few.
+// file system directly: the type from the directory entry, one readlink per shown file, and
+// nothing more for a link the first walk found right. The general routines
+// gave 18 ms a start where this gives a few.
 namespace platform {
 namespace {
 
@@ -129,13 +131,15 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
     };
     const auto fail = [&report](const QByteArray &relative) { report.failed.append(QFile::decodeName(relative)); };
 
+    // Links found right in the first walk, by their relative names.
+    QSet<QByteArray> upToDate;
     QByteArray lastFolder;
     walk(from, {}, [&](const QByteArray &source, const QByteArray &relative, Kind kind) {
         if (kind == Kind::Missing || isInside(source, to) || isSkipped(relative))
             return false;
         const QByteArray shown = to + '/' + relative;
-        const Kind shownKind = lstatKind(shown);
         if (kind == Kind::Folder) {
+            const Kind shownKind = lstatKind(shown);
             if (shownKind == Kind::Folder)
                 return true;
             // Whatever the user put where the installation has a folder stays theirs.
@@ -145,12 +149,18 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
                 fail(relative);
             return true;
         }
+        // A file is shown by a link nearly always, and reading the link tells that in one call.
+        const QByteArray target = readLinkText(shown);
+        const Kind shownKind = target.isEmpty() ? lstatKind(shown) : Kind::Link;
         if (shownKind == Kind::Link) {
-            const QByteArray target = readLinkText(shown);
-            if (target == source)
+            const QByteArray clean = target == source ? target : cleanTarget(shown, target);
+            if (clean == source) {
+                // Right as it is, and to a file that is there: the second walk has nothing to ask.
+                if (kind == Kind::Other)
+                    upToDate.insert(relative);
                 return false;
-            const QByteArray clean = cleanTarget(shown, target);
-            if (clean == source || !isOurTarget(clean, relative))
+            }
+            if (!isOurTarget(clean, relative))
                 return false;
             if (::unlink(shown.constData()) != 0) {
                 fail(relative);
@@ -174,6 +184,8 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
     walk(to, {}, [&](const QByteArray &path, const QByteArray &relative, Kind kind) {
         if (kind != Kind::Link)
             return kind == Kind::Folder;
+        if (upToDate.contains(relative))
+            return false;
         struct stat st;
         const bool exists = ::stat(path.constData(), &st) == 0;
         if (exists && S_ISDIR(st.st_mode))

@@ -78,6 +78,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -322,23 +323,24 @@ int runProgram(int argc, char **argv)
     controls::StartFontConfigAhead();
     const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     // Qt takes the first thread that asks for its thread data as the main one: this thread must
-    // ask before the other one makes any object.
+    // ask before the others make any object.
     QThread::currentThread();
-    const std::function<void()> view = paths::UserFolderViewAhead(programFile);
-    const std::function<void()> skin = SkinPackAhead(paths::UserProgramFolder() + QStringLiteral("resource.dll"));
-    std::thread ahead;
-    try {
-        ahead = std::thread([view, skin] {
-            view();
-            skin();
-        });
-    } catch (const std::system_error &) {
-        view();
-        skin();
-    }
+    // Each on a thread of its own: with the sample courses installed the walk alone takes
+    // longer than the application object, and the pack would wait behind it.
+    std::vector<std::thread> ahead;
+    ahead.reserve(2);
+    const auto startAhead = [&ahead](const std::function<void()> &job) {
+        try {
+            ahead.emplace_back(job);
+        } catch (const std::system_error &) {
+            job();
+        }
+    };
+    startAhead(paths::UserFolderViewAhead(programFile));
+    startAhead(SkinPackAhead(paths::UserProgramFolder() + QStringLiteral("resource.dll")));
     const auto joinAhead = qScopeGuard([&ahead] {
-        if (ahead.joinable())
-            ahead.join();
+        for (std::thread &t : ahead)
+            t.join();
     });
 
     std::optional<QApplication> ownApp;

@@ -156,6 +156,30 @@ TEST(SkinModuleLoader, APackPreparedAheadIsTakenForItsOwnFileOnly)
     }
 }
 
+// The start reads the pack ahead through the user's folder while the folder walk may still
+// move the link there to another installation: a pack read from where the link no longer
+// leads is read again.
+TEST(SkinModuleLoader, APackReadAheadThroughALinkMovedSinceIsReadAgain)
+{
+    PackGuard real(RealPack);
+    PackGuard flat(FlatPack);
+    ASSERT_NE(real.module.Handle, 0u);
+    ASSERT_NE(flat.module.Handle, 0u);
+    const QImage flatPicture = skin::Picture(flat.module.Handle, "DIAL05_B");
+    ASSERT_NE(skin::Picture(real.module.Handle, "DIAL05_B"), flatPicture);
+
+    TempInstall dir;
+    const QString shown = dir.path() + "resource.dll";
+    ASSERT_TRUE(QFile::link(RealPack, shown));
+    std::thread ahead(SkinPackAhead(shown));
+    ahead.join();
+    ASSERT_TRUE(QFile::remove(shown));
+    ASSERT_TRUE(QFile::link(FlatPack, shown));
+    PackGuard pack(shown);
+    ASSERT_NE(pack.module.Handle, 0u);
+    EXPECT_EQ(skin::Picture(pack.module.Handle, "DIAL05_B"), flatPicture);
+}
+
 TEST(SkinModuleLoader, MissingCornerGivesHandleZeroAndKeepsEarlierSizes)
 {
     // A pack with only the first corner: built from the real one's picture.
