@@ -3,6 +3,7 @@
 #include "platform/Prefault.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
 #include <QThreadPool>
@@ -13,6 +14,11 @@ namespace controls {
 void PrepareWindowPictureAhead(QWidget *window)
 {
     if (!window || !window->isWindow())
+        return;
+    // Only where the picture is made when asked for: under Wayland it is made at the first
+    // paint, and asking for it before that has nothing to give.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen"))
         return;
     window->winId(); // the native window, which brings the backing store with it
     QBackingStore *store = window->backingStore();

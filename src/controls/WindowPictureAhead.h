@@ -10,6 +10,7 @@ namespace controls {
 // Makes the window's native window and its picture at the window's present size, and starts
 // bringing the picture's pages in on a worker. The window must have its final flags and size:
 // changing either later makes a new picture, which is then simply met page by page again.
+// Does nothing on window systems that make the picture only at the first paint (Wayland).
 void PrepareWindowPictureAhead(QWidget *window);
 
 } // namespace controls
