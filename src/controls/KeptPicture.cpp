@@ -33,6 +33,12 @@ struct PictureKey
     bool operator==(const PictureKey &) const = default;
 };
 
+// Every empty size asks for the picture as it is.
+PictureKey keyOf(const QString &path, QSize size)
+{
+    return PictureKey{path, size.isEmpty() ? QSize() : size};
+}
+
 size_t qHash(const PictureKey &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.path, key.size.width(), key.size.height());
@@ -84,7 +90,7 @@ QThreadPool &decoders()
 
 void DecodePictureAhead(const QString &path, QSize size)
 {
-    const PictureKey key{path, size.isEmpty() ? QSize() : size};
+    const PictureKey key = keyOf(path, size);
     if (path.isEmpty() || ahead().contains(key))
         return;
     const QFileInfo info(path);
@@ -108,7 +114,7 @@ QPixmap KeptPicture(const QString &path, QSize size)
 {
     if (path.isEmpty())
         return QPixmap();
-    const PictureKey key{path, size.isEmpty() ? QSize() : size};
+    const PictureKey key = keyOf(path, size);
     const QFileInfo info(path);
     const auto started = ahead().find(key);
     std::shared_future<QImage> decoding;
