@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace {

@@ -14,7 +14,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <memory>
 
 // Where `cmake --install` puts the installed files, seen from the program's folder.
 #ifndef SKOLITOR_SHARE_FROM_BIN

@@ -427,7 +427,6 @@ void LoadOldItemFile(const QString &fileName)
 {
     UnitFileLines file = readUnitFile(fileName, false);
     BadLines badLines(fileName);
-    CourseLineReader reader(BaseFileKey, file.scrambled);
     QStringView raw;
     while (file.lines.next(raw)) {
         if (ItemCount >= MaxItems) {
