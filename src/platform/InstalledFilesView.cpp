@@ -31,8 +31,12 @@ bool isInside(const QByteArray &path, const QByteArray &folder)
 }
 
 // Where a link leads, as a clean absolute path: a relative target counts from the link's folder.
-QByteArray cleanTarget(const QByteArray &link, const QByteArray &target)
+// A target that is `expected` word for word (a clean absolute path, as our links are written)
+// is taken as it is.
+QByteArray cleanTarget(const QByteArray &link, const QByteArray &target, const QByteArray &expected = {})
 {
+    if (!expected.isEmpty() && target == expected)
+        return target;
     if (target.isEmpty())
         return {};
     const QString name = QFile::decodeName(target);
@@ -153,7 +157,7 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
         const QByteArray target = readLinkText(shown);
         const Kind shownKind = target.isEmpty() ? lstatKind(shown) : Kind::Link;
         if (shownKind == Kind::Link) {
-            const QByteArray clean = target == source ? target : cleanTarget(shown, target);
+            const QByteArray clean = cleanTarget(shown, target, source);
             if (clean == source) {
                 // Right as it is, and to a file that is there: the second walk has nothing to ask.
                 if (kind == Kind::Other)
@@ -192,7 +196,7 @@ InstalledFilesReport showInstalledFiles(const QString &installedFolder, const QS
             return false; // a linked folder is nobody's file
         const QByteArray target = readLinkText(path);
         const QByteArray installed = from + '/' + relative;
-        const QByteArray clean = target == installed ? target : cleanTarget(path, target);
+        const QByteArray clean = cleanTarget(path, target, installed);
         if (!isOurTarget(clean, relative))
             return false;
         if (exists && clean == installed && !isSkipped(relative))
