@@ -392,7 +392,8 @@ void TForm4::updateFeedback()
         m_feedbackArea->hide();
     k_tlum->setVisible(f.translatable && !m_exampleTranslated);
     k_graj->setVisible(f.example);
-    m_feedbackArea->setVisible(areaShown);
+    if (areaShown)
+        m_feedbackArea->show();
 }
 
 void TForm4::updateStatistics()
