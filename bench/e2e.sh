@@ -11,8 +11,8 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-rel}
 runs=${2:-5}
-[[ -x $build/app/skolitor && -f $build/app/resource.dll && -x $build/tools/basegen/basegen ]] || {
-  echo "e2e: build $build first (the program, its skin pack, the program folder and basegen)" >&2; exit 2; }
+[[ -x $build/app/skolitor && -f $build/app/resource.dll && -x $build/tools/basegen/basegen && -x $build/bench/bare_window ]] || {
+  echo "e2e: build $build first (the program, its skin pack, the program folder, basegen and bare_window)" >&2; exit 2; }
 work=$(mktemp -d /tmp/skolitor-e2e.XXXXXX)
 disp=:$(( 200 + RANDOM % 300 ))
 Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
@@ -180,7 +180,7 @@ def exercise(row, typed, items, answers, nexts):
     click(634, 696)          # OK: back to the lesson plan
     settle(SCREEN, 0.4)
 
-results = {k: [] for k in ["start to login screen drawn", "login click to main menu drawn",
+results = {k: [] for k in ["bare Qt window drawn", "start to login screen drawn", "login click to main menu drawn",
                            "answer to verdict drawn (choice)", "confirm to next item drawn (choice)",
                            "answer to verdict drawn (typed)", "confirm to next item drawn (typed)",
                            "log-out click to login screen drawn"]}
@@ -193,6 +193,18 @@ install()
 for run in range(runs + 1):
     counted = run > 0
     env = environment(prepare())
+    # The floor of the start on this host right now: a plain Qt window, started just before.
+    bare = []
+    try:
+        keep("bare Qt window drawn", timed_until(
+            lambda: bare.append(subprocess.Popen([os.path.join(build, "bench/bare_window")], env=env,
+                                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)),
+            LOGIN_TILES, "bare"))
+    finally:
+        for p in bare:
+            p.kill()
+            p.wait()
+    settle(SCREEN, 0.3)
     started = []
     def start():
         started.append(subprocess.Popen([os.path.join(installed, "skolitor")], env=env, stdout=subprocess.DEVNULL,
@@ -253,4 +265,7 @@ print("Skolitor end to end, %d runs, 27,000 units, 27,000 repetition records, 7,
 for name, values in results.items():
     row(name, values, "ms")
 row("memory after login (VmRSS)", memory, "MB")
+# The start measured against the plain window of the same run.
+row("start beyond the bare Qt window", [a - b for a, b in zip(results["start to login screen drawn"],
+                                                             results["bare Qt window drawn"])], "ms")
 PY
