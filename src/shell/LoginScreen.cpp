@@ -314,7 +314,7 @@ void TfrmLogowanie::showEvent(QShowEvent *event)
     if (!logo.isNull())
         Logo_skol->setPixmap(logo);
     else
-        Logo_skol->setText(QStringLiteral("<span style='color:#0f5592;font:bold 24pt Tahoma'>Skolitor 6.0</span>"));
+        SetCaptionText(Logo_skol, QStringLiteral("Skolitor 6.0"), 24, QColor(0x0f, 0x55, 0x92));
     QDialog::showEvent(event);
 }
 

@@ -88,7 +88,7 @@ TForm1::TForm1(QWidget *parent)
     logo_kavena = new QLabel(this);
     logo_kavena->setGeometry(1024 - 220, 768 - 50, 200, 40);
     logo_kavena->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    logo_kavena->setText(QStringLiteral("<span style='color:#5a7288;font:bold 11pt Tahoma'>Skolitor 6.0</span>"));
+    SetCaptionText(logo_kavena, QStringLiteral("Skolitor 6.0"), 11, QColor(0x5a, 0x72, 0x88));
 
     Belka = new TKvBelka(this);
     Belka->setGeometry(0, 0, 1024, 50);
@@ -213,8 +213,7 @@ void TForm1::showEvent(QShowEvent *event)
     if (!logo.isNull())
         Logo_skol->setPixmap(logo);
     else
-        Logo_skol->setText(QStringLiteral("<span style='color:#0f5592;font:bold 26pt Tahoma'>%1</span>")
-                               .arg(dbparams::BaseName.toHtmlEscaped()));
+        SetCaptionText(Logo_skol, dbparams::BaseName, 26, QColor(0x0f, 0x55, 0x92));
     QWidget::showEvent(event);
     QTimer::singleShot(0, this, &TForm1::FormActivate);
 }

@@ -4,6 +4,7 @@
 #include "controls/FontFaces.h"
 #include "controls/SkinButton.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace {
@@ -44,4 +45,17 @@ QListWidget *MakeListBox(QWidget *parent, const QString &objectName, const QRect
     list->setGeometry(geometry);
     list->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
     return list;
+}
+
+void SetCaptionText(QLabel *label, const QString &text, int pointSize, const QColor &color)
+{
+    label->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setText(text);
 }

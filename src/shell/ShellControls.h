@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRect>
 
+class QColor;
+class QLabel;
 class QListWidget;
 class TKVCheckBox;
 
@@ -18,6 +20,11 @@ TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, in
 
 // A check box, or with radioGroup > 0 a radio button of that group, with pictures of ours.
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup = 0);
+
+// A one-line caption in bold Tahoma of `pointSize` points and `color`, shown as plain text: a
+// styled rich-text label draws the same, but builds a text document and lays it out first (the
+// first document of the run costs milliseconds of the start).
+void SetCaptionText(QLabel *label, const QString &text, int pointSize, const QColor &color);
 
 // A plain list of the dialogs (Tahoma 9).
 QListWidget *MakeListBox(QWidget *parent, const QString &objectName, const QRect &geometry);

@@ -3,6 +3,7 @@
 #include "RoadWindows.h"
 #include "ShellTestSupport.h"
 
+#include "core/DatabaseParams.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "learning/LessonRoad.h"
@@ -346,6 +347,37 @@ TEST(MainWindow, BaseBackgroundHidesBothLogosOtherwiseTheyStay)
     EXPECT_EQ(Form1->Image1->grab().toImage().pixelColor(500, 300), QColor(10, 200, 30));
     Form1->hide();
     paths::BaseDir.clear();
+}
+
+// Without a logo picture the windows write the name instead; a base's name is shown as it is
+// written, never read as markup, and in the colour of the logo.
+TEST(MainWindow, WithoutALogoPictureTheNamesAreWrittenAsTheyAre)
+{
+    ShellFixture f;
+    f.createWindows();
+    settings::HintF1Shown = true;
+    paths::BaseDir = f.install.path() + "db/angl/";
+    const QString before = dbparams::BaseName;
+    dbparams::BaseName = QStringLiteral("Kurs <b>A</b> & <i>B</i>");
+    Form1->show();
+    EXPECT_TRUE(Form1->Logo_skol->pixmap().isNull());
+    EXPECT_EQ(Form1->Logo_skol->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Form1->Logo_skol->text(), dbparams::BaseName);
+    EXPECT_EQ(Form1->logo_kavena->text(), "Skolitor 6.0");
+    const QImage logo = Form1->Logo_skol->grab().toImage();
+    bool inLogoColour = false;
+    for (int y = 0; y < logo.height() && !inLogoColour; ++y)
+        for (int x = 0; x < logo.width() && !inLogoColour; ++x)
+            inLogoColour = logo.pixelColor(x, y) == QColor(0x0f, 0x55, 0x92);
+    EXPECT_TRUE(inLogoColour);
+    Form1->hide();
+    dbparams::BaseName = before;
+    paths::BaseDir.clear();
+
+    frmLogowanie->show();
+    EXPECT_TRUE(frmLogowanie->Logo_skol->pixmap().isNull());
+    EXPECT_EQ(frmLogowanie->Logo_skol->text(), "Skolitor 6.0");
+    frmLogowanie->hide();
 }
 
 TEST(LoginScreen, ClosingTheLoginAfterALogOutEndsTheProgram)
