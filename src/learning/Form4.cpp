@@ -260,6 +260,9 @@ void TForm4::setMainText(const QString &html)
     const int size = exercise::FitMainTextSize(textWidth, L_main->width(), fm.lineSpacing(), L_main->height());
     f.setPointSize(size);
     L_main->setFont(f);
+    // A rich-text label lays its text out at its next paint and then asks to be painted once
+    // more: the new unit would come in two frames. Laid out now, at the width it is drawn at.
+    L_main->heightForWidth(L_main->width());
 }
 
 void TForm4::refresh()

@@ -876,6 +876,38 @@ TEST_F(ExwinWindow, EveryStepLeavesTheScreenAsAFullDrawingOfTheWindow)
     }
 }
 
+// The unit's text comes in the same frame as the rest of the next item, not in a second one.
+TEST_F(ExwinWindow, EachNewUnitIsPaintedInOneFrame)
+{
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counted;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(2);
+    QCoreApplication::processEvents();
+    form->L_main->installEventFilter(&counted);
+    for (int shown = 0; shown < 3 && !form->endScreen(); ++shown) {
+        answerRight(false);
+        QCoreApplication::processEvents();
+        const QString before = form->L_main->text();
+        counted.paints = 0;
+        confirm(false);
+        if (form->endScreen())
+            break;
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_NE(form->L_main->text(), before);
+        EXPECT_EQ(counted.paints, 1) << "item " << form->session()->currentItem();
+    }
+    form->L_main->removeEventFilter(&counted);
+}
+
 // A click on any button that does not take the text leaves the typing in the answer field:
 // the keys typed next and Enter book the answer, whichever field the kind asks for.
 TEST_F(ExwinWindow, ToolButtonClicksLeaveTheTypingInTheAnswerField)
