@@ -193,18 +193,6 @@ install()
 for run in range(runs + 1):
     counted = run > 0
     env = environment(prepare())
-    # The floor of the start on this host right now: a plain Qt window, started just before.
-    bare = []
-    try:
-        keep("bare Qt window drawn", timed_until(
-            lambda: bare.append(subprocess.Popen([os.path.join(build, "bench/bare_window")], env=env,
-                                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)),
-            LOGIN_TILES, "bare"))
-    finally:
-        for p in bare:
-            p.kill()
-            p.wait()
-    settle(SCREEN, 0.3)
     started = []
     def start():
         started.append(subprocess.Popen([os.path.join(installed, "skolitor")], env=env, stdout=subprocess.DEVNULL,
@@ -255,6 +243,19 @@ for run in range(runs + 1):
             except subprocess.TimeoutExpired:
                 p.kill()
                 p.wait()
+    # The floor of the start on this host right now: a plain Qt window, started the same way once
+    # the program has ended, so that the program itself starts as it did before this was added.
+    bare = []
+    try:
+        keep("bare Qt window drawn", timed_until(
+            lambda: bare.append(subprocess.Popen([os.path.join(build, "bench/bare_window")], env=env,
+                                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)),
+            LOGIN_TILES, "bare"))
+    finally:
+        for p in bare:
+            p.kill()
+            p.wait()
+    settle(SCREEN, 0.3)
 
 def row(name, values, unit):
     values = sorted(values)
