@@ -22,8 +22,8 @@ TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, in
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup = 0);
 
 // A one-line caption in bold Tahoma of `pointSize` points and `color`, shown as plain text: a
-// styled rich-text label draws the same, but builds a text document and lays it out first (the
-// first document of the run costs milliseconds of the start).
+// styled rich-text label draws the same only after building a text document and laying it out,
+// and the main window's version caption was the start's first such document.
 void SetCaptionText(QLabel *label, const QString &text, int pointSize, const QColor &color);
 
 // A plain list of the dialogs (Tahoma 9).
