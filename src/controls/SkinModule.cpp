@@ -51,6 +51,37 @@ Pack *findPack(quint32 handle)
     return it == packs().end() ? nullptr : &it->second;
 }
 
+// The picture `key` (lower case) of the pack, decoded at the first call and kept; null when the
+// pack lacks it or it cannot be decoded.
+QImage decodedPicture(Pack &pack, const QString &key)
+{
+    auto cached = pack.cache.constFind(key);
+    if (cached != pack.cache.constEnd())
+        return cached.value();
+    const QString file = pack.pictures.value(key);
+    QImage img;
+    if (!file.isEmpty())
+        img.load(file, "PNG");
+    if (!img.isNull())
+        pack.cache.insert(key, img);
+    return img;
+}
+
+// The four corners of the dialog frame: a pack lacking one is no skin. The main window measures
+// them first thing at start.
+struct Corner
+{
+    const char *name;
+    quint32 TSkinModule::*width;
+    quint32 TSkinModule::*height;
+};
+constexpr Corner corners[] = {
+    {"DIAL01_B", &TSkinModule::Dial01Width, &TSkinModule::Dial01Height},
+    {"DIAL03_B", &TSkinModule::Dial03Width, &TSkinModule::Dial03Height},
+    {"DIAL07_B", &TSkinModule::Dial07Width, &TSkinModule::Dial07Height},
+    {"DIAL09_B", &TSkinModule::Dial09Width, &TSkinModule::Dial09Height},
+};
+
 void reportMissing(Pack &pack, const QString &kind, const QString &name)
 {
     const QString key = kind + QLatin1Char(':') + name.toLower();
@@ -260,8 +291,12 @@ std::function<void()> SkinPackAhead(const QString &Path)
     return ahead.pack.start([Path, root] {
         const QString readFrom = QFileInfo(Path).canonicalFilePath();
         std::optional<Pack> pack = preparePack(Path, root);
-        if (pack)
+        if (pack) {
             pack->readFrom = readFrom;
+            // Decoded here, off the window thread, which would otherwise decode them at start.
+            for (const Corner &corner : corners)
+                decodedPicture(*pack, QString::fromLatin1(corner.name).toLower());
+        }
         return pack;
     });
 }
@@ -274,13 +309,6 @@ void LoadSkinModule(const QString &Path, TSkinModule &Module)
         return;
     }
     Module.Handle = handle;
-    struct Corner { const char *name; quint32 TSkinModule::*width; quint32 TSkinModule::*height; };
-    static constexpr Corner corners[] = {
-        {"DIAL01_B", &TSkinModule::Dial01Width, &TSkinModule::Dial01Height},
-        {"DIAL03_B", &TSkinModule::Dial03Width, &TSkinModule::Dial03Height},
-        {"DIAL07_B", &TSkinModule::Dial07Width, &TSkinModule::Dial07Height},
-        {"DIAL09_B", &TSkinModule::Dial09Width, &TSkinModule::Dial09Height},
-    };
     for (const Corner &corner : corners) {
         if (!skin::HasPicture(handle, QLatin1String(corner.name))) {
             Module.Handle = 0;
@@ -350,19 +378,9 @@ QImage Picture(quint32 handle, const QString &name)
     Pack *pack = findPack(handle);
     if (!pack)
         return {};
-    const QString key = name.toLower();
-    auto cached = pack->cache.constFind(key);
-    if (cached != pack->cache.constEnd())
-        return cached.value();
-    const QString file = pack->pictures.value(key);
-    QImage img;
-    if (!file.isEmpty())
-        img.load(file, "PNG");
-    if (img.isNull()) {
+    const QImage img = decodedPicture(*pack, name.toLower());
+    if (img.isNull())
         reportMissing(*pack, QStringLiteral("picture"), name);
-        return {};
-    }
-    pack->cache.insert(key, img);
     return img;
 }
 

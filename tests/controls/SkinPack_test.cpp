@@ -194,11 +194,39 @@ TEST(SkinModuleLoader, MissingCornerGivesHandleZeroAndKeepsEarlierSizes)
     if (!QFile::exists(rcc))
         GTEST_SKIP() << "rcc not found";
     ASSERT_EQ(QProcess::execute(rcc, {"--binary", dir.path() + "p.qrc", "-o", dir.path() + "one.dll"}), 0);
-    TSkinModule m;
-    LoadSkinModule(dir.path() + "one.dll", m);
-    EXPECT_EQ(m.Handle, 0u);
-    EXPECT_EQ(m.Dial01Width, quint32(corner.width()));
-    EXPECT_EQ(m.Dial03Width, 0u);
+    // Read in place, and read ahead on a thread as the start does (the corners decoded there).
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "read ahead" : "read in place");
+        if (ahead)
+            std::thread(SkinPackAhead(dir.path() + "one.dll")).join();
+        TSkinModule m;
+        LoadSkinModule(dir.path() + "one.dll", m);
+        EXPECT_EQ(m.Handle, 0u);
+        EXPECT_EQ(m.Dial01Width, quint32(corner.width()));
+        EXPECT_EQ(m.Dial03Width, 0u);
+    }
+}
+
+TEST(SkinModuleLoader, APackReadAheadMeasuresAndDrawsAsOneReadInPlace)
+{
+    for (const QString &path : {RealPack, FlatPack}) {
+        SCOPED_TRACE(path.toStdString());
+        PackGuard inPlace(path);
+        ASSERT_NE(inPlace.module.Handle, 0u);
+        std::thread(SkinPackAhead(path)).join();
+        PackGuard ahead(path);
+        ASSERT_NE(ahead.module.Handle, 0u);
+        EXPECT_NE(ahead.module.Handle, inPlace.module.Handle);
+        for (auto size : {&TSkinModule::Dial01Width, &TSkinModule::Dial01Height, &TSkinModule::Dial03Width,
+                          &TSkinModule::Dial03Height, &TSkinModule::Dial07Width, &TSkinModule::Dial07Height,
+                          &TSkinModule::Dial09Width, &TSkinModule::Dial09Height}) {
+            EXPECT_GT(ahead.module.*size, 0u);
+            EXPECT_EQ(ahead.module.*size, inPlace.module.*size);
+        }
+        for (const char *name : {"DIAL01_B", "DIAL09_B", "DIAL05_B"})
+            EXPECT_EQ(skin::Picture(ahead.module.Handle, name), skin::Picture(inPlace.module.Handle, name)) << name;
+        EXPECT_EQ(skin::MissingReports(ahead.module.Handle), 0);
+    }
 }
 
 TEST(SkinModuleLoader, MissingPictureDrawsNothingAndIsReportedOnce)
