@@ -40,13 +40,9 @@ namespace {
 
 QLabel *makeCaption(const QString &text, QWidget *parent, int x, int y, int w)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new QLabel(parent);
     l->setGeometry(x, y, w, 22);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(11);
-    f.setBold(true);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:#0f3a5e;background:transparent;"));
+    SetCaptionText(l, text, 11, QColor(0x0f, 0x3a, 0x5e));
     return l;
 }
 
