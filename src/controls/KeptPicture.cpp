@@ -105,11 +105,6 @@ void DecodePictureAhead(const QString &path, QSize size)
     decoders().start([promise, key] { promise->set_value(decode(key)); });
 }
 
-QPixmap KeptPicture(const QString &path)
-{
-    return KeptPicture(path, QSize());
-}
-
 QPixmap KeptPicture(const QString &path, QSize size)
 {
     if (path.isEmpty())

@@ -9,11 +9,10 @@
 namespace controls {
 
 // The picture of the file at `path`; a null pixmap when it is missing or cannot be decoded.
-QPixmap KeptPicture(const QString &path);
-// The same picture smoothly stretched to `size` and kept at that size: a background that a
-// screen always shows at one size is scaled once, and on the worker when decoded ahead. An
+// With a `size`, the picture smoothly stretched to it and kept at that size: a background that
+// a screen always shows at one size is scaled once, and on the worker when decoded ahead. An
 // empty size gives the picture as it is.
-QPixmap KeptPicture(const QString &path, QSize size);
+QPixmap KeptPicture(const QString &path, QSize size = QSize());
 
 // Starts decoding the file at `path` on a worker thread, for a screen that is about to be
 // shown while the user-interface thread is busy with something else (making the windows,
