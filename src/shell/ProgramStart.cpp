@@ -38,6 +38,7 @@
 #include "learning/SectionsChooser.h"
 #include "learning/StatisticsDialog.h"
 #include "learning/TimedIntro.h"
+#include "shell/AfterFirstFrame.h"
 #include "shell/Backdrop.h"
 #include "shell/ExitBox.h"
 #include "shell/HeaderBar.h"
@@ -256,44 +257,91 @@ QStringList ScreenCreationOrder()
     return names;
 }
 
-CreateResult CreateScreens(const QString &programFile)
-{
-    if (!g_startupMessages)
-        g_startupMessages = std::make_unique<StartupMessages>();
-    core::UserMessages *previous = core::setMessages(g_startupMessages.get());
-    const auto restore = [previous] { core::setMessages(previous); };
+namespace {
 
-    // The main window's creation: folders and install check, then the skin pack.
-    if (paths::InitAppPaths(programFile) != paths::InstallCheck::Ok) {
-        restore();
-        return CreateResult::InstallBroken;
+// While screens are made, the data core's messages go to the windowing system's boxes, since
+// the shell's own may not exist yet. Afterwards they go back to a sink that was set before
+// (a test's), or else to the shell's boxes; after a failed start, back to what was there.
+class StartupMessagesScope
+{
+public:
+    StartupMessagesScope()
+    {
+        if (!g_startupMessages)
+            g_startupMessages = std::make_unique<StartupMessages>();
+        m_previous = core::setMessages(g_startupMessages.get());
     }
+    ~StartupMessagesScope()
+    {
+        if (m_failed)
+            core::setMessages(m_previous);
+        else
+            core::setMessages(m_previous ? m_previous : &g_shellMessages);
+    }
+    void failed() { m_failed = true; }
+
+private:
+    core::UserMessages *m_previous = nullptr;
+    bool m_failed = false;
+};
+
+// The main window's creation: folders and install check, then the skin pack, which every
+// other screen is given.
+CreateResult createMainWindow(const QString &programFile)
+{
+    if (paths::InitAppPaths(programFile) != paths::InstallCheck::Ok)
+        return CreateResult::InstallBroken;
     DecodeLoginPicturesAhead();
-    bool first = true;
-    for (const Screen &s : screens()) {
-        QWidget *w = s.create();
-        if (first) {
-            first = false;
-            if (!Form1->skinLoaded()) {
-                QMessageBox::critical(nullptr, QStringLiteral("Błąd"),
-                                      QStringLiteral("Brak biblioteki DLL!. Aplikacja zostanie zakończona!"));
-                s.forget();
-                restore();
-                return CreateResult::SkinMissing;
-            }
-            Form1->WordListOffered = false;
-            wireLowerWindows();
-        } else if (Form1) {
-            ApplySkinModule(w, Form1->SkinModule);
-        }
-        // The two windows the start shows first.
-        if (w == Form22 || w == frmLogowanie)
+    const Screen &main = screens().front();
+    main.create();
+    if (!Form1->skinLoaded()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Błąd"),
+                              QStringLiteral("Brak biblioteki DLL!. Aplikacja zostanie zakończona!"));
+        main.forget();
+        return CreateResult::SkinMissing;
+    }
+    Form1->WordListOffered = false;
+    wireLowerWindows();
+    return CreateResult::Ok;
+}
+
+// The two windows the start shows first: the backdrop and the login.
+bool shownFirst(const Screen &s)
+{
+    return qstrcmp(s.name, "Form22") == 0 || qstrcmp(s.name, "frmLogowanie") == 0;
+}
+
+enum class Part { All, ShownFirst, Rest };
+
+// The listed screens after the main window that belong to `part`, in the list's order.
+void createScreens(Part part)
+{
+    const std::vector<Screen> &list = screens();
+    for (auto it = list.begin() + 1; it != list.end(); ++it) {
+        if (part != Part::All && (part == Part::ShownFirst) != shownFirst(*it))
+            continue;
+        QWidget *w = it->create();
+        ApplySkinModule(w, Form1->SkinModule);
+        if (shownFirst(*it))
             controls::PrepareWindowPictureAhead(w);
     }
-    wireExerciseWindow();
-    wireWordBaseTools();
-    // From now on the shell's own boxes carry the data core's messages.
-    core::setMessages(previous ? previous : &g_shellMessages);
+    if (part != Part::ShownFirst) {
+        wireExerciseWindow();
+        wireWordBaseTools();
+    }
+}
+
+} // namespace
+
+CreateResult CreateScreens(const QString &programFile)
+{
+    StartupMessagesScope messages;
+    const CreateResult result = createMainWindow(programFile);
+    if (result != CreateResult::Ok) {
+        messages.failed();
+        return result;
+    }
+    createScreens(Part::All);
     return CreateResult::Ok;
 }
 
@@ -365,10 +413,17 @@ int RunStartSequence(const QString &programFile)
     }
 
     controls::FinishFontConfigAhead();
-    const CreateResult created = CreateScreens(programFile);
-    if (created != CreateResult::Ok) {
-        DestroyScreens();
-        return 1;
+    // The main window, the backdrop and the login first; the other screens are made in their
+    // order as soon as the login is on the screen, before anything the learner does reaches it.
+    {
+        StartupMessagesScope messages;
+        const CreateResult created = createMainWindow(programFile);
+        if (created != CreateResult::Ok) {
+            messages.failed();
+            DestroyScreens();
+            return 1;
+        }
+        createScreens(Part::ShownFirst);
     }
     core::setMessages(&g_shellMessages);
 
@@ -391,8 +446,13 @@ int RunStartSequence(const QString &programFile)
     }
 
     paths::BaseId.clear();
+    AfterFirstFrame otherScreens(frmLogowanie, [] {
+        StartupMessagesScope messages;
+        createScreens(Part::Rest);
+    });
     Form22->show();
     frmLogowanie->exec();
+    otherScreens.finish();
 
     int code = 0;
     if (!TerminateRequested())

@@ -12,7 +12,9 @@ int runProgram(int argc, char **argv);
 
 // The sequence after the single-instance check, in an application that exists: screens,
 // display checks, backdrop, modal login, main loop. `programFile` names the program file
-// whose folder is the installation (the running program's when empty).
+// whose folder is the installation (the running program's when empty). The main window, the
+// backdrop and the login are made first; the other screens follow, in their order, as soon
+// as the login is drawn and before anything can reach them.
 int RunStartSequence(const QString &programFile = QString());
 
 enum class CreateResult { Ok, InstallBroken, SkinMissing };

@@ -5,12 +5,14 @@
 
 #include "core/UserSettings.h"
 #include "games/GamesLauncher.h"
+#include "learning/Form4.h"
 #include "learning/PopupsWindows.h"
 #include "shell/MenuEntryArea.h"
 #include "shell/LoginTiles.h"
 #include "shell/NewUserWizard.h"
 #include "shell/ProgramStart.h"
 #include "shell/SettingsDialog.h"
+#include "wordbase/ItemEditor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -140,6 +142,43 @@ TEST_F(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
 // offers nothing to start.
 // A pop-up that an exercise window made on its own before the start is replaced by the
 // start's own window, not left behind.
+// The login is drawn as soon as it and the main window exist; the other screens follow in
+// their order, and are all there before anything can reach them. Nothing here may poll with
+// a timer: a timer counts as something that could reach them.
+TEST_F(FullStart, TheLoginIsDrawnFirstAndEveryScreenIsThereBeforeTheLearnerActs)
+{
+    struct FirstPaint final : QObject
+    {
+        bool seen = false, othersMadeYet = true, mainWindowMade = false, allMadeAfter = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (seen || event->type() != QEvent::Paint || !frmLogowanie || !watched->isWidgetType())
+                return false;
+            const auto *painted = static_cast<QWidget *>(watched);
+            if (painted != frmLogowanie && !frmLogowanie->isAncestorOf(painted))
+                return false;
+            seen = true;
+            othersMadeYet = Form4 || Form13 || frmProgress;
+            mainWindowMade = Form1 != nullptr;
+            QMetaObject::invokeMethod(
+                qApp,
+                [this] {
+                    allMadeAfter = Form4 && Form13 && frmProgress && Form20 && Form24 && Form28 && Form29;
+                    clickButton(frmLogowanie->KvResButton7); // the close button of the login
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
+    } firstPaint;
+    qApp->installEventFilter(&firstPaint);
+    EXPECT_EQ(run(), 0);
+    qApp->removeEventFilter(&firstPaint);
+    EXPECT_TRUE(firstPaint.seen);
+    EXPECT_TRUE(firstPaint.mainWindowMade);
+    EXPECT_FALSE(firstPaint.othersMadeYet);
+    EXPECT_TRUE(firstPaint.allMadeAfter);
+}
+
 TEST_F(FullStart, AWindowMadeOnDemandBeforeTheStartIsReplacedNotLost)
 {
     Form38 = new TForm38();

@@ -1,0 +1,35 @@
+#pragma once
+// Runs one piece of work once a window's first frame is drawn, so that the window is on the
+// screen before the work is done. Whatever could reach code that needs the work (the learner's
+// input, a window being closed, a timer, a queued call) waits for it: the work is done first.
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QEvent;
+class QWidget;
+
+namespace shell {
+
+class AfterFirstFrame final : public QObject
+{
+public:
+    AfterFirstFrame(QWidget *window, std::function<void()> work);
+    ~AfterFirstFrame() override;
+
+    // Does the work now unless it has been done.
+    void finish();
+    bool done() const { return !m_work; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
+
+private:
+    QPointer<QWidget> m_window;
+    std::function<void()> m_work;
+    bool m_posted = false;
+};
+
+} // namespace shell
