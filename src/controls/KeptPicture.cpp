@@ -69,15 +69,41 @@ QHash<PictureKey, Ahead> &ahead()
     return decodings;
 }
 
-// Only the decoding moves to the worker: the pixmap is made on the user-interface thread,
-// which also tells an opaque picture stored with an alpha channel from a transparent one
-// (an opaque pixmap is drawn and scaled without blending).
+bool allOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// Many opaque pictures are stored with an alpha channel. An opaque pixmap is drawn and scaled
+// without blending, so the pixels are looked at once, here, and handed over in the format the
+// pixmap keeps; making the pixmap then takes them as they are, without going over them again
+// on the user-interface thread.
+QImage readyForPixmap(QImage image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32);
+    if (allOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32); // the same bits, alpha 255 throughout
+    else
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// Only the decoding moves to the worker: the pixmap is made on the user-interface thread.
 QImage decode(const PictureKey &key)
 {
     QImage image = QImageReader(key.path).read();
-    if (key.size.isEmpty() || image.isNull() || image.size() == key.size)
-        return image;
-    return image.scaled(key.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!key.size.isEmpty() && !image.isNull() && image.size() != key.size)
+        image = image.scaled(key.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return readyForPixmap(std::move(image));
 }
 
 QThreadPool &decoders()
@@ -137,7 +163,8 @@ QPixmap KeptPicture(const QString &path, QSize size)
     } else {
         image = decode(key);
     }
-    const QPixmap picture = QPixmap::fromImage(std::move(image));
+    // The decoding has told opaque from transparent already.
+    const QPixmap picture = QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
     kept().insert(key, Kept{stamp, picture});
     return picture;
 }

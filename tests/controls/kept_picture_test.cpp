@@ -81,3 +81,46 @@ TEST_F(KeptPictureTest, APictureAskedForAtASizeIsStretchedToItAndKeptApart)
         controls::ForgetKeptPictures();
     }
 }
+
+// Whether a picture is opaque is decided from its pixels, not from how the file stores them:
+// an opaque picture saved with an alpha channel becomes an opaque pixmap, and one transparent
+// pixel keeps the whole picture transparent, with its colours and alpha as they were.
+TEST_F(KeptPictureTest, OpaqueAndTransparentPicturesAreToldApartByTheirPixels)
+{
+    struct Case
+    {
+        const char *name;
+        QImage::Format stored;
+        QColor corner; // the pixel at (0, 0); every other pixel is opaque green
+        bool transparent;
+    };
+    const Case cases[] = {
+        {"opaque, no alpha channel", QImage::Format_RGB32, Qt::red, false},
+        {"opaque, with an alpha channel", QImage::Format_ARGB32, Qt::red, false},
+        {"one clear pixel", QImage::Format_ARGB32, QColor(0, 0, 0, 0), true},
+        {"one half-clear pixel", QImage::Format_ARGB32, QColor(200, 40, 40, 128), true},
+        {"palette with a clear colour", QImage::Format_Indexed8, QColor(0, 0, 0, 0), true},
+    };
+    for (const Case &c : cases) {
+        for (const bool ahead : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (ahead ? ", decoded ahead" : ", decoded in place"));
+            QImage image(8, 6, QImage::Format_ARGB32);
+            image.fill(Qt::green);
+            image.setPixelColor(0, 0, c.corner);
+            image = image.convertToFormat(c.stored);
+            const QString path = dir.filePath(QStringLiteral("picture.png"));
+            ASSERT_TRUE(image.save(path, "PNG"));
+            if (ahead)
+                controls::DecodePictureAhead(path);
+            const QImage shown = controls::KeptPicture(path).toImage();
+            EXPECT_EQ(shown.hasAlphaChannel(), c.transparent);
+            EXPECT_EQ(shown.pixelColor(0, 0).alpha(), c.corner.alpha());
+            if (c.corner.alpha() > 0) {
+                EXPECT_NEAR(shown.pixelColor(0, 0).red(), c.corner.red(), 2);
+                EXPECT_NEAR(shown.pixelColor(0, 0).green(), c.corner.green(), 2);
+            }
+            EXPECT_EQ(shown.pixelColor(4, 3), QColor(Qt::green));
+            controls::ForgetKeptPictures();
+        }
+    }
+}
