@@ -86,8 +86,13 @@ bool allOpaque(const QImage &image)
 // on the user-interface thread.
 QImage readyForPixmap(QImage image)
 {
-    if (!image.hasAlphaChannel())
+    if (image.isNull())
         return image;
+    if (!image.hasAlphaChannel()) {
+        if (image.format() != QImage::Format_RGB32)
+            image.convertTo(QImage::Format_RGB32);
+        return image;
+    }
     if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image.convertTo(QImage::Format_ARGB32);
     if (allOpaque(image))
@@ -98,12 +103,14 @@ QImage readyForPixmap(QImage image)
 }
 
 // Only the decoding moves to the worker: the pixmap is made on the user-interface thread.
+// Stretching comes last: in the pixmap's format it is a plain smooth scale, where a paletted
+// or 24-bit picture would be drawn through a painter.
 QImage decode(const PictureKey &key)
 {
-    QImage image = QImageReader(key.path).read();
+    QImage image = readyForPixmap(QImageReader(key.path).read());
     if (!key.size.isEmpty() && !image.isNull() && image.size() != key.size)
         image = image.scaled(key.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return readyForPixmap(std::move(image));
+    return image;
 }
 
 QThreadPool &decoders()

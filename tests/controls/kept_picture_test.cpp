@@ -84,7 +84,8 @@ TEST_F(KeptPictureTest, APictureAskedForAtASizeIsStretchedToItAndKeptApart)
 
 // Whether a picture is opaque is decided from its pixels, not from how the file stores them:
 // an opaque picture saved with an alpha channel becomes an opaque pixmap, and one transparent
-// pixel keeps the whole picture transparent, with its colours and alpha as they were.
+// pixel keeps the whole picture transparent, with its colours and alpha as they were; the
+// same when the picture is stretched.
 TEST_F(KeptPictureTest, OpaqueAndTransparentPicturesAreToldApartByTheirPixels)
 {
     struct Case
@@ -114,6 +115,10 @@ TEST_F(KeptPictureTest, OpaqueAndTransparentPicturesAreToldApartByTheirPixels)
                 controls::DecodePictureAhead(path);
             const QImage shown = controls::KeptPicture(path).toImage();
             EXPECT_EQ(shown.hasAlphaChannel(), c.transparent);
+            const QImage stretched = controls::KeptPicture(path, {16, 12}).toImage();
+            ASSERT_EQ(stretched.size(), QSize(16, 12));
+            EXPECT_EQ(stretched.hasAlphaChannel(), c.transparent);
+            EXPECT_EQ(stretched.pixelColor(9, 7), QColor(Qt::green));
             EXPECT_EQ(shown.pixelColor(0, 0).alpha(), c.corner.alpha());
             if (c.corner.alpha() > 0) {
                 EXPECT_NEAR(shown.pixelColor(0, 0).red(), c.corner.red(), 2);
