@@ -11,10 +11,17 @@ target_compile_definitions(skolitor_core PRIVATE SKOLITOR_SHARE_FROM_BIN="${shar
 
 install(TARGETS skolitor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The sound-server module goes with the program's own libraries, where the program looks for it.
+file(RELATIVE_PATH modules_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/skolitor)
+target_compile_definitions(skolitor_sound PRIVATE SKOLITOR_MODULES_FROM_BIN="${modules_from_bin}")
+install(TARGETS skolitor_qtaudio LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/skolitor)
+
 # build/app without the program file, the build's own bookkeeping and anything a learner
 # left there before learners moved to their own folders.
 install(DIRECTORY ${SKOLITOR_APP_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/skolitor
   PATTERN skolitor EXCLUDE
+  PATTERN libskolitor_qtaudio.so EXCLUDE
   PATTERN recordings.lst EXCLUDE
   PATTERN *.stamp EXCLUDE
   PATTERN *.part EXCLUDE

@@ -21,6 +21,12 @@ function(skolitor_library name dir)
   endif()
 endfunction()
 
+# The program looks for its sound-server module beside itself; programs of the build that live
+# in another folder (tests, benchmarks) find it through a link there.
+function(skolitor_audio_module_link dir)
+  file(CREATE_LINK ${SKOLITOR_APP_DIR}/libskolitor_qtaudio.so ${dir}/libskolitor_qtaudio.so SYMBOLIC)
+endfunction()
+
 # One test program per subsystem: every *_test.cpp under the folder, plus the shared main.
 function(skolitor_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})

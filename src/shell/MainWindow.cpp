@@ -130,13 +130,18 @@ TForm1::TForm1(QWidget *parent)
     connect(B_Zamknij, &TKvResButton::clicked, this, &TForm1::B_ZamknijClick);
     connect(KvResButton1, &TKvResButton::clicked, this, &TForm1::B_ZamknijClick);
 
-    if (skinLoaded()) {
+    if (skinLoaded())
         ApplySkinModule(this, SkinModule);
-        try {
-            Recorder = std::make_unique<sound::TNagrywanie>();
-        } catch (const std::exception &) {
-            Recorder.reset(); // no input device: recording is simply unavailable
-        }
+}
+
+void TForm1::OpenRecorder()
+{
+    if (Recorder || !skinLoaded())
+        return;
+    try {
+        Recorder = std::make_unique<sound::TNagrywanie>();
+    } catch (const std::exception &) {
+        Recorder.reset(); // no input device: recording is simply unavailable
     }
 }
 

@@ -27,6 +27,9 @@ public:
 
     // False when the skin pack could not be loaded: the caller shows the message and ends.
     bool skinLoaded() const { return SkinModule.Handle != 0; }
+    // Makes the recorder and opens the input device. The start calls it once the first screen
+    // is drawn: the sound server's libraries load with it.
+    void OpenRecorder();
 
     QString UserName;
     QChar UserSex = u'M';

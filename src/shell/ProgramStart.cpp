@@ -313,9 +313,13 @@ bool shownFirst(const Screen &s)
 
 enum class Part { All, ShownFirst, Rest };
 
-// The listed screens after the main window that belong to `part`, in the list's order.
+// The listed screens after the main window that belong to `part`, in the list's order. The
+// main window's recorder comes with the later screens: the sound server's libraries it loads
+// would hold back the first frame by several milliseconds.
 void createScreens(Part part)
 {
+    if (part != Part::ShownFirst)
+        Form1->OpenRecorder();
     const std::vector<Screen> &list = screens();
     for (auto it = list.begin() + 1; it != list.end(); ++it) {
         if (part != Part::All && (part == Part::ShownFirst) != shownFirst(*it))
@@ -413,8 +417,9 @@ int RunStartSequence(const QString &programFile)
     }
 
     controls::FinishFontConfigAhead();
-    // The main window, the backdrop and the login first; the other screens are made in their
-    // order as soon as the login is on the screen, before anything the learner does reaches it.
+    // The main window, the backdrop and the login first; the main window's recorder and the
+    // other screens are made in their order as soon as the login is on the screen, before
+    // anything the learner does reaches it.
     {
         StartupMessagesScope messages;
         const CreateResult created = createMainWindow(programFile);

@@ -1,9 +1,9 @@
 #include "sound/AudioDevice.h"
 
 #include "sound/NullAudioDevice.h"
-#include "sound/QtAudioDevice.h"
-
-#include <QMediaDevices>
+#include "sound/SystemAudio.h"
+#include "sound/SystemAudioModule.h"
+#include "sound/SystemWaveDevices.h"
 
 namespace sound {
 
@@ -24,6 +24,11 @@ WaveInFactory &inFactory()
 bool forcedNull()
 {
     return qgetenv("SKOLITOR_AUDIO").trimmed().toLower() == "null";
+}
+
+SystemAudio *serverAudio()
+{
+    return forcedNull() ? nullptr : systemAudio();
 }
 
 } // namespace
@@ -47,12 +52,14 @@ QString audioResultText(int code)
 
 bool hasSystemAudioOutput()
 {
-    return !forcedNull() && !QMediaDevices::audioOutputs().isEmpty();
+    const SystemAudio *audio = serverAudio();
+    return audio && audio->hasOutput();
 }
 
 bool hasSystemAudioInput()
 {
-    return !forcedNull() && !QMediaDevices::audioInputs().isEmpty();
+    const SystemAudio *audio = serverAudio();
+    return audio && audio->hasInput();
 }
 
 std::unique_ptr<WaveOutDevice> createWaveOutDevice()
@@ -60,7 +67,7 @@ std::unique_ptr<WaveOutDevice> createWaveOutDevice()
     if (outFactory())
         return outFactory()();
     if (hasSystemAudioOutput())
-        return std::make_unique<QtWaveOutDevice>(QMediaDevices::defaultAudioOutput());
+        return std::make_unique<SystemWaveOutDevice>(serverAudio()->defaultOutput());
     return std::make_unique<NullWaveOutDevice>();
 }
 
@@ -69,7 +76,7 @@ std::unique_ptr<WaveInDevice> createWaveInDevice()
     if (inFactory())
         return inFactory()();
     if (hasSystemAudioInput())
-        return std::make_unique<QtWaveInDevice>(QMediaDevices::defaultAudioInput());
+        return std::make_unique<SystemWaveInDevice>(serverAudio()->defaultInput());
     return std::make_unique<NullWaveInDevice>();
 }
 

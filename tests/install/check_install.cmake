@@ -15,12 +15,18 @@ foreach(f bin/skolitor share/skolitor/sv60.ini share/skolitor/htm_s share/skolit
     message(FATAL_ERROR "missing after install: ${f}")
   endif()
 endforeach()
+# The sound-server module in the program's own library folder, the one the program looks in.
+file(GLOB_RECURSE audio_module ${PREFIX}/lib*/skolitor/libskolitor_qtaudio.so)
+if(NOT audio_module)
+  message(FATAL_ERROR "missing after install: the sound-server module under lib*/skolitor/")
+endif()
 if(EXISTS ${BUILD}/icons AND NOT EXISTS ${PREFIX}/share/icons/hicolor/256x256/apps/skolitor.png)
   message(FATAL_ERROR "the icon was not installed")
 endif()
 file(GLOB_RECURSE stray RELATIVE ${PREFIX}/share/skolitor
      ${PREFIX}/share/skolitor/skolitor ${PREFIX}/share/skolitor/usr_v2.*
-     ${PREFIX}/share/skolitor/*recordings.lst ${PREFIX}/share/skolitor/*.stamp)
+     ${PREFIX}/share/skolitor/*recordings.lst ${PREFIX}/share/skolitor/*.stamp
+     ${PREFIX}/share/skolitor/*.so)
 if(stray)
   message(FATAL_ERROR "installed files that are no installed files: ${stray}")
 endif()

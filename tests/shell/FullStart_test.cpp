@@ -142,8 +142,8 @@ TEST_F(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
 // offers nothing to start.
 // A pop-up that an exercise window made on its own before the start is replaced by the
 // start's own window, not left behind.
-// The login is drawn as soon as it and the main window exist; the other screens follow in
-// their order, and are all there before anything can reach them. Nothing here may poll with
+// The login is drawn as soon as it and the main window exist; the main window's recorder and
+// the other screens follow in their order, and are all there before anything can reach them. Nothing here may poll with
 // a timer: a timer counts as something that could reach them.
 TEST_F(FullStart, TheLoginIsDrawnFirstAndEveryScreenIsThereBeforeTheLearnerActs)
 {
@@ -158,12 +158,13 @@ TEST_F(FullStart, TheLoginIsDrawnFirstAndEveryScreenIsThereBeforeTheLearnerActs)
             if (painted != frmLogowanie && !frmLogowanie->isAncestorOf(painted))
                 return false;
             seen = true;
-            othersMadeYet = Form4 || Form13 || frmProgress;
+            othersMadeYet = Form4 || Form13 || frmProgress || (Form1 && Form1->Recorder);
             mainWindowMade = Form1 != nullptr;
             QMetaObject::invokeMethod(
                 qApp,
                 [this] {
-                    allMadeAfter = Form4 && Form13 && frmProgress && Form20 && Form24 && Form28 && Form29;
+                    allMadeAfter = Form4 && Form13 && frmProgress && Form20 && Form24 && Form28 && Form29 &&
+                                   Form1->Recorder;
                     clickButton(frmLogowanie->KvResButton7); // the close button of the login
                 },
                 Qt::QueuedConnection);

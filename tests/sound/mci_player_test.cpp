@@ -9,8 +9,6 @@
 #include "sound/SkinSound.h"
 
 #include <QBuffer>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <gtest/gtest.h>
 
 using namespace sound;
@@ -147,7 +145,7 @@ TEST(SkinSound, PlaysWavBytesAndResourcesAsynchronously)
 // the test script). Skipped where there is no server.
 TEST(SoundServer, OggPlaysThroughTheSystemDevice)
 {
-    if (QMediaDevices::audioOutputs().isEmpty() || !hasSystemAudioOutput())
+    if (!hasSystemAudioOutput())
         GTEST_SKIP() << "no sound server";
     TempInstall dir;
     const QString file = dir.path() + "real.ogg";
