@@ -19,6 +19,7 @@
 #include "controls/KeptPicture.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/RoundedPanel.h"
 #include "controls/ScreenPlacement.h"
 #include "controls/WOwnrScrllBar.h"
 #include "shell/ShellControls.h"
@@ -75,13 +76,6 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
 
     tlo = new QLabel(this);
     tlo->setGeometry(QRect(QPoint(0, 50), LoginBackgroundSize));
-    // Kept at the label's size, so the first paint draws it instead of scaling it.
-    const QPixmap bg = controls::KeptPicture(loginBackground(), LoginBackgroundSize);
-    if (!bg.isNull())
-        tlo->setPixmap(bg);
-    else
-        tlo->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-                                          "stop:0 #e9f2f9,stop:1 #b9d3e8);"));
     KvBelka1 = new TKvBelka(this);
     KvBelka1->setGeometry(0, 0, 1024, 50);
     KvBelka1->setPokazZalogowanie(false);
@@ -90,19 +84,17 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
     Logo_skol->setGeometry(60, 58, 400, 76);
 
     // A light panel behind the choice of base and the tiles.
-    auto *panel = new QLabel(this);
+    auto *panel = new controls::RoundedPanel({QColor(255, 255, 255, 150), QColor(255, 255, 255, 150),
+                                              QColor(0x9f, 0xbc, 0xd4), 12}, this);
     panel->setGeometry(252, 142, 520, 540);
-    panel->setStyleSheet(QStringLiteral("background:rgba(255,255,255,150);border:1px solid #9fbcd4;border-radius:12px;"));
 
     makeCaption(QStringLiteral("Wybierz bazę:"), this, 282, 156, 300);
     Cb_Baza = new controls::ComboBox(this);
     Cb_Baza->setGeometry(282, 180, 460, 28);
 
     makeCaption(QStringLiteral("Wybierz swój profil:"), this, 282, 220, 300);
-    auto *tileBack = new QLabel(this);
+    auto *tileBack = new controls::RoundedPanel({QColor(0x2f, 0x6f, 0x9f), QColor(0x1d, 0x4f, 0x78), QColor(), 6}, this);
     tileBack->setGeometry(282, 244, 440, 375);
-    tileBack->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f6f9f,stop:1 #1d4f78);"
-                                           "border-radius:6px;"));
     PaintBox1 = new LoginTiles(this, this);
     PaintBox1->setGeometry(282, 244, 440, 375);
     Pasek = new TWOwnrScrllBar(this);
@@ -305,6 +297,7 @@ void TfrmLogowanie::showEvent(QShowEvent *event)
     PaintBox1->Edit1->clear();
     PaintBox1->hoverTile(-1);
     m_readAheadAfterPaint = true;
+    showBackground();
     LoadBaseList();
     const QPixmap logo = LoadBaseLogo();
     if (!logo.isNull())
@@ -312,6 +305,23 @@ void TfrmLogowanie::showEvent(QShowEvent *event)
     else
         SetCaptionText(Logo_skol, QStringLiteral("Skolitor 6.0"), 24, QColor(0x0f, 0x55, 0x92));
     QDialog::showEvent(event);
+}
+
+void TfrmLogowanie::showBackground()
+{
+    // Taken when the screen is shown rather than made: at the start the picture is decoded
+    // meanwhile, and this is as late as it can come before the first paint. Kept at the
+    // label's size, so the paint draws it instead of scaling it.
+    const QPixmap bg = controls::KeptPicture(loginBackground(), LoginBackgroundSize);
+    if (!bg.isNull()) {
+        if (!tlo->styleSheet().isEmpty())
+            tlo->setStyleSheet(QString());
+        tlo->setPixmap(bg);
+    } else if (tlo->styleSheet().isEmpty()) {
+        tlo->clear();
+        tlo->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                                          "stop:0 #e9f2f9,stop:1 #b9d3e8);"));
+    }
 }
 
 void TfrmLogowanie::paintEvent(QPaintEvent *event)

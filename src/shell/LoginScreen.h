@@ -68,6 +68,7 @@ private:
     void openWizard(int editIndex);
     // The chosen base's course files start being read while the learner picks a profile.
     void readChosenBaseAhead();
+    void showBackground();
 
     QVector<int> m_tiles;
     // Set at each showing; the reading ahead waits until the screen has been drawn.
