@@ -27,6 +27,10 @@ void StretchedPicture::scaleToSize()
         m_shown = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     m_shown.setDevicePixelRatio(devicePixelRatio());
+    // An opaque picture covers the whole widget: the window then leaves out what lies under it
+    // (its own background fill, above all) whenever a part of the screen is drawn again.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_shown.isNull() && !m_shown.hasAlphaChannel() &&
+                                              m_shown.size() == target && !target.isEmpty());
 }
 
 void StretchedPicture::paintEvent(QPaintEvent *event)

@@ -66,11 +66,12 @@ QImage FeedbackPanel::draw(const Drawing &d, const Lines &lines) const
     const qreal ratio = devicePixelRatioF();
     QImage image(d.size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    // The translucent white in one pass: a painter's fill of this size is split over worker
+    // threads, whose waking costs more than the fill.
+    image.fill(QColor(255, 255, 255, 200));
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRect area(QPoint(0, 0), d.size);
-    p.fillRect(area, QColor(255, 255, 255, 200));
     p.setPen(QColor(0xB9, 0xC9, 0xD8));
     p.drawRect(area.adjusted(0, 0, -1, -1));
     const QFontMetrics base(d.base);

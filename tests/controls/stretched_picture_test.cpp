@@ -2,6 +2,9 @@
 #include "controls/StretchedPicture.h"
 
 #include <QImage>
+#include <QPalette>
+#include <QScreen>
+#include <QTest>
 #include <QPainter>
 #include <QRegion>
 #include <gtest/gtest.h>
@@ -71,4 +74,46 @@ TEST(StretchedPictureTest, NoPictureDrawsNothing)
     widget.setPixmap(QPixmap());
     const QImage canvas = drawn(widget, QRegion(widget.rect()));
     EXPECT_EQ(canvas.pixelColor(20, 15), QColor(Qt::magenta));
+}
+
+// The window leaves out its own background under a picture only where the picture covers it
+// with opaque pixels. Checked on the screen's own copy of the window, after a red picture was
+// shown there first: a background wrongly left out lets the red remain under the new picture.
+TEST(StretchedPictureTest, TheWindowBackgroundIsLeftOutOnlyUnderAnOpaquePicture)
+{
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage translucent(40, 30, QImage::Format_ARGB32);
+    translucent.fill(qRgba(0, 0, 255, 128));
+    const QPixmap opaque = pattern({40, 30});
+    const struct
+    {
+        const char *name;
+        QPixmap picture;
+        QColor expected;
+    } cases[] = {
+        {"opaque", opaque, opaque.toImage().pixelColor(20, 15)},
+        {"translucent", QPixmap::fromImage(translucent), QColor(0, 127, 128)},
+        {"none", QPixmap(), QColor(Qt::green)},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(60, 50);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::green);
+        window.setPalette(palette);
+        StretchedPicture widget(&window);
+        widget.setGeometry(10, 10, 40, 30);
+        widget.setPixmap(QPixmap::fromImage(red));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        widget.setPixmap(c.picture);
+        widget.repaint();
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        const QColor under = shown.pixelColor(30, 25);
+        EXPECT_LE(qAbs(under.red() - c.expected.red()) + qAbs(under.green() - c.expected.green()) +
+                      qAbs(under.blue() - c.expected.blue()), 6)
+            << c.name << ": " << under.name().toStdString() << " for " << c.expected.name().toStdString();
+    }
 }
