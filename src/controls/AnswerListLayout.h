@@ -32,6 +32,7 @@ struct AnswerSlot
     AnswerIcon icon = AnswerIcon::None;
     QPoint iconPos;
     AnswerBackground background = AnswerBackground::None;
+    bool operator==(const AnswerSlot &) const = default;
 };
 
 // Height of `text` word-wrapped into `width` pixels.

@@ -99,6 +99,7 @@ void TKvOdpList::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setFont(font());
     const QVector<AnswerSlot> laid = Layout();
+    m_painted = laid;
     for (int idx = 0; idx < laid.size(); ++idx) {
         const AnswerSlot &s = laid[idx];
         if (!s.shown)
@@ -130,6 +131,35 @@ void TKvOdpList::paintEvent(QPaintEvent *)
     }
 }
 
+void TKvOdpList::updateChangedAnswers()
+{
+    const QVector<AnswerSlot> now = Layout();
+    if (now.size() != m_painted.size()) {
+        update();
+        return;
+    }
+    const auto iconArea = [this](const AnswerSlot &s) {
+        const QImage &icon = s.icon == AnswerIcon::Ok ? m_iconOk : s.icon == AnswerIcon::Wrong ? m_iconWrong : m_icon;
+        return s.shown && s.icon != AnswerIcon::None ? QRect(s.iconPos, icon.size()) : QRect();
+    };
+    // Everything an answer draws: its box, its icon and its text, which is drawn 2 pixels low.
+    const auto area = [&iconArea](const AnswerSlot &s) {
+        return s.shown ? s.box.united(s.textBox.translated(0, 2)).united(iconArea(s)) : QRect();
+    };
+    for (int i = 0; i < now.size(); ++i) {
+        const AnswerSlot &was = m_painted[i], &is = now[i];
+        if (was == is)
+            continue;
+        // A choice takes the icons off the answers it does not mark: only the icons change there.
+        const bool iconOnly = was.shown == is.shown && was.box == is.box && was.textBox == is.textBox &&
+                              was.background == is.background;
+        if (iconOnly)
+            update(iconArea(was).united(iconArea(is)));
+        else
+            update(area(was).united(area(is)));
+    }
+}
+
 void TKvOdpList::mouseMoveEvent(QMouseEvent *e)
 {
     const QPoint pt = e->position().toPoint();
@@ -145,21 +175,21 @@ void TKvOdpList::mouseMoveEvent(QMouseEvent *e)
                 return;
             HotItem = i;
             if (m_selected < 1)
-                update();
+                updateChangedAnswers();
             return;
         }
         unsetCursor();
     }
     if (HotItem != -1) {
         HotItem = -1;
-        update();
+        updateChangedAnswers();
     }
 }
 
 void TKvOdpList::leaveEvent(QEvent *)
 {
     HotItem = -1;
-    update();
+    updateChangedAnswers();
     emit mouseLeft();
 }
 

@@ -42,11 +42,11 @@ public:
     QImage IconWrong() const { return m_iconWrong; }
     void setIconWrong(const QImage &v) { m_iconWrong = v; update(); }
     int SelectedItem() const { return m_selected; }
-    void setSelectedItem(int v) { m_selected = v; update(); }
+    void setSelectedItem(int v) { m_selected = v; updateChangedAnswers(); }
     int Correct() const { return m_correct; }
-    void setCorrect(int v) { m_correct = v; }
+    void setCorrect(int v) { m_correct = v; updateChangedAnswers(); }
     bool HighLightCorrect() const { return m_highLightCorrect; }
-    void setHighLightCorrect(bool v) { m_highLightCorrect = v; }
+    void setHighLightCorrect(bool v) { m_highLightCorrect = v; updateChangedAnswers(); }
     int Margines() const { return m_margines; }
     void setMargines(int v) { m_margines = v; update(); }
     int MarginesImage() const { return m_marginesImage; }
@@ -76,6 +76,9 @@ protected:
 private:
     void setOdp(int i, const QString &v);
     QVector<QString> texts() const;
+    // Marks, and draws again, only the answers that would look different from the last paint:
+    // a choice changes two of them, a hover one or two.
+    void updateChangedAnswers();
 
     QString m_odp[4];
     bool m_variable = false;
@@ -92,4 +95,6 @@ private:
     // Heights of wrapped answers by text and width, for the font they were measured in.
     mutable QHash<QPair<QString, int>, int> m_measuredHeights;
     mutable QFont m_measuredFont;
+    // The answers as the last paint laid them out.
+    QVector<controls::AnswerSlot> m_painted;
 };

@@ -286,12 +286,11 @@ void TForm4::refresh()
 
     ListaODP->setVisible(v.listShown);
     if (v.listMarked && m_session->answerGiven()) {
+        // After a wrong choice the list was last painted while "zla.wav" played, before the
+        // right answer was known: setting it marks the answers that change.
         ListaODP->setCorrect(m_session->choice().correct);
         if (ListaODP->SelectedItem() < 1)
             ListaODP->setSelectedItem(m_session->choice().correct);
-        // The list only stores the right answer; after a wrong choice it was last painted
-        // while "zla.wav" played, before the right answer was known, so it must paint again.
-        ListaODP->update();
     }
     E_Wpisana->setVisible(v.typedFieldShown);
     DXRamka2->setVisible(v.gapFieldsShown);

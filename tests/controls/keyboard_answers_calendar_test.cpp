@@ -4,6 +4,8 @@
 #include "controls/KvResButton.h"
 #include "core/Clock.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -151,6 +153,49 @@ TEST(KvOdpList, HoverAndMarks)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&list, &leave);
     EXPECT_EQ(list.HotItem, -1);
+}
+
+// The choice draws again the two answers it marks and, of the others, only the icons it takes
+// away; what the screen then shows is what a list painted afresh in that state shows.
+TEST(KvOdpList, AChoiceRepaintsOnlyTheAnswersItMarks)
+{
+    const auto prepared = [](TKvOdpList &list) {
+        list.resize(400, 300);
+        list.setIcon(icon(16));
+        list.setIconOK(icon(16).convertToFormat(QImage::Format_RGB32));
+        list.setIconWrong(icon(20));
+        list.SetOdpowiedzi(QStringLiteral("pierwsza"), QStringLiteral("druga"), QStringLiteral("trzecia"),
+                           QStringLiteral("czwarta"));
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+        list.repaint();
+    };
+    TKvOdpList list;
+    prepared(list);
+    struct Regions : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } regions;
+    list.installEventFilter(&regions);
+    list.setSelectedItem(2);
+    list.setCorrect(3);
+    QCoreApplication::processEvents();
+    const auto laid = list.Layout();
+    EXPECT_TRUE(regions.painted.contains(laid[1].box) && regions.painted.contains(laid[2].box));
+    EXPECT_FALSE(regions.painted.intersects(laid[0].textBox));
+    EXPECT_FALSE(regions.painted.intersects(laid[3].textBox));
+
+    TKvOdpList fresh;
+    fresh.setSelectedItem(2);
+    fresh.setCorrect(3);
+    prepared(fresh);
+    EXPECT_EQ(list.screen()->grabWindow(list.winId()).toImage(), fresh.screen()->grabWindow(fresh.winId()).toImage());
 }
 
 TEST(KvOdpList, VariableMode)
