@@ -39,7 +39,7 @@ void TKvZeszytStatystyki::paintEvent(QPaintEvent *)
         DrawAntiAliasText(p, 17, 176, m_ostatnia);
     }
     p.setFont(SkinFont(QStringLiteral("Tahoma"), 14, false));
-    const std::pair<int, int> figures[] = {{m_poprawnie, 33}, {m_blednie, 62}, {m_xFactor, 91}};
+    const std::pair<int, int> figures[] = {{m_poprawnie, PoprawnieY}, {m_blednie, BlednieY}, {m_xFactor, XFactorY}};
     for (const auto &[value, y] : figures) {
         const int x = NumberX(value);
         if (x >= 0)

@@ -11,11 +11,11 @@ public:
     explicit TKvZeszytStatystyki(QWidget *parent = nullptr);
 
     int Poprawnie() const { return m_poprawnie; }
-    void setPoprawnie(int v) { m_poprawnie = v; update(); }
+    void setPoprawnie(int v) { m_poprawnie = v; update(FigureArea(PoprawnieY)); }
     int Blednie() const { return m_blednie; }
-    void setBlednie(int v) { m_blednie = v; update(); }
+    void setBlednie(int v) { m_blednie = v; update(FigureArea(BlednieY)); }
     int XFactor() const { return m_xFactor; }
-    void setXFactor(int v) { m_xFactor = v; update(); }
+    void setXFactor(int v) { m_xFactor = v; update(FigureArea(XFactorY)); }
     int Powtorki() const { return m_powtorki; }
     void setPowtorki(int v) { m_powtorki = v; update(); }
     QString OstataniaPowtorka() const { return m_ostatnia; }
@@ -37,6 +37,10 @@ public:
     // x of a figure right-aligned by its digit count; -1 for a figure outside 0 .. 1000,
     // which is not drawn.
     static int NumberX(int value);
+    // Where the figure drawn at the height y can be: from the left edge to the captions, whose
+    // icons a wide figure may touch. A new figure repaints only there.
+    static QRect FigureArea(int y) { return QRect(0, y - 2, 77, 30); }
+    static constexpr int PoprawnieY = 33, BlednieY = 62, XFactorY = 91;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -44,6 +44,36 @@ TEST(KvZeszytStatystyki, NumbersRightAlignedByDigitsAndNothingOutOfRange)
     EXPECT_EQ(panel.TextBlednie(), QStringLiteral("błędnie"));
 }
 
+// A new figure repaints only its area: everything that a figure of any width changes in the
+// notebook lies inside it.
+TEST(KvZeszytStatystyki, AFigureChangesNothingOutsideItsArea)
+{
+    const auto shown = [](int poprawnie, int blednie, int xFactor) {
+        TKvZeszytStatystyki panel;
+        panel.setPoprawnie(poprawnie);
+        panel.setBlednie(blednie);
+        panel.setXFactor(xFactor);
+        return panel.grab().toImage();
+    };
+    const QImage none = shown(-1, -1, -1);
+    for (int value : {0, 7, 88, 999, 1000}) {
+        const std::pair<QImage, int> figures[] = {{shown(value, -1, -1), TKvZeszytStatystyki::PoprawnieY},
+                                                  {shown(-1, value, -1), TKvZeszytStatystyki::BlednieY},
+                                                  {shown(-1, -1, value), TKvZeszytStatystyki::XFactorY}};
+        for (const auto &[image, y] : figures) {
+            const QRect area = TKvZeszytStatystyki::FigureArea(y);
+            int changed = 0;
+            for (int py = 0; py < none.height(); ++py)
+                for (int px = 0; px < none.width(); ++px)
+                    if (image.pixel(px, py) != none.pixel(px, py)) {
+                        ++changed;
+                        ASSERT_TRUE(area.contains(px, py)) << value << " at " << px << "," << py;
+                    }
+            EXPECT_GT(changed, 0) << value;
+        }
+    }
+}
+
 TEST(KvKostkaPrezentacja, KindSetsSizeAndFontColour)
 {
     TKvKostkaPrezentacja tile;
