@@ -35,7 +35,8 @@ public:
     QChar UserSex = u'M';
     quint8 UserColour = 1;
     TSkinModule SkinModule;
-    // The program's one voice recorder; null when the machine has no input device.
+    // The program's one voice recorder, made by OpenRecorder; null before that and when the
+    // input device refuses to open.
     std::unique_ptr<sound::TNagrywanie> Recorder;
 
     TKvBelka *Belka = nullptr;
