@@ -1,8 +1,8 @@
 #pragma once
 // The machine's sound server as the program sees it. Qt Multimedia and the sound server's
 // client library are big to load, so they live in a module of their own
-// (libskolitor_qtaudio.so) that the start loads on a thread while the windows are made; only
-// these interfaces cross into it. The module is built with the program, by the same compiler.
+// (libskolitor_qtaudio.so), loaded when the first sound device is asked for; only these
+// interfaces cross into it. The module is built with the program, by the same compiler.
 #include "sound/AudioDevice.h"
 #include "sound/PcmStream.h"
 

@@ -71,15 +71,21 @@ void SystemWaveInDevice::readAvailable()
         m_source->drop();
 }
 
+void SystemWaveInDevice::stopCapture()
+{
+    if (!m_running)
+        return;
+    m_source->stop();
+    m_running = false;
+}
+
 int SystemWaveInDevice::stop()
 {
     if (!m_source)
         return AudioInvalidHandle;
-    if (m_running) {
+    if (m_running)
         readAvailable();
-        m_source->stop();
-        m_running = false;
-    }
+    stopCapture();
     returnPartlyFilledHeader(m_queue, m_data);
     return AudioOk;
 }
@@ -88,12 +94,8 @@ int SystemWaveInDevice::reset()
 {
     if (!m_source)
         return AudioInvalidHandle;
-    if (m_running) {
-        m_source->stop();
-        m_running = false;
-    }
-    while (!m_queue.empty())
-        returnFrontHeader(m_queue, m_data);
+    stopCapture();
+    returnAllHeaders(m_queue, m_data);
     return AudioOk;
 }
 
@@ -103,10 +105,7 @@ int SystemWaveInDevice::close()
         return AudioInvalidHandle;
     if (!m_queue.empty())
         return AudioStillPlaying;
-    if (m_running) {
-        m_source->stop();
-        m_running = false;
-    }
+    stopCapture();
     m_source.reset();
     m_data = nullptr;
     return AudioOk;

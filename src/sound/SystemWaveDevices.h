@@ -33,6 +33,7 @@ public:
 
 private:
     void readAvailable();
+    void stopCapture();
 
     std::shared_ptr<const SystemAudioDevice> m_device;
     DataCallback m_data;
