@@ -1,6 +1,6 @@
 // The example sentences of an item on a full base (18,000 words, 9,000 sentences, 27,000
-// connections), as the exercise window asks for them at every item it shows. The first
-// lookup of a login builds the index; the rest are lookups.
+// connections), as the exercise window asks for them at every item it shows, word or sentence.
+// The first lookup of a login builds the index; the rest are lookups.
 #include "BenchMain.h"
 
 #include "core/Connections.h"
@@ -47,17 +47,30 @@ void fillBase()
     InvalidateItemIndex();
 }
 
-void BM_ExampleSentencesPerItem(benchmark::State &state)
+// The lookups of `count` items from `first` on, one after another.
+void lookUpItems(benchmark::State &state, int first, int count)
 {
     fillBase();
     exercise::ExampleSentences(1, 1); // the login's index
-    int item = 0;
+    int k = 0;
     qint64 found = 0;
     for (auto _ : state) {
-        item = item % 18000 + 1;
-        found += exercise::ExampleSentences(item, 1).size();
+        k = (k + 1) % count;
+        found += exercise::ExampleSentences(first + k, 1).size();
     }
     state.counters["examples"] = double(found) / double(state.iterations());
+}
+
+void BM_ExampleSentencesPerItem(benchmark::State &state)
+{
+    lookUpItems(state, 1, 18000);
+}
+
+// A sentence is a unit of the lessons too; its needle is the whole sentence, whose first word
+// every sentence of the base shares.
+void BM_ExampleSentencesPerSentence(benchmark::State &state)
+{
+    lookUpItems(state, 18001, 9000);
 }
 
 void BM_ExampleSentencesIndexOfALogin(benchmark::State &state)
@@ -72,6 +85,7 @@ void BM_ExampleSentencesIndexOfALogin(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ExampleSentencesPerItem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExampleSentencesPerSentence)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExampleSentencesIndexOfALogin)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -5,6 +5,7 @@
 #include "core/WordBase.h"
 
 #include <QHash>
+#include <QStringTokenizer>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -114,13 +115,24 @@ QList<int> ExampleSentences(int item, int foreignLanguage)
             needles.append(QLatin1Char(' ') + word + QStringLiteral("s "));
             needles.append(QLatin1Char(' ') + word + QStringLiteral("es "));
         }
-        // A sentence holding a needle holds the needle's first word as one of its words, so
-        // only the sentences with one of those words are looked at, in item order.
+        // A sentence holding a needle holds every word of the needle as one of its words, so
+        // only the sentences with the needle's rarest word are looked at, in item order. The
+        // needle of a sentence item is a whole sentence, whose first word ("the", "I") is in
+        // nearly every sentence of a course.
         std::vector<int> candidates;
         for (const QString &n : needles) {
-            const QStringView first = QStringView(n).mid(1, n.indexOf(u' ', 1) - 1);
-            const QList<int> items = index.itemsWithWord.value(first);
-            candidates.insert(candidates.end(), items.begin(), items.end());
+            const QList<int> *rarest = nullptr;
+            for (QStringView w : QStringView(n).tokenize(u' ', Qt::SkipEmptyParts)) {
+                const auto it = index.itemsWithWord.constFind(w);
+                if (it == index.itemsWithWord.constEnd()) {
+                    rarest = nullptr; // a word no sentence has: no sentence holds the needle
+                    break;
+                }
+                if (!rarest || it->size() < rarest->size())
+                    rarest = &*it;
+            }
+            if (rarest)
+                candidates.insert(candidates.end(), rarest->begin(), rarest->end());
         }
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());

@@ -90,8 +90,9 @@ TEST(ExampleSentences, TheIndexFindsWhatAScanOfTheBaseFinds)
     }
     ConnectionCount = 30;
 
+    // Sentences are units too: their needle is a whole sentence of several common words.
     for (int language : {1, 2})
-        for (int item = 1; item <= WordItemCount + 5; ++item)
+        for (int item = 1; item <= ItemCount; ++item)
             EXPECT_EQ(exercise::ExampleSentences(item, language), scannedExamples(item, language))
                 << "item " << item << " language " << language;
 
