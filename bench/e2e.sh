@@ -4,15 +4,36 @@
 # libxdo (the library of xdotool), with the screen watched through Xlib. Prints the median and
 # the 90th percentile of each step over the runs.
 #   bench/e2e.sh [build folder (default build-rel)] [runs (default 5)]
-# Needs: xvfb, xdotool (libxdo3), python3. The program folder is copied into a temporary folder
-# as an installation, and the learner's folder (SKOLITOR_HOME) is another one beside it, so
-# neither the build nor a real home is touched.
+# The default build-rel is an optimised build without tests that the script configures and
+# brings up to date itself; another folder given here is only brought up to date.
+# Needs: xvfb, xdotool (libxdo3), python3, which scripts/deps.sh installs first. The program folder is
+# copied into a temporary folder as an installation, and the learner's folder (SKOLITOR_HOME) is
+# another one beside it, so neither the build nor a real home is touched.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-rel}
 runs=${2:-5}
+bash "$here/scripts/deps.sh"
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  if [[ -n ${1:-} ]]; then
+    echo "e2e: $build is not a build folder; run bench/e2e.sh without arguments to use build-rel," \
+         "which it makes itself" >&2
+    exit 2
+  fi
+  echo "e2e: configuring an optimised build in $build"
+  launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKOLITOR_TESTS=OFF -DSKOLITOR_BENCH=ON \
+    "${launcher[@]}" >/dev/null
+fi
+echo "e2e: bringing the program, its folder, basegen and bare_window up to date in $build"
+NINJA_STATUS="[%f/%t %p, %es] " cmake --build "$build" -j "$(nproc)" --target skolitor app_folder skin_pack basegen bare_window
 [[ -x $build/app/skolitor && -f $build/app/resource.dll && -x $build/tools/basegen/basegen && -x $build/bench/bare_window ]] || {
-  echo "e2e: build $build first (the program, its skin pack, the program folder, basegen and bare_window)" >&2; exit 2; }
+  echo "e2e: $build lacks the program, its skin pack, basegen or bare_window; build them with" \
+       "cmake --build $build --target skolitor app_folder skin_pack basegen bare_window" \
+       "(bare_window needs the benchmarks: -DSKOLITOR_BENCH=ON and Google Benchmark)" >&2; exit 2; }
 work=$(mktemp -d /tmp/skolitor-e2e.XXXXXX)
 disp=:$(( 200 + RANDOM % 300 ))
 Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
@@ -189,9 +210,11 @@ def keep(name, value):
     if counted and value is not None:
         results[name].append(value)
 
+print("e2e: laying out the installation and generating the full base", flush=True)
 install()
 for run in range(runs + 1):
     counted = run > 0
+    print("e2e: run %d of %d" % (run, runs) if counted else "e2e: a first run, not counted", flush=True)
     env = environment(prepare())
     started = []
     def start():

@@ -40,10 +40,29 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# Runs apt-get; while another apt or dpkg holds its lock (a desktop's automatic updates, say),
+# waits for it, up to APT_LOCK_WAIT seconds (300 by default), instead of failing at once.
+apt_waiting_for_lock() {
+  local limit=${APT_LOCK_WAIT:-300} waited=0 status log
+  log=$(mktemp)
+  while :; do
+    status=0
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=10 "$@" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
+    if ((status == 0)) || ! grep -q 'Could not get lock' "$log" || ((waited >= limit)); then
+      rm -f "$log"
+      return "$status"
+    fi
+    echo "deps: another program holds the package manager's lock; waiting for it" \
+         "($waited s of at most $limit s)"
+    sleep 10
+    waited=$((waited + 10))
+  done
+}
+
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   SUDO=""
   if [[ $(id -u) -ne 0 ]]; then SUDO=sudo; fi
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+  apt_waiting_for_lock update
+  apt_waiting_for_lock install -y --no-install-recommends "${missing[@]}"
 fi
