@@ -10,7 +10,7 @@ PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-  libvorbis-dev libogg-dev libsndfile1-dev libsodium-dev libfontconfig-dev
+  libvorbis-dev libogg-dev libsndfile1-dev libsodium-dev libfontconfig-dev libx11-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes

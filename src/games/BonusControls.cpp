@@ -183,9 +183,36 @@ QImage ChipPicture(int width, int height)
     return roundedFace(width, height, QColor(0xff, 0xfd, 0xf6), QColor(0xee, 0xdc, 0xbf), QColor(0x9c, 0x7a, 0x4c), 6);
 }
 
-QImage TilePicture(int width, int height)
+QPainterPath TileOutline(int width, int height, int knob)
 {
-    return roundedFace(width, height, QColor(0xff, 0xe8, 0xb0), QColor(0xf4, 0xa2, 0x61), QColor(0x8a, 0x5a, 0x22), 8);
+    // A jigsaw piece: the body ends `knob` pixels before the right edge; a round knob stands
+    // out there at half height, and the left side has the socket of the same shape, so that
+    // pieces laid `knob` pixels into one another fit together.
+    const qreal r = knob * 0.6, mid = height / 2.0, centre = knob / 2.0 - 1;
+    QPainterPath body;
+    body.addRoundedRect(QRectF(0.5, 0.5, width - knob - 1, height - 1), 6, 6);
+    QPainterPath knobShape;
+    knobShape.addEllipse(QPointF(width - knob + centre, mid), r, r);
+    QPainterPath socket;
+    socket.addEllipse(QPointF(centre, mid), r, r);
+    return body.united(knobShape).subtracted(socket);
+}
+
+QImage TilePicture(int width, int height, int knob)
+{
+    QImage img(qMax(width, 1), qMax(height, 1), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, QColor(0xff, 0xe8, 0xb0));
+    g.setColorAt(1, QColor(0xf4, 0xa2, 0x61));
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x22), 1));
+    p.setBrush(g);
+    p.drawPath(TileOutline(width, height, knob));
+    p.setPen(QPen(QColor(255, 255, 255, 140), 1));
+    p.drawLine(QPointF(knob + 4, 1.5), QPointF(width - knob - 6, 1.5));
+    return img;
 }
 
 QImage DotPicture(bool highlighted)

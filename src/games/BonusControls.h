@@ -5,6 +5,7 @@
 #include "controls/KvResButton.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRect>
 #include <functional>
 
@@ -53,7 +54,10 @@ QString HintSafe(const QString &fileText);
 // The exercise pictures, drawn in the pack's palette.
 QImage StatusPicture(bool ok);                 // stan_ok / stan_bad, 18 x 18
 QImage ChipPicture(int width, int height);     // Pasek1: a word chip of the table
-QImage TilePicture(int width, int height);     // Puzzel: a word tile of the definitions
+// Puzzel: a word tile of the definitions, a jigsaw piece whose knob takes the last `knob`
+// pixels; the outline also serves as the tile's shape for the mouse.
+QPainterPath TileOutline(int width, int height, int knob);
+QImage TilePicture(int width, int height, int knob);
 QImage DotPicture(bool highlighted);           // img_kropka / img_kropka_onmouse, 14 x 14
 QImage NotePicture(int width, int height);     // IMG_Karteczka: the translation note
 

@@ -30,6 +30,10 @@ TC_DefForm *C_DefForm = nullptr;
 namespace {
 constexpr int W = 1024, H = 768;
 constexpr int TileH = 36;
+// A tile is 50 pixels wide unless its word needs more; the next tile of the bank lies 12
+// pixels into it, its socket over the knob.
+constexpr int TileW = 50, TileKnob = 12, TileMaxW = 170;
+constexpr int TilePadding = 6;
 const QColor Brown(0x54, 0x35, 0x00);
 
 QFont tileFont()
@@ -41,10 +45,18 @@ QFont tileFont()
 TDefTile::TDefTile(QWidget *parent, int word, const QString &text) : QWidget(parent), Word(word), Text(text)
 {
     setObjectName(word == 1 ? QStringLiteral("S1") : QStringLiteral("s%1").arg(word));
-    setFont(tileFont());
-    const int width = qBound(50, QFontMetrics(font()).horizontalAdvance(text) + 24, 170);
+    // The word stands between the socket and the knob; a word too long for the widest tile
+    // is drawn smaller rather than cut.
+    QFont f = tileFont();
+    const int room = TileMaxW - 2 * (TileKnob + TilePadding);
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    setFont(f);
+    const int width = qBound(TileW, QFontMetrics(f).horizontalAdvance(text) + 2 * (TileKnob + TilePadding), TileMaxW);
     setFixedSize(width, TileH);
-    m_face = bonus::TilePicture(width, TileH);
+    m_face = bonus::TilePicture(width, TileH, TileKnob);
+    // The socket belongs to the tile underneath, for the eye and for the mouse.
+    setMask(QRegion(bonus::TileOutline(width, TileH, TileKnob).toFillPolygon().toPolygon()));
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -181,7 +193,7 @@ bool TC_DefForm::loadFile()
         }
         tile->move(x, y);
         tile->show();
-        x += tile->width() - 12 + 16;
+        x += tile->width() - TileKnob;
         m_tiles.append(tile);
     }
     const int boardWidth = m_longest * 4 + 332;

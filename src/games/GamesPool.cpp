@@ -27,7 +27,8 @@ void GamesPool::add(int item)
 {
     ++Count;
     Entries.append(item);
-    Marks.append(Usable);
+    // The mark, not the member count of the same name.
+    Marks.append(PoolMark::Usable);
 }
 
 bool IsGameUnit(int item)
@@ -91,7 +92,7 @@ void PreparePool(GamesPool &pool, PoolGame game)
     pool.Total = pool.Usable = pool.Count;
     QSet<QString> texts, meanings;
     for (int k = 1; k <= pool.Count; ++k) {
-        pool.Marks[k] = Usable;
+        pool.Marks[k] = PoolMark::Usable;
         const int item = pool.Entries[k];
         const QString &text = wordbase::ItemText[item];
         bool excluded = false;
@@ -119,7 +120,7 @@ void PreparePool(GamesPool &pool, PoolGame game)
 
 void TakeEntry(GamesPool &pool, int position)
 {
-    if (position < 1 || position > pool.Count || pool.Marks[position] != Usable)
+    if (position < 1 || position > pool.Count || pool.Marks[position] != PoolMark::Usable)
         return;
     pool.Marks[position] = UsedBefore;
     --pool.Usable;

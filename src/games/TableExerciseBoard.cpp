@@ -55,13 +55,12 @@ void TableExerciseBoard::evaluate(int &right, int &wrong)
         (c.Row > 0 && c.Correct ? right : wrong) += 1;
 }
 
-void TableExerciseBoard::showCorrect()
+QList<int> TableExerciseBoard::showCorrect()
 {
-    for (TableChip &c : m_chips)
-        if (!c.Correct && c.Row > 0) {
+    for (const TableChip &c : m_chips)
+        if (!c.Correct && c.Row > 0)
             cell(c.Row, c.Col) = 0;
-            c.Row = c.Col = 0;
-        }
+    QList<int> moved;
     for (int i = 0; i < m_chips.size(); ++i) {
         TableChip &c = m_chips[i];
         if (c.Correct || c.RightCol < 1 || c.RightCol > m_columns)
@@ -71,9 +70,11 @@ void TableExerciseBoard::showCorrect()
                 cell(r, c.RightCol) = i + 1;
                 c.Row = r;
                 c.Col = c.RightCol;
+                moved.append(i);
                 break;
             }
     }
+    return moved;
 }
 
 } // namespace bonus

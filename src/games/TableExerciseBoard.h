@@ -38,9 +38,11 @@ public:
 
     // Marks the answers; chips in the bank count wrong. Nothing moves afterwards.
     void evaluate(int &right, int &wrong);
-    // Each wrong chip goes to the first free cell (from row 1 down) of its own column, in
-    // chip order; a chip whose column has no free cell, or no such column, stays in the bank.
-    void showCorrect();
+    // "Poprawne": every wrong chip gives up its cell; then, in chip order, each goes to the
+    // first free cell (from row 1 down) of its own column. A chip whose column has no free
+    // cell left, or that has no such column, stays where it lies (in the bank, or over the
+    // cell it gave up, which a chip of that column may then take). Gives the chips moved.
+    QList<int> showCorrect();
 
 private:
     int &cell(int row, int col) { return m_cells[(row - 1) * m_columns + (col - 1)]; }

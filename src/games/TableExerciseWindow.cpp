@@ -337,13 +337,10 @@ void TfrmTabelka::ShowCorrectTable()
 {
     for (QLabel *s : m_status)
         s->hide();
-    m_board.showCorrect();
-    for (int i = 0; i < m_chips.size(); ++i) {
+    for (const int i : m_board.showCorrect()) {
         const bonus::TableChip &c = m_board.chip(i);
-        if (c.Correct)
-            continue;
         m_chips[i]->raise();
-        m_chips[i]->move(c.Row > 0 ? chipPlaceInCell(c.Row, c.Col) : m_chips[i]->Home);
+        m_chips[i]->move(chipPlaceInCell(c.Row, c.Col));
     }
 }
 

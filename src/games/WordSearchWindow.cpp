@@ -12,6 +12,7 @@
 #include "learning/RoadControls.h"
 #include "platform/BgrQColor.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,11 @@ constexpr int MeaningsTop = 210, MeaningPitch = 20;
 QString listed(const QString &meaning, int keep)
 {
     return meaning.size() > keep ? meaning.left(keep) + QStringLiteral("...") : meaning;
+}
+
+QFont letterFont()
+{
+    return SkinFont(QStringLiteral("Trebuchet MS"), 18, true);
 }
 
 QColor letterColour(const TKostka *t)
@@ -59,7 +65,7 @@ void TKostka::paintEvent(QPaintEvent *)
     else
         p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(250, 244, 226));
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(SkinFont(QStringLiteral("Trebuchet MS"), 14, true));
+    p.setFont(letterFont());
     p.setPen(letterColour(this));
     p.drawText(rect(), Qt::AlignCenter, QString(Znak));
 }
@@ -73,6 +79,26 @@ void TKostka::mousePressEvent(QMouseEvent *event)
 void TKostka::enterEvent(QEnterEvent *)
 {
     emit hovered(m_column, m_row);
+}
+
+void TGridFrame::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!board)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(letterFont());
+    const int height = QFontMetrics(p.font()).height();
+    const QPoint start = board->selectionStart(), end = board->selectionEnd();
+    for (int c = 1; c <= games::GridSize; ++c)
+        for (int r = 1; r <= games::GridSize; ++r) {
+            const QPoint cell(c, r);
+            p.setPen(cell == start || cell == end ? platform::toQColor(0x003FFF) : QColor(Qt::black));
+            const QRect box(Margin + (c - 1) * TPseudo_Form::CellWidth, Margin + (r - 1) * TPseudo_Form::CellHeight,
+                            TPseudo_Form::CellWidth, height);
+            p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString(board->letter(c, r)));
+        }
 }
 
 void TGridFrame::mousePressEvent(QMouseEvent *event)
@@ -113,7 +139,8 @@ TPseudo_Form::TPseudo_Form(QWidget *parent)
     DxRamka->setObjectName(QStringLiteral("DxRamka"));
     DxRamka->setGeometry(GridLeft - TGridFrame::Margin, GridTop - TGridFrame::Margin,
                          games::GridSize * CellWidth + 2 * TGridFrame::Margin, games::GridSize * CellHeight + 2 * TGridFrame::Margin);
-    connect(DxRamka, &TGridFrame::cellPressed, this, &TPseudo_Form::TilePress);
+    DxRamka->board = &board;
+    connect(DxRamka, &TGridFrame::cellPressed, this, &TPseudo_Form::FramePress);
     DxRamka->setStyleSheet(QStringLiteral("#DxRamka { background: rgba(255,255,255,150); border: 1px solid #b9a37a; border-radius: 8px; }"));
     for (int c = 1; c <= games::GridSize; ++c)
         for (int r = 1; r <= games::GridSize; ++r) {
@@ -142,6 +169,12 @@ TPseudo_Form::TPseudo_Form(QWidget *parent)
     pb->setStyleSheet(QStringLiteral("border: 3px solid #ff3f00; border-radius: 6px; background: transparent;"));
     pb->setAttribute(Qt::WA_TransparentForMouseEvents);
     pb->hide();
+    for (int i = 1; i <= games::MaxHiddenWords; ++i) {
+        FoundFrames[i] = new QFrame(this);
+        FoundFrames[i]->setStyleSheet(QStringLiteral("border: 2px solid #004435; border-radius: 6px; background: transparent;"));
+        FoundFrames[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FoundFrames[i]->hide();
+    }
     pb_tlum = new TMeaningsPanel(this);
     pb_tlum->board = &board;
     pb_tlum->setGeometry(PanelLeft + 320, MeaningsTop - 26, 170, games::MaxHiddenWords * 18 + 8);
@@ -155,7 +188,6 @@ TPseudo_Form::TPseudo_Form(QWidget *parent)
     connect(btn_tlum, &TKvResButton::clicked, this, &TPseudo_Form::btn_tlumClick);
 
     m_evaluate.setSingleShot(true);
-    m_evaluate.setInterval(EvaluationDelayMs);
     connect(&m_evaluate, &QTimer::timeout, this, &TPseudo_Form::EvaluateMark);
 
     if (RoadHooks.skin.Handle)
@@ -177,6 +209,9 @@ void TPseudo_Form::NewRound()
         tlum[i]->hide();
     }
     m_labelsUsed = 0;
+    for (int i = 1; i <= games::MaxHiddenWords; ++i)
+        FoundFrames[i]->hide();
+    m_framesUsed = 0;
     lbl_Nieznaleziono->hide();
     pb->hide();
     board.build(games::Pool, dbparams::ForeignLanguage);
@@ -220,14 +255,26 @@ void TPseudo_Form::refreshCounts()
 
 void TPseudo_Form::TilePress(int column, int row)
 {
-    const auto press = board.press(column, row);
-    if (press == games::WordSearchBoard::Press::Ignored)
+    press(column, row, false);
+}
+
+void TPseudo_Form::FramePress(int column, int row)
+{
+    press(column, row, true);
+}
+
+void TPseudo_Form::press(int column, int row, bool onFrame)
+{
+    const auto pressed = board.press(column, row);
+    if (pressed == games::WordSearchBoard::Press::Ignored)
         return;
     games::PlaySkinSound(QStringLiteral("d_s_2"));
     refreshTiles();
-    if (press == games::WordSearchBoard::Press::Second) {
+    DxRamka->update();
+    if (pressed == games::WordSearchBoard::Press::Second) {
         refreshCounts();
-        m_evaluate.start();
+        m_markOnFrame = onFrame;
+        m_evaluate.start(onFrame ? FrameEvaluationDelayMs : EvaluationDelayMs);
     }
 }
 
@@ -240,8 +287,17 @@ void TPseudo_Form::EvaluateMark()
     if (result.word >= 0) {
         games::PlaySkinSound(QStringLiteral("d_s_1"));
         addMeaningLabel(board.words()[result.word].meaning);
+        if (m_markOnFrame && m_framesUsed < games::MaxHiddenWords) {
+            const games::HiddenWordEntry &w = board.words()[result.word];
+            QFrame *frame = FoundFrames[++m_framesUsed];
+            frame->setGeometry(GridLeft + (w.column - 1) * CellWidth, GridTop + (w.row - 1) * CellHeight,
+                               w.down ? CellWidth : w.length() * CellWidth, w.down ? w.length() * CellHeight : CellHeight);
+            frame->show();
+            frame->raise();
+        }
     }
     refreshTiles();
+    DxRamka->update();
     refreshCounts();
     if (result.roundFinished)
         finishRound();

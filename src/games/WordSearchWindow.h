@@ -37,18 +37,21 @@ private:
     int m_column, m_row;
 };
 
-// The grid frame under the tiles; a press on a hole of the grid marks its cell like a tile.
+// The grid frame under the tiles: it draws the letter grid itself (seen where no tile lies, in
+// the holes) and a press on it marks its cell like a tile.
 class TGridFrame : public QFrame
 {
     Q_OBJECT
 public:
     using QFrame::QFrame;
     static constexpr int Margin = 6;
+    const games::WordSearchBoard *board = nullptr;
 
 signals:
     void cellPressed(int column, int row);
 
 protected:
+    void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
 };
 
@@ -70,6 +73,7 @@ class TPseudo_Form : public TGameScreen
 public:
     static constexpr int GridLeft = 48, GridTop = 112, CellWidth = 29, CellHeight = 26;
     static constexpr int EvaluationDelayMs = 800;
+    static constexpr int FrameEvaluationDelayMs = 400;
 
     explicit TPseudo_Form(QWidget *parent = nullptr);
     ~TPseudo_Form() override;
@@ -82,6 +86,7 @@ public:
     TAALabel *lbl_Nieznaleziono = nullptr;
     TAALabel *tlum[games::MaxHiddenWords * 2 + 1] = {}; // tlum1..
     QFrame *pb = nullptr;                        // frames a word's run on hover after the end
+    QFrame *FoundFrames[games::MaxHiddenWords + 1] = {}; // words found through the grid frame
     TMeaningsPanel *pb_tlum = nullptr;
     TKvResButton *btn_ok = nullptr;              // "Sprawdź"
     TKvResButton *btn_losuj = nullptr;           // "Jeszcze raz"
@@ -94,9 +99,13 @@ public:
     void NewRound();
     // A press on a tile (what a click does).
     void TilePress(int column, int row);
-    // The pending mark judged at once (what the 800 ms timer does).
+    // A press on the grid frame's cell: judged after 400 ms, a found word framed.
+    void FramePress(int column, int row);
+    // The pending mark judged at once (what the timer does).
     void EvaluateMark();
     bool evaluationPending() const { return m_evaluate.isActive(); }
+    int evaluationDelay() const { return m_evaluate.interval(); }
+    int foundFramesUsed() const { return m_framesUsed; }
     void btn_okClick();
     void btn_tlumClick();
     void TileHover(int column, int row);
@@ -110,9 +119,12 @@ private:
     void refreshCounts();
     void addMeaningLabel(const QString &meaning);
     void finishRound();
+    void press(int column, int row, bool onFrame);
 
     QTimer m_evaluate;
+    bool m_markOnFrame = false;
     int m_labelsUsed = 0;
+    int m_framesUsed = 0;
 };
 
 extern TPseudo_Form *Pseudo_Form;

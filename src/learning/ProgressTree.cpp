@@ -1,11 +1,10 @@
 #include "learning/ProgressTree.h"
 
-#include "learning/KnownCounts.h"
-
 #include "core/RepetitionRecords.h"
 #include "core/ThematicGroups.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
+#include "learning/SectionsChooserLogic.h"
 #include "platform/Rounding.h"
 
 #include <QHash>
@@ -97,16 +96,19 @@ std::vector<GroupFigures> countGroups(int groups)
 void BuildProgressTree(TDrzewo &tree)
 {
     tree.Clear();
-    const KnownCounts mastered = CountKnown(true);
-    const KnownCounts learning = CountKnown(false);
+    // The summary is the sections chooser's statistics, counted by its one routine, so that
+    // both screens show the same figures.
+    const int threshold = settings::OptMasteredIntervalDays;
+    const sections::KnownStats mastered = sections::CountKnown(true, threshold);
+    const sections::KnownStats learning = sections::CountKnown(false, threshold);
 
     TProgressNode *summary = tree.Add(tree.Root(), QStringLiteral("Podsumowanie"), 1);
-    const auto addRow = [&](const QString &name, const KnownPair &l, const KnownPair &m) {
+    const auto addRow = [&](const QString &name, const sections::CountPair &l, const sections::CountPair &m) {
         if (TProgressNode *row = tree.Add(*summary, name, 2))
             SetFigures(*row, l.known, l.all, m.known, m.all);
     };
-    addRow(QStringLiteral("Wszystkie"), KnownPair{learning.unitTotal, learning.knownTotal},
-           KnownPair{mastered.unitTotal, mastered.knownTotal});
+    addRow(QStringLiteral("Wszystkie"), sections::CountPair{learning.UnitTotal, learning.KnownTotal},
+           sections::CountPair{mastered.UnitTotal, mastered.KnownTotal});
     for (int level = 1; level <= 4; ++level)
         addRow(QStringLiteral("Poziom %1").arg(level), learning.byLevel[std::size_t(level)],
                mastered.byLevel[std::size_t(level)]);

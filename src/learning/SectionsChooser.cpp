@@ -343,9 +343,9 @@ void TWyborZdanForm::CountKnown(bool mastered)
 
 void TWyborZdanForm::btnWyniki_powtorekClick()
 {
-    setBackground(ChooserMode != 3 ? QStringLiteral("gfx_s\\wybor_cw_a.bmp") : QStringLiteral("gfx_s\\wybor_cw_2.bmp"));
+    setBackground(!statisticsMode() ? QStringLiteral("gfx_s\\wybor_cw_a.bmp") : QStringLiteral("gfx_s\\wybor_cw_2.bmp"));
     FillSectionStats();
-    if (ChooserMode == 3) {
+    if (statisticsMode()) {
         CountKnown(false);
         showStatisticsPanel(true);
     }
@@ -453,7 +453,7 @@ void TWyborZdanForm::selectSection(int row)
         CountSectionMaterial(row);
         return;
     }
-    if (ChooserMode != 3 && ChooserMode != 4)
+    if (!statisticsMode())
         ShowPackages();
 }
 
@@ -538,7 +538,9 @@ void TWyborZdanForm::FilterPool()
 {
     const int mode = std::clamp(settings::OptLearningMode, 0, 2);
     m_pool = sections::FilterPool(m_material, mode);
-    lessonlists::IncludeSentences = m_pool.includeSentences;
+    // The filter mode builds no pool and leaves the learner's choice of sentences alone.
+    if (mode != 1)
+        lessonlists::IncludeSentences = m_pool.includeSentences;
     L_Tryb_nauki->setCaption(mode == 1 ? QStringLiteral("Tryb: filtr") : QStringLiteral("Tryb: paczki"));
     K_Nauka->setVisible(!m_pool.pool.isEmpty());
     L_ile->setCaption(sections::ChosenText(requestedCount(), int(m_pool.pool.size())));
@@ -599,8 +601,9 @@ void TWyborZdanForm::k_ZatwierdzClick()
     settings::OptFilterPartOfSpeech = CB_Rodzaj->currentIndex();
     settings::OptFilterExerciseType = CB_Jakie_Cw->currentIndex();
     settings::OptFilterLearned = CB_Uczone->currentIndex();
-    FilterPool();
+    // Stored first: the learning mode's pool decides whether sentences come along.
     lessonlists::IncludeSentences = CB_Czy_Zdania->Checked();
+    FilterPool();
     Panel1->hide();
 }
 
@@ -622,11 +625,11 @@ void TWyborZdanForm::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (ChooserMode != 3)
+        if (!statisticsMode())
             moveSelection(event->key() == Qt::Key_Up ? -1 : 1);
         return;
     case Qt::Key_Tab:
-        if (ChooserMode != 3 && pb_paczki->isVisible())
+        if (!statisticsMode() && pb_paczki->isVisible())
             setFocusList(m_focus == 1 ? 2 : 1);
         return;
     case Qt::Key_Return:
@@ -635,7 +638,7 @@ void TWyborZdanForm::keyPressEvent(QKeyEvent *event)
             pb_paczkiDblClick();
         return;
     case Qt::Key_F1:
-        ShowLearningHelp(ChooserMode == 3 ? QStringLiteral("wyniki.html") : QStringLiteral("cwiczenia.html"));
+        ShowLearningHelp(statisticsMode() ? QStringLiteral("wyniki.html") : QStringLiteral("cwiczenia.html"));
         return;
     case Qt::Key_Escape:
         close();

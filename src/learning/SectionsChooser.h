@@ -128,6 +128,8 @@ private:
     void showLearningPanel(bool visible);
     int requestedCount() const;
     bool resultsMode() const { return ChooserMode == 2 || ChooserMode == 3 || ChooserMode == 4; }
+    // Mode 4 is handled as mode 3: the results with the statistics panel.
+    bool statisticsMode() const { return ChooserMode == 3 || ChooserMode == 4; }
 
     TAALabel *m_packagesHeading = nullptr;
     QList<sections::SectionRow> m_sections;

@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "platform/FilePath.h"
 #include "platform/ProcessList.h"
+#include "platform/X11WindowTitle.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -20,7 +21,10 @@ public:
         // An argument list and no shell: nothing in a path or a word can become a command.
         return QProcess::startDetached(program, {}, folder);
     }
-    bool retitleWindow(const QString &, const QString &) override { return false; }
+    bool retitleWindow(const QString &title, const QString &newTitle) override
+    {
+        return platform::RetitleAndActivateWindow(title, newTitle);
+    }
 };
 } // namespace
 

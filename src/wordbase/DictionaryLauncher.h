@@ -23,8 +23,8 @@ public:
     virtual bool retitleWindow(const QString &title, const QString &newTitle) = 0;
 };
 
-// The process list of /proc, QProcess for starting; window titles of other programs cannot
-// be changed by a client of the window system here, so retitling reports false.
+// The process list of /proc, QProcess for starting, and the X protocol for the window (under
+// Wayland without an X server retitling reports false and nothing else happens).
 DictionarySystem &SystemDictionary();
 
 // The word as the dictionary reads it: trimmed; one trailing ".", "!", "," or "?" cut; then

@@ -58,7 +58,7 @@ TEST(TableExerciseBoard, TakenCellsRefuseUnplacedChipsCountWrongAndCorrectionFil
     EXPECT_EQ(b.chip(2).Row, 2); // first free cell of column 1 from the top
 }
 
-TEST(TableExerciseBoard, AWordOfAColumnBeyondTheTableIsNeverRightAndStaysInTheBank)
+TEST(TableExerciseBoard, AWordOfAColumnBeyondTheTableIsNeverRightAndStaysWhereItLies)
 {
     TableData t = sixWords();
     t.Words[0].RightCol = 7;
@@ -68,8 +68,39 @@ TEST(TableExerciseBoard, AWordOfAColumnBeyondTheTableIsNeverRightAndStaysInTheBa
     int right = 0, wrong = 0;
     b.evaluate(right, wrong);
     EXPECT_EQ(right, 0);
-    b.showCorrect();
-    EXPECT_EQ(b.chip(0).Row, 0);
+    EXPECT_TRUE(b.showCorrect().isEmpty());
+    EXPECT_EQ(b.chip(0).Row, 1);
+    EXPECT_EQ(b.chip(0).Col, 2);
+    EXPECT_TRUE(b.cellFree(1, 2)); // given up all the same
+}
+
+TEST(TableExerciseBoard, CorrectionLeavesAChipWithNoFreeCellOfItsColumnWhereItLies)
+{
+    // Two rows, five words of column 1: only two fit.
+    TableData t = sixWords();
+    t.Rows = 2;
+    for (TableWord &w : t.Words)
+        w.RightCol = 1;
+    t.Words[5].RightCol = 2;
+    TableExerciseBoard b;
+    b.reset(t, {0, 1, 2, 3, 4, 5});
+    EXPECT_TRUE(b.place(0, 2, 1)); // right
+    EXPECT_TRUE(b.place(1, 1, 2)); // wrong column
+    EXPECT_TRUE(b.place(2, 2, 2)); // wrong column
+    EXPECT_TRUE(b.place(5, 1, 1)); // wrong column, its own is free
+    int right = 0, wrong = 0;
+    b.evaluate(right, wrong);
+    ASSERT_EQ(right, 1);
+
+    // Chip 1 takes the cell chip 5 gave up; chip 5 goes to its column; chips 2, 3 and 4 find
+    // column 1 full: 2 stays over the cell it gave up, 3 and 4 in the bank.
+    EXPECT_EQ(b.showCorrect(), (QList<int>{1, 5}));
+    struct Where { int chip, row, col; };
+    for (const Where w : {Where{0, 2, 1}, Where{1, 1, 1}, Where{2, 2, 2}, Where{3, 0, 0}, Where{4, 0, 0}, Where{5, 1, 2}}) {
+        EXPECT_EQ(b.chip(w.chip).Row, w.row) << w.chip;
+        EXPECT_EQ(b.chip(w.chip).Col, w.col) << w.chip;
+    }
+    EXPECT_TRUE(b.cellFree(2, 2));
 }
 
 TEST(DefinitionsBoard, ARowHoldsOneTileATakenRowSendsItBackAndUnplacedTilesCountWrong)

@@ -193,6 +193,46 @@ TEST(TableExerciseWindow, ChipsDraggedIntoTheirColumnsScoreAndRecordUnderTheStar
     frmTabelka = nullptr;
 }
 
+TEST(TableExerciseWindow, PoprawneLeavesAChipWhoseColumnIsFullWhereItLies)
+{
+    // One row: the second word of "Fruit" has no cell of its own column to go to.
+    WindowsFixture f;
+    f.writeBonus("tabele", "pelna.tab",
+                 {"Tyt: Pelna", "Grupa=3", "Poziom=1", "Polecenie=Dopasuj:=", "Kolumny=2=", "Wiersze=0=",
+                  "Naglowki=Fruit=Vegetables=", "Slowa=apple*1*jabłko=pear*1*gruszka=carrot*2*marchew="});
+    TfrmTabelka window;
+    frmTabelka = &window;
+    ASSERT_TRUE(window.LoadTable(f.bonusPath("tabele", "pelna.tab")));
+    ASSERT_EQ(window.board().rows(), 1);
+    QList<int> fruit;
+    int vegetable = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (window.board().chip(i).RightCol == 1)
+            fruit.append(i);
+        else
+            vegetable = i;
+    }
+    ASSERT_EQ(fruit.size(), 2);
+    TCellAlphaFrame *wrong = window.chips()[fruit[0]];
+    TCellAlphaFrame *carrot = window.chips()[vegetable];
+    const QPoint carrotHome = carrot->pos();
+    dragTo(wrong, QPoint(10, 10), window.cellHitRect(1, 2).center());
+    dragTo(window.chips()[fruit[1]], QPoint(10, 10), window.cellHitRect(1, 1).center());
+    const QPoint wrongPlace = wrong->pos();
+    ASSERT_EQ(wrongPlace, window.chipPlaceInCell(1, 2));
+    clickButton(window.btn_Spr);
+    ASSERT_EQ(window.lastScore(), 33);
+
+    clickButton(window.btnPopraw);
+    // The fruit in the wrong column stays; the carrot takes the cell it gave up, in front.
+    EXPECT_EQ(wrong->pos(), wrongPlace);
+    EXPECT_EQ(carrot->pos(), window.chipPlaceInCell(1, 2));
+    EXPECT_NE(carrot->pos(), carrotHome);
+    EXPECT_GT(window.children().indexOf(carrot), window.children().indexOf(wrong));
+    shot(&window, "table_poprawne_full_column");
+    frmTabelka = nullptr;
+}
+
 TEST(TableExerciseWindow, AMissingFileClearsTheBoardInsteadOfShowingIt)
 {
     WindowsFixture f;
@@ -217,6 +257,14 @@ TEST(DefinitionsWindow, TilesDraggedOntoTheirDefinitionsScoreAndCorrect)
     results::CurrentExerciseKey = "0_inne";
     ASSERT_TRUE(window.isVisible());
     ASSERT_EQ(window.tiles().size(), 3);
+    // The bank: tiles from (10, 100), each the next one's width less its knob further on.
+    int x = 10;
+    for (TDefTile *t : window.tiles()) {
+        EXPECT_EQ(t->pos(), QPoint(x, 100));
+        EXPECT_GE(t->width(), 50);
+        x += t->width() - 12;
+    }
+    shot(&window, "definitions_bank");
     const auto rowOf = [&](int word) {
         for (int r = 1; r <= 3; ++r)
             if (window.board().rowWord(r) == word)

@@ -82,6 +82,20 @@ TEST_F(GamesPoolTest, SixteenEntriesAreNeededToStart)
     EXPECT_EQ(PoolCountText(p), u"16 słówek...");
 }
 
+TEST_F(GamesPoolTest, AnEntryAddedWhileOthersAreUsableIsMarkedUsable)
+{
+    // The usable count and the mark share a name; an entry takes the mark whatever the count.
+    GamesPool p;
+    p.add(roadtest::addUnit({"cat", "kot"}));
+    p.add(roadtest::addUnit({"dog", "pies"}));
+    PreparePool(p, PoolGame::Memory);
+    ASSERT_EQ(p.Usable, 2);
+    p.add(roadtest::addUnit({"cow", "krowa"}));
+    EXPECT_EQ(p.Marks.mid(1), (QVector<int>{int(Usable), int(Usable), int(Usable)}));
+    TakeEntry(p, 3);
+    EXPECT_EQ(p.Marks[3], int(UsedBefore));
+}
+
 TEST_F(GamesPoolTest, PreparingExcludesWhatTheGameCannotShowAndRepeatedTexts)
 {
     const char *texts[][2] = {{"cat", "kot"},         {"at", "przy"},          {"crocodile bird", "ptak"},

@@ -200,6 +200,7 @@ TEST_F(GamesWindows, RussianWordSearchHidesCyrillicWords)
     QTest::mouseClick(Pseudo_Form->DxRamka, Qt::LeftButton, Qt::NoModifier, inFrame);
     EXPECT_EQ(Pseudo_Form->board.selectionStart(), hole);
     QTest::mouseClick(Pseudo_Form->DxRamka, Qt::LeftButton, Qt::NoModifier, inFrame);
+    EXPECT_EQ(Pseudo_Form->evaluationDelay(), TPseudo_Form::FrameEvaluationDelayMs);
     Pseudo_Form->EvaluateMark();
     EXPECT_EQ(Pseudo_Form->board.misses(), 1);
     findEveryWord(Pseudo_Form);
@@ -207,6 +208,58 @@ TEST_F(GamesWindows, RussianWordSearchHidesCyrillicWords)
     ASSERT_EQ(messages.infos.size(), 1);
     EXPECT_TRUE(messages.infos[0].startsWith(u"Całkiem nieźle!")) << messages.infos[0].toStdString();
     shot(Pseudo_Form, QStringLiteral("word_search_russian_end"));
+}
+
+TEST_F(GamesWindows, AMarkOnTheGridFrameIsJudgedSoonerAndFramesTheWordFound)
+{
+    openCourse(QStringLiteral("angielski"));
+    games::BuildPoolByFilters(games::Pool, 0, 0);
+    games::PreparePool(games::Pool, games::PoolGame::WordSearch);
+    Pseudo_Form->NewRound();
+    ASSERT_GE(Pseudo_Form->board.placedCount(), 2);
+
+    // On the tiles the mark waits 800 ms.
+    const games::HiddenWordEntry first = Pseudo_Form->board.words()[0];
+    click(Pseudo_Form->Tiles[first.column][first.row]);
+    click(Pseudo_Form->Tiles[first.cell(first.length() - 1).x()][first.cell(first.length() - 1).y()]);
+    EXPECT_EQ(Pseudo_Form->evaluationDelay(), TPseudo_Form::EvaluationDelayMs);
+    Pseudo_Form->EvaluateMark();
+    EXPECT_EQ(Pseudo_Form->foundFramesUsed(), 0);
+
+    // The frame's cells (what shows of it in play are the holes): 400 ms, then the word is
+    // framed over its run, across or down.
+    for (int i = 1; i < Pseudo_Form->board.placedCount() && i <= 2; ++i) {
+        const games::HiddenWordEntry w = Pseudo_Form->board.words()[i];
+        const QPoint z = w.cell(w.length() - 1);
+        Pseudo_Form->FramePress(z.x(), z.y());
+        Pseudo_Form->FramePress(w.column, w.row);
+        EXPECT_EQ(Pseudo_Form->evaluationDelay(), TPseudo_Form::FrameEvaluationDelayMs);
+        QElapsedTimer t;
+        t.start();
+        waitWhile([] { return Pseudo_Form->evaluationPending(); });
+        EXPECT_GE(t.elapsed(), 350);
+        EXPECT_TRUE(Pseudo_Form->board.words()[i].found);
+        ASSERT_EQ(Pseudo_Form->foundFramesUsed(), i);
+        const QRect expected(TPseudo_Form::GridLeft + (w.column - 1) * TPseudo_Form::CellWidth,
+                             TPseudo_Form::GridTop + (w.row - 1) * TPseudo_Form::CellHeight,
+                             w.down ? TPseudo_Form::CellWidth : w.length() * TPseudo_Form::CellWidth,
+                             w.down ? w.length() * TPseudo_Form::CellHeight : TPseudo_Form::CellHeight);
+        EXPECT_TRUE(Pseudo_Form->FoundFrames[i]->isVisible());
+        EXPECT_EQ(Pseudo_Form->FoundFrames[i]->geometry(), expected);
+    }
+    // The same word marked again on the frame is a miss.
+    const int misses = Pseudo_Form->board.misses();
+    const games::HiddenWordEntry again = Pseudo_Form->board.words()[1];
+    Pseudo_Form->FramePress(again.column, again.row);
+    Pseudo_Form->FramePress(again.cell(again.length() - 1).x(), again.cell(again.length() - 1).y());
+    Pseudo_Form->EvaluateMark();
+    EXPECT_EQ(Pseudo_Form->board.misses(), misses + 1);
+    shot(Pseudo_Form, QStringLiteral("word_search_frame_marks"));
+
+    // A new round takes the frames away.
+    Pseudo_Form->NewRound();
+    EXPECT_EQ(Pseudo_Form->foundFramesUsed(), 0);
+    EXPECT_FALSE(Pseudo_Form->FoundFrames[1]->isVisible());
 }
 
 TEST_F(GamesWindows, MemoryBothSizesToTheirEnds)

@@ -5,6 +5,7 @@
 
 #include "core/UserSettings.h"
 #include "learning/ProgressTree.h"
+#include "learning/SectionsChooserLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,44 @@ TEST_F(ProgressCounts, SummaryAndGroupRowsOnAFixture)
     EXPECT_EQ(f.at("Dom"), (Row{3, 3, 100, 2, 3, 67}));
     EXPECT_EQ(f.at("Przyroda"), (Row{1, 8, 12, 1, 8, 12}));
     EXPECT_EQ(f.at("Pusty"), (Row{0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(ProgressCounts, SummaryIsTheSectionsChoosersStatisticsAlsoForCodesOutOfRange)
+{
+    fillFixture();
+    // Codes a damaged unit file can hold: each unit still counts once in every table.
+    roadtest::setRecord(roadtest::addUnit({"odd", "dziwny", 0, 0, 1, 0}), Day, 9);
+    roadtest::setRecord(roadtest::addUnit({"odder", "dziwniejszy", 7, 9, 1, 12}), Day, 2);
+    TDrzewo tree;
+    BuildProgressTree(tree);
+    const auto f = figures(tree);
+    for (const bool mastered : {false, true}) {
+        const sections::KnownStats s = sections::CountKnown(mastered, settings::OptMasteredIntervalDays);
+        const int count = mastered ? 3 : 0, total = mastered ? 4 : 1;
+        const auto expect = [&](const char *row, const sections::CountPair &p) {
+            EXPECT_EQ(f.at(QString::fromUtf8(row))[count], p.known) << row << " " << mastered;
+            EXPECT_EQ(f.at(QString::fromUtf8(row))[total], p.all) << row << " " << mastered;
+        };
+        expect("Wszystkie", {s.UnitTotal, s.KnownTotal});
+        for (int level = 1; level <= 4; ++level)
+            expect(QStringLiteral("Poziom %1").arg(level).toUtf8().constData(), s.byLevel[level]);
+        expect("Rzeczowniki", s.byPartOfSpeech[1]);
+        expect("Przymiotniki", s.byPartOfSpeech[2]);
+        expect("Przysłówki", s.byPartOfSpeech[6]);
+        expect("Czasowniki", s.byPartOfSpeech[3]);
+        expect("Słówka", s.byType[1]);
+        expect("Tryb QA", s.byType[3]);
+        expect("Zdania", s.byType[2]);
+    }
+    // So the levels and the kinds each add up to the whole base.
+    int levels = 0, kinds = 0;
+    for (const char *row : {"Poziom 1", "Poziom 2", "Poziom 3", "Poziom 4"})
+        levels += f.at(QString::fromUtf8(row))[1];
+    for (const char *row : {"Słówka", "Tryb QA", "Zdania"})
+        kinds += f.at(QString::fromUtf8(row))[1];
+    EXPECT_EQ(f.at("Wszystkie")[1], 13);
+    EXPECT_EQ(levels, 13);
+    EXPECT_EQ(kinds, 13);
 }
 
 TEST_F(ProgressCounts, MasteredThresholdIsTheLearnersSetting)

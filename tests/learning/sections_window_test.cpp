@@ -4,6 +4,7 @@
 #include "chooser_support.h"
 
 #include "controls/AALabel.h"
+#include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/KvResButton.h"
 #include "learning/ExerciseLauncher.h"
@@ -133,6 +134,45 @@ TEST_F(SectionsChooser, LearningPanelDrawsALessonOfTheSection)
     EXPECT_TRUE(results::CurrentExerciseKey.isEmpty());
     // Back from the lesson the section's figure counts the units just started.
     EXPECT_EQ(WyborZdanForm->sectionRows()[0].percent, 100);
+}
+
+TEST_F(SectionsChooser, TheSentencesBoxIsStoredBeforeTheLearningModeDecides)
+{
+    // The pool mode decides for itself; only the filter mode, which builds no pool, keeps what
+    // the box says.
+    struct Case { int mode; bool checked; bool included; };
+    const Case cases[] = {{0, true, false}, {0, false, false}, {1, true, true}, {1, false, false}};
+    ChooserMode = 5;
+    WyborZdanForm = new TWyborZdanForm();
+    WyborZdanForm->show();
+    QTest::mouseClick(WyborZdanForm->pb_dzialy2, Qt::LeftButton, {}, rowPoint(0));
+    for (const Case &c : cases) {
+        QTest::mouseClick(WyborZdanForm->K_ustaw, Qt::LeftButton);
+        WyborZdanForm->CB_tryb_nauki->setCurrentIndex(c.mode);
+        WyborZdanForm->CB_Czy_Zdania->setChecked(c.checked);
+        QTest::mouseClick(WyborZdanForm->k_Zatwierdz, Qt::LeftButton);
+        EXPECT_EQ(lessonlists::IncludeSentences, c.included) << c.mode << " " << c.checked;
+    }
+}
+
+TEST_F(SectionsChooser, ModeFourCountsTheStatisticsAsModeThree)
+{
+    roadtest::setRecord(1, 46000, 3);
+    roadtest::setRecord(2, 46000, 60);
+    for (const int mode : {3, 4}) {
+        ChooserMode = mode;
+        delete WyborZdanForm;
+        WyborZdanForm = new TWyborZdanForm();
+        WyborZdanForm->show();
+        EXPECT_TRUE(WyborZdanForm->pb_stat->isVisible()) << mode;
+        EXPECT_FALSE(WyborZdanForm->pb_paczki->isVisible()) << mode;
+        EXPECT_EQ(WyborZdanForm->Stats.KnownTotal, 2) << mode;
+        EXPECT_EQ(WyborZdanForm->Stats.UnitTotal, 11) << mode;
+        helpPages.clear();
+        QTest::keyClick(WyborZdanForm, Qt::Key_F1);
+        EXPECT_EQ(helpPages, QStringList{"wyniki.html"}) << mode;
+        WyborZdanForm->close();
+    }
 }
 
 TEST_F(SectionsChooser, ResultsViewsShowFiguresAndStatistics)
