@@ -6,6 +6,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/KvResButton.h"
+#include "controls/TakingInput.h"
 #include "core/Clock.h"
 #include "core/DatabaseParams.h"
 #include "core/LessonLists.h"
@@ -308,8 +309,7 @@ void TForm11::K_wynikiClick()
     ChooserMode = 2;
     if (!WyborZdanForm)
         return;
-    WyborZdanForm->show();
-    WyborZdanForm->raise();
+    controls::ShowTakingInput(WyborZdanForm);
 }
 
 void TForm11::keyPressEvent(QKeyEvent *event)

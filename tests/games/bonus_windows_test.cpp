@@ -14,6 +14,8 @@
 #include "games/DefinitionsWindow.h"
 #include "games/PresentationWindow.h"
 #include "games/TableExerciseWindow.h"
+#include "core/ThematicGroups.h"
+#include "learning/ExerciseChoice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +26,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -454,3 +459,93 @@ TEST(PresentationWindow, TypingOffersTheNationalLetterKeyboardOfTheBase)
     dbparams::UseCharKeyboard = false;
     Prezentacje_Form = nullptr;
 }
+
+
+namespace {
+
+// A left click as the window system delivers it: to the window, which passes it to the widget
+// under the pointer only when no modal window keeps it from it.
+void windowClick(QWidget *target)
+{
+    QWidget *window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+}
+
+} // namespace
+
+// The exercise list runs modally; a bonus exercise started from it takes the learner's clicks
+// (a mode button or "Sprawdź", then "Wróć"), and afterwards the list takes them again.
+TEST(BonusWindowsFromTheList, TakeClicksWhileTheModalExerciseListRuns)
+{
+    struct Case
+    {
+        const char *entry;
+        std::function<QWidget *()> window;
+        std::function<QWidget *()> actOn;    // what the learner clicks first
+        std::function<bool()> reacted;       // what that click changed
+        std::function<QWidget *()> back;     // "Wróć"
+    };
+    WindowsFixture f;
+    TPrezentacje_Form presentation;
+    TfrmTabelka table;
+    TC_DefForm definitions;
+    Prezentacje_Form = &presentation;
+    frmTabelka = &table;
+    C_DefForm = &definitions;
+    const Case cases[] = {
+        {"pre_dom.pre", [&] { return &presentation; }, [&] { return presentation.ModeButtons[2]; },
+         [&] { return presentation.ModeButtons[2]->Highlighted; }, [&] { return presentation.KvResButton4; }},
+        {"tab_owoce.tab", [&] { return &table; }, [&] { return table.btn_Spr; },
+         [&] { return table.btn_Spr->Caption() == u"Jeszcze raz"; }, [&] { return table.btnWroc; }},
+        {"def_ludzie.def", [&] { return &definitions; }, [&] { return definitions.btnSprawdz; },
+         [&] { return definitions.btnJeszczeRaz->isVisible(); }, [&] { return definitions.btnWroc; }},
+    };
+    // The sections the bonus files name, so that the list shows each under its section.
+    const int sections[] = {1, 3, 7};
+    wordbase::GroupCount = 3;
+    for (int g = 1; g <= 3; ++g) {
+        wordbase::GroupCodes[g] = sections[g - 1];
+        wordbase::GroupNames[g] = QStringLiteral("Dział %1").arg(g);
+    }
+    frmWyborCwiczenia = new TfrmWyborCwiczenia();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        bool started = false, modal = false, reacted = false, closed = false, listAgain = false;
+        QTimer::singleShot(0, [&] {
+            const QList<exchoice::TDrzewoNode *> &rows = frmWyborCwiczenia->rows();
+            int row = -1;
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows[i]->Name == QLatin1String(c.entry))
+                    row = i;
+            if (row >= 0) {
+                QTest::mouseClick(frmWyborCwiczenia->Lista, Qt::LeftButton, {},
+                                  QPoint(100, row * TfrmWyborCwiczenia::RowHeight + 12));
+                started = c.window()->isVisible();
+                modal = QApplication::activeModalWidget() == c.window();
+                windowClick(c.actOn());
+                reacted = c.reacted();
+                windowClick(c.back());
+                closed = !c.window()->isVisible();
+                listAgain = QApplication::activeModalWidget() == frmWyborCwiczenia;
+            }
+            frmWyborCwiczenia->reject();
+        });
+        OpenExerciseChoice();
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(reacted);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(listAgain);
+    }
+    // Started with no modal window up, the exercise is an ordinary window again.
+    ASSERT_TRUE(StartBonusEntry("tab_owoce.tab", 42));
+    EXPECT_EQ(table.windowModality(), Qt::NonModal);
+    table.close();
+    delete frmWyborCwiczenia;
+    frmWyborCwiczenia = nullptr;
+    wordbase::GroupCount = 0;
+    Prezentacje_Form = nullptr;
+    frmTabelka = nullptr;
+    C_DefForm = nullptr;
+}
+
