@@ -5,9 +5,11 @@
 #include "controls/KvKostkaPrezentacja.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
+#include "controls/RW_Hint.h"
 #include "games/ArrangingWindow.h"
 #include "controls/KvBelka.h"
 #include "controls/KvKlawiaturka.h"
+#include "games/BonusControls.h"
 #include "games/BonusFiles.h"
 #include "games/BonusForm.h"
 #include "games/BonusWindowHooks.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -549,3 +553,56 @@ TEST(BonusWindowsFromTheList, TakeClicksWhileTheModalExerciseListRuns)
     C_DefForm = nullptr;
 }
 
+// After checking, pointing at a chip of the table or a tile of the definitions shows its hint
+// at once, above the exercise's own window, and the hint stays while the pointer rests there
+// (the pause that asks widgets for their own tool tips must not take it away).
+TEST(BonusWindowsHints, AfterCheckingAPieceShowsItsHintAboveItsWindow)
+{
+    WindowsFixture f;
+    controls::installHintWindow();
+    TMyHint *hint = controls::hintWindow();
+    ASSERT_TRUE(hint);
+    TfrmTabelka table;
+    TC_DefForm definitions;
+    frmTabelka = &table;
+    C_DefForm = &definitions;
+    struct Case
+    {
+        const char *entry;
+        int kind;
+        QWidget *window;
+        std::function<void()> check;
+        std::function<QWidget *()> piece;
+        std::function<QString()> expected;
+    };
+    const Case cases[] = {
+        {"tab_owoce.tab", 42, &table, [&] { clickButton(table.btn_Spr); }, [&] { return table.chips()[0]; },
+         [&] { return table.chips()[0]->HintText; }},
+        {"def_ludzie.def", 100, &definitions, [&] { clickButton(definitions.btnSprawdz); },
+         [&] { return definitions.tiles()[0]; }, [&] { return bonus::HintSafe(definitions.tiles()[0]->Hint); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(StartBonusEntry(c.entry, c.kind));
+        QWidget *piece = c.piece();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), piece->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(piece, &enter);
+        EXPECT_FALSE(hint->isVisible()); // nothing before checking
+        c.check();
+        QApplication::sendEvent(piece, &enter);
+        ASSERT_FALSE(c.expected().isEmpty());
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->shownText(), c.expected());
+        ASSERT_TRUE(hint->windowHandle());
+        EXPECT_EQ(hint->windowHandle()->transientParent(), c.window->windowHandle());
+        QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), piece->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(piece, &rest);
+        EXPECT_TRUE(hint->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(piece, &leave);
+        EXPECT_FALSE(hint->isVisible());
+        c.window->close();
+    }
+    frmTabelka = nullptr;
+    C_DefForm = nullptr;
+}
