@@ -250,8 +250,6 @@ void TForm11::K_NaukaClick()
 {
     if (lesson::SlotCount < 1 || !Form8)
         return;
-    if (!RoadHooks.runExercise)
-        RoadHooks.runExercise = RunExerciseWindow;
     Form8->exec();
     CountSection();
     FillRepetitionList();

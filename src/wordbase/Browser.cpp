@@ -22,6 +22,7 @@
 #include "learning/ExerciseLauncher.h"
 #include "learning/ItemRecording.h"
 #include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
@@ -445,14 +446,7 @@ void TForm2::Learn()
     }
     browser::FillSessionFromFolder(Folder.items());
     lessonlists::AddConnectedSentences();
-    if (BrowserWindowHooks.runLesson) {
-        BrowserWindowHooks.runLesson();
-        return;
-    }
-    if (!Form8)
-        return;
-    Form8->Wypeln_Tab_Cw();
-    Form8->exec();
+    RunLessonPlan();
 }
 
 void TForm2::SaveAs()
