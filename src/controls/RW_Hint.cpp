@@ -93,6 +93,12 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::Show:
+            // Qt asks for hints only in the active window; with no window manager to make one
+            // active after a dialog closes, no screen would show its hints.
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
+                w->setAttribute(Qt::WA_AlwaysShowToolTips);
+            return false;
         case QEvent::ToolTip: {
             auto *w = qobject_cast<QWidget *>(watched);
             if (!w)

@@ -440,8 +440,8 @@ TEST(MainWindow, RepetitionsAndNewMaterialOpenTheLessonRoad)
     wordbase::ClearWordBase();
 }
 
-// Resting the pointer on a tile's edit or delete icon shows its hint above the login screen;
-// elsewhere on the tile there is none.
+// Resting the pointer on a tile's edit or delete icon shows its hint above the login screen,
+// active window or not; elsewhere on the tile there is none.
 TEST(LoginScreen, EditAndDeleteIconsShowTheirHints)
 {
     ShellFixture f;
@@ -450,6 +450,9 @@ TEST(LoginScreen, EditAndDeleteIconsShowTheirHints)
     TMyHint *hint = controls::hintWindow();
     ASSERT_TRUE(hint);
     frmLogowanie->show();
+    // With no window manager the login is not the active window after the wizard closes; Qt
+    // must still ask it for hints.
+    EXPECT_TRUE(frmLogowanie->testAttribute(Qt::WA_AlwaysShowToolTips));
     ASSERT_TRUE(createProfile("Jola"));
     LoginTiles *tiles = frmLogowanie->PaintBox1;
     const int tile = lineOf("Jola") - tiles->firstRow();
