@@ -15,6 +15,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
+  # Qt's own dialogs and context menus in Polish (qtbase_pl.qm)
+  qt6-translations-l10n
   # fonts the screens are drawn with
   fonts-dejavu fonts-liberation fonts-wine
   # sound server with a null sink for the sound tests

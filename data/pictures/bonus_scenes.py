@@ -7,7 +7,7 @@ word areas in bonus/prezentacje/*.pre.txt of the courses follow the shapes drawn
 
 def scene_park():
     return ["-size", "640x480", "gradient:#cfe8fa-#f3f9ff",
-            "-fill", "#ffd166", "-draw", "circle 560,70 596,70",
+            "-fill", "#ffd166", "-draw", "circle 470,70 506,70",
             "-fill", "white", "-draw", "ellipse 300,80 60,25 0,360", "-draw", "ellipse 340,70 45,25 0,360",
             "-draw", "ellipse 260,88 40,18 0,360",
             "-fill", "#8fd18f", "-draw", "rectangle 0,300 640,480",
@@ -32,13 +32,13 @@ def scene_room():
             "-fill", "#ffd166", "-stroke", "#8b5a2b", "-strokewidth", "6", "-draw", "rectangle 280,100 380,170",
             "-stroke", "#6b4f3a", "-strokewidth", "2", "-draw", "line 480,0 480,60",
             "-stroke", "none", "-fill", "#f4a261", "-draw", "polygon 465,60 495,60 515,95 445,95",
-            "-fill", "#8b5a2b", "-draw", "rectangle 560,160 620,380",
-            "-fill", "#ffd166", "-draw", "circle 607,275 607,270",
-            "-fill", "#a0522d", "-draw", "rectangle 240,300 440,315", "-draw", "rectangle 250,315 260,380",
-            "-draw", "rectangle 420,315 430,380",
-            "-fill", "#6b4f3a", "-draw", "rectangle 460,320 520,330", "-draw", "rectangle 510,250 520,320",
-            "-draw", "rectangle 462,330 468,380", "-draw", "rectangle 512,330 518,380",
-            "-fill", "#7a9cc6", "-draw", "rectangle 40,330 220,400", "-draw", "rectangle 40,290 55,400",
+            "-fill", "#8b5a2b", "-draw", "rectangle 480,160 540,380",
+            "-fill", "#ffd166", "-draw", "circle 527,275 527,270",
+            "-fill", "#a0522d", "-draw", "rectangle 215,300 395,315", "-draw", "rectangle 225,315 235,380",
+            "-draw", "rectangle 375,315 385,380",
+            "-fill", "#6b4f3a", "-draw", "rectangle 405,320 465,330", "-draw", "rectangle 455,250 465,320",
+            "-draw", "rectangle 407,330 413,380", "-draw", "rectangle 457,330 463,380",
+            "-fill", "#7a9cc6", "-draw", "rectangle 40,330 200,400", "-draw", "rectangle 40,290 55,400",
             "-fill", "white", "-draw", "roundrectangle 60,318 110,338 6,6"]
 
 

@@ -637,6 +637,9 @@ void TPrezentacje_Form::btnSprawdzClick()
     }
     if (!m_attempt.scored() && m_attempt.touched() && m_attempt.mode() > bonus::ModePresentation) {
         Edit1->hide();
+        // The word that was being asked keeps its spot marked, as every other open word does.
+        if (m_attempt.mode() == bonus::ModeTyping && m_typingWord > 0 && !m_attempt.answered(m_typingWord))
+            IMG[m_typingWord - 1]->show();
         ShowPresentationResult();
     }
 }

@@ -3,6 +3,7 @@
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
 #include "controls/KvResButton.h"
+#include "controls/TextRows.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -23,6 +24,7 @@ TForm30::TForm30(QWidget *parent)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
     ListBox1->setGeometry(16, 80, 301, 120);
+    controls::FitRowsToText(ListBox1);
     K_OK = itemdialogs::MakeDialogButton(this, QStringLiteral("OK"), (333 - 90) / 2, 206);
     previewKeysOf(ListBox1);
     connect(K_OK, &TKvResButton::clicked, this, &TForm30::ok);

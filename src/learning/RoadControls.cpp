@@ -6,6 +6,7 @@
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
 #include "controls/KvDialogWindow.h"
+#include "controls/TextRows.h"
 #include "learning/LessonRoadHooks.h"
 
 #include <QDialog>
@@ -15,17 +16,21 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace road {
 namespace {
 
-// Rows of a fixed height, the text 2 pixels from the left edge.
+// Rows of a fixed height, the text 2 pixels from the left edge; never so low that the
+// accents over the capitals or the tails below are cut off.
 class RowDelegate : public QStyledItemDelegate
 {
 public:
     RowDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+                     std::max(m_height, controls::TextRowHeight(option.font)));
     }
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {

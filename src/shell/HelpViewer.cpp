@@ -10,8 +10,10 @@
 #include "shell/ShellMessages.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/PdfFileDialog.h"
 #include "controls/ScreenPlacement.h"
 #include "shell/ShellControls.h"
+#include "wordbase/FlashcardPrinting.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -197,13 +199,20 @@ void TForm28::updateContentsButton()
 
 void TForm28::print()
 {
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (QPrinterInfo::availablePrinters().isEmpty() || target.isNull()) {
-        shell::ShowInfo(QStringLiteral("Brak zainstalowanych drukarek. Możliwość wydruku została zablokowana!"));
-        return;
+    // As the flashcards do: the default printer, and without one a PDF file the learner names.
+    flashcards::PrintTarget target;
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!flashcards::InstalledPrinters().isEmpty() && !printer.isNull()) {
+        target.printerName = printer.printerName();
+    } else {
+        target.pdfFile = controls::AskPdfFile(this, paths::UserDir + QStringLiteral("pomoc.pdf"));
+        if (target.pdfFile.isEmpty())
+            return;
     }
-    QPrinter printer(target, QPrinter::HighResolution);
-    printTo(printer);
+    flashcards::PrintDocument(target, QStringLiteral("Pomoc"), [this](QPrinter &printer) {
+        printTo(printer);
+        return printer.printerState() != QPrinter::Error;
+    });
 }
 
 void TForm28::printTo(QPrinter &printer)

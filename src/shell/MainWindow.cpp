@@ -4,6 +4,7 @@
 
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
+#include "core/TextRoutines.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "games/GamesLauncher.h"
@@ -187,10 +188,19 @@ void DecodeMenuPicturesAhead()
     controls::DecodePictureAhead(BaseLogoPath());
 }
 
+QString MainWindowCaption(const QString &baseName, const QString &extra)
+{
+    const QString name = text::Trim(baseName);
+    const QString more = text::Trim(extra);
+    if (more.isEmpty() || name.isEmpty())
+        return name.isEmpty() ? more : name;
+    return name + QStringLiteral(" - ") + more;
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     controls::MoveToScreenTopLeft(this);
-    setWindowTitle(dbparams::BaseName + QStringLiteral(" - ") + dbparams::BaseExtra4);
+    setWindowTitle(MainWindowCaption(dbparams::BaseName, dbparams::BaseExtra4));
     FillHeaderBar(Belka);
     const QString startSound = platform::joinPath(paths::ExeDir, u"start.wav");
     if (QFileInfo(startSound).isFile())

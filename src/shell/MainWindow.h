@@ -84,6 +84,10 @@ private:
 
 extern TForm1 *Form1;
 
+// The main window's caption: the base's name and, when the base gives one, its line 4 after a
+// dash; a base without that line shows its name alone, with no dash left hanging.
+QString MainWindowCaption(const QString &baseName, const QString &extra);
+
 // Saves the learner's data of the current base: settings, a rotating backup of the
 // repetition records and the results table's second copy. False when a write failed
 // (the learner has been told).

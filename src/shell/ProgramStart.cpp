@@ -6,6 +6,7 @@
 #include "controls/WindowPictureAhead.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
+#include "platform/QtPolish.h"
 #include "games/ArrangingWindow.h"
 #include "games/BonusForm.h"
 #include "games/BonusWindowHooks.h"
@@ -408,6 +409,8 @@ int RunStartSequence(const QString &programFile)
     // The desktop's menus and task bar know the program by its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("skolitor"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window: the standard dialogs and context menus are made in Polish.
+    platform::InstallQtPolishTranslations();
     ClearTerminateRequest();
     // The units' own start-up: the hint window and the national-letter input of the controls.
     static bool controlsReady = false;

@@ -3,6 +3,7 @@
 #include "controls/DrawnCheckBox.h"
 #include "controls/FontFaces.h"
 #include "controls/SkinButton.h"
+#include "controls/TextRows.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -44,6 +45,7 @@ QListWidget *MakeListBox(QWidget *parent, const QString &objectName, const QRect
     list->setObjectName(objectName);
     list->setGeometry(geometry);
     list->setFont(SkinFont(QStringLiteral("Tahoma"), 9));
+    controls::FitRowsToText(list);
     return list;
 }
 

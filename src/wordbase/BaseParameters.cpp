@@ -87,9 +87,12 @@ TForm32::TForm32(QWidget *parent)
 
     connect(K_OK, &TKvResButton::clicked, this, [this] { ok(); });
     connect(K_Anuluj, &TKvResButton::clicked, this, &QDialog::reject);
+    // Qt's own dialogs throughout: they speak Polish with the program, a desktop's may not.
     connect(bPrzegladaj, &TKvResButton::clicked, this, [this] {
         const QString folder = chooseFolder ? chooseFolder()
-                                            : QFileDialog::getExistingDirectory(this, QStringLiteral("Katalog z nagraniami"));
+                                            : QFileDialog::getExistingDirectory(
+                                                  this, QStringLiteral("Katalog z nagraniami"), QString(),
+                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
         if (!folder.isEmpty())
             E_Cd->setText(folder);
     });

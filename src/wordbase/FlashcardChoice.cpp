@@ -4,6 +4,7 @@
 #include "controls/ALScrollBar.h"
 #include "controls/ComboBox.h"
 #include "controls/KvResButton.h"
+#include "controls/TextRows.h"
 #include "core/Clock.h"
 #include "core/ThematicGroups.h"
 #include "core/UserMessages.h"
@@ -29,30 +30,31 @@ TfrmUruchomFiszki::TfrmUruchomFiszki(QWidget *parent)
     helpPage = QStringLiteral("fiszki.html");
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(20, 44, 360, 112);
+    ListBox1->setGeometry(20, 44, 360, 124); // the six pools, each on a row that holds its letters
+    controls::FitRowsToText(ListBox1);
     ListBox1->addItems({QStringLiteral("dowolne losowo wybrane"), QStringLiteral("z ostatniego tygodnia"),
                         QStringLiteral("dziś powtarzane"), QStringLiteral("o co najmniej 10 powtórkach"),
                         QStringLiteral("trudne"), QStringLiteral("wybierz z bazy...")});
     ListBox1->setCurrentRow(0);
-    itemdialogs::MakeDialogLabel(this, QStringLiteral("Grupa:"), QRect(20, 168, 60, 18));
+    itemdialogs::MakeDialogLabel(this, QStringLiteral("Grupa:"), QRect(20, 180, 60, 18));
     cbGrupa = new controls::ComboBox(this);
     cbGrupa->setObjectName(QStringLiteral("cbGrupa"));
-    cbGrupa->setGeometry(80, 166, 170, 22);
-    itemdialogs::MakeDialogLabel(this, QStringLiteral("Poziom:"), QRect(262, 168, 60, 18));
+    cbGrupa->setGeometry(80, 178, 170, 22);
+    itemdialogs::MakeDialogLabel(this, QStringLiteral("Poziom:"), QRect(262, 180, 60, 18));
     cbPoziom = new controls::ComboBox(this);
     cbPoziom->setObjectName(QStringLiteral("cbPoziom"));
-    cbPoziom->setGeometry(320, 166, 60, 22);
+    cbPoziom->setGeometry(320, 178, 60, 22);
     cbPoziom->addItems({QStringLiteral("----"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                         QStringLiteral("4")});
-    lWylosuj = itemdialogs::MakeDialogLabel(this, QStringLiteral("Wylosuj:"), QRect(20, 204, 120, 18));
+    lWylosuj = itemdialogs::MakeDialogLabel(this, QStringLiteral("Wylosuj:"), QRect(20, 214, 120, 18));
     eDoLosowania = new TALScrollBar(this);
     eDoLosowania->setObjectName(QStringLiteral("eDoLosowania"));
     eDoLosowania->setKind(TAlCustomScrollBar::sbHorizontal);
-    eDoLosowania->setGeometry(140, 204, 240, 18);
+    eDoLosowania->setGeometry(140, 214, 240, 18);
     eDoLosowania->setMin(0);
     eDoLosowania->setSmallChange(1);
     eDoLosowania->setLargeChange(5);
-    L_Ile_wybrano = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 236, 360, 18));
+    L_Ile_wybrano = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 244, 360, 18));
     K_fiszki = itemdialogs::MakeDialogButton(this, QStringLiteral("Akceptuję"), 290, 280);
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { BuildPool(); });

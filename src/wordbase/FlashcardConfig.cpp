@@ -61,7 +61,9 @@ TfrmFiszkiConfig::TfrmFiszkiConfig(QWidget *parent)
     connect(cbLista, &TKVCheckBox::clicked, this, &TfrmFiszkiConfig::pageKindChanged);
     connect(bCzcionka, &TKvResButton::clicked, this, [this] {
         bool ok = false;
-        QFont chosen = QFontDialog::getFont(&ok, Settings.CardFont, this, QStringLiteral("Czcionka"));
+        // Qt's own dialog: it speaks Polish with the program, a desktop's may not.
+        QFont chosen = QFontDialog::getFont(&ok, Settings.CardFont, this, QStringLiteral("Czcionka"),
+                                             QFontDialog::DontUseNativeDialog);
         if (!ok)
             return;
         const int points = chosen.pointSize() > 0 ? chosen.pointSize() : 12;

@@ -1,15 +1,16 @@
 #include "wordbase/FlashcardPrintDialog.h"
 
 #include "controls/ComboBox.h"
+#include "controls/GdiText.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
+#include "controls/PdfFileDialog.h"
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
 #include "core/UserMessages.h"
 #include "learning/RoadControls.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QIntValidator>
 #include <QLineEdit>
 
@@ -35,8 +36,15 @@ TFiszkiPrintForm::TFiszkiPrintForm(QWidget *parent)
 
     rbWszystkie = road::MakeCheckBox(this, QStringLiteral("Wszystkie strony"), QRect(20, 110, 200, 20), 1);
     rbStrony = road::MakeCheckBox(this, QStringLiteral("Strony od            do"), QRect(20, 136, 200, 20), 1);
-    eOd = itemdialogs::MakeDialogEdit(this, QStringLiteral("eOd"), QRect(110, 135, 40, 22));
-    eDo = itemdialogs::MakeDialogEdit(this, QStringLiteral("eDo"), QRect(190, 135, 40, 22));
+    // The page fields stand in the caption's gap and after its "do", where the caption's own
+    // font puts them.
+    const int captionLeft = rbStrony->x() + rbStrony->GfxUnChecked().width() + rbStrony->Spacing();
+    const QFont captionFont = rbStrony->font();
+    const int gapLeft = captionLeft + WideTextWidth(captionFont, QStringLiteral("Strony od "));
+    const int doLeft = captionLeft + WideTextWidth(captionFont, QStringLiteral("Strony od            "));
+    const int doRight = captionLeft + WideTextWidth(captionFont, rbStrony->Caption());
+    eOd = itemdialogs::MakeDialogEdit(this, QStringLiteral("eOd"), QRect(gapLeft, 135, doLeft - 4 - gapLeft, 22));
+    eDo = itemdialogs::MakeDialogEdit(this, QStringLiteral("eDo"), QRect(doRight + 6, 135, 40, 22));
     rbReczny = road::MakeCheckBox(this, QStringLiteral("Ręczny podajnik "), QRect(20, 176, 200, 20), 2);
     rbAuto = road::MakeCheckBox(this, QStringLiteral("Automatyczny podajnik "), QRect(20, 202, 200, 20), 2);
     bDrukuj = itemdialogs::MakeDialogButton(this, QStringLiteral("Drukuj"), 170, 250);
@@ -48,8 +56,7 @@ TFiszkiPrintForm::TFiszkiPrintForm(QWidget *parent)
         bPlik->setVisible(pdf);
     });
     connect(bPlik, &TKvResButton::clicked, this, [this] {
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz jako PDF"), ePlik->text(),
-                                                          QStringLiteral("PDF (*.pdf)"));
+        const QString file = controls::AskPdfFile(this, ePlik->text());
         if (!file.isEmpty())
             ePlik->setText(file);
     });

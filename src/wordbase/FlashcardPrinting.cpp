@@ -64,24 +64,30 @@ bool PrintPages(QPrinter &printer, const CardSet &cards, const FlashcardSettings
     return p.end();
 }
 
-namespace {
-
-bool printDocument(const PrintTarget &target, const QString &pdfFile, const CardSet &cards,
-                   const FlashcardSettings &settings, int from, int to, bool backs)
+bool PrintDocument(const PrintTarget &target, const QString &docName, const std::function<bool(QPrinter &)> &draw)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (target.printerName.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
+        printer.setOutputFileName(target.pdfFile);
     } else {
         printer.setPrinterName(target.printerName);
     }
-    printer.setDocName(backs ? QStringLiteral("Flashcards (tył)") : QStringLiteral("Flashcards"));
-    if (PrintPages(printer, cards, settings, from, to, backs))
+    printer.setDocName(docName);
+    if (draw(printer))
         return true;
-    core::messages().info(target.printerName.isEmpty() ? QStringLiteral("Nie można zapisać pliku: ") + pdfFile
+    core::messages().info(target.printerName.isEmpty() ? QStringLiteral("Nie można zapisać pliku: ") + target.pdfFile
                                                        : QStringLiteral("Nie można drukować na: ") + target.printerName);
     return false;
+}
+
+namespace {
+
+bool printDocument(const PrintTarget &target, const CardSet &cards, const FlashcardSettings &settings, int from,
+                   int to, bool backs)
+{
+    return PrintDocument(target, backs ? QStringLiteral("Flashcards (tył)") : QStringLiteral("Flashcards"),
+                         [&](QPrinter &printer) { return PrintPages(printer, cards, settings, from, to, backs); });
 }
 
 } // namespace
@@ -89,13 +95,16 @@ bool printDocument(const PrintTarget &target, const QString &pdfFile, const Card
 bool PrintFlashcards(const PrintTarget &target, const CardSet &cards, const FlashcardSettings &settings, int from,
                      int to, bool autoFeed, const QString &turnMessage)
 {
-    if (!printDocument(target, target.pdfFile, cards, settings, from, to, false))
+    if (!printDocument(target, cards, settings, from, to, false))
         return false;
     if (settings.PageKind != 1 || !settings.PrintTranslations)
         return true;
     if (!autoFeed)
         core::messages().info(turnMessage);
-    return printDocument(target, BacksPdfFile(target.pdfFile), cards, settings, from, to, true);
+    PrintTarget backs = target;
+    if (backs.printerName.isEmpty())
+        backs.pdfFile = BacksPdfFile(target.pdfFile);
+    return printDocument(backs, cards, settings, from, to, true);
 }
 
 } // namespace flashcards

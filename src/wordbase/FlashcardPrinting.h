@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 
 namespace flashcards {
@@ -22,6 +24,11 @@ struct PrintTarget
     QString printerName; // an installed printer, or empty for a PDF file
     QString pdfFile;
 };
+// One document on the target (an installed printer, or the PDF file), its pages painted by
+// `draw` on the printer it is given; `draw` answers false when it could not paint them. False
+// when the document could not be printed (the learner has been told). Every print of the
+// program goes through here: flashcards, lists and help pages.
+bool PrintDocument(const PrintTarget &target, const QString &docName, const std::function<bool(QPrinter &)> &draw);
 // The file that takes the backs when the fronts go to `pdfFile`: "<name> (tył).pdf".
 QString BacksPdfFile(const QString &pdfFile);
 

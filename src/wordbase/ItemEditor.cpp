@@ -138,19 +138,21 @@ TForm13::TForm13(QWidget *parent)
     imgNagraj->setGeometry(20, 256, 40, 40);
     imgNagraj->setToolTip(QStringLiteral("Przytrzymaj, aby nagrać"));
     imgNagraj->installEventFilter(this);
-    K_Nagraj = itemdialogs::MakeDialogButton(this, QStringLiteral("Nagraj własne"), 68, 260, 120);
-    K_Odtworz = itemdialogs::MakeDialogButton(this, QStringLiteral("Odtwórz"), 194, 260, 80);
-    K_Usun_Wav = itemdialogs::MakeDialogButton(this, QStringLiteral("Usuń"), 280, 260, 60);
-    K_Wczytaj = itemdialogs::MakeDialogButton(this, QStringLiteral("Wczytaj z pliku  "), 346, 260, 104);
+    K_Nagraj = itemdialogs::MakeDialogButton(this, QStringLiteral("Nagraj własne"), 68, 260, 110);
+    K_Odtworz = itemdialogs::MakeDialogButton(this, QStringLiteral("Odtwórz"), 184, 260, 80);
+    K_Usun_Wav = itemdialogs::MakeDialogButton(this, QStringLiteral("Usuń"), 270, 260, 60);
+    K_Wczytaj = itemdialogs::MakeDialogButton(this, QStringLiteral("Wczytaj z pliku  "), 336, 260, 114);
     L_Wav_Ang = itemdialogs::MakeDialogLabel(this, QString(), QRect(68, 294, 380, 16));
     L_Wav_Ang->setObjectName(QStringLiteral("L_Wav_Ang"));
 
     K_Dodaj = itemdialogs::MakeDialogButton(this, QStringLiteral("Zapisz i dodaj następne"), 20, 312, 170);
     K_OK = itemdialogs::MakeDialogButton(this, QStringLiteral("OK"), 20, 312, 80);
-    K_Zapisz_Cw = itemdialogs::MakeDialogButton(this, QStringLiteral("Zapisz ćwiczenie"), 196, 312, 126);
-    K_Anuluj = itemdialogs::MakeDialogButton(this, QStringLiteral("Anuluj"), 328, 312, 70);
-    K_Wiecej = itemdialogs::MakeDialogButton(this, QStringLiteral("Więcej"), 404, 312, 46);
+    K_Zapisz_Cw = itemdialogs::MakeDialogButton(this, QStringLiteral("Zapisz ćwiczenie"), 196, 312, 120);
+    K_Anuluj = itemdialogs::MakeDialogButton(this, QStringLiteral("Anuluj"), 322, 312, 64);
+    K_Wiecej = itemdialogs::MakeDialogButton(this, QStringLiteral("Więcej"), 392, 312, 58);
+    // The caption under "Więcej" says what it does; it ends where the button ends.
     L_Opcje = itemdialogs::MakeDialogLabel(this, QStringLiteral("Pokaż opcje"), QRect(340, 345, 110, 12), 7);
+    L_Opcje->setAlignment(TAALabel::taRightJustify);
     L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 345, 200, 12), 7, true);
     K_Dodaj_Grupe = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj grupę"), 20, 504, 110);
     K_Klawiatura = itemdialogs::MakeDialogButton(this, QStringLiteral("Klawiatura"), 136, 504, 100);
@@ -554,10 +556,12 @@ void TForm13::deleteRecording()
 
 void TForm13::importWav()
 {
+    // Qt's own dialog: it speaks Polish with the program, a desktop's may not.
     const QString source = chooseWavFile
                                ? chooseWavFile()
                                : QFileDialog::getOpenFileName(this, QStringLiteral("Wczytaj z pliku"), QString(),
-                                                              QStringLiteral("Pliki WAV (*.wav *.WAV)"));
+                                                              QStringLiteral("Pliki WAV (*.wav *.WAV)"), nullptr,
+                                                              QFileDialog::DontUseNativeDialog);
     if (source.isEmpty())
         return;
     const itemeditor::ImportOutcome out = itemeditor::ImportWavFile(

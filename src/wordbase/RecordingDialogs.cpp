@@ -5,6 +5,7 @@
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/TextRows.h"
 #include "core/Paths.h"
 #include "core/WordBase.h"
 #include "learning/EditItemDialog.h"
@@ -71,6 +72,8 @@ TForm34::TForm34(QWidget *parent)
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setGeometry(210, 96, 190, 220);
+    controls::FitRowsToText(DirectoryListBox1);
+    controls::FitRowsToText(FileListBox1);
     L_Plik = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 322, 200, 16));
     K_Odtworz = itemdialogs::MakeDialogButton(this, QStringLiteral("Odtwórz"), 226, 332, 84);
     K_OK = itemdialogs::MakeDialogButton(this, QStringLiteral("OK"), 316, 332, 84);

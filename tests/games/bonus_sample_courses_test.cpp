@@ -2,6 +2,7 @@
 // started through the bonus form's entry point as the exercise choosers start them; one of
 // them solved, and its result read back as the exercise list shows it.
 #include "BonusTestSupport.h"
+#include "controls/KvKostkaPrezentacja.h"
 #include "controls/KvResButton.h"
 #include "core/Session.h"
 #include "games/ArrangingWindow.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,6 +138,86 @@ TEST(BonusSampleCourses, EveryBonusExerciseOfEachCourseOpensAndATableResultShows
         paths::BaseId.clear();
         BonusHooks.skin = skin;
     }
+    BonusHooks = BonusWindowHooks();
+    FreeSkinModule(nullptr, skin);
+}
+
+// Every picture presentation of the sample courses, in each mode that puts something on the
+// scene: the words of "Prezentacja" and the markers of "Dopasowywanie", "Wpisywanie" and
+// "Rozpoznawanie" stand whole on the picture, none over another, so that no word hides
+// another and none sticks out past the picture.
+TEST(BonusSampleCourses, EveryPresentationPlacesItsWordsAndMarkersApartOnThePicture)
+{
+    const QString app = QStringLiteral(SKOLITOR_BINARY_DIR "/app/");
+    if (!QFileInfo::exists(app + "gfx/pictures.stamp"))
+        GTEST_SKIP() << "the build drew no pictures";
+    qputenv("SKOLITOR_AUDIO", "null");
+    // The skin pack, so that the tiles have their drawn size and the screenshots show the program.
+    TSkinModule skin;
+    if (QFileInfo::exists(app + "resource.dll"))
+        LoadSkinModule(app + "resource.dll", skin);
+    BonusHooks.skin = skin;
+    struct ModeCase
+    {
+        int mode;
+        const char *what;
+        bool markers; // the markers, else the word tiles
+    };
+    const ModeCase modes[] = {
+        {bonus::ModePresentation, "words", false},
+        {bonus::ModeMatching, "matching markers", true},
+        {bonus::ModeTyping, "typing markers", true},
+        {bonus::ModeRecognition, "recognition markers", true},
+    };
+    int scenes = 0;
+    for (const char *course : {"angielski", "niemiecki", "rosyjski"}) {
+        const QString id = QString::fromLatin1(course);
+        TempInstall install;
+        // The scene pictures as the build drew them; the presentation files from the sources.
+        ASSERT_TRUE(install.copyFrom(app + "db/" + id + "/bonus/prezentacje", "db/" + id + "/bonus/prezentacje"));
+        ASSERT_TRUE(install.copyFrom(QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/db/") + id, "db/" + id));
+        paths::ExeDir = install.path();
+        testsupport::RecordingMessages messages;
+        core::UserMessages *previous = core::setMessages(&messages);
+        ASSERT_TRUE(session::LoadUserData(id, install.path() + "3/", session::LoginHooks()));
+        TPrezentacje_Form window;
+        const QStringList files =
+            QDir(install.path() + "db/" + id + "/bonus/prezentacje").entryList({QStringLiteral("*.pre")}, QDir::Files);
+        EXPECT_GE(files.size(), 2) << course;
+        for (const QString &file : files) {
+            ASSERT_TRUE(window.LoadPresentation(file)) << course << " " << file.toStdString();
+            ++scenes;
+            const QRect picture = window.img_cwicz->geometry();
+            ASSERT_FALSE(picture.isEmpty());
+            const int count = int(window.data().Words.size());
+            for (const ModeCase &m : modes) {
+                if (m.mode == bonus::ModeMatching && !window.data().MatchByMarker)
+                    continue;
+                window.SetupPresentationMode(m.mode);
+                const auto piece = [&](int word) { return m.markers ? window.marker(word) : window.wordTile(word); };
+                for (int i = 1; i <= count; ++i) {
+                    const QRect r = piece(i)->geometry();
+                    const std::string name = window.data().Words[i - 1].Word.toStdString();
+                    EXPECT_TRUE(picture.contains(r))
+                        << course << " " << file.toStdString() << " " << m.what << ": \"" << name << "\" leaves the picture";
+                    for (int k = i + 1; k <= count; ++k)
+                        EXPECT_FALSE(r.intersects(piece(k)->geometry()))
+                            << course << " " << file.toStdString() << " " << m.what << ": \"" << name << "\" and \""
+                            << window.data().Words[k - 1].Word.toStdString() << "\" overlap";
+                }
+            }
+            window.SetupPresentationMode(bonus::ModePresentation);
+            window.grab().save(QStringLiteral(SKOLITOR_BINARY_DIR "/screenshots/games/scene_%1_%2.png").arg(id, file));
+        }
+        window.close();
+        EXPECT_TRUE(messages.infos.isEmpty()) << course << " " << messages.infos.join(" | ").toStdString();
+        core::setMessages(previous);
+        results::ClearCwInfo();
+        paths::BaseDir.clear();
+        paths::UserDir.clear();
+        paths::BaseId.clear();
+    }
+    EXPECT_GT(scenes, 0);
     BonusHooks = BonusWindowHooks();
     FreeSkinModule(nullptr, skin);
 }

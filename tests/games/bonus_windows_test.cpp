@@ -415,8 +415,14 @@ TEST(PresentationWindow, MatchingTypingAndRecognitionScoreUnderTheirModes)
     EXPECT_TRUE(window.attempt().answered(first));
     EXPECT_NE(window.currentTypingWord(), first);
     shot(&window, "presentation_typing");
+    const int asked = window.currentTypingWord();
     clickButton(window.btnSprawdz);
     EXPECT_EQ(window.lastScore(), 20); // 1 / (4 + 1)
+    // Every word left open keeps its marker, the one that was being asked included.
+    EXPECT_FALSE(window.Edit1->isVisible());
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(window.marker(k)->isVisible(), !window.attempt().answered(k)) << k << " asked " << asked;
+    shot(&window, "presentation_typing_checked");
     EXPECT_EQ(f.result("pre_dom.pre", 62)->Score, 20);
 
     // Recognition: the spot of the word being read.

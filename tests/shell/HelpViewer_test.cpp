@@ -4,11 +4,14 @@
 #include "controls/KeptPicture.h"
 
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -112,15 +115,65 @@ TEST(HelpViewer, HistoryWrapsAfter50StepsAndBackThenCycles)
     });
 }
 
-TEST(HelpViewer, PrintingWithoutPrinterSaysSoAndPrintingToPdfWorks)
+// Without a printer "Drukuj" prints to a PDF file named in the file dialog, as the flashcards
+// do: cancelled, nothing is written; chosen, the page is in the file; a file that cannot be
+// written is reported, not taken as printed.
+TEST(HelpViewer, PrintingWithoutAPrinterGoesToAPdfFileTheLearnerNames)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    HelpFixture f;
+    struct Case
+    {
+        const char *what;
+        QString file; // empty: the learner cancels the file dialog
+        bool written;
+        bool reported; // "Nie można zapisać pliku: " and the file
+    };
+    const QString good = f.install.path() + "pomoc z programu.pdf";
+    const QString unwritable = f.install.path() + "brak/katalogu/pomoc.pdf";
+    const Case cases[] = {
+        {"cancelled", QString(), false, false},
+        {"chosen", good, true, false},
+        {"unwritable", unwritable, false, true},
+    };
+    for (const Case &c : cases) {
+        f.messages.infos.clear();
+        bool asked = false;
+        f.open("logowanie.html", [&] {
+            QTimer::singleShot(0, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                ASSERT_TRUE(dialog) << c.what;
+                asked = true;
+                if (c.file.isEmpty()) {
+                    QMetaObject::invokeMethod(dialog, "reject");
+                    return;
+                }
+                dialog->selectFile(c.file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            clickButton(Form28->k_drukuj);
+        });
+        EXPECT_TRUE(asked) << c.what;
+        ASSERT_EQ(f.messages.infos.size(), c.reported ? 1 : 0) << c.what;
+        if (c.reported) {
+            EXPECT_TRUE(f.messages.infos[0].startsWith("Nie można zapisać pliku: ")) << f.messages.infos[0].toStdString();
+            EXPECT_TRUE(f.messages.infos[0].endsWith("pomoc.pdf")) << f.messages.infos[0].toStdString();
+        }
+        if (!c.file.isEmpty())
+            EXPECT_EQ(QFileInfo(c.file).size() > 1000, c.written) << c.what;
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {good, QStringLiteral("-")});
+    if (text.waitForFinished(10000) && text.exitCode() == 0)
+        EXPECT_FALSE(QString::fromUtf8(text.readAllStandardOutput()).trimmed().isEmpty());
+}
+
+// The printer path: the document goes whole to the printer it is given.
+TEST(HelpViewer, PrintsTheShownPageToAGivenPrinter)
 {
     HelpFixture f;
     f.open("logowanie.html", [&] {
-        if (QPrinterInfo::availablePrinters().isEmpty()) {
-            Form28->print();
-            ASSERT_EQ(f.messages.infos.size(), 1);
-            EXPECT_EQ(f.messages.infos[0], "Brak zainstalowanych drukarek. Możliwość wydruku została zablokowana!");
-        }
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(f.install.path() + "help.pdf");

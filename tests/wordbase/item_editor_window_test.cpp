@@ -159,6 +159,47 @@ TEST_F(ItemEditorWindow, AddsWordsOneAfterAnotherAndWritesThemWhenClosed)
     EXPECT_TRUE(lines[0].contains(QStringLiteral("das Haus")));
 }
 
+// Every button shows its caption with room to spare, no two buttons meet, and the caption under
+// "Więcej" ("Pokaż opcje", then "Ukryj opcje") stands under that button, not under "Anuluj".
+TEST_F(ItemEditorWindow, ButtonsHoldTheirCaptionsAndTheOptionsCaptionSitsUnderItsButton)
+{
+    openNew();
+    TForm13 *f = Form13;
+    type(f->E_Ang, QStringLiteral("das Haus"));
+    type(f->E_Pol, QStringLiteral("dom"));
+    f->K_Zapisz_Cw->show(); // as after the first unit is stored
+    for (int state = 0; state < 2; ++state) {
+        QList<TKvResButton *> shown;
+        for (TKvResButton *b : f->findChildren<TKvResButton *>())
+            if (b->isVisible() && !b->Caption().trimmed().isEmpty() && b->width() > 30)
+                shown.append(b);
+        ASSERT_GE(shown.size(), 8);
+        for (TKvResButton *b : shown) {
+            const int text = QFontMetrics(b->font()).horizontalAdvance(b->Caption().trimmed());
+            EXPECT_GE(b->width() - text, 2 * 6) << b->Caption().toStdString() << ": " << text << " in " << b->width();
+            for (TKvResButton *other : shown)
+                if (other != b)
+                    EXPECT_FALSE(b->geometry().intersects(other->geometry()))
+                        << b->Caption().toStdString() << " / " << other->Caption().toStdString();
+        }
+        const QRect more = f->K_Wiecej->geometry();
+        // Where the label draws its text, by its alignment.
+        const QRect label = f->L_Opcje->geometry();
+        const int width = QFontMetrics(f->L_Opcje->font()).horizontalAdvance(f->L_Opcje->Caption());
+        const int left = f->L_Opcje->Alignment() == TAALabel::taRightJustify ? label.right() + 1 - width
+            : f->L_Opcje->Alignment() == TAALabel::taCenter                  ? label.left() + (label.width() - width) / 2
+                                                                             : label.left();
+        const int right = left + width - 1;
+        EXPECT_GE(left, more.left()) << f->L_Opcje->Caption().toStdString();
+        EXPECT_LE(right, more.right());
+        EXPECT_GT(left, f->K_Anuluj->geometry().right()) << f->L_Opcje->Caption().toStdString();
+        shot(f, state == 0 ? QStringLiteral("form13_buttons") : QStringLiteral("form13_buttons_more"));
+        click(f->K_Wiecej);
+    }
+    EXPECT_EQ(f->L_Opcje->Caption(), QStringLiteral("Pokaż opcje"));
+    f->K_Zapisz_Cw->hide();
+}
+
 TEST_F(ItemEditorWindow, RefusesWhatWouldBreakTheFileAndKeepsTheForm)
 {
     openNew();
