@@ -6,11 +6,16 @@
 
 #include <cmath>
 
+QString FormatShortDate(double Date)
+{
+    const QDate d = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(Date)));
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 QString FormatDateDMY(double Date)
 {
-    // The program's short date format is yyyy-mm-dd; the result reorders its fields.
-    const QDate d = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(Date)));
-    const QString t = d.toString(QStringLiteral("yyyy-MM-dd"));
+    // The result reorders the fields of the short date.
+    const QString t = FormatShortDate(Date);
     const QString a = GetField(1, t, QLatin1Char('-'));
     const int m = GetField(2, t, QLatin1Char('-')).toInt();
     const QString c = GetField(3, t, QLatin1Char('-'));

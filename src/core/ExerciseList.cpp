@@ -10,13 +10,18 @@
 
 namespace results {
 
+QString CourseListFile()
+{
+    return platform::joinPath(paths::BaseDir, u"cwa_s.txt");
+}
+
 void GenerateCwInfo()
 {
     // Records above the new count must not reappear as stale entries later.
     ClearCwInfo();
     const platform::TDateTime now = platform::toTDateTime(core::now());
     QStringList lines;
-    text::ReadAnsiFile(platform::joinPath(paths::BaseDir, u"cwa_s.txt"), lines);
+    text::ReadAnsiFile(CourseListFile(), lines);
     for (const QString &raw : lines) {
         if (CwInfoCount >= max_cw_info)
             break;

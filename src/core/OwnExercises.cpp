@@ -1,6 +1,8 @@
 #include "core/OwnExercises.h"
 
+#include "core/AnsiTextFile.h"
 #include "core/Clock.h"
+#include "core/ExerciseList.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
 #include "core/Results.h"
@@ -66,6 +68,29 @@ int numberOfIdentifier(const QString &identifier)
     return text::StrToIntOrZero(identifier.right(4));
 }
 
+// SessionItems := the codes of the first line whose identifier is `wanted`: from the third "="
+// on, six characters each ("=" and five digits). False when no line has that identifier.
+bool loadItemsOf(const QStringList &lines, const QString &wanted)
+{
+    for (const QString &line : lines) {
+        if (identifierOf(line) != wanted)
+            continue;
+        qsizetype p = -1;
+        for (int k = 0; k < 3; ++k) {
+            p = line.indexOf(QLatin1Char('='), p + 1);
+            if (p < 0)
+                return true;
+        }
+        QStringView rest = QStringView(line).mid(p);
+        while (!rest.isEmpty() && lessonlists::SessionCount < lessonlists::MaxSessionItems) {
+            lessonlists::SessionItems[++lessonlists::SessionCount] = text::StrToIntOrZero(rest.mid(1, 5));
+            rest = rest.mid(qMin<qsizetype>(6, rest.size()));
+        }
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void UpdateUserCwInfo()
@@ -124,26 +149,19 @@ void LoadUserExercise(const QString &id)
 {
     lessonlists::LessonKindIndex = 0;
     lessonlists::SessionCount = 0;
-    QStringList lines;
-    if (!readExerciseLines(lines))
-        return;
     const QString wanted = LowerAscii(text::Trim(id));
-    for (const QString &line : lines) {
-        if (identifierOf(line) != wanted)
-            continue;
-        qsizetype p = -1;
-        for (int k = 0; k < 3; ++k) {
-            p = line.indexOf(QLatin1Char('='), p + 1);
-            if (p < 0)
-                return;
-        }
-        QStringView rest = QStringView(line).mid(p);
-        while (!rest.isEmpty() && lessonlists::SessionCount < lessonlists::MaxSessionItems) {
-            lessonlists::SessionItems[++lessonlists::SessionCount] = text::StrToIntOrZero(rest.mid(1, 5));
-            rest = rest.mid(qMin<qsizetype>(6, rest.size()));
-        }
+    QStringList lines;
+    if (readExerciseLines(lines) && loadItemsOf(lines, wanted))
         return;
-    }
+    // Not one of the learner's own: a package of the course list, whose line carries its
+    // items in the same pieces behind the title.
+    // Its lines are read trimmed, as the results table is built from them.
+    lines.clear();
+    if (!text::ReadAnsiFile(CourseListFile(), lines))
+        return;
+    for (QString &line : lines)
+        line = text::Trim(line);
+    loadItemsOf(lines, wanted);
 }
 
 QString UserExerciseIdentifier(const QString &name)

@@ -8,7 +8,8 @@ namespace results {
 // Brings the own-exercise records of the results table in line with the file and saves the
 // table as <BaseId>.
 void UpdateUserCwInfo();
-// SessionItems := the items of the own exercise `id` (compared trimmed, lower case).
+// SessionItems := the items of the own exercise `id` (compared trimmed, lower case); when no
+// own exercise has that identifier, those of the course list's package of that name.
 void LoadUserExercise(const QString &id);
 // True when some exercise is named exactly `name`.
 bool UserExerciseExists(const QString &name, const QString &key);

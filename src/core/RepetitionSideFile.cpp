@@ -72,7 +72,7 @@ QString RepetitionInfoLine(const RepetitionInfoEntry &e)
         + QString::number(e.session) + QStringLiteral("= ");
 }
 
-QList<RepetitionInfoEntry> ReadRepetitionInfo()
+QList<RepetitionInfoEntry> ReadRepetitionInfo(SideFileOverflow overflow)
 {
     QList<RepetitionInfoEntry> entries;
     const QString path = sideFilePath();
@@ -80,11 +80,14 @@ QList<RepetitionInfoEntry> ReadRepetitionInfo()
     if (path.isEmpty() || !QFileInfo(path).isFile() || !text::ReadAnsiFile(path, lines))
         return entries;
     for (const QString &line : lines) {
-        if (entries.size() >= kSideFileCapacity)
+        if (entries.size() >= kSideFileCapacity && overflow == SideFileOverflow::KeepFirstTen)
             break;
         if (text::Trim(line).isEmpty())
             continue;
-        entries.append(ParseRepetitionInfoLine(line));
+        if (entries.size() >= kSideFileCapacity)
+            entries.last() = ParseRepetitionInfoLine(line);
+        else
+            entries.append(ParseRepetitionInfoLine(line));
     }
     return entries;
 }

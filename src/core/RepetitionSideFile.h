@@ -25,8 +25,12 @@ QString DateTimeText(const QDateTime &moment);
 RepetitionInfoEntry ParseRepetitionInfoLine(const QString &line);
 QString RepetitionInfoLine(const RepetitionInfoEntry &entry);
 
+// What a side file of more than 10 lines gives: its first ten lines, or (the settings
+// dialog's list of backups) each further line in place of the tenth.
+enum class SideFileOverflow { KeepFirstTen, LaterOverwriteTenth };
+
 // The entries of the side file (at most 10; blank lines are skipped).
-QList<RepetitionInfoEntry> ReadRepetitionInfo();
+QList<RepetitionInfoEntry> ReadRepetitionInfo(SideFileOverflow overflow = SideFileOverflow::KeepFirstTen);
 
 // The entry named fileName (the last one of that name, or a new one) gets now, count and the
 // current SessionCounter; the side file is rewritten.

@@ -1,6 +1,7 @@
 #include "core/Session.h"
 
 #include "core/DatabaseParams.h"
+#include "core/ExerciseList.h"
 #include "core/LessonLists.h"
 #include "core/OwnExercises.h"
 #include "core/Paths.h"
@@ -47,6 +48,9 @@ bool LoadUserData(const QString &baseId, const QString &userDir, const LoginHook
 
     results::LoadProfile(true);
     if (results::CwInfoCount == 0) {
+        // The table of a first login is empty, so building it from the course list loses
+        // nothing: the course's packages are listed beside the bonus and own exercises.
+        results::GenerateCwInfo();
         if (hooks.CreateBonusProfile)
             hooks.CreateBonusProfile();
         core::messages().startProgress(QStringLiteral("Tworzę profil..."), 0);

@@ -21,7 +21,8 @@ struct LoginHooks
 };
 
 // Logs the learner whose folder is `userDir` into the base `baseId` (a folder under
-// ExeDir + "db/"): base parameters, results table (built and saved at the first login), own
+// ExeDir + "db/"): base parameters, results table (built from the course list and the bonus
+// exercises and saved at the first login), own
 // exercises, word base, sentence keys, settings, pop-ups, repetition records. Everything of
 // an earlier login is cleared first. False when the base has no parameter file (the learner
 // has been told) or the learner's folder cannot be made.

@@ -12,6 +12,9 @@ public:
     virtual ~UserMessages() = default;
     // Information box with OK.
     virtual void info(const QString &text) = 0;
+    // Error box: the error icon and the caption "Błąd"; a sink without one tells it as
+    // information.
+    virtual void error(const QString &text) { info(text); }
     // Yes/no box; true for yes.
     virtual bool yesNo(const QString &text) = 0;
     // Wait window: shown with a caption and a range, moved, closed.

@@ -241,6 +241,18 @@ bool NextFreeUserWordCode()
     return false;
 }
 
+bool UserCodeIsFree(int code)
+{
+    if (code <= dbparams::UserCodeFrom || code >= qMin(dbparams::UserCodeTo, 100000))
+        return false;
+    if (FindWordIndex(code) > 0)
+        return false;
+    for (const QString &line : UnplacedChangedLines)
+        if (UnitLineCode(line) == code)
+            return false;
+    return true;
+}
+
 void BuildSentenceSearchKeys()
 {
     for (int i = WordItemCount + 1; i <= ItemCount; ++i) {

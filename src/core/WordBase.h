@@ -68,6 +68,9 @@ int TablesGeneration();
 // the range is taken, the lowest free code of the range; when there is none, false and
 // NextUserItemCode := 0, so no code is ever handed out twice.
 bool NextFreeUserWordCode();
+// True when `code` lies strictly inside the user range (below 100000) and no item, nor a
+// changed-item line kept aside, holds it.
+bool UserCodeIsFree(int code);
 
 // ItemSearchKey of the sentence items (WordItemCount+1 .. ItemCount).
 void BuildSentenceSearchKeys();

@@ -239,9 +239,12 @@ void TfrmWyborCwiczenia::RunExercise(int row)
     exchoice::TDrzewoNode *node = visibleNode(row);
     if (!node || node->NodeKind != exchoice::TDrzewoNode::Exercise)
         return;
-    m_launched = node;
+    // The list becomes active again between the lesson's windows; the row is marked only once
+    // the exercise has returned, or it would be refreshed before any result was recorded.
+    m_launched = nullptr;
     const exchoice::LaunchResult result = exchoice::StartExercise(
         {node->Name, node->Title, node->TypeCode, node->Level}, exchoice::Chooser::ExerciseList);
+    m_launched = node;
     if (result == exchoice::LaunchResult::SelectionForBrowser) {
         reject();
         return;

@@ -78,13 +78,13 @@ int DecidingSentencesKind(int row)
     return row == 1 ? 18 : 12;
 }
 
-QList<int> KindsOfGroup(int group, int foreignLanguage)
+QList<int> KindsOfGroup(int group, int foreignLanguage, bool pluralExercises)
 {
     switch (group) {
     case 0: {
         QList<int> kinds;
         for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16})
-            if ((k != 7 && k != 8) || foreignLanguage == 2)
+            if ((k != 7 || foreignLanguage == 2) && (k != 8 || pluralExercises))
                 kinds.append(k);
         return kinds;
     }

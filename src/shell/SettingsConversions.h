@@ -35,9 +35,9 @@ int DecidingSentencesRow(int kind); // 12 -> 0, 18 -> 1
 int DecidingSentencesKind(int row);
 
 // Exercise kinds listed for a group of CB_Rodzaj_Cw (0 words, 1 sentences, 2 question-answer)
-// in the course language; the group's row of the kinds table is group + 1. The settings file
-// keeps no other kinds in these rows.
-QList<int> KindsOfGroup(int group, int foreignLanguage);
+// as the exercise table offers them: the article (7) in a German course, the plural (8) where
+// the base offers plural exercises. The group's row of the kinds table is group + 1.
+QList<int> KindsOfGroup(int group, int foreignLanguage, bool pluralExercises);
 
 // The choices of CB_Cw, by the value of OptKindFilter.
 QStringList KindFilterChoices();

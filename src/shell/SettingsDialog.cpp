@@ -5,11 +5,14 @@
 #include "controls/FontFaces.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinModule.h"
 #include "core/DatabaseParams.h"
 #include "core/ExerciseKinds.h"
 #include "core/Paths.h"
 #include "core/Popups.h"
 #include "core/RepetitionSideFile.h"
+#include "platform/FilePath.h"
+#include "platform/ProgramVersion.h"
 #include "shell/ImportDialog.h"
 #include "shell/LearnerMaintenance.h"
 #include "shell/SettingsConversions.h"
@@ -196,8 +199,8 @@ void TForm12::showPage(int p)
 void TForm12::showEvent(QShowEvent *event)
 {
     using namespace settings;
-    // The program and the skin pack carry no version resource here.
-    lblAPP->setCaption(VersionsCaption(FileVersionText({}), FileVersionText({})));
+    lblAPP->setCaption(VersionsCaption(FileVersionText(platform::ProgramVersionNumbers()),
+                                       SkinPackVersion(platform::joinPath(paths::ExeDir, u"resource.dll"))));
     CB_Tryb_Nauki->setCurrentIndex(std::clamp(OptIntensity, 0, 2));
     CB_Cw_Wyznacz->setCurrentIndex(DecidingWordsRow(DecidingKindWords));
     CB_Cw_Wyznacz_Zd->setCurrentIndex(DecidingSentencesRow(DecidingKindSentences));
@@ -239,7 +242,7 @@ void TForm12::fillKindList()
     m_filling = true;
     LB_Cw_dostepne->clear();
     const int group = std::clamp(CB_Rodzaj_Cw->currentIndex(), 0, 2);
-    m_listedKinds = KindsOfGroup(group, dbparams::ForeignLanguage);
+    m_listedKinds = KindsOfGroup(group, dbparams::ForeignLanguage, dbparams::BasePluralExercises);
     for (int kind : m_listedKinds)
         checkLine(LB_Cw_dostepne, text::ExerciseKindName(kind), m_kinds[group + 1][kind]);
     m_filling = false;
@@ -335,7 +338,8 @@ void TForm12::fillBackupList()
     ListBox1->clear();
     m_backupFiles.clear();
     m_chosenBackup.clear();
-    for (const repetitions::RepetitionInfoEntry &entry : repetitions::ReadRepetitionInfo()) {
+    for (const repetitions::RepetitionInfoEntry &entry :
+         repetitions::ReadRepetitionInfo(repetitions::SideFileOverflow::LaterOverwriteTenth)) {
         if (entry.name.isEmpty())
             continue;
         m_backupFiles.append(entry.name);

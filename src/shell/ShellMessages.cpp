@@ -5,6 +5,7 @@
 #include "shell/YesNoBox.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QWidget>
 #include "controls/AALabel.h"
 
@@ -18,6 +19,11 @@ void ShellMessages::info(const QString &text)
         return;
     Form20->Label1->setCaption(text);
     Form20->exec();
+}
+
+void ShellMessages::error(const QString &text)
+{
+    QMessageBox::critical(QApplication::activeModalWidget(), QStringLiteral("Błąd"), text);
 }
 
 bool ShellMessages::yesNo(const QString &text)

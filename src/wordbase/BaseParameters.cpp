@@ -58,8 +58,10 @@ TForm32::TForm32(QWidget *parent)
                        {QStringLiteral("Angielski"), QStringLiteral("Niemiecki"), QStringLiteral("Francuski"),
                         QStringLiteral("Hiszpański"), QStringLiteral("Włoski"), QStringLiteral("Rosyjski"),
                         QStringLiteral("Inny"), QStringLiteral("Polski")});
-    itemdialogs::MakeDialogLabel(this, QStringLiteral("Zestaw znaków (charset):"), QRect(215, 178, 185, 16));
+    L_Charset = itemdialogs::MakeDialogLabel(this, QStringLiteral("Zestaw znaków (charset):"), QRect(215, 178, 185, 16));
+    L_Charset->hide();
     CB_Charset = makeBox(this, "CB_Charset", QRect(215, 194, 185, 24), {});
+    CB_Charset->hide();
     CB_jezyk_tlum = makeBox(this, "CB_jezyk_tlum", QRect(20, 226, 185, 24),
                             {QStringLiteral("Angielski"), QStringLiteral("Niemiecki"), QStringLiteral("Francuski"),
                              QStringLiteral("Hiszpański"), QStringLiteral("Włoski"), QStringLiteral("Rosyjski"),

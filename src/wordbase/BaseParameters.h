@@ -24,6 +24,8 @@ public:
     TAALabel *L_Cd = nullptr;
     QLineEdit *E_Cd = nullptr;
     TKvResButton *bPrzegladaj = nullptr;
+    // Hidden: the script follows the base as it stands, the box only carries it.
+    TAALabel *L_Charset = nullptr;
     QComboBox *CB_Charset = nullptr;
     QComboBox *CB_Charset_tlum = nullptr;
     QCheckBox *CB_Duze_litery = nullptr;

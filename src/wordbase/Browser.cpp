@@ -35,6 +35,7 @@
 #include "wordbase/ItemEditor.h"
 #include "wordbase/WindowBackground.h"
 #include "wordbase/OwnExerciseSave.h"
+#include "wordbase/SearchDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -320,6 +321,9 @@ void TForm2::ApplyFilter()
 
 void TForm2::RunSearch()
 {
+    // Kept for the rest of the run, where the search dialog finds them too.
+    searchdialog::SearchText = Edit1->text().trimmed();
+    searchdialog::OptSearchWholePhrase = cbWszystkieInOne->Checked();
     settings::OptSearchWholeWords = CH_Jak_cale->Checked();
     settings::OptSearchForeign = CH_Jak_ang->Checked();
     settings::OptSearchPolish = CH_Jak_pol->Checked();
@@ -329,9 +333,9 @@ void TForm2::RunSearch()
     o.foreign = settings::OptSearchForeign;
     o.polish = settings::OptSearchPolish;
     o.caseSensitive = settings::OptSearchCaseSensitive;
-    o.wholePhrase = cbWszystkieInOne->Checked();
+    o.wholePhrase = searchdialog::OptSearchWholePhrase;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    browser::Search(Edit1->text(), o, GridItems);
+    browser::Search(searchdialog::SearchText, o, GridItems);
     QApplication::restoreOverrideCursor();
     RefreshList();
 }

@@ -154,8 +154,8 @@ UnitDescription DescribeUnit(int i)
     const repetitions::TRepetitionRec &r = repetitions::Repetitions[i];
     if (r.RepetitionNo >= 1) {
         d.text += QStringLiteral("Powtórki: ") + QString::number(r.RepetitionNo) + QStringLiteral(", interwał: ")
-            + QString::number(r.Interval) + QStringLiteral(", pierwsza nauka: ") + FormatDateDMY(r.FirstDate)
-            + QStringLiteral(", ostatnia: ") + FormatDateDMY(r.LastDate);
+            + QString::number(r.Interval) + QStringLiteral(", pierwsza nauka: ") + FormatShortDate(r.FirstDate)
+            + QStringLiteral(", ostatnia: ") + FormatShortDate(r.LastDate);
         if (r.InTrash())
             d.text += QStringLiteral(" [Kosz]");
         d.text += crlf;

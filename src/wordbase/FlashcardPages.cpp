@@ -52,11 +52,6 @@ double textWidth(const QFont &font, const QString &text)
     return text.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(text);
 }
 
-QString firstLine(const Card &c, const FlashcardSettings &s)
-{
-    return s.ShowPartOfSpeech && !c.PosTag.isEmpty() ? c.Text + QLatin1Char(' ') + c.PosTag : c.Text;
-}
-
 // The pieces of one list row and where they go, measured in the row's own coordinates.
 struct ListRowPieces
 {
@@ -147,6 +142,11 @@ void drawPolish(QPainter &p, const Fonts &f, const Card &c, const FlashcardSetti
 
 } // namespace
 
+QString CardFirstLine(const Card &c, const FlashcardSettings &s)
+{
+    return s.ShowPartOfSpeech && !c.PosTag.isEmpty() ? c.PosTag + QLatin1Char(' ') + c.Text : c.Text;
+}
+
 int CardPageCount(int count, int columns, int rows)
 {
     const int perPage = std::max(1, columns * rows);
@@ -230,7 +230,7 @@ void DrawCardsPage(QPainter &p, QSize pageSize, const CardSet &cards, const Flas
         const QRectF area = QRectF(cell.rect).adjusted(Margin, Margin, -Margin, -Margin);
         p.setClipRect(area);
         const Card &card = side[cell.card];
-        const QString line = firstLine(card, s);
+        const QString line = CardFirstLine(card, s);
         const double h1 = wrappedHeight(f.bold, line, area.width());
         const bool sentence = s.PrintSentences && !card.Sentence.isEmpty();
         const double h2 = sentence ? wrappedHeight(f.regular, card.Sentence, area.width()) : 0;

@@ -16,6 +16,10 @@ namespace flashcards {
 // A4 at 96 dots per inch: the sheet without a printer.
 inline constexpr QSize DefaultPageSize(793, 1122);
 
+// The bold first line of a card: the part-of-speech tag and a blank before the text when the
+// tags are shown, else the text alone.
+QString CardFirstLine(const Card &card, const FlashcardSettings &settings);
+
 // ceiling(count / (columns x rows)).
 int CardPageCount(int count, int columns, int rows);
 

@@ -111,7 +111,7 @@ bool TFiszkiPrintForm::Accept()
         from = text::StrToIntOrZero(eOd->text());
         to = text::StrToIntOrZero(eDo->text());
         if (from < 1 || to < from || to > PageTotal) {
-            core::messages().info(QStringLiteral("Błędnie wprowadzony zakres stron!"));
+            core::messages().error(QStringLiteral("Błędnie wprowadzony zakres stron!"));
             return false;
         }
     }

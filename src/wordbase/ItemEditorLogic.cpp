@@ -206,13 +206,15 @@ QStringList CheckFieldLengths(const EditorFields &f, const EditorFields &stored)
 
 bool PrepareNewUnit(EditorSession &s)
 {
-    // The code found is free and inside the range; the code stored is that one, so two units
-    // added in a row take neighbouring codes and the last free code of the range is usable.
     if (!NextFreeUserWordCode()) {
         s.newCode = 0;
         return false;
     }
-    s.newCode = NextUserItemCode;
+    // A new unit takes the code two above the highest user code, as units made by earlier
+    // versions of the editor have them; where that one is taken or past the top of the range,
+    // the free code found, so the last free codes of the range stay usable.
+    const int twoAbove = NextUserItemCode + 1;
+    s.newCode = UserCodeIsFree(twoAbove) ? twoAbove : NextUserItemCode;
     return true;
 }
 

@@ -82,8 +82,9 @@ struct EditorSession
     int newCode = 0;      // new-unit mode: the code the next unit gets; 0 when none is free
 };
 
-// Prepares a new unit: the next free user code (never one taken, never past the top of the
-// user range). False when the range is full.
+// Prepares a new unit: the code two above the highest user code, or the next free one when
+// that is taken or past the top of the user range (never one taken). False when the range is
+// full.
 bool PrepareNewUnit(EditorSession &s);
 
 enum class StoreResult { Stored, Invalid, BaseFull, NoFreeCode };

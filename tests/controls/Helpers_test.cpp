@@ -50,6 +50,10 @@ TEST(FormatDateDMY, ReordersToDayMonthYear)
     EXPECT_EQ(FormatDateDMY(39877.0), "05-03-2009");
     EXPECT_EQ(FormatDateDMY(39877.75), "05-03-2009");
     EXPECT_EQ(FormatDateDMY(2.0), "01-01-1900");
+    // The short date of the same days; the time of day never moves the date.
+    EXPECT_EQ(FormatShortDate(39877.0), "2009-03-05");
+    EXPECT_EQ(FormatShortDate(39877.99), "2009-03-05");
+    EXPECT_EQ(FormatShortDate(2.0), "1900-01-01");
 }
 
 TEST(FileSizeByName, SizeOrZeroWhenAbsent)

@@ -2,6 +2,7 @@
 #include "controls/ResourcePackCheck.h"
 #include "controls/SkinManifest.h"
 #include "controls/SkinModule.h"
+#include "platform/ProgramVersion.h"
 
 #include "TempInstall.h"
 
@@ -245,7 +246,14 @@ TEST(SkinModuleLoader, MissingPictureDrawsNothingAndIsReportedOnce)
 
 TEST(SkinPackVersion, FourNumbersOrZeros)
 {
-    EXPECT_EQ(SkinPackVersion(RealPack), "1001");
+    // Both packs of the build carry the program's own version.
+    const QList<int> numbers = platform::ProgramVersionNumbers();
+    ASSERT_EQ(numbers.size(), 4);
+    QString version;
+    for (int n : numbers)
+        version += QString::number(n);
+    EXPECT_EQ(SkinPackVersion(RealPack), version);
+    EXPECT_EQ(SkinPackVersion(FlatPack), version);
     TempInstall dir;
     EXPECT_EQ(SkinPackVersion(dir.path() + "none.dll"), "0000");
     ASSERT_TRUE(dir.writeFile("junk.dll", "not a pack"));

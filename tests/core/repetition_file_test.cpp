@@ -290,6 +290,14 @@ TEST_F(RepetitionFileTest, SideFileNeverHoldsMoreThanTenLines)
     EXPECT_EQ(entries.first().name, "old2");
     EXPECT_EQ(entries.last().name, "en.p");
     EXPECT_EQ(text::ReadAnsiLines(inst.readFile("Jan/en.pi")).size(), 10);
+
+    // Read for the list of backups, each line past the tenth takes the tenth place.
+    ASSERT_TRUE(inst.writeFile("Jan/en.pi", text::AnsiFileBytes(lines)));
+    const auto listed = ReadRepetitionInfo(SideFileOverflow::LaterOverwriteTenth);
+    ASSERT_EQ(listed.size(), 10);
+    EXPECT_EQ(listed[8].name, "old9");
+    EXPECT_EQ(listed[9].name, "old14");
+    EXPECT_EQ(ReadRepetitionInfo().last().name, "old10");
 }
 
 // The program stopped (SIGKILL) after each step of the shift of a fifth login: every backup

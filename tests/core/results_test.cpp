@@ -306,6 +306,37 @@ TEST_F(ResultsTest, OwnExerciseRecordsFollowTheFile)
     EXPECT_FALSE(UserExerciseExists("nowe", ""));
 }
 
+// A package of the course list carries its items behind its title, as own exercises do; an
+// own exercise of the same identifier comes first, and a name listed nowhere loads nothing.
+TEST_F(ResultsTest, CoursePackagesLoadTheirItemsFromTheCourseList)
+{
+    writeAnsi("db/tb/cwa_s.txt", {"7=001_1_slowka=Dom: słówka, poziom 1=00101=00102=00103",
+                                  " 8=101_1_zdania=Dom: zdania, poziom 1 ", "7=dup=Twice=00007"});
+    writeUnicode("db/tb/cwa_su_u.txt", {"9=2xy-0001=Moje=00001", "9=dup=Own=00009=00010"});
+    struct Case { const char *id; QList<int> items; };
+    const Case cases[] = {
+        {" 001_1_SLOWKA ", {101, 102, 103}},
+        {"101_1_zdania", {}},          // nothing behind its title
+        {"2xy-0001", {1}},
+        {"dup", {9, 10}},              // the learner's own line is read first
+        {"002_1_slowka", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        lessonlists::SessionCount = 7;
+        LoadUserExercise(QString::fromUtf8(c.id));
+        QList<int> got;
+        for (int i = 1; i <= lessonlists::SessionCount; ++i)
+            got.append(lessonlists::SessionItems[i]);
+        EXPECT_EQ(got, c.items);
+    }
+    // Without a file of own exercises the course list still answers.
+    QFile::remove(inst.path() + "db/tb/cwa_su_u.txt");
+    LoadUserExercise("dup");
+    ASSERT_EQ(lessonlists::SessionCount, 1);
+    EXPECT_EQ(lessonlists::SessionItems[1], 7);
+}
+
 TEST_F(ResultsTest, SavingOwnExercises)
 {
     using lessonlists::SessionCount;

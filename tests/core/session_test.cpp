@@ -181,21 +181,37 @@ TEST_F(SessionTest, FirstLoginBuildsTheResultsTable)
     QFile::remove(inst.path() + "1/syn");
     int bonusCalls = 0;
     session::LoginHooks hooks;
+    int packagesBeforeBonus = -1;
     hooks.CreateBonusProfile = [&] {
         ++bonusCalls;
+        packagesBeforeBonus = results::CwInfoCount;
         results::cw_info[++results::CwInfoCount].Name = "1234bonus.pre";
     };
     ASSERT_TRUE(session::LoadUserData("syn", userDir, hooks));
     EXPECT_EQ(bonusCalls, 1);
     EXPECT_TRUE(messages.progressCaptions.contains(QStringLiteral("Tworzę profil...")));
-    // The bonus entry and the two own exercises.
-    EXPECT_EQ(results::CwInfoCount, 3);
-    EXPECT_EQ(inst.readFile("1/syn").size(), 3 * results::CwInfoRecordSize);
+    // The six packages of the course list, then the bonus entry, then the two own exercises.
+    EXPECT_EQ(packagesBeforeBonus, 6);
+    ASSERT_EQ(results::CwInfoCount, 9);
+    EXPECT_EQ(results::cw_info[1].Name, "701_pakiet1");
+    EXPECT_EQ(results::cw_info[1].Kind, 80);
+    EXPECT_EQ(results::cw_info[2].Kind, 81);
+    EXPECT_EQ(results::cw_info[7].Name, "1234bonus.pre");
+    EXPECT_EQ(inst.readFile("1/syn").size(), 9 * results::CwInfoRecordSize);
+
     // The table was made and saved before the word base was read.
     const qsizetype made = messages.progressCaptions.indexOf(QStringLiteral("Tworzę profil..."));
     const qsizetype base = messages.progressCaptions.indexOf(QStringLiteral("Czytam bazę (1)..."));
     ASSERT_GE(base, 0);
     EXPECT_LT(made, base);
+
+    // A later login keeps the learner's table as it is: the course list is not read again.
+    ASSERT_TRUE(results::RecordExerciseResult(70, "701_pakiet1", 3, 0, 1));
+    ASSERT_TRUE(results::SaveProfile("syn").ok);
+    ASSERT_TRUE(session::LoadUserData("syn", userDir, hooks));
+    EXPECT_EQ(bonusCalls, 1);
+    EXPECT_EQ(results::CwInfoCount, 10);
+    EXPECT_TRUE(results::ExerciseHistoryText("701_pakiet1").contains("70 %"));
 }
 
 TEST_F(SessionTest, SaveWithoutRepetitionRecordsWritesOnlyTheSettings)

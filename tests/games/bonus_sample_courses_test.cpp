@@ -12,6 +12,7 @@
 #include "games/DefinitionsWindow.h"
 #include "games/PresentationWindow.h"
 #include "games/TableExerciseWindow.h"
+#include "controls/ALScrollBar.h"
 #include "learning/ExerciseChoice.h"
 
 #include <QApplication>
@@ -103,9 +104,13 @@ TEST(BonusSampleCourses, EveryBonusExerciseOfEachCourseOpensAndATableResultShows
             if (list.rows()[r]->Name == firstTable)
                 tableRow = r + 1;
         ASSERT_GT(tableRow, 0) << course;
-        ASSERT_LE(tableRow, 23) << course << ": the row is on the list's first screen";
+        // The course's packages come first in each section: the list is scrolled to the row.
+        list.SB->setPosition(tableRow - 1);
+        const int onScreen = tableRow - list.firstVisibleRow();
+        ASSERT_GE(onScreen, 1) << course;
+        ASSERT_LE(onScreen, 23) << course << ": the row is on the list's screen";
         table.hide();
-        list.RunExercise(tableRow);
+        list.RunExercise(onScreen);
         ASSERT_TRUE(table.isVisible()) << course;
         QList<int> used(table.board().columns() + 1, 0);
         for (int i = 0; i < table.chips().size(); ++i) {

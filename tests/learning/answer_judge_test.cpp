@@ -1,5 +1,7 @@
 #include "learning/engine/AnswerJudge.h"
 
+#include "core/TextRoutines.h"
+
 #include <gtest/gtest.h>
 
 using namespace exercise;
@@ -13,10 +15,13 @@ QList<QPair<QString, QString>> variantPairs()
 
 TEST(AnswerJudge, TypedAnswerAgainstExpectedVariantsAndAlternatives)
 {
+    // With the base's case flag set.
     struct Case { const char *name; const char *typed; const char *expected; const char *synonyms; int kind; bool right; bool accepted; };
     const Case cases[] = {
         {"exact", "Haus", "Haus", "", 6, true, false},
         {"letter case matters", "Haus", "haus", "", 6, false, false},
+        {"letter case matters in a variant", "STRASSE", "Straße", "", 6, false, false},
+        {"letter case matters in an alternative", "Home", "house", "home", 6, false, false},
         {"spacing is normalised", "  I ,  am   here .", "I, am here.", "", 6, true, false},
         {"trailing backslash dropped", "Haus\\", "Haus", "", 6, true, false},
         {"single backslash kept", "\\", "\\", "", 6, true, false},
@@ -35,10 +40,46 @@ TEST(AnswerJudge, TypedAnswerAgainstExpectedVariantsAndAlternatives)
         const QString expected = QString::fromUtf8(c.expected);
         const TypedVerdict v = JudgeTypedAnswer(QString::fromUtf8(c.typed), expected,
                                                 BuildAnswerVariants(expected, variantPairs()),
-                                                BuildAcceptedAnswers(QString::fromUtf8(c.synonyms), ctx), c.kind);
+                                                BuildAcceptedAnswers(QString::fromUtf8(c.synonyms), ctx), c.kind,
+                                                Qt::CaseSensitive);
         EXPECT_EQ(v.right, c.right);
         EXPECT_EQ(v.accepted, c.accepted);
     }
+}
+
+// A base whose case flag is clear: letters of every script meet their other case, in the
+// expected text, its written variants and the alternatives alike; nothing else is relaxed.
+TEST(AnswerJudge, WithoutTheCaseFlagLettersMatchInEitherCase)
+{
+    struct Case { const char *name; const char *typed; const char *expected; const char *synonyms; int kind; bool right; bool accepted; };
+    const Case cases[] = {
+        {"capital typed", "Bathroom", "bathroom", "", 6, true, false},
+        {"capital expected", "haus", "Haus", "", 6, true, false},
+        {"Polish letters", "ŻÓŁW ĆMA", "żółw ćma", "", 6, true, false},
+        {"Cyrillic", "Школа", "школа", "", 6, true, false},
+        {"German umlaut in a variant", "GROSSE HÄUSER", "große Häuser", "", 6, true, false},
+        {"alternative", "HOME", "house", "home / building", 6, true, true},
+        {"dictation still takes no alternative", "HOME", "house", "home", 5, false, false},
+        {"other letters still differ", "Haus", "Hans", "", 6, false, false},
+        {"accents still count", "zolw", "żółw", "", 6, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AcceptedAnswerContext ctx;
+        ctx.kind = c.kind;
+        const QString expected = QString::fromUtf8(c.expected);
+        const TypedVerdict v = JudgeTypedAnswer(QString::fromUtf8(c.typed), expected,
+                                                BuildAnswerVariants(expected, variantPairs()),
+                                                BuildAcceptedAnswers(QString::fromUtf8(c.synonyms), ctx), c.kind,
+                                                Qt::CaseInsensitive);
+        EXPECT_EQ(v.right, c.right);
+        EXPECT_EQ(v.accepted, c.accepted);
+        EXPECT_EQ(v.given, text::NormalizeAnswer(QString::fromUtf8(c.typed)));  // kept as typed
+    }
+    const std::array<QString, 4> gaps = {QString(), "nach", "Hause", QString()};
+    EXPECT_TRUE(JudgeGapAnswers({"", "Nach", "HAUSE", ""}, gaps, QString(), {}, Qt::CaseInsensitive).right);
+    EXPECT_TRUE(JudgeGapAnswers({"", "nach", "heim", ""}, gaps, QStringLiteral("#Heim"), {}, Qt::CaseInsensitive).accepted);
+    EXPECT_FALSE(JudgeGapAnswers({"", "Nach", "Hause", ""}, gaps, QString(), {}, Qt::CaseSensitive).right);
 }
 
 TEST(AnswerJudge, EnglishVerbsAcceptToAndGermanPluralsAcceptDie)
@@ -51,7 +92,7 @@ TEST(AnswerJudge, EnglishVerbsAcceptToAndGermanPluralsAcceptDie)
     EXPECT_EQ(BuildAcceptedAnswers(QStringLiteral("walk/To leave"), verb),
               (QStringList{"walk", "To leave", "go", "to walk", "to go"}));
     const TypedVerdict toGo = JudgeTypedAnswer(QStringLiteral("to go"), QStringLiteral("go"), {},
-                                               BuildAcceptedAnswers(QString(), verb), 6);
+                                               BuildAcceptedAnswers(QString(), verb), 6, Qt::CaseSensitive);
     EXPECT_TRUE(toGo.right);
     EXPECT_TRUE(toGo.accepted);
 
@@ -63,7 +104,7 @@ TEST(AnswerJudge, EnglishVerbsAcceptToAndGermanPluralsAcceptDie)
     plural.foreignLanguage = 2;
     plural.itemPlural = QStringLiteral("Häuser");
     const TypedVerdict diePlural = JudgeTypedAnswer(QStringLiteral("die Häuser"), QStringLiteral("Häuser"), {},
-                                                    BuildAcceptedAnswers(QString(), plural), 8);
+                                                    BuildAcceptedAnswers(QString(), plural), 8, Qt::CaseSensitive);
     EXPECT_TRUE(diePlural.accepted);
 }
 
@@ -97,13 +138,14 @@ TEST(AnswerJudge, GapsAreJudgedOneByOneWithTheirOwnSynonyms)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const GapVerdict v = JudgeGapAnswers(c.fields, expected, QStringLiteral("#Heim/Zuhause"), {});
+        const GapVerdict v = JudgeGapAnswers(c.fields, expected, QStringLiteral("#Heim/Zuhause"), {}, Qt::CaseSensitive);
         EXPECT_EQ(v.right, c.right);
         EXPECT_EQ(v.accepted, c.accepted);
         EXPECT_EQ(v.given, QString::fromUtf8(c.given));
     }
     // A gap without expected text counts as right.
-    const GapVerdict one = JudgeGapAnswers({"", "habe", "", ""}, {QString(), "habe", QString(), QString()}, QString(), {});
+    const GapVerdict one = JudgeGapAnswers({"", "habe", "", ""}, {QString(), "habe", QString(), QString()}, QString(), {},
+                                           Qt::CaseSensitive);
     EXPECT_TRUE(one.right);
 }
 

@@ -11,6 +11,7 @@
 #include "controls/KvResButton.h"
 #include "controls/KvGroupFrame.h"
 #include "core/Clock.h"
+#include "core/DatabaseParams.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
 #include "core/Random.h"
@@ -409,6 +410,35 @@ TEST_F(E2eExerciseWindow, AWordFailedInTheLessonComesBackTheNextDayTheOthersTwoD
         all.append(lessonlists::LessonItems[k]);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(twoDaysOn.items, all);
+}
+
+// The English course leaves letter case out of typed answers: each word typed in capitals is
+// booked right in the window. With the base's flag set, the same typing is wrong.
+TEST_F(E2eExerciseWindow, TypedAnswersInCapitalsCountAsTheBaseSays)
+{
+    ASSERT_FALSE(dbparams::BaseCaseSensitive);  // as the English course ships
+    for (const bool caseSensitive : {false, true}) {
+        SCOPED_TRACE(caseSensitive);
+        dbparams::BaseCaseSensitive = caseSensitive;
+        planNewMaterial(4);
+        lessonlists::LessonKindIndex = 6;
+        results::CurrentExerciseType = 6;
+        form = std::make_unique<TForm4>();
+        silence(*form);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        exercise::ExerciseSession *s = form->session();
+        ASSERT_NE(s, nullptr);
+        const QString expected = s->expectedAnswer();
+        ASSERT_NE(expected.toUpper(), expected);
+        QTest::keyClicks(form->E_Wpisana, expected.toUpper());
+        QTest::keyClick(form->E_Wpisana, Qt::Key_Return);
+        EXPECT_EQ(s->lastAnswerCorrect(), !caseSensitive) << expected.toStdString();
+        EXPECT_EQ(s->wrongCount(), caseSensitive ? 1 : 0);
+        form->close();
+        QApplication::processEvents();
+    }
+    dbparams::BaseCaseSensitive = false;
 }
 
 // A new learner's whole first lesson on the English and the German sample courses, every kind

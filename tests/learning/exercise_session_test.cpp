@@ -117,6 +117,19 @@ TEST_F(ExerciseSessionTest, AlternativeAcceptanceIsResetForEveryUnit)
     EXPECT_EQ(s.verdictText(), QStringLiteral("Bardzo dobrze!"));
 }
 
+// The base's case flag decides whether "DAS HAUS" is "das Haus"; the feedback keeps what was typed.
+TEST_F(ExerciseSessionTest, TypedAnswersFollowTheBasesCaseFlag)
+{
+    for (const bool caseSensitive : {true, false}) {
+        SCOPED_TRACE(caseSensitive);
+        options.caseSensitive = caseSensitive;
+        ExerciseSession &s = start({fixture::Haus}, 6);
+        s.CheckTypedAnswer(QStringLiteral("DAS HAUS"));
+        EXPECT_EQ(s.lastAnswerCorrect(), !caseSensitive);
+        EXPECT_EQ(s.wrongCount(), caseSensitive ? 1 : 0);
+    }
+}
+
 TEST_F(ExerciseSessionTest, EmptyTypedAnswerIsWrong)
 {
     ExerciseSession &s = start({fixture::Haus}, 8);

@@ -1,4 +1,4 @@
-// The small shared windows: yes/no box, exit box, wait window, information box.
+// The small shared windows: yes/no box, exit box, wait window, information and error boxes.
 #include "ShellTestSupport.h"
 
 
@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST(ProgressWindow, RepaintsOnlyWhenTheDrawnBarChangesAndAtMostSixtyTimesASecon
     }
 }
 
-TEST(ShellMessages, InformationAndQuestionGoThroughTheBoxes)
+TEST(ShellMessages, InformationQuestionAndErrorGoThroughTheirBoxes)
 {
     Form20 = new TForm20();
     Form29 = new TForm29();
@@ -180,6 +181,21 @@ TEST(ShellMessages, InformationAndQuestionGoThroughTheBoxes)
     EXPECT_TRUE(sink.yesNo("Skasować WSZYSTKIE powtórki?"));
     whenShown([] { clickButton(Form29->B_ok); });
     EXPECT_FALSE(sink.yesNo("Skasować WSZYSTKIE powtórki?"));
+
+    // An error: the standard box with the error icon, captioned "Błąd", not the information box.
+    bool seen = false;
+    whenShown([&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Błąd"));
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->text(), QStringLiteral("Błędnie wprowadzony zakres stron!"));
+        EXPECT_FALSE(Form20->isVisible());
+        box->accept();
+    });
+    sink.error(QStringLiteral("Błędnie wprowadzony zakres stron!"));
+    EXPECT_TRUE(seen);
 
     delete Form29;
     Form29 = nullptr;

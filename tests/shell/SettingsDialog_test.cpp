@@ -13,6 +13,8 @@
 #include "core/Scramble.h"
 #include "core/UnitFiles.h"
 #include "core/UserSettings.h"
+#include "core/AnsiTextFile.h"
+#include "platform/ProgramVersion.h"
 #include "shell/ImportDialog.h"
 #include "shell/LearnerMaintenance.h"
 #include "shell/SettingsConversions.h"
@@ -90,10 +92,19 @@ TEST(SettingsConversions, DecidingKindsAndTheirRows)
 
 TEST(SettingsConversions, KindGroupsBackupLinesAndVersions)
 {
-    EXPECT_FALSE(KindsOfGroup(0, 1).contains(7));
-    EXPECT_TRUE(KindsOfGroup(0, 2).contains(7));
-    EXPECT_TRUE(KindsOfGroup(1, 1).contains(12));
-    EXPECT_EQ(KindsOfGroup(2, 1), QList<int>{17});
+    // The article by the course language, the plural by the base's flag alone.
+    const struct { int language; bool plural; bool article, pluralKind; } words[] = {
+        {1, false, false, false}, {2, false, true, false}, {2, true, true, true}, {6, true, false, true},
+    };
+    for (const auto &c : words) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.plural);
+        EXPECT_EQ(KindsOfGroup(0, c.language, c.plural).contains(7), c.article);
+        EXPECT_EQ(KindsOfGroup(0, c.language, c.plural).contains(8), c.pluralKind);
+        EXPECT_TRUE(KindsOfGroup(0, c.language, c.plural).contains(16));
+    }
+    EXPECT_TRUE(KindsOfGroup(1, 1, false).contains(12));
+    EXPECT_FALSE(KindsOfGroup(1, 2, true).contains(8));
+    EXPECT_EQ(KindsOfGroup(2, 1, true), QList<int>{17});
     EXPECT_EQ(BackupLine({"angl.p5", "2026-12-01 10:00:00", 120, 15}), "2026-12-01 10:00:00  (120:15)");
     EXPECT_EQ(FileVersionText({}), "0000");
     EXPECT_EQ(FileVersionText({6, 0, 1, 12}), "60112");
@@ -176,7 +187,7 @@ TEST_F(SettingsDialogTest, ChangesGoToTheSettingsAndTheFile)
     Form12->LB1->item(0)->setCheckState(Qt::Unchecked);
     // Kinds of the sentence group: the second row of the table.
     Form12->CB_Rodzaj_Cw->setCurrentIndex(1);
-    const QList<int> kinds = KindsOfGroup(1, dbparams::ForeignLanguage);
+    const QList<int> kinds = KindsOfGroup(1, dbparams::ForeignLanguage, dbparams::BasePluralExercises);
     const int row = int(kinds.indexOf(13));
     Form12->LB_Cw_dostepne->item(row)->setCheckState(Qt::Unchecked);
     clickButton(Form12->btnPowtorki);
@@ -212,6 +223,32 @@ TEST_F(SettingsDialogTest, ChangesGoToTheSettingsAndTheFile)
     EXPECT_EQ(settings::OptRepetitionFactor, 2.0);
     EXPECT_EQ(settings::OptKnowIntervalDays, 400);
     EXPECT_FALSE(settings::OptKindsEnabled[2][13]);
+}
+
+// The versions line names this build's program and skin pack; the word kinds offer the plural
+// wherever the base has plural exercises.
+TEST_F(SettingsDialogTest, VersionsAndTheWordKindsOfTheBase)
+{
+    const QString pack = builtSkinPack();
+    ASSERT_FALSE(pack.isEmpty());
+    ASSERT_TRUE(QFile::copy(pack, f.install.path() + "resource.dll"));
+    const QString version = FileVersionText(platform::ProgramVersionNumbers());
+    EXPECT_NE(version, "0000");
+    dbparams::ForeignLanguage = 1;
+    dbparams::BasePluralExercises = true;
+    Form12->show();
+    EXPECT_EQ(Form12->lblAPP->Caption(), "Vokabarium 6.0 (APP: " + version + "; RES: " + version + ")");
+    saveShot(Form12, "settings_versions");
+    QStringList listed;
+    for (int i = 0; i < Form12->LB_Cw_dostepne->count(); ++i)
+        listed << Form12->LB_Cw_dostepne->item(i)->text();
+    EXPECT_TRUE(listed.contains(text::ExerciseKindName(8)));
+    EXPECT_FALSE(listed.contains(text::ExerciseKindName(7)));
+    Form12->reject();
+    dbparams::BasePluralExercises = false;
+    Form12->show();
+    EXPECT_EQ(Form12->LB_Cw_dostepne->count(), listed.size() - 1);
+    Form12->reject();
 }
 
 TEST_F(SettingsDialogTest, RefusedIntervalKeepsTheDialogOpenAndSavesNothing)
@@ -297,6 +334,18 @@ TEST_F(SettingsDialogTest, BackupListAndItsRestore)
     EXPECT_TRUE(f.messages.infos.contains("Wczytano informacje o 1 powtórkach."));
     // The backup is now the learner's repetition file.
     EXPECT_EQ(f.install.readFile("1/angl.p"), f.install.readFile("1/angl.p5"));
+    Form12->reject();
+
+    // A side file of twelve lines: ten entries, the last line in the tenth place.
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i)
+        lines << QString("angl.k%1=2026-01-%2=%1= 1= ").arg(i).arg(i, 2, 10, QLatin1Char('0'));
+    ASSERT_TRUE(f.install.writeFile("1/angl.pi", text::AnsiFileBytes(lines)));
+    Form12->show();
+    clickButton(Form12->btnInne);
+    ASSERT_EQ(Form12->ListBox1->count(), 10);
+    EXPECT_EQ(Form12->backupFiles().mid(8), (QStringList{"angl.k9", "angl.k12"}));
+    EXPECT_EQ(Form12->ListBox1->item(9)->text(), "2026-01-12  (12:1)");
     Form12->reject();
 }
 

@@ -1,7 +1,8 @@
 // "Ćwiczenia dodatkowe" and the saved selection from the main menu, on the English sample
 // course as a new learner meets it: the words left by the dictionary program are offered once
 // after the login; an own exercise is listed under its section, a click runs its lesson, and
-// the list then shows the exercise done with today's date and its score.
+// the list then shows the exercise done with today's date and its score. The course's own
+// packages are listed for a new learner on every sample course, and one runs to its end.
 #include "RoadWindows.h"
 #include "LessonDriver.h"
 #include "ShellTestSupport.h"
@@ -28,9 +29,13 @@
 #include "shell/NewUserWizard.h"
 
 #include "controls/KvCheckBox.h"
+#include "core/AnsiTextFile.h"
+#include "core/FieldSplit.h"
+#include "core/TextRoutines.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -172,4 +177,121 @@ TEST(AdditionalExercises, SampleCourseSavedSelectionOnceThenAnOwnExerciseFromThe
     repetitions::ClearRepetitions();
     lessonlists::ClearLessonLists();
     results::ClearCwInfo();
+}
+
+// A new learner on each sample course finds every package of the course's list under its
+// section in "Ćwiczenia dodatkowe"; on the English course a click on the third words package
+// of the first section runs its lesson to the end, and the row then shows it done today.
+TEST(AdditionalExercises, TheCoursesPackagesAreListedForANewLearnerAndOneRunsToItsEnd)
+{
+    for (const char *course : {"niemiecki", "rosyjski", "angielski"}) {
+        SCOPED_TRACE(course);
+        const QString id = QString::fromLatin1(course);
+        ShellFixture f;
+        const LessonRoadHooks savedHooks = RoadHooks;
+        const auto recordingCheck = wordbase::RecordingPathForCheck;
+        wordbase::RecordingPathForCheck = nullptr;
+        ASSERT_TRUE(f.install.copyFrom(QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/db/") + id, "db/" + id + "/"));
+        core::seedRandom(4);
+        core::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+        f.createWindows();
+        auto road = std::make_unique<testsupport::RoadWindows>();
+        frmWyborCwiczenia = new TfrmWyborCwiczenia();
+        Form22->show();
+        frmLogowanie->show();
+        QStringList params;
+        ASSERT_TRUE(text::ReadAnsiFile(f.install.path() + "db/" + id + "/skol_s.txt", params));
+        const int base = frmLogowanie->Cb_Baza->findText(params.value(0));
+        ASSERT_GE(base, 0);
+        frmLogowanie->Cb_Baza->setCurrentIndex(base);
+        {
+            TfrmNewUser wizard(frmLogowanie, -1);
+            wizard.Edit1->setText("Ala");
+            ASSERT_TRUE(wizard.btn_UtworzClick());
+            frmLogowanie->RefreshTiles();
+        }
+        drive([] { typeLogin(lineOf("Ala"), QString()); }, [](QWidget *w) { actOnLesson(w); });
+        ASSERT_TRUE(frmLogowanie->LoggedIn);
+        ASSERT_EQ(paths::BaseId, id);
+        settings::OptSummaryAfterExercise = false;
+
+        // The packages the course ships: list name and title of every line.
+        QStringList lines;
+        ASSERT_TRUE(text::ReadAnsiFile(f.install.path() + "db/" + id + "/cwa_s.txt", lines));
+        QMap<QString, QString> shipped;
+        for (const QString &line : lines) {
+            const text::FieldSplit fields(line, u'=', 3);
+            shipped.insert(fields.field(2).text.toString(), fields.field(3).text.toString());
+        }
+        ASSERT_GT(shipped.size(), 5);
+
+        const bool run = id == QLatin1String("angielski");
+        const QString chosen = QStringLiteral("001_3_slowka");
+        QMap<QString, QString> listed;
+        QString firstTitle;
+        bool back = false, doneBefore = true, rowDone = false;
+        QString rowDate;
+        int rowScore = -1;
+        drive([] { QTest::mouseClick(Form1->PaintBox[3], Qt::LeftButton); },
+              [&](QWidget *w) {
+                  if (w != frmWyborCwiczenia) {
+                      actOnLesson(w);
+                      return;
+                  }
+                  const QList<exchoice::TDrzewoNode *> &rows = frmWyborCwiczenia->rows();
+                  int row = -1;
+                  for (int i = 0; i < rows.size(); ++i)
+                      if (rows[i]->Name == chosen)
+                          row = i;
+                  if (listed.isEmpty()) {
+                      for (const exchoice::TDrzewoNode *node : rows)
+                          if (node->NodeKind == exchoice::TDrzewoNode::Exercise && (node->TypeCode == 80 || node->TypeCode == 81))
+                              listed.insert(node->Name, node->Text);
+                      firstTitle = rows.size() > 1 ? rows[1]->Text : QString();
+                      if (!run || row < 0) {
+                          QTest::mouseClick(frmWyborCwiczenia->KvResButton1, Qt::LeftButton);
+                          return;
+                      }
+                      doneBefore = rows[row]->Done;
+                      saveShot(frmWyborCwiczenia, "additional_course_packages");
+                      QTest::mouseClick(frmWyborCwiczenia->Lista, Qt::LeftButton, {},
+                                        QPoint(100, row * TfrmWyborCwiczenia::RowHeight + 12));
+                  } else if (!back) {
+                      back = true;
+                      rowDone = rows[row]->Done;
+                      rowDate = rows[row]->Date;
+                      rowScore = rows[row]->Score;
+                      saveShot(frmWyborCwiczenia, "additional_course_package_done");
+                      QTest::mouseClick(frmWyborCwiczenia->KvResButton1, Qt::LeftButton);
+                  }
+              });
+        EXPECT_EQ(listed, shipped) << "every package under its section, with its title";
+        EXPECT_EQ(firstTitle, shipped.first()) << "a section's packages come first";
+        // Nothing but the first login's hint on F1: no package was refused as empty.
+        EXPECT_EQ(f.messages.infos.filter(QStringLiteral("klawisz F1")), f.messages.infos)
+            << f.messages.infos.join(" | ").toStdString();
+        if (run) {
+            EXPECT_TRUE(back);
+            EXPECT_FALSE(doneBefore);
+            EXPECT_TRUE(rowDone);
+            EXPECT_EQ(rowDate, "12-12-2026");
+            EXPECT_EQ(rowScore, 100);
+            // Every unit of the package was learned.
+            QList<int> learned;
+            for (int code : {126, 127, 128, 129, 130, 131})
+                learned.append(repetitions::Repetitions[wordbase::FindWordIndex(code)].Code);
+            EXPECT_EQ(learned, (QList<int>{126, 127, 128, 129, 130, 131}));
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+        delete frmWyborCwiczenia;
+        frmWyborCwiczenia = nullptr;
+        road.reset();
+        RoadHooks = savedHooks;
+        wordbase::RecordingPathForCheck = recordingCheck;
+        wordbase::ClearWordBase();
+        repetitions::ClearRepetitions();
+        lessonlists::ClearLessonLists();
+        results::ClearCwInfo();
+    }
 }

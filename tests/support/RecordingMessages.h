@@ -11,6 +11,7 @@ class RecordingMessages : public core::UserMessages
 {
 public:
     QStringList infos;
+    QStringList errors;
     QStringList questions;
     QStringList progressCaptions;
     int progressEnds = 0;
@@ -18,6 +19,7 @@ public:
     bool answer = false;
 
     void info(const QString &text) override { infos.append(text); }
+    void error(const QString &text) override { errors.append(text); }
     bool yesNo(const QString &text) override
     {
         questions.append(text);

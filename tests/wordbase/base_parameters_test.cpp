@@ -3,6 +3,7 @@
 #include "BaseFolderFixture.h"
 #include "FullDisk.h"
 
+#include "controls/AALabel.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
 #include "wordbase/BaseParameters.h"
@@ -111,6 +112,9 @@ TEST_F(BaseParametersDialog, CurrentBaseRoundTripKeepsTheCharset)
         EXPECT_EQ(Form32->E_Id_czesci->text(), QStringLiteral("kurs"));
         EXPECT_EQ(Form32->CB_Jezyk->currentText(), QStringLiteral("Rosyjski"));
         EXPECT_FALSE(Form32->E_Cd->isVisible());
+        EXPECT_FALSE(Form32->CB_Charset->isVisible());
+        EXPECT_FALSE(Form32->L_Charset->isVisible());
+        Form32->grab().save(QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/wordbase/base_parameters.png"));
         QTest::keyClicks(Form32->E_Autor, QStringLiteral(" 2"));
         ASSERT_TRUE(Form32->ok());
         EXPECT_FALSE(Form32->isVisible());
@@ -122,7 +126,8 @@ TEST_F(BaseParametersDialog, CurrentBaseRoundTripKeepsTheCharset)
         EXPECT_EQ(dbparams::BaseAuthor, QStringLiteral("Autor 2"));
         EXPECT_EQ(dbparams::UserCodeFrom, 40000);
     }
-    // Choosing another charset stores its script code, not the box position.
+    // The hidden box carries the script: another entry stores its script code, not the box
+    // position.
     writeParams(3);
     Form32->show();
     QCoreApplication::processEvents();
@@ -144,6 +149,8 @@ TEST_F(BaseParametersDialog, NewBaseStartsCleanAndIsMadeOnlyWithAGoodCode)
     EXPECT_TRUE(Form32->E_Nazwa->text().isEmpty());
     EXPECT_TRUE(Form32->E_Autor->text().isEmpty());
     EXPECT_EQ(Form32->CB_Jezyk->currentIndex(), 0);
+    EXPECT_FALSE(Form32->CB_Charset->isVisible());
+    EXPECT_FALSE(Form32->L_Charset->isVisible());
     EXPECT_EQ(dbparams::UserCodeFrom, 1);
     EXPECT_EQ(dbparams::UserCodeTo, 99000);
 

@@ -106,13 +106,13 @@ TEST_F(BrowserLogic, DescriptionOfLearnedTrashedAndNewUnits)
 {
     const UnitDescription house = DescribeUnit(1);
     EXPECT_EQ(house.text, QStringLiteral("dom\n\rRzeczownik, typ: Słówka, poziom: 1, Id: 101, grupa: Dom \n\r"
-                                         "Powtórki: 6, interwał: 12, pierwsza nauka: 01-11-2026, ostatnia: 05-12-2026"
+                                         "Powtórki: 6, interwał: 12, pierwsza nauka: 2026-11-01, ostatnia: 2026-12-05"
                                          "\n\ruwaga"));
     EXPECT_TRUE(house.showReset);
     EXPECT_FALSE(house.showRestore);
 
     const UnitDescription big = DescribeUnit(2);
-    EXPECT_TRUE(big.text.contains(QStringLiteral("ostatnia: 05-12-2026 [Kosz]\n\r")));
+    EXPECT_TRUE(big.text.contains(QStringLiteral("ostatnia: 2026-12-05 [Kosz]\n\r")));
     EXPECT_TRUE(big.showRestore);
 
     // Never learned: no repetition line and nothing to reset; part of speech 6 is the adverb.

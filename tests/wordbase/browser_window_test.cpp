@@ -20,6 +20,7 @@
 #include "wordbase//Browser.h"
 #include "wordbase/BrowserList.h"
 #include "wordbase/ExerciseNameDialog.h"
+#include "wordbase/SearchDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,10 +103,17 @@ TEST_F(BrowserWindow, TabsFiltersAndSearchByTheLearnersHand)
     ASSERT_TRUE(form->CH_Jak_duze->Checked()) << "the settings' default";
     click(form->CH_Jak_duze);
     click(form->Edit1);
-    QTest::keyClicks(form->Edit1, QStringLiteral("house"));
+    QTest::keyClicks(form->Edit1, QStringLiteral(" house "));
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     EXPECT_EQ(form->GridItems, (std::vector<int>{1, 5}));
     form->grab().save(wbtest::OutputFolder() + QStringLiteral("browser_search.png"));
+    // The search is kept for the run: its text trimmed, and whether it was one phrase.
+    EXPECT_EQ(searchdialog::SearchText, QStringLiteral("house"));
+    EXPECT_FALSE(searchdialog::OptSearchWholePhrase);
+    click(form->cbWszystkieInOne);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(searchdialog::OptSearchWholePhrase);
+    click(form->cbWszystkieInOne);
 
     form->Edit1->clear();
     QTest::keyClick(form->Edit1, Qt::Key_Return);

@@ -120,7 +120,7 @@ TEST_F(FlashcardWindows, PrintDialogChecksTheRangeAndPrintsToPdf)
         click(d->rbStrony);
         click(d->bDrukuj);
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(messages.infos.last(), QStringLiteral("Błędnie wprowadzony zakres stron!"));
+        EXPECT_EQ(messages.errors, QStringList{QStringLiteral("Błędnie wprowadzony zakres stron!")});
         d->eOd->setText("1");
         d->eDo->setText("2");
         click(d->rbAuto);
@@ -128,8 +128,8 @@ TEST_F(FlashcardWindows, PrintDialogChecksTheRangeAndPrintsToPdf)
         EXPECT_FALSE(d->isVisible());
     });
     frmFiszkiConfig->Print();
-    EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Błędnie wprowadzony zakres stron!")})
-        << "the automatic feeder turns the pages itself";
+    EXPECT_TRUE(messages.infos.isEmpty()) << "the automatic feeder turns the pages itself";
+    EXPECT_EQ(messages.errors, QStringList{QStringLiteral("Błędnie wprowadzony zakres stron!")});
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_TRUE(QFileInfo::exists(flashcards::BacksPdfFile(file)));
 }

@@ -127,6 +127,20 @@ TEST_F(Flashcards, CardsCarryTheirConnectedSentenceAndAreCappedAt1000)
     EXPECT_EQ(messages.infos, QStringList{QStringLiteral("Wybrano ponad 1000 słówek. Baza zostanie ograniczona do 1000.")});
 }
 
+TEST_F(Flashcards, ACardsFirstLineIsTheTagThenTheText)
+{
+    QList<int> items{1, 5};
+    const CardSet set = PrepareCards(items);
+    FlashcardSettings shown;
+    shown.ShowPartOfSpeech = true;
+    FlashcardSettings hidden;
+    hidden.ShowPartOfSpeech = false;
+    EXPECT_EQ(CardFirstLine(set.foreign[0], shown), "(n) House");
+    EXPECT_EQ(CardFirstLine(set.foreign[0], hidden), "House");
+    EXPECT_EQ(CardFirstLine(set.polish[0], shown), "dom");  // a side without a tag
+    EXPECT_EQ(CardFirstLine(set.foreign[1], shown), "");    // a sentence: its line is the sentence
+}
+
 TEST_F(Flashcards, CardPagesRunDownTheColumnsAndBacksAreMirrored)
 {
     EXPECT_EQ(CardPageCount(11, 2, 5), 2);

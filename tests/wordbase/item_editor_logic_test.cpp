@@ -179,11 +179,11 @@ TEST(ItemEditorLogic, NewUnitsGetFreshCodesAndInheritNothing)
 
     EditorSession s;
     ASSERT_TRUE(PrepareNewUnit(s));
-    EXPECT_EQ(s.newCode, 40008);
+    EXPECT_EQ(s.newCode, 40009);  // two above the highest user code
     const StoreOutcome first = StoreEditedItem(s, fields(1, "Haus", "dom"));
     ASSERT_EQ(first.result, StoreResult::Stored);
     EXPECT_EQ(first.index, 2);
-    EXPECT_EQ(ItemCode[2], 40008);
+    EXPECT_EQ(ItemCode[2], 40009);
     EXPECT_EQ(ItemSoundKind[2], 1);
     EXPECT_TRUE(ItemComment[2].isEmpty());
     EXPECT_TRUE(ItemSound2[2].isEmpty());
@@ -192,7 +192,7 @@ TEST(ItemEditorLogic, NewUnitsGetFreshCodesAndInheritNothing)
 
     ASSERT_TRUE(PrepareNewUnit(s));
     ASSERT_EQ(StoreEditedItem(s, fields(1, "Baum", "drzewo")).result, StoreResult::Stored);
-    EXPECT_EQ(ItemCode[3], 40009);
+    EXPECT_EQ(ItemCode[3], 40011);  // two units added in a row: codes two apart
     EXPECT_EQ(s.editorCount, 2);
     EXPECT_EQ(s.editorItems[1], 2);
     EXPECT_EQ(s.editorItems[2], 3);
@@ -201,7 +201,33 @@ TEST(ItemEditorLogic, NewUnitsGetFreshCodesAndInheritNothing)
     ASSERT_TRUE(PrepareNewUnit(s));
     wbtest::addCourseUnit(s.newCode, QStringLiteral("taken meanwhile"));
     ASSERT_EQ(StoreEditedItem(s, fields(1, "Tisch", "stół")).result, StoreResult::Stored);
-    EXPECT_EQ(ItemCode[ItemCount], 40011);
+    EXPECT_EQ(ItemCode[ItemCount], 40015);
+}
+
+// Where the code two above the highest is taken or outside the range, the free code found is
+// used instead.
+TEST(ItemEditorLogic, TwoAboveUnlessThatCodeIsTaken)
+{
+    struct Case { const char *name; int from, to; QList<int> held; int code; };
+    const Case cases[] = {
+        {"two above", 40000, 99000, {40004}, 40006},
+        {"empty range: two above its start", 40000, 99000, {}, 40002},
+        {"two above is the top of the range", 40000, 40006, {40004}, 40005},
+        {"the top is taken: a gap whose next code is held", 40000, 40010, {40009, 40002, 40003}, 40001},
+        {"the top is taken: a gap of two", 40000, 40010, {40009, 40003}, 40002},
+        {"codes of the files beyond five digits", 90000, 120000, {99998}, 99999},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wbtest::BaseFolder base;
+        dbparams::UserCodeFrom = c.from;
+        dbparams::UserCodeTo = c.to;
+        for (int code : c.held)
+            wbtest::addCourseUnit(code, QStringLiteral("held"));
+        EditorSession s;
+        ASSERT_TRUE(PrepareNewUnit(s));
+        EXPECT_EQ(s.newCode, c.code);
+    }
 }
 
 TEST(ItemEditorLogic, CodesAtTheEndOfTheRange)
@@ -402,7 +428,7 @@ TEST(ItemEditorLogic, AddedUnitsSavedAsAnExercise)
     const QStringList lines = text::ReadUnicodeLines(readFileBytes(base.base() + QStringLiteral("cwa_su_u.txt")));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("9=299-2-0001=Liczby"))) << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("=40001=40002")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("=40002=40004")));
     // The same name again: refused on no, kept.
     EXPECT_EQ(SaveItemsAsExercise(s, QStringLiteral("Liczby"), 99, 2, ok, [](const QString &) { return false; }),
               QStringLiteral("Ćwiczenie nie zostało zapisane!"));

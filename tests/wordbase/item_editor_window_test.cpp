@@ -148,7 +148,8 @@ TEST_F(ItemEditorWindow, AddsWordsOneAfterAnotherAndWritesThemWhenClosed)
     QTest::keyClick(f->E_Pol, Qt::Key_Return);
     ASSERT_EQ(ItemCount, 2);
     EXPECT_EQ(ItemType[2], TypeSentence);
-    EXPECT_EQ(ItemCode[2], ItemCode[1] + 1);
+    EXPECT_EQ(ItemCode[1], dbparams::UserCodeFrom + 2);  // two above the highest user code
+    EXPECT_EQ(ItemCode[2], ItemCode[1] + 2);
     EXPECT_FALSE(QFileInfo::exists(base.base() + QStringLiteral("sbusr_u.txt")));
 
     click(f->K_Anuluj);  // nothing pending: closes without asking

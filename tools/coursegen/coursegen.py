@@ -362,6 +362,8 @@ def base_files(c):
     }
     # Course exercise list: one package per group, kind of unit and level. A name is the
     # category ("0" words, "1" sentences), the group as two digits, "_", the level, "_", a word.
+    # Behind the title the package's units, as the learner's own exercises hold them:
+    # "=" and the five-digit code of each, at most 300 (a lesson's capacity).
     names = {g[0]: g[2] for g in c.groups}
     lst = []
     for kind, items, word, label in (("7", c.words, "slowka", "słówka"),
@@ -369,7 +371,11 @@ def base_files(c):
         seen = sorted({(i.group, i.level) for i in items})
         for group, level in seen:
             cat = "0" if kind == "7" else "1"
-            lst.append(f"{kind}={cat}{group:02d}_{level}_{word}={names[group]}: {label}, poziom {level}=")
+            codes = [i.code for i in items if (i.group, i.level) == (group, level)]
+            if len(codes) > 300:
+                raise SourceError(f"group {group} level {level}: {len(codes)} {word}, at most 300 make a package")
+            pieces = "".join(f"={code:05d}" for code in codes)
+            lst.append(f"{kind}={cat}{group:02d}_{level}_{word}={names[group]}: {label}, poziom {level}{pieces}")
     files["cwa_s.txt"] = ansi(lst)
     settings = initial_settings(c)
     if settings is not None:

@@ -1,10 +1,11 @@
 // skingen: writes the skin pack's pictures and sounds from the manifests into a folder,
 // with a .qrc listing them, which rcc then turns into the binary resource file resource.dll.
 //
-//   skingen <manifest folder> <output folder> [--flat]
+//   skingen <manifest folder> <output folder> [--flat] [--version a.b.c.d]
 //
 // --flat makes the debug skin: every picture one solid colour (FlatSkinColour) at its exact
-// size, for geometry tests; its sounds are short silences.
+// size, for geometry tests; its sounds are short silences. --version gives the pack's file
+// version (four numbers), the build's own; without it the pack carries 0.0.0.0.
 #include "Recipes.h"
 #include "platform/SafeWrite.h"
 
@@ -21,8 +22,20 @@
 
 namespace {
 
-// Raised whenever the pictures or sounds change.
-#define SkinPackVersionText "1.0.0.1"
+// The four numbers of a version text, each 0..65535 as a file version holds them.
+bool isFileVersion(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int n = part.toInt(&ok);
+        if (!ok || n < 0 || n > 65535)
+            return false;
+    }
+    return true;
+}
 
 bool writeWav(const QString &path, const std::vector<float> &samples)
 {
@@ -58,10 +71,19 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: skingen <manifest folder> <output folder> [--flat]\n");
+        std::fprintf(stderr, "usage: skingen <manifest folder> <output folder> [--flat] [--version a.b.c.d]\n");
         return 2;
     }
     const bool flat = args.contains(QStringLiteral("--flat"));
+    QString version = QStringLiteral("0.0.0.0");
+    const qsizetype versionAt = args.indexOf(QStringLiteral("--version"));
+    if (versionAt >= 0) {
+        version = args.value(versionAt + 1);
+        if (!isFileVersion(version)) {
+            std::fprintf(stderr, "skingen: --version wants four numbers a.b.c.d, not \"%s\"\n", qPrintable(version));
+            return 2;
+        }
+    }
     QList<SkinManifestEntry> entries;
     QString error;
     if (!ReadSkinManifests(args[1], entries, &error)) {
@@ -123,7 +145,7 @@ int main(int argc, char **argv)
         qrc += "  <file alias=\"" + rel.toUtf8() + "\">" + rel.toUtf8() + "</file>\n";
     }
     // The pack's file version (major.minor.release.build), shown by the settings dialog.
-    if (!writeIfChanged(out.filePath(QStringLiteral("version.txt")), QByteArray(SkinPackVersionText "\n"))) {
+    if (!writeIfChanged(out.filePath(QStringLiteral("version.txt")), version.toLatin1() + '\n')) {
         std::fprintf(stderr, "skingen: cannot write version.txt\n");
         return 1;
     }

@@ -90,18 +90,22 @@ QStringList BuildAnswerVariants(const QString &expected, const QList<QPair<QStri
 }
 
 TypedVerdict JudgeTypedAnswer(const QString &typed, const QString &expected, const QStringList &variants,
-                              const QStringList &accepted, int kind)
+                              const QStringList &accepted, int kind, Qt::CaseSensitivity letterCase)
 {
     TypedVerdict v;
     v.given = normalized(typed);
     if (v.given.isEmpty())
         return v;
-    if (v.given == text::NormalizeAnswer(expected)) {
+    // Unicode case folding: "Ż" meets "ż" and "Ш" meets "ш" as "B" meets "b".
+    const auto same = [&v, letterCase](const QString &answer) {
+        return v.given.compare(answer, letterCase) == 0;
+    };
+    if (same(text::NormalizeAnswer(expected))) {
         v.right = true;
         return v;
     }
     for (const QString &variant : variants) {
-        if (v.given == text::NormalizeAnswer(variant)) {
+        if (same(text::NormalizeAnswer(variant))) {
             v.right = true;
             return v;
         }
@@ -110,7 +114,7 @@ TypedVerdict JudgeTypedAnswer(const QString &typed, const QString &expected, con
         return v;
     for (const QString &alt : accepted) {
         const QString a = text::NormalizeAnswer(alt);
-        if (!a.isEmpty() && v.given == a) {
+        if (!a.isEmpty() && same(a)) {
             v.right = v.accepted = true;
             return v;
         }
@@ -119,7 +123,8 @@ TypedVerdict JudgeTypedAnswer(const QString &typed, const QString &expected, con
 }
 
 GapVerdict JudgeGapAnswers(const std::array<QString, 4> &fields, const std::array<QString, 4> &expectedGaps,
-                           const QString &itemSynonyms, const QList<QPair<QString, QString>> &variantPairs)
+                           const QString &itemSynonyms, const QList<QPair<QString, QString>> &variantPairs,
+                           Qt::CaseSensitivity letterCase)
 {
     GapVerdict v;
     std::array<QString, 4> f;
@@ -137,7 +142,7 @@ GapVerdict JudgeGapAnswers(const std::array<QString, 4> &fields, const std::arra
         const QStringList accepted =
             BuildAcceptedAnswers(i - 1 < gapSynonyms.size() ? gapSynonyms.at(i - 1) : QString(), ctx);
         const TypedVerdict t = JudgeTypedAnswer(f[i], expectedGaps[i], BuildAnswerVariants(expectedGaps[i], variantPairs),
-                                                accepted, 12);
+                                                accepted, 12, letterCase);
         v.gapRight[i] = t.right;
         v.accepted = v.accepted || t.accepted;
         v.right = v.right && t.right;

@@ -36,9 +36,10 @@ struct TypedVerdict
 };
 
 // A typed answer of kinds 5, 6 and 8. Alternatives never count in kind 5 (dictation); an
-// empty answer is never right.
+// empty answer is never right. `letterCase` is the base's: without it every letter, national
+// ones and other scripts included, is compared without regard to its case.
 TypedVerdict JudgeTypedAnswer(const QString &typed, const QString &expected, const QStringList &variants,
-                              const QStringList &accepted, int kind);
+                              const QStringList &accepted, int kind, Qt::CaseSensitivity letterCase);
 
 struct GapVerdict
 {
@@ -51,6 +52,7 @@ struct GapVerdict
 // Kind 12: the fields against the expected gap texts; the synonyms of gap n are the n-th
 // "#"-separated part of the item's synonyms. An empty expected gap counts as right.
 GapVerdict JudgeGapAnswers(const std::array<QString, 4> &fields, const std::array<QString, 4> &expectedGaps,
-                           const QString &itemSynonyms, const QList<QPair<QString, QString>> &variantPairs);
+                           const QString &itemSynonyms, const QList<QPair<QString, QString>> &variantPairs,
+                           Qt::CaseSensitivity letterCase);
 
 } // namespace exercise

@@ -176,6 +176,7 @@ LessonOptions CurrentLessonOptions()
     o.breaksOnlyAtEnd = settings::OptBreaksOnlyAtEnd;
     o.foreignLanguage = dbparams::ForeignLanguage;
     o.basePluralExercises = dbparams::BasePluralExercises;
+    o.caseSensitive = dbparams::BaseCaseSensitive;
     const int variants = std::clamp(dbparams::AnswerVariantCount, 0, dbparams::kAnswerVariantCapacity);
     for (int i = 1; i <= variants; ++i)
         o.answerVariants.append({dbparams::AnswerVariantFrom[i], dbparams::AnswerVariantTo[i]});

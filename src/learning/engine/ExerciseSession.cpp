@@ -207,13 +207,18 @@ void ExerciseSession::TakeWrittenVerdict(const QString &given, bool right, bool 
     AfterAnswer();
 }
 
+Qt::CaseSensitivity ExerciseSession::letterCase() const
+{
+    return m_options.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
 void ExerciseSession::CheckTypedAnswer(const QString &typed)
 {
     if (m_finished || m_answerGiven || m_display.mode != AnswerMode::Typed)
         return;
     m_lastCorrect = false;
     m_answerGiven = true;
-    const TypedVerdict v = JudgeTypedAnswer(typed, m_expected, m_variants, m_accepted, m_kind);
+    const TypedVerdict v = JudgeTypedAnswer(typed, m_expected, m_variants, m_accepted, m_kind, letterCase());
     TakeWrittenVerdict(v.given, v.right, v.accepted);
 }
 
@@ -222,7 +227,8 @@ void ExerciseSession::CheckGapAnswers(const std::array<QString, 4> &fields)
     if (m_finished || m_answerGiven || m_display.mode != AnswerMode::Gaps)
         return;
     m_answerGiven = true;
-    const GapVerdict v = JudgeGapAnswers(fields, m_gaps.gapAnswers, m_itemView.synonyms, m_options.answerVariants);
+    const GapVerdict v =
+        JudgeGapAnswers(fields, m_gaps.gapAnswers, m_itemView.synonyms, m_options.answerVariants, letterCase());
     TakeWrittenVerdict(v.given, v.right, v.accepted);
 }
 

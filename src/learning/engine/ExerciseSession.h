@@ -135,6 +135,7 @@ public:
     static QString SwitchQuestion(int itemType);
 
 private:
+    Qt::CaseSensitivity letterCase() const;
     void ShowItem();
     void RecordAnswer();
     void AfterAnswer();

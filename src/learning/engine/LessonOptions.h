@@ -24,6 +24,7 @@ struct LessonOptions
 
     int foreignLanguage = 1;           // 1 English, 2 German, ...
     bool basePluralExercises = false;
+    bool caseSensitive = true;         // BaseCaseSensitive: typed answers compared with case
     QList<QPair<QString, QString>> answerVariants; // AnswerVariantFrom -> AnswerVariantTo
 
     // The defaults of a new learner: words kinds 1-6, sentence kinds 10-15, question-answer 17.
