@@ -1,6 +1,7 @@
 #include "wordbase/FlashcardPrinting.h"
 
 #include "core/UserMessages.h"
+#include "platform/PdfFileOutput.h"
 #include "wordbase/FlashcardPages.h"
 
 #include <QFileInfo>
@@ -69,18 +70,26 @@ namespace {
 bool printDocument(const PrintTarget &target, const QString &pdfFile, const CardSet &cards,
                    const FlashcardSettings &settings, int from, int to, bool backs)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const QString docName = backs ? QStringLiteral("Flashcards (tył)") : QStringLiteral("Flashcards");
     if (target.printerName.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
-    } else {
-        printer.setPrinterName(target.printerName);
+        const platform::WriteResult written = platform::writePdfFileAtomically(pdfFile, [&](const QString &scratch) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(scratch);
+            printer.setDocName(docName);
+            return PrintPages(printer, cards, settings, from, to, backs);
+        });
+        if (written)
+            return true;
+        core::messages().info(QStringLiteral("Nie można zapisać pliku: ") + pdfFile);
+        return false;
     }
-    printer.setDocName(backs ? QStringLiteral("Flashcards (tył)") : QStringLiteral("Flashcards"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(target.printerName);
+    printer.setDocName(docName);
     if (PrintPages(printer, cards, settings, from, to, backs))
         return true;
-    core::messages().info(target.printerName.isEmpty() ? QStringLiteral("Nie można zapisać pliku: ") + pdfFile
-                                                       : QStringLiteral("Nie można drukować na: ") + target.printerName);
+    core::messages().info(QStringLiteral("Nie można drukować na: ") + target.printerName);
     return false;
 }
 
