@@ -9,10 +9,15 @@
 
 namespace {
 
-// Averages every 2 x 2 block of the premultiplied layer (sum shifted right by 2).
+// Averages every 2 x 2 block of the premultiplied layer (sum shifted right by 2). A null image
+// when either could not be allocated.
 QImage boxFilter(const QImage &big, int w, int h)
 {
+    if (big.isNull() || big.width() < 2 * w || big.height() < 2 * h)
+        return {};
     QImage small(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (small.isNull())
+        return {};
     for (int y = 0; y < h; ++y) {
         const auto *r0 = reinterpret_cast<const quint32 *>(big.constScanLine(2 * y));
         const auto *r1 = reinterpret_cast<const quint32 *>(big.constScanLine(2 * y + 1));
@@ -31,19 +36,31 @@ QImage boxFilter(const QImage &big, int w, int h)
     return small;
 }
 
+// Beyond this the layer is not even tried: its memory (16 bytes a pixel of the text's box) would
+// take the machine's (a message quoting a line of millions of letters asked for 21 GB).
+constexpr qint64 MaxLayerPixels = qint64(8192) * 8192;
+
+// Null when the size is out of reach or the memory cannot be had.
 QImage layer(int w, int h)
 {
+    if (qint64(w) * h > MaxLayerPixels / 4)
+        return {};
     QImage big(2 * w, 2 * h, QImage::Format_ARGB32_Premultiplied);
+    if (big.isNull())
+        return {};
     big.fill(Qt::transparent);
     return big;
 }
 
 // Draws with `paint` on a layer of twice the size, at twice the scale with the canvas font and
-// pen colour, and gives the layer filtered down to w x h.
+// pen colour, and gives the layer filtered down to w x h; a null image when no layer could be
+// made (the caller then draws the text plainly).
 template <typename Paint>
 QImage filteredLayer(const QPainter &Canvas, int w, int h, Paint paint)
 {
     QImage big = layer(w, h);
+    if (big.isNull())
+        return {};
     {
         QPainter p(&big);
         p.scale(2, 2);
@@ -54,11 +71,27 @@ QImage filteredLayer(const QPainter &Canvas, int w, int h, Paint paint)
     return boxFilter(big, w, h);
 }
 
+// Without a layer, the text is drawn on the canvas itself at (x, y), within w x h: not
+// smoothed, but there.
+template <typename Paint>
+void drawPlain(QPainter &Canvas, int x, int y, int w, int h, Paint paint)
+{
+    Canvas.save();
+    Canvas.translate(x, y);
+    Canvas.setClipRect(QRect(0, 0, w, h), Qt::IntersectClip);
+    paint(Canvas);
+    Canvas.restore();
+}
+
 // The filtered layer put on the canvas at (x, y).
 template <typename Paint>
 void drawThroughLayer(QPainter &Canvas, int x, int y, int w, int h, Paint paint)
 {
-    Canvas.drawImage(x, y, filteredLayer(Canvas, w, h, paint));
+    const QImage image = filteredLayer(Canvas, w, h, paint);
+    if (image.isNull())
+        drawPlain(Canvas, x, y, w, h, paint);
+    else
+        Canvas.drawImage(x, y, image);
 }
 
 // A line of anti-aliased text depends on its font (at the canvas's resolution), colour and
@@ -122,7 +155,12 @@ void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text)
             return;
         // The layer is drawn at twice the scale with the canvas font, so that the text keeps
         // exactly the line height and the letter positions it was measured with.
-        QImage line = filteredLayer(Canvas, w, h, [&](QPainter &p) { WideTextOut(p, 0, 0, Text); });
+        const auto paint = [&](QPainter &p) { WideTextOut(p, 0, 0, Text); };
+        QImage line = filteredLayer(Canvas, w, h, paint);
+        if (line.isNull()) {
+            drawPlain(Canvas, X, Y, w, h, paint);
+            return;
+        }
         if (kept.bytes + line.sizeInBytes() > MaxKeptBytes)
             kept.clear();
         kept.bytes += line.sizeInBytes();

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "core/RepetitionRecords.h"
 #include "core/RepetitionSideFile.h"
+#include "core/RepetitionSource.h"
 #include "core/UserMessages.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
@@ -48,10 +49,44 @@ bool shiftBackup(const QString &from, const QString &to)
     return true;
 }
 
+// Bytes at the place of the learner's repetition file that give no records: kept for him.
+bool isUnusable(RepetitionSourceState state)
+{
+    return state == RepetitionSourceState::Damaged || state == RepetitionSourceState::TooLarge
+        || state == RepetitionSourceState::Unreadable;
+}
+
+// Moves the file to "<name>.uszkodzony" (an earlier one of that name gives way), or copies it
+// there when it cannot be moved; returns the sentence that tells the learner where it is.
+QString setAside(const QString &fileName)
+{
+    const QString asideName = fileName + QStringLiteral(".uszkodzony");
+    const QString from = userFile(fileName);
+    const QString to = userFile(asideName);
+    bool kept = false;
+    if (!from.isEmpty() && !to.isEmpty()) {
+        if (QFileInfo::exists(to))
+            QFile::remove(to);
+        kept = QFile::rename(from, to) || platform::replaceWithCopy(from, to).ok;
+    }
+    return kept ? QStringLiteral(" Odłożono go jako ") + asideName + u'.'
+                : QStringLiteral(" Nie udało się go odłożyć pod inną nazwą.");
+}
+
 } // namespace
 
-int LoadRepetitions(const QString &fileName, bool report)
+std::optional<int> LoadRepetitions(const QString &fileName, bool report)
 {
+    const QString path = userFile(fileName);
+    const RepetitionSource source = ReadRepetitionSource(path);
+    // A backup that cannot give records is refused before the learner's table is touched.
+    if (report && source.state != RepetitionSourceState::Records) {
+        core::messages().info(QStringLiteral("Plik kopii powtórek ") + fileName + u' '
+                              + RepetitionSourceProblem(source.state)
+                              + QStringLiteral(". Powtórki pozostają bez zmian."));
+        return std::nullopt;
+    }
+
     auto &ui = core::messages();
     ui.startProgress(QStringLiteral("Czytam powtórki..."), 7);
     ui.setProgress(2);
@@ -59,22 +94,31 @@ int LoadRepetitions(const QString &fileName, bool report)
     int n = 0;
     ui.setProgress(3);
 
-    const QString path = userFile(fileName);
-    QFile file(path);
-    if (!path.isEmpty() && QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
+    if (source.state == RepetitionSourceState::Records) {
         ui.setProgress(6);
-        const QByteArray bytes = file.readAll();
-        // A cut last record (fewer than 72 bytes) is no record.
-        const qsizetype records = bytes.size() / kRecordSize;
-        for (qsizetype r = 0; r < records; ++r) {
-            const TRepetitionRec rec = DecodeRecord(bytes.constData() + r * kRecordSize);
+        // A cut last record (fewer than 72 bytes) is no record; a spoilt one counts but is not kept.
+        const int records = source.records();
+        for (int r = 0; r < records; ++r) {
+            const TRepetitionRec rec = DecodeRecord(source.bytes.constData() + qsizetype(r) * kRecordSize);
             ++n;
+            if (!IsPlausibleRecord(rec))
+                continue;
             const int i = wordbase::FindWordIndex(rec.Code);
             if (i < 1 || i > kCapacity)
                 continue;
             RepetitionMax = qMax(RepetitionMax, i);
             StoreFileRecord(i, rec);
         }
+    }
+
+    if (isUnusable(source.state)) {
+        // The learner's own file, not a copy: it goes aside before any save can replace it, and
+        // this one message stands for the hint below.
+        ui.endProgress();
+        ui.info(QStringLiteral("Plik powtórek ") + fileName + u' ' + RepetitionSourceProblem(source.state) + u'.'
+                + setAside(fileName)
+                + QStringLiteral(" Uszkodzone pliki można odtworzyć funkcją Ustawienia/Wczytaj powtórki z kopii."));
+        return 0;
     }
 
     if (report) {
@@ -93,10 +137,10 @@ int LoadRepetitions(const QString &fileName, bool report)
 
 int LoadUserRepetitions()
 {
-    return LoadRepetitions(baseFile(".p"), false);
+    return LoadRepetitions(baseFile(".p"), false).value_or(0);
 }
 
-int LoadRepetitionsReport(const QString &fileName)
+std::optional<int> LoadRepetitionsReport(const QString &fileName)
 {
     return LoadRepetitions(fileName, true);
 }

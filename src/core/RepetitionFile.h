@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace repetitions {
 
@@ -11,9 +12,13 @@ namespace repetitions {
 // With `report` the number of records read is shown and becomes LastRepetitionCount; without
 // it, fewer records than LastRepetitionCount shows the hint about damaged files. Returns the
 // number of records in the file (also those of items no longer in the base).
-int LoadRepetitions(const QString &fileName, bool report);
-int LoadUserRepetitions();                          // <BaseId>.p, no report
-int LoadRepetitionsReport(const QString &fileName); // a backup, chosen in the settings
+// With `report` (a backup) a file that is missing, empty or holds no records is refused with a
+// message and nullopt, the table untouched. Without it (the learner's own file) such bytes
+// give an empty table, are moved aside to "<fileName>.uszkodzony" before any save could write
+// over them, and are told once; a missing or empty file is an empty table as ever.
+std::optional<int> LoadRepetitions(const QString &fileName, bool report);
+int LoadUserRepetitions();                                         // <BaseId>.p, no report
+std::optional<int> LoadRepetitionsReport(const QString &fileName); // a backup, chosen in the settings
 
 // Writes every record in use of items 1..ItemCount to <UserDir> + fileName (all or nothing)
 // and notes it in the side file. A failure is shown to the learner and returns false; the

@@ -1,7 +1,7 @@
 #pragma once
 // A save cut off by a kill or a power failure can leave its temporary file beside the file it
 // was to replace ("en.ustaw.Ab12Cd"). Nothing else ever opens such a file, so the login clears
-// them from the learner's folder before anything is read.
+// them from every folder the program writes into before anything is read there.
 #include <QString>
 
 namespace core {

@@ -294,4 +294,14 @@ QString MaskGaps(QStringView s)
     return out;
 }
 
+QString QuotedExcerpt(QStringView s, int maxChars)
+{
+    if (s.size() <= maxChars)
+        return s.toString();
+    qsizetype cut = qMax(0, maxChars);
+    if (cut > 0 && QChar::isHighSurrogate(s.at(cut - 1).unicode()))
+        --cut; // never half a letter
+    return s.left(cut).toString() + QStringLiteral("...");
+}
+
 } // namespace text

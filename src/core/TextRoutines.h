@@ -79,4 +79,10 @@ QString MarkGapsItalic(QStringView s);
 // Every gap from "<" to the next ">" becomes " <...> "; an unclosed "<" is left as it is.
 QString MaskGaps(QStringView s);
 
+// Text from a file quoted in a message: whole up to `maxChars`, else its first `maxChars`
+// characters and "...". A message box draws whatever it is given, and a damaged file can hold a
+// line of millions of characters.
+constexpr int MaxQuotedChars = 200;
+QString QuotedExcerpt(QStringView s, int maxChars = MaxQuotedChars);
+
 } // namespace text

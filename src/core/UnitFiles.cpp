@@ -199,7 +199,7 @@ public:
     void add(QStringView line)
     {
         if (m_count++ == 0)
-            m_first = line.toString();
+            m_first = text::QuotedExcerpt(line);
     }
 
 private:

@@ -275,7 +275,7 @@ bool TUstawianieForm::loadFile()
     const std::optional<bonus::ArrangingData> data = lines ? bonus::ParseArranging(*lines, dbparams::ForeignLanguage) : std::nullopt;
     if (!data) {
         hide();
-        bonus::ShowErrorBox(bonus::DamagedFileMessage(m_path));
+        bonus::ShowErrorBox(lines ? bonus::DamagedFileMessage(m_path) : bonus::UnreadableBonusFileMessage(m_path));
         return false;
     }
     m_data = *data;

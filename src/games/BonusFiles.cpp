@@ -111,6 +111,25 @@ std::optional<QStringList> ReadBonusLines(const QString &path, bool ansi)
     return ansi ? text::ReadAnsiLines(bytes) : text::ReadUnicodeLines(bytes);
 }
 
+QString UnreadableBonusFileMessage(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QStringLiteral("Nie można odnaleźć pliku: \"") + path + QLatin1Char('"');
+    if (info.isFile() && info.size() > MaxBonusFileBytes)
+        return OversizedExerciseFileMessage(path, MaxBonusFileBytes);
+    return QStringLiteral("Nie można odczytać pliku ćwiczenia: ") + info.fileName();
+}
+
+QString OversizedExerciseFileMessage(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("Plik ćwiczenia %1 jest za duży (%2 KB): plik ćwiczenia ma najwyżej %3 KB.")
+        .arg(info.fileName())
+        .arg((info.size() + 1023) / 1024)
+        .arg(limit / 1024);
+}
+
 bool IsAnsiBonusFile(BonusKind kind, int language)
 {
     return kind == BonusKind::Presentation && language < 2;

@@ -50,6 +50,11 @@ void ListBonusFiles(BonusKind kind);
 // The lines of a bonus file: UTF-16LE, or code page 1250 when `ansi`. Nothing when the file
 // is missing, unreadable or too large.
 std::optional<QStringList> ReadBonusLines(const QString &path, bool ansi);
+// What the learner is told when ReadBonusLines gave nothing for `path`: the file is missing
+// ("Nie można odnaleźć pliku"), too large for a bonus file, or cannot be read.
+QString UnreadableBonusFileMessage(const QString &path);
+// An exercise file over the size its kind allows (`limit` bytes): what it is and how large.
+QString OversizedExerciseFileMessage(const QString &path, qint64 limit);
 // Presentations of an English base are ANSI text; every other bonus file is UTF-16.
 bool IsAnsiBonusFile(BonusKind kind, int language);
 

@@ -164,7 +164,7 @@ bool TC_DefForm::loadFile()
     const std::optional<bonus::DefinitionsData> data = lines ? bonus::ParseDefinitions(*lines) : std::nullopt;
     if (!data) {
         hide();
-        bonus::ShowErrorBox(bonus::DamagedFileMessage(m_path));
+        bonus::ShowErrorBox(lines ? bonus::DamagedFileMessage(m_path) : bonus::UnreadableBonusFileMessage(m_path));
         return false;
     }
     m_data = *data;

@@ -30,7 +30,7 @@ void MatchingBoard::deal(const QStringList &pairLines)
     for (const QString &line : pairLines)
         if (!line.trimmed().isEmpty())
             remaining.append(line);
-    while (!remaining.isEmpty())
+    while (!remaining.isEmpty() && m_cards.size() < MaxMatchingPairs)
         m_cards.append(CardFromPairLine(remaining.takeAt(core::randomInt(int(remaining.size())))));
     const int n = count();
     m_balls = QVector<MatchingBall>(n);

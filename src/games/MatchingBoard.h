@@ -29,11 +29,17 @@ struct MatchingBall
 // fields 3.. accepted (up to the first empty one). Fields are trimmed.
 MatchingCard CardFromPairLine(const QString &line);
 
+// The rows of 52 pixels that the 768-pixel screen holds above its buttons (the longest sample
+// exercise has as many): an exercise shows no more pairs than this. A file just under its size
+// cap held 110,000, and the window made four widgets for each.
+inline constexpr int MaxMatchingPairs = 10;
+
 class MatchingBoard
 {
 public:
-    // Deals the pairs in random order (empty definitions are left out) and lays the left and
-    // the right cards into rows, each column in an order of its own.
+    // Deals the pairs in random order (empty definitions are left out), at most
+    // MaxMatchingPairs of them drawn from all, and lays the left and the right cards into rows,
+    // each column in an order of its own.
     void deal(const QStringList &pairLines);
 
     int count() const { return int(m_cards.size()); }

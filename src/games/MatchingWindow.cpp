@@ -10,6 +10,8 @@
 #include "controls/TakingInput.h"
 #include "core/Paths.h"
 #include "core/Results.h"
+#include "games/BonusFiles.h"
+#include "games/BonusWindowHooks.h"
 #include "games/ExerciseXml.h"
 #include "games/GameSound.h"
 #include "learning/ExerciseLauncher.h"
@@ -236,7 +238,8 @@ void TfrmLaczenie::LoadExerciseXml()
 {
     // A fault ends the reading quietly; the exercise goes on with what came before it.
     exercisexml::TXMLCwiczenieType doc;
-    exercisexml::Getcwiczenie(FileName, doc);
+    if (!exercisexml::Getcwiczenie(FileName, doc) && QFileInfo(FileName).size() > exercisexml::MaxFileBytes)
+        bonus::ShowErrorBox(bonus::OversizedExerciseFileMessage(FileName, exercisexml::MaxFileBytes)); // not a fault of its XML
     Multimedia = doc.config.multimedia;
     Polecenie->setCaption(exercisexml::Instruction(doc));
     for (int i = 0; i < doc.body.pary.Count(); ++i)

@@ -258,7 +258,7 @@ bool TPrezentacje_Form::readFile()
     if (!data || picture.isNull()) {
         clearWindow();
         hide();
-        bonus::ShowErrorBox(bonus::DamagedFileMessage(m_fileName));
+        bonus::ShowErrorBox(lines ? bonus::DamagedFileMessage(m_fileName) : bonus::UnreadableBonusFileMessage(m_fileName));
         return false;
     }
     HidePresentationMode(0);

@@ -130,7 +130,7 @@ bool TfrmTabelka::loadFile()
     const std::optional<QStringList> lines = bonus::ReadBonusLines(Path, false);
     const std::optional<bonus::TableData> data = lines ? bonus::ParseTableExercise(*lines) : std::nullopt;
     if (!data) {
-        bonus::ShowErrorBox(lines ? bonus::DamagedFileMessage(Path) : QStringLiteral("Nie można odnaleźć pliku: \"") + Path + QLatin1Char('"'));
+        bonus::ShowErrorBox(lines ? bonus::DamagedFileMessage(Path) : bonus::UnreadableBonusFileMessage(Path));
         hide();
         return false;
     }

@@ -16,12 +16,12 @@ qint64 epochJulian()
     return jd;
 }
 
-bool inRange(TDateTime value)
+} // namespace
+
+bool isTDateTimeInRange(TDateTime value)
 {
     return std::isfinite(value) && value > kFirstDay - 1.0 && value < kLastDay + 1.0;
 }
-
-} // namespace
 
 QDate tdateTimeEpoch()
 {
@@ -46,7 +46,7 @@ TDateTime toTDateTime(QDate date)
 
 QDateTime fromTDateTime(TDateTime value)
 {
-    if (!inRange(value))
+    if (!isTDateTimeInRange(value))
         return {};
     double whole = std::trunc(value);
     qint64 ms = std::llround(std::fabs(value - whole) * double(kMsPerDay));
@@ -60,7 +60,7 @@ QDateTime fromTDateTime(TDateTime value)
 
 QDate dateFromTDateTime(TDateTime value)
 {
-    if (!inRange(value))
+    if (!isTDateTimeInRange(value))
         return {};
     return QDate::fromJulianDay(epochJulian() + qint64(std::trunc(value)));
 }

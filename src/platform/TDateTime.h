@@ -15,7 +15,11 @@ QDate tdateTimeEpoch();
 TDateTime toTDateTime(const QDateTime &moment);
 TDateTime toTDateTime(QDate date);
 
-// Invalid for NaN, infinities and values outside 0001-01-01 .. 9999-12-31 (damaged records).
+// True for a value from 0001-01-01 to 9999-12-31; false for NaN, infinities and anything beyond
+// (damaged records).
+bool isTDateTimeInRange(TDateTime value);
+
+// Invalid for values out of that range.
 QDateTime fromTDateTime(TDateTime value);
 // The day part alone; invalid as above.
 QDate dateFromTDateTime(TDateTime value);

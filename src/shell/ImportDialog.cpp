@@ -160,7 +160,7 @@ bool TForm3::k_importujClick()
     }
     const ImportOutcome outcome =
         ImportRepetitions(SourceRepetitionFile(m_sourceFolder, m_accounts[row].id, baseFolder), Ch_niekasuj->Checked());
-    if (outcome.sourceMissing)
+    if (outcome.sourceRefused || !outcome.saved)
         return false;
     accept();
     return true;

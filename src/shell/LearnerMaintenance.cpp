@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
+#include "core/RepetitionTableSnapshot.h"
 #include "core/Session.h"
 #include "platform/FilePath.h"
 
@@ -41,8 +42,13 @@ bool ClearAllRepetitions()
 
 bool RestoreRepetitionBackup(const QString &fileName)
 {
-    repetitions::LoadRepetitionsReport(fileName);
-    return repetitions::SaveUserRepetitions();
+    const repetitions::RepetitionTableSnapshot before;
+    if (!repetitions::LoadRepetitionsReport(fileName))
+        return false;
+    if (repetitions::SaveUserRepetitions())
+        return true;
+    before.restore();
+    return false;
 }
 
 bool HasBaseChanges()

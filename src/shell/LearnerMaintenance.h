@@ -10,7 +10,9 @@ namespace shell {
 bool ClearAllRepetitions();
 
 // Reads the backup `fileName` of the learner's folder with its report, then writes it as the
-// current repetition file.
+// current repetition file. A backup that is missing, empty or damaged is refused (the learner
+// has been told); a write that fails puts the table back as it was. False in both cases: the
+// learner's repetitions, in memory and on disk, are then the ones he had.
 bool RestoreRepetitionBackup(const QString &fileName);
 
 enum class BaseChangesRemoval {

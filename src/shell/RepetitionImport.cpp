@@ -4,6 +4,8 @@
 #include "core/Paths.h"
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
+#include "core/RepetitionSource.h"
+#include "core/RepetitionTableSnapshot.h"
 #include "core/TextRoutines.h"
 #include "core/UserMessages.h"
 #include "core/WordBase.h"
@@ -19,8 +21,6 @@
 namespace repimport {
 namespace {
 
-// A repetition file holds at most one record per item; anything far larger is not one.
-constexpr qint64 MaxSourceFileSize = qint64(repetitions::kCapacity) * repetitions::kRecordSize * 4;
 constexpr qint64 MaxUserListSize = 8 * 1024 * 1024;
 
 } // namespace
@@ -113,20 +113,19 @@ ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting)
     using namespace repetitions;
     ImportOutcome out;
     auto &ui = core::messages();
-    QFile file(sourceFile);
-    if (sourceFile.isEmpty() || !QFileInfo(sourceFile).isFile() || file.size() > MaxSourceFileSize
-        || !file.open(QIODevice::ReadOnly)) {
-        out.sourceMissing = true;
-        ui.info(QStringLiteral("Brak pliku z powtórkami [") + sourceFile + QStringLiteral("]."));
+    const RepetitionSource source = ReadRepetitionSource(sourceFile);
+    if (source.state != RepetitionSourceState::Records) {
+        out.sourceRefused = true;
+        ui.info(source.state == RepetitionSourceState::Missing
+                    ? QStringLiteral("Brak pliku z powtórkami [") + sourceFile + QStringLiteral("].")
+                    : QStringLiteral("Plik z powtórkami [") + sourceFile + QStringLiteral("] ")
+                          + RepetitionSourceProblem(source.state) + QStringLiteral(". Powtórki pozostają bez zmian."));
         return out;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) {
-        out.sourceMissing = true;
-        ui.info(QStringLiteral("Brak pliku z powtórkami [") + sourceFile + QStringLiteral("]."));
-        return out;
-    }
+    const QByteArray &bytes = source.bytes;
 
+    // Until the learner's file is written, the table he had can come back whole.
+    const RepetitionTableSnapshot before;
     if (!keepExisting)
         ClearRepetitions();
 
@@ -136,7 +135,7 @@ ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting)
     for (int r = 0; r < records; ++r) {
         ui.setProgress(r + 1);
         const TRepetitionRec rec = DecodeRecord(bytes.constData() + qsizetype(r) * kRecordSize);
-        if (rec.Code <= 0)
+        if (!IsPlausibleRecord(rec))
             continue;
         const int i = wordbase::FindWordIndex(rec.Code);
         if (i < 1) {
@@ -156,6 +155,13 @@ ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting)
     ui.endProgress();
 
     out.saved = SaveUserRepetitions();
+    if (!out.saved) {
+        // The failure has been told; a success after it would be a lie.
+        before.restore();
+        out.imported = out.kept = 0;
+        out.missingCodes.clear();
+        return out;
+    }
 
     QString message = QStringLiteral("Zaimportowano powtórki: %1 jednostek, pozostawiono nienadpisanych: %2")
                           .arg(out.imported)

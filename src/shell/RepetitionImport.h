@@ -42,15 +42,17 @@ QString SourceRepetitionFile(const QString &sourceFolder, int accountId, const Q
 
 struct ImportOutcome
 {
-    bool sourceMissing = false;
+    bool sourceRefused = false; // missing, empty, damaged or unreadable: nothing was changed
     int imported = 0;
     int kept = 0;
     QList<int> missingCodes;
-    bool saved = false;
+    bool saved = false;         // false: the write failed, and the table is back as it was
 };
 
 // The import into the learner's repetition table (see the .cpp). Tells the learner the
-// outcome through the message sink. Nothing changes when the source file cannot be read.
+// outcome through the message sink, in one message. Nothing changes when the source file is
+// not a usable repetition file, nor, in memory or on disk, when the learner's file cannot be
+// written.
 ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting);
 
 // <UserDir>import_powtorek_50_kody_brakujacych_<BaseId>.txt

@@ -1,6 +1,7 @@
 #include "wordbase/FlashcardPrinting.h"
 
 #include "core/UserMessages.h"
+#include "platform/PdfFileOutput.h"
 #include "wordbase/FlashcardPages.h"
 
 #include <QFileInfo>
@@ -66,18 +67,27 @@ bool PrintPages(QPrinter &printer, const CardSet &cards, const FlashcardSettings
 
 bool PrintDocument(const PrintTarget &target, const QString &docName, const std::function<bool(QPrinter &)> &draw)
 {
-    QPrinter printer(QPrinter::HighResolution);
     if (target.printerName.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(target.pdfFile);
-    } else {
-        printer.setPrinterName(target.printerName);
+        // A PDF is written whole or not at all: the old file stays when the disk fills up.
+        const platform::WriteResult written =
+            platform::writePdfFileAtomically(target.pdfFile, [&](const QString &scratch) {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(scratch);
+                printer.setDocName(docName);
+                return draw(printer);
+            });
+        if (written)
+            return true;
+        core::messages().info(QStringLiteral("Nie można zapisać pliku: ") + target.pdfFile);
+        return false;
     }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(target.printerName);
     printer.setDocName(docName);
     if (draw(printer))
         return true;
-    core::messages().info(target.printerName.isEmpty() ? QStringLiteral("Nie można zapisać pliku: ") + target.pdfFile
-                                                       : QStringLiteral("Nie można drukować na: ") + target.printerName);
+    core::messages().info(QStringLiteral("Nie można drukować na: ") + target.printerName);
     return false;
 }
 

@@ -39,7 +39,8 @@ bool PrintPages(QPrinter &printer, const CardSet &cards, const FlashcardSettings
 
 // The whole print: the fronts (or the list); then, for cards with translations, after
 // "Prosze przełożyć strony!" (unless the feeder turns them), the backs as a second document.
-// False when a document could not be printed (the learner has been told).
+// A PDF file is written whole or not at all (a full disk leaves the earlier file as it was).
+// False when a document could not be printed or saved (the learner has been told).
 bool PrintFlashcards(const PrintTarget &target, const CardSet &cards, const FlashcardSettings &settings, int from,
                      int to, bool autoFeed, const QString &turnMessage = QStringLiteral("Prosze przełożyć strony!"));
 

@@ -4,6 +4,7 @@
 #include "controls/GdiText.h"
 
 #include <QImage>
+#include <functional>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -165,4 +166,34 @@ TEST(DrawAntiAliasText, ALineDrawnAgainKeepsItsColourFontAndPlace)
     EXPECT_GT(changed(bigger).width(), changed(red).width());
     EXPECT_EQ(changed(moved), changed(red).translated(20, 0));
     EXPECT_EQ(moved.copy(changed(moved)), red.copy(changed(red)));
+}
+
+// A text whose smoothing layer would take gigabytes (a message quoting a whole damaged file) is
+// drawn plainly, inside its box, instead of asking for the memory and falling over.
+TEST(DrawAntiAliasText, TextTooLargeForALayerIsDrawnPlainly)
+{
+    const QString longLine = QString(200000, QChar(u'W'));
+    struct Case
+    {
+        const char *name;
+        std::function<void(QPainter &)> draw;
+        QRect box;
+    };
+    const Case cases[] = {
+        {"one line", [&](QPainter &p) { DrawAntiAliasText(p, 20, 30, longLine); }, QRect(20, 30, 280, 90)},
+        {"rectangle", [&](QPainter &p) {
+             DrawAntiAliasTextRect(p, QRect(10, 20, 100000, 100000), 0, 0, QStringLiteral("Ala ma kota"), DT_LEFT);
+         }, QRect(10, 20, 290, 100)},
+    };
+    for (const Case &c : cases) {
+        QImage img = canvas();
+        QPainter p(&img);
+        p.setFont(SkinFont("Tahoma", 12));
+        p.setPen(Qt::black);
+        c.draw(p);
+        p.end();
+        const QRect box = changed(img);
+        EXPECT_FALSE(box.isEmpty()) << c.name;
+        EXPECT_TRUE(c.box.contains(box)) << c.name;
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
 #include "core/RepetitionSideFile.h"
+#include "core/RepetitionSource.h"
 #include "core/UserMessages.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <limits>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -344,4 +348,153 @@ TEST_F(RepetitionFileTest, KillBetweenTheStepsOfTheBackupShiftLosesNoBackup)
     // The next complete rotation puts everything in its place.
     ASSERT_TRUE(RotateRepetitionBackups());
     EXPECT_EQ(DecodeRecord(inst.readFile("Jan/en.p5").constData()).Interval, 20);
+}
+
+namespace {
+
+// `records` records' worth of random bytes, the same every run.
+QByteArray randomRecords(int records, unsigned seed = 7)
+{
+    std::mt19937 gen(seed);
+    QByteArray out(qsizetype(records) * kRecordSize, '\0');
+    for (char &c : out)
+        c = char(gen() & 0xff);
+    return out;
+}
+
+QByteArray recordsOf(const QList<TRepetitionRec> &records)
+{
+    return testsupport::RepetitionFileBytes(records);
+}
+
+} // namespace
+
+// What counts as a repetition file: every file a writer leaves, also older and odd ones, and
+// never bytes that are not records (a file of random bytes kept 0-14 of its 26,500 records and
+// took the place of the learner's own).
+TEST(RepetitionSource, RealFilesAreNeverDamagedAndOtherBytesAre)
+{
+    TRepetitionRec neverRepeated;
+    neverRepeated.Code = 1001; // no dates yet, all states 0
+    TRepetitionRec odd = record(1002, -5);
+    odd.Factor = 0.0;
+    odd.KindState[4] = 255; // states and factor of older programs are not judged
+    TRepetitionRec calendarEnds = record(1003, 1);
+    calendarEnds.FirstDate = -693593.0;   // 0001-01-01
+    calendarEnds.LastDate = 2958465.999;  // 9999-12-31, late evening
+    QList<TRepetitionRec> manyWithAFewSpoilt;
+    for (int i = 1; i <= 100; ++i)
+        manyWithAFewSpoilt << record(1000 + i, i);
+    manyWithAFewSpoilt[10].Code = 0;
+    manyWithAFewSpoilt[20].LastDate = std::numeric_limits<double>::quiet_NaN();
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), false},
+        {"the golden record", golden(), false},
+        {"never repeated, odd states", recordsOf({neverRepeated, odd, calendarEnds}), false},
+        {"records of items the base lost", recordsOf({record(5, 1), record(99999, 2)}), false},
+        {"a cut last record", recordsOf({record(1001, 1)}) + QByteArray(30, 'x'), false},
+        {"a few spoilt records among many", recordsOf(manyWithAFewSpoilt), false},
+        {"shorter than a record", QByteArray(30, 'x'), true},
+        {"zeros", QByteArray(10 * kRecordSize, '\0'), true},
+        {"random bytes", randomRecords(26500), true},
+        {"one random record", randomRecords(1), true},
+        {"dates beyond the calendar", recordsOf({[] { TRepetitionRec r = record(1001, 1); r.LastDate = 1e300; return r; }()}),
+         true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsDamagedRepetitionData(c.bytes), c.damaged) << c.name;
+}
+
+// The learner's own file holding no records: told once (not with the hint about fewer records
+// as well), moved aside before any save can write over it, and the table starts empty.
+TEST_F(RepetitionFileTest, DamagedFileAtLoginIsToldOnceAndKeptAside)
+{
+    const QString hint = " Uszkodzone pliki można odtworzyć funkcją Ustawienia/Wczytaj powtórki z kopii.";
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &path)> make;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"random bytes", [](const QString &path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(randomRecords(500)) == 500 * kRecordSize);
+         },
+         "jest uszkodzony: nie zawiera zapisów powtórek"},
+        {"over the size of any repetition file", [](const QString &path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kMaxRepetitionFileSize + 1));
+         }, "jest za duży, by był plikiem powtórek"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = inst.path() + "Jan/en.p";
+        c.make(path);
+        const QByteArray damaged = readFileBytes(path);
+        ASSERT_TRUE(inst.writeFile("Jan/en.p.uszkodzony", "an earlier damaged file"));
+        Repetitions[7] = record(1007, 7);
+        settings::LastRepetitionCount = 500;
+        rec.infos.clear();
+
+        EXPECT_EQ(LoadUserRepetitions(), 0);
+        EXPECT_EQ(rec.infos, QStringList{"Plik powtórek en.p " + c.problem + ". Odłożono go jako en.p.uszkodzony." + hint});
+        EXPECT_EQ(RepetitionMax, 0);
+        EXPECT_EQ(Repetitions[7], TRepetitionRec{});
+        EXPECT_EQ(settings::LastRepetitionCount, 500);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(readFileBytes(path + ".uszkodzony"), damaged);
+
+        // The next save writes a new file; the damaged one stays where it was put.
+        Repetitions[2] = record(1002, 2);
+        ASSERT_TRUE(SaveUserRepetitions());
+        EXPECT_EQ(readFileBytes(path).size(), kRecordSize);
+        EXPECT_EQ(readFileBytes(path + ".uszkodzony"), damaged);
+    }
+}
+
+// A backup chosen for "Wczytaj" that is missing, empty or no repetition file: refused with a
+// message that says which, and the learner's table stays as it was (it used to be emptied and
+// "Wczytano informacje o 0 powtórkach" shown).
+TEST_F(RepetitionFileTest, BackupThatGivesNoRecordsIsRefusedAndTheTableKept)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes; // null: no file
+        QString problem;
+    };
+    const Case cases[] = {
+        {"missing", QByteArray(), "nie istnieje"},
+        {"empty", QByteArray(""), "jest pusty"},
+        {"random bytes", randomRecords(300), "jest uszkodzony: nie zawiera zapisów powtórek"},
+        {"shorter than a record", QByteArray(40, 'p'), "jest uszkodzony: nie zawiera zapisów powtórek"},
+    };
+    for (int i = 1; i <= 20; ++i)
+        StoreFileRecord(i, record(1000 + i, i));
+    RepetitionFlags[3][5] = 1;
+    RepetitionMax = 20;
+    settings::LastRepetitionCount = 20;
+    const auto before = Repetitions;
+    const auto flagsBefore = RepetitionFlags;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(inst.path() + "Jan/en.pk");
+        if (!c.bytes.isNull())
+            ASSERT_TRUE(inst.writeFile("Jan/en.pk", c.bytes));
+        rec.infos.clear();
+        EXPECT_EQ(LoadRepetitionsReport("en.pk"), std::nullopt);
+        EXPECT_EQ(rec.infos, QStringList{"Plik kopii powtórek en.pk " + c.problem + ". Powtórki pozostają bez zmian."});
+        EXPECT_TRUE(Repetitions == before);
+        EXPECT_TRUE(RepetitionFlags == flagsBefore);
+        EXPECT_EQ(RepetitionMax, 20);
+        EXPECT_EQ(settings::LastRepetitionCount, 20);
+    }
 }

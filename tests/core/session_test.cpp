@@ -236,21 +236,38 @@ TEST_F(SessionTest, MissingBaseOrUnsafeBaseNameFails)
 
 // Saves cut off by a kill leave "<file>.XXXXXX" beside the learner's files; the login clears
 // them and nothing else.
+// Leftovers of cut saves go from every folder the program writes into: the learner's, the base
+// folder with the learner-made recordings, and the program folder (the user list and its id
+// file); every other file stays.
 TEST_F(SessionTest, LoginRemovesLeftoversOfCutSavesAndNothingElse)
 {
-    const QStringList leftovers{"syn.ustaw.Ab12Cd", "syn.p.zzzzzz", "syn.p5.000000", "sb_z_u.synde.q1W2e3"};
-    const QStringList kept{"syn.cwinfo.bak", "syn.ustaw.Ab12C", "notes.txt.Ab-2Cd", "synlexa.txt"};
-    for (const QString &name : leftovers + kept)
-        ASSERT_TRUE(inst.writeFile("1/" + name, "x"));
-    const QStringList before = QDir(userDir).entryList(QDir::Files);
-    ASSERT_TRUE(session::LoadUserData("syn", userDir));
-    for (const QString &name : leftovers)
-        EXPECT_FALSE(QFile::exists(userDir + "/" + name)) << name.toStdString();
-    for (const QString &name : before) {
-        if (!leftovers.contains(name)) {
-            EXPECT_TRUE(QFile::exists(userDir + "/" + name)) << name.toStdString();
-        }
+    struct Folder
+    {
+        QString relPath;
+        QStringList leftovers, kept;
+    };
+    const Folder folders[] = {
+        {"1/", {"syn.ustaw.Ab12Cd", "syn.p.zzzzzz", "syn.p5.000000", "sb_z_u.synde.q1W2e3"},
+         {"syn.cwinfo.bak", "syn.ustaw.Ab12C", "notes.txt.Ab-2Cd", "synlexa.txt"}},
+        {"db/syn/", {"sbusr_u.txt.Xy12Zz", "cwa_su_u.txt.aaaaaa", "skol_s.txt.B0b0B0", "gt_s.txt.123456"},
+         {"gt_s.txt.1234567", "sbusr_u.txt"}},
+        {"db/syn/wav/", {"100001.wav.Qw3rTy"}, {"100001.wav", "100002.wav.Qw3rT"}},
+        {"", {"usr_v2.t.Mn0pQr", "usr_v2.id.abcdef"}, {"usr_v2.t", "sv60.ini.txt"}},
+    };
+    QStringList before;
+    for (const Folder &f : folders) {
+        for (const QString &name : f.leftovers + f.kept)
+            ASSERT_TRUE(inst.writeFile(f.relPath + name, "x"));
+        for (const QString &name : QDir(inst.path() + f.relPath).entryList(QDir::Files))
+            if (!f.leftovers.contains(name))
+                before << f.relPath + name;
     }
+    ASSERT_TRUE(session::LoadUserData("syn", userDir));
+    for (const Folder &f : folders)
+        for (const QString &name : f.leftovers)
+            EXPECT_FALSE(QFile::exists(inst.path() + f.relPath + name)) << (f.relPath + name).toStdString();
+    for (const QString &rel : before)
+        EXPECT_TRUE(QFile::exists(inst.path() + rel)) << rel.toStdString();
 }
 
 // The full generated base (27,000 units, 27,000 repetition records, 7,000 results): what a

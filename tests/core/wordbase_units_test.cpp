@@ -4,6 +4,7 @@
 #include "core/Corrections.h"
 #include "core/DatabaseParams.h"
 #include "core/Scramble.h"
+#include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
 #include "core/UnitFiles.h"
 #include "core/UnitLine.h"
@@ -162,6 +163,26 @@ TEST_F(UnitFilesTest, ManyDamagedLinesGiveOneMessagePerFile)
     EXPECT_TRUE(messages.infos[0].startsWith(lines[0] + "    " + paths::BaseDir + "b_sb_u2.txt"));
     EXPECT_TRUE(messages.infos[0].endsWith("\nPozostałe uszkodzone linie tego pliku: 4999."));
     EXPECT_EQ(messages.infos[1], lines[0] + "    " + paths::BaseDir + "b_zd_u2.txt");
+}
+
+// A damaged line of a million characters is quoted by its beginning only: the message box
+// draws all it is given.
+TEST_F(UnitFilesTest, ALongDamagedLineIsQuotedByItsBeginning)
+{
+    const QString longLine = "xx 100005 21 " + QString(1000000, QChar(u'ł'));
+    writeUnicode("db/tb/b_sb_u1.txt", {longLine});
+    LoadItemFile(paths::BaseDir + "b_sb_u1.txt", false, 0);
+    ASSERT_EQ(messages.infos.size(), 1);
+    EXPECT_EQ(messages.infos[0], longLine.left(text::MaxQuotedChars) + "...    " + paths::BaseDir + "b_sb_u1.txt");
+}
+
+TEST(QuotedExcerpt, ShortTextWholeLongTextCutBeforeAWholeLetter)
+{
+    EXPECT_EQ(text::QuotedExcerpt(u"abc", 3), "abc");
+    EXPECT_EQ(text::QuotedExcerpt(u"abcd", 3), "abc...");
+    // A letter outside the basic plane is two code units: never cut in half.
+    const QString clef = QString::fromUcs4(U"a\U0001D11E");
+    EXPECT_EQ(text::QuotedExcerpt(clef + "x", 2), "a...");
 }
 
 TEST_F(UnitFilesTest, UpdateFilesAppendAndChangedItemsReplace)

@@ -257,6 +257,52 @@ TEST(TableExerciseWindow, AMissingFileClearsTheBoardInsteadOfShowingIt)
     frmTabelka = nullptr;
 }
 
+// A bonus file over the size any bonus file has is told as such by every window (the table's
+// said "Nie można odnaleźć pliku" of a file that was there).
+TEST(BonusWindows, AnOversizedFileIsToldAsTooLarge)
+{
+    WindowsFixture f;
+    TfrmTabelka table;
+    TC_DefForm definitions;
+    TUstawianieForm arranging;
+    TPrezentacje_Form presentation;
+    frmTabelka = &table;
+    C_DefForm = &definitions;
+    UstawianieForm = &arranging;
+    Prezentacje_Form = &presentation;
+    struct Case
+    {
+        QString folder, entry;
+        int kind;
+        QWidget *window;
+    };
+    const Case cases[] = {
+        {"tabele", "tab_duzy.tab", 42, &table},
+        {"definicje", "def_duzy.def", 100, &definitions},
+        {"ustaw", "ust_duzy.ust", 99, &arranging},
+        {"prezentacje", "pre_duzy.pre", 60, &presentation},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        const QString name = c.entry.mid(4);
+        QFile file(f.bonusPath(c.folder, name));
+        QDir().mkpath(QFileInfo(file).path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(bonus::MaxBonusFileBytes + 1));
+        file.close();
+        f.messages.infos.clear();
+        StartBonusEntry(c.entry, c.kind);
+        EXPECT_EQ(f.messages.infos, QStringList{"Plik ćwiczenia " + name
+                                                + " jest za duży (1025 KB): plik ćwiczenia ma najwyżej 1024 KB."});
+        EXPECT_FALSE(c.window->isVisible());
+    }
+    EXPECT_TRUE(table.chips().isEmpty());
+    EXPECT_TRUE(definitions.tiles().isEmpty());
+    frmTabelka = nullptr;
+    C_DefForm = nullptr;
+    UstawianieForm = nullptr;
+    Prezentacje_Form = nullptr;
+}
+
 TEST(DefinitionsWindow, TilesDraggedOntoTheirDefinitionsScoreAndCorrect)
 {
     WindowsFixture f;

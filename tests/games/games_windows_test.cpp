@@ -9,6 +9,8 @@
 #include "controls/KvResButton.h"
 #include "core/Results.h"
 #include "core/WordBase.h"
+#include "games/ExerciseXml.h"
+#include "games/MatchingBoard.h"
 #include "learning/ExerciseLauncher.h"
 
 #include <QApplication>
@@ -470,6 +472,37 @@ TEST_F(GamesWindows, MatchingExerciseOfABrokenFileShowsWhatWasRead)
     EXPECT_EQ(frmLaczenie->LastScore, 100);
     EXPECT_FALSE(frmLaczenie->btnPopraw->isVisible());
     shot(frmLaczenie, QStringLiteral("matching_russian_all_right"));
+}
+
+// A file of many pairs shows as many as the screen holds, every card on it; a file over the
+// size cap is told, not dropped without a word.
+TEST_F(GamesWindows, MatchingExerciseShowsWhatTheScreenHoldsAndTellsAnOversizedFile)
+{
+    openCourse(QStringLiteral("angielski"));
+    QByteArray many = "<cwiczenie><config/><body><polecenie id=\"0\">Dużo par</polecenie><pary>";
+    for (int i = 0; i < 2000; ++i)
+        many += "<para id=\"" + QByteArray::number(i) + "\">w" + QByteArray::number(i) + "=s" + QByteArray::number(i) + "</para>";
+    many += "</pary></body></cwiczenie>";
+    ASSERT_TRUE(install.writeFile("db/angielski/bonus/ustaw/duzo.xml", many));
+    startMatchingEntry(QStringLiteral("ust_duzo.ust"));
+    ASSERT_TRUE(frmLaczenie->isVisible());
+    EXPECT_EQ(frmLaczenie->board.count(), games::MaxMatchingPairs);
+    EXPECT_EQ(frmLaczenie->LeftCards.size(), games::MaxMatchingPairs);
+    for (auto *card : frmLaczenie->LeftCards + frmLaczenie->RightCards) {
+        EXPECT_GE(card->y(), 50);
+        EXPECT_FALSE(card->geometry().intersects(frmLaczenie->btn_Spr->geometry()));
+        EXPECT_FALSE(card->geometry().intersects(frmLaczenie->btnPopraw->geometry()));
+    }
+    shot(frmLaczenie, QStringLiteral("matching_many_pairs"));
+
+    QByteArray huge = "<cwiczenie><config/><body><pary><para id=\"1\">a=b</para></pary></body></cwiczenie>";
+    huge += QByteArray(int(exercisexml::MaxFileBytes) + 1 - int(huge.size()), ' ');
+    ASSERT_TRUE(install.writeFile("db/angielski/bonus/ustaw/gigant.xml", huge));
+    messages.infos.clear();
+    startMatchingEntry(QStringLiteral("ust_gigant.ust"));
+    EXPECT_EQ(messages.infos, QStringList{"Plik ćwiczenia gigant.xml jest za duży (4097 KB): plik ćwiczenia ma "
+                                          "najwyżej 4096 KB."});
+    EXPECT_EQ(frmLaczenie->board.count(), 0);
 }
 
 TEST_F(GamesWindows, WordSearchWithNothingToHideDoesNotOpen)

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "games/MatchingBoard.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace games;
@@ -86,6 +87,34 @@ TEST(Matching, DealIsARandomOrderOfEveryNonEmptyPair)
     EXPECT_TRUE(one.pressLeft(0));
     EXPECT_TRUE(one.pressRight(0));
     EXPECT_EQ(one.check().percent, 100);
+}
+
+// An exercise shows no more pairs than the screen has rows for, drawn from all of its pairs
+// (a file just under its size cap held 110,000, and the window made four widgets for each).
+TEST(Matching, DealShowsAtMostTheRowsOfTheScreenDrawnFromEveryPair)
+{
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("w%1=s%1").arg(i);
+    QSet<QString> seen;
+    for (int seed = 1; seed <= 20; ++seed) {
+        core::seedRandom(seed);
+        MatchingBoard b;
+        b.deal(lines);
+        ASSERT_EQ(b.count(), MaxMatchingPairs);
+        QSet<QString> dealt;
+        for (int i = 0; i < b.count(); ++i) {
+            EXPECT_EQ(b.card(i).right, "s" + b.card(i).left.mid(1));
+            dealt.insert(b.card(i).left);
+        }
+        EXPECT_EQ(dealt.size(), MaxMatchingPairs);
+        seen += dealt;
+    }
+    EXPECT_GT(seen.size(), 30); // not always the first ones
+    // The rows of that many pairs lie on the 768-pixel screen, above its buttons (from y 686).
+    const MatchingLayout l = ComputeMatchingLayout(MaxMatchingPairs, 200, 20, 768);
+    EXPECT_GE(l.leftCards.first().top(), 50);
+    EXPECT_LT(l.leftCards.last().bottom(), 686);
 }
 
 TEST(Matching, ConnectingReconnectingAndTakenCards)

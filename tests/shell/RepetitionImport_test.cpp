@@ -2,6 +2,7 @@
 // (its plain user list and a repetition file) and from another account of this installation
 // (a user list in the older scrambled form whose names and passwords hold line breaks), to the
 // expected records and report file.
+#include "FullDisk.h"
 #include "ShellTestSupport.h"
 #include "ScopedEnv.h"
 #include "RepetitionFileBytes.h"
@@ -10,6 +11,7 @@
 #include "core/DatabaseParams.h"
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
+#include "core/RepetitionSource.h"
 #include "core/WordBase.h"
 #include "platform/Cp1250.h"
 #include "shell/ImportDialog.h"
@@ -19,6 +21,9 @@
 #include <QListWidget>
 #include <QComboBox>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
 
 using namespace repetitions;
 using namespace repimport;
@@ -209,6 +214,71 @@ TEST_F(ImportTest, NothingChangesWhenTheSourceCannotBeRead)
     EXPECT_EQ(Repetitions, before);
     EXPECT_FALSE(QFileInfo::exists(paths::UserDir + "angl.p"));
     EXPECT_FALSE(QFileInfo::exists(MissingCodesReportFile()));
+}
+
+// A source that is there but is no repetition file is refused with what is wrong with it (an
+// oversized one used to say "Brak pliku z powtórkami", random bytes emptied the learner's table).
+TEST_F(ImportTest, ASourceThatIsNoRepetitionFileIsRefusedAndNothingChanges)
+{
+    learnerHasRecords();
+    const auto before = Repetitions;
+    const QString source = prefix.path() + earlier + "2/ang5.p";
+    std::mt19937 gen(11);
+    QByteArray random(200 * kRecordSize, '\0');
+    for (char &c : random)
+        c = char(gen() & 0xff);
+    struct Case
+    {
+        const char *name;
+        std::function<bool()> make;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"empty", [&] { return prefix.writeFile(earlier + "2/ang5.p", ""); }, "jest pusty"},
+        {"random bytes", [&] { return prefix.writeFile(earlier + "2/ang5.p", random); },
+         "jest uszkodzony: nie zawiera zapisów powtórek"},
+        {"oversized", [&] { QFile f(source); return f.open(QIODevice::WriteOnly) && f.resize(kMaxRepetitionFileSize + 1); },
+         "jest za duży, by był plikiem powtórek"},
+    };
+    chooseEarlierAccount(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        f.messages.infos.clear();
+        EXPECT_FALSE(Form3->k_importujClick());
+        EXPECT_TRUE(Form3->isVisible());
+        EXPECT_EQ(f.messages.infos, QStringList{"Plik z powtórkami [" + source + "] " + c.problem
+                                                + ". Powtórki pozostają bez zmian."});
+        EXPECT_EQ(Repetitions, before);
+        EXPECT_FALSE(QFileInfo::exists(paths::UserDir + "angl.p"));
+    }
+}
+
+// The learner's file cannot be written (a full disk): the failure is the one message, never
+// followed by "Zaimportowano", and the learner keeps the table he had, in memory and on disk.
+TEST_F(ImportTest, AFailedSaveIsToldOnceAndTheOldTableKept)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    paths::SetBaseAndUser("angl", disk.path());
+    learnerHasRecords();
+    ASSERT_TRUE(SaveUserRepetitions());
+    const QByteArray onDisk = readFileBytes(disk.path() + "angl.p");
+    const auto before = Repetitions;
+    const auto flagsBefore = RepetitionFlags;
+    const int maxBefore = RepetitionMax;
+    ASSERT_TRUE(disk.fill());
+
+    chooseEarlierAccount(1);
+    f.messages.infos.clear();
+    EXPECT_FALSE(Form3->k_importujClick());
+    EXPECT_EQ(f.messages.infos, QStringList{"Nie udało się zapisać pliku angl.p."});
+    EXPECT_TRUE(Repetitions == before);
+    EXPECT_TRUE(RepetitionFlags == flagsBefore);
+    EXPECT_EQ(RepetitionMax, maxBefore);
+    EXPECT_EQ(readFileBytes(disk.path() + "angl.p"), onDisk);
+    EXPECT_EQ(disk.files(), (QStringList{"angl.p", "angl.pi"})); // no report of missing codes either
 }
 
 TEST_F(ImportTest, NoInstallationAndNoAccounts)

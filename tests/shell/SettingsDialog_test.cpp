@@ -2,6 +2,7 @@
 // refused fields, Anuluj, the repetition backups, clearing the repetitions, putting aside the
 // base changes) and a setting changed through the main window that holds after log-out and
 // log-in.
+#include "FullDisk.h"
 #include "ShellTestSupport.h"
 #include "road_support.h"
 
@@ -347,6 +348,67 @@ TEST_F(SettingsDialogTest, BackupListAndItsRestore)
     EXPECT_EQ(Form12->backupFiles().mid(8), (QStringList{"angl.k9", "angl.k12"}));
     EXPECT_EQ(Form12->ListBox1->item(9)->text(), "2026-01-12  (12:1)");
     Form12->reject();
+}
+
+// "Wczytaj" on a backup that is gone or holds no records: the learner is told which and keeps
+// his repetitions, in memory and in his file (they used to be replaced by an empty table and
+// "Wczytano informacje o 0 powtórkach" shown).
+TEST_F(SettingsDialogTest, WczytajRefusesABackupThatGivesNoRecords)
+{
+    const int dog = roadtest::addUnit({"dog", "pies"});
+    roadtest::setRecord(dog, 46000, 3);
+    ASSERT_TRUE(repetitions::SaveRepetitions("angl.pk"));
+    ASSERT_TRUE(repetitions::SaveRepetitions("angl.p5"));
+    ASSERT_TRUE(repetitions::SaveUserRepetitions());
+    ASSERT_TRUE(QFile::remove(userFile("angl.pk")));
+    ASSERT_TRUE(f.install.writeFile("1/angl.p5", QByteArray(7 * 72, '\xee')));
+    const QByteArray onDisk = f.install.readFile("1/angl.p");
+    const auto before = repetitions::Repetitions;
+
+    Form12->show();
+    clickButton(Form12->btnInne);
+    f.messages.answer = true;
+    const QStringList expected[] = {
+        {"Plik kopii powtórek angl.pk nie istnieje. Powtórki pozostają bez zmian."},
+        {"Plik kopii powtórek angl.p5 jest uszkodzony: nie zawiera zapisów powtórek. Powtórki pozostają bez zmian."},
+    };
+    for (int row = 0; row < 2; ++row) {
+        ASSERT_EQ(Form12->backupFiles()[row], row == 0 ? "angl.pk" : "angl.p5");
+        f.messages.infos.clear();
+        Form12->ListBox1->setCurrentRow(row);
+        clickButton(Form12->K_import_kopia1);
+        EXPECT_EQ(f.messages.infos, expected[row]);
+        EXPECT_TRUE(repetitions::Repetitions == before);
+        EXPECT_EQ(f.install.readFile("1/angl.p"), onDisk);
+    }
+    Form12->reject();
+}
+
+// A backup read whose write fails (a full disk): the repetitions the learner had come back in
+// memory, as his file on disk still holds them.
+TEST_F(SettingsDialogTest, WczytajWhoseSaveFailsKeepsTheRepetitionsHeHad)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    paths::SetBaseAndUser("angl", disk.path());
+    const int dog = roadtest::addUnit({"dog", "pies"});
+    const int cat = roadtest::addUnit({"cat", "kot"});
+    roadtest::setRecord(dog, 46000, 3);
+    ASSERT_TRUE(repetitions::SaveRepetitions("angl.p5"));
+    roadtest::setRecord(cat, 46001, 7);
+    ASSERT_TRUE(repetitions::SaveUserRepetitions());
+    const QByteArray onDisk = readFileBytes(disk.path() + "angl.p");
+    const auto before = repetitions::Repetitions;
+    const int lastCount = settings::LastRepetitionCount;
+    ASSERT_TRUE(disk.fill());
+
+    EXPECT_FALSE(shell::RestoreRepetitionBackup("angl.p5"));
+    EXPECT_EQ(f.messages.infos.last(), "Nie udało się zapisać pliku angl.p.");
+    EXPECT_TRUE(repetitions::Repetitions == before);
+    EXPECT_EQ(repetitions::Repetitions[cat].Interval, 7);
+    EXPECT_EQ(settings::LastRepetitionCount, lastCount);
+    EXPECT_EQ(readFileBytes(disk.path() + "angl.p"), onDisk);
 }
 
 TEST_F(SettingsDialogTest, KasujPowtorkiClearsEveryRecordOnlyOnTak)

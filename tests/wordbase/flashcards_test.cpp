@@ -1,6 +1,9 @@
 // Flashcards without windows: the category pools on a fixed day, the draw with a fixed seed,
 // the cards with their connected sentences and the cap, the page tables of cards and lists,
 // and printed PDF files read back: page counts and ink in the cells where cards belong.
+#include "FullDisk.h"
+#include "ScopedEnv.h"
+#include "TempInstall.h"
 #include "WordbaseFixture.h"
 
 #include "core/Random.h"
@@ -8,6 +11,7 @@
 #include "wordbase/FlashcardPages.h"
 #include "wordbase/FlashcardPools.h"
 #include "wordbase/FlashcardPrinting.h"
+#include "platform/PdfFileOutput.h"
 
 #include <QDir>
 #include <QImage>
@@ -341,3 +345,77 @@ TEST_F(PrintedFlashcards, ListPageIsThePreviewsPage)
 }
 
 } // namespace
+
+namespace {
+
+// Eleven cards of fronts only: one document.
+CardSet elevenCards(FlashcardSettings &settings)
+{
+    settings.CardFont = DefaultCardFont();
+    settings.PrintTranslations = false;
+    QList<int> items;
+    for (int i = 1; i <= 11; ++i)
+        items.append(i);
+    return PrepareCards(items);
+}
+
+} // namespace
+
+// The printer engine writes where it is told and never says a write failed: on a full disk it
+// left an empty PDF, or one cut at 4 KB, and the print counted as done. Wherever the disk is
+// full (the target's or the scratch folder's), the print is refused and told, the earlier file
+// stays as it was and nothing is left beside it.
+TEST_F(Flashcards, PdfThatCannotBeWrittenWholeIsRefusedAndTheOldFileKept)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk(512);
+    ASSERT_TRUE(disk.isMounted());
+    TempInstall elsewhere;
+    FlashcardSettings settings;
+    const CardSet set = elevenCards(settings);
+    const QByteArray old = "%PDF-1.4 an earlier print";
+    ASSERT_TRUE(platform::writeFileAtomically(disk.path() + "karty.pdf", old).ok);
+    ASSERT_TRUE(platform::writeFileAtomically(elsewhere.path() + "karty.pdf", old).ok);
+    ASSERT_TRUE(disk.fill(4096));
+
+    struct Case
+    {
+        const char *name;
+        QString folder;  // of the PDF
+        QString scratch; // TMPDIR
+    };
+    const Case cases[] = {
+        {"target on the full disk", disk.path(), elsewhere.path()},
+        {"scratch on the full disk", elsewhere.path(), disk.path()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.infos.clear();
+        ScopedEnv tmp("TMPDIR", c.scratch);
+        const QString pdf = c.folder + "karty.pdf";
+        EXPECT_FALSE(PrintFlashcards({QString(), pdf}, set, settings, 1, 2, false));
+        EXPECT_EQ(messages.infos, QStringList{"Nie można zapisać pliku: " + pdf});
+        EXPECT_EQ(readFileBytes(pdf), old);
+        EXPECT_EQ(disk.files(), QStringList{"karty.pdf"});
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"karty.pdf"});
+    }
+}
+
+// What a printed PDF cut anywhere looks like to the check: never complete.
+TEST_F(Flashcards, OnlyAWholePdfCountsAsComplete)
+{
+    TempInstall dir;
+    FlashcardSettings settings;
+    const CardSet set = elevenCards(settings);
+    const QString pdf = dir.path() + "karty.pdf";
+    ASSERT_TRUE(PrintFlashcards({QString(), pdf}, set, settings, 1, 2, false));
+    const QByteArray whole = readFileBytes(pdf);
+    ASSERT_GT(whole.size(), 4096);
+    EXPECT_TRUE(platform::isCompletePdf(whole));
+    for (qsizetype cut : {qsizetype(0), qsizetype(5), qsizetype(4096), whole.size() / 2, whole.size() - 7})
+        EXPECT_FALSE(platform::isCompletePdf(whole.left(cut))) << cut;
+    // A lost write in the middle moves the table away from where the trailer says it is.
+    QByteArray holed = whole;
+    holed.remove(whole.size() / 3, 4096);
+    EXPECT_FALSE(platform::isCompletePdf(holed));
+}

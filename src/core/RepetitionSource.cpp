@@ -1,0 +1,76 @@
+#include "core/RepetitionSource.h"
+
+#include "platform/TDateTime.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace repetitions {
+
+bool IsPlausibleRecord(const TRepetitionRec &record)
+{
+    return record.Code > 0 && platform::isTDateTimeInRange(record.FirstDate)
+        && platform::isTDateTimeInRange(record.LastDate);
+}
+
+bool IsDamagedRepetitionData(const QByteArray &bytes)
+{
+    const qsizetype records = bytes.size() / kRecordSize;
+    if (records == 0)
+        return !bytes.isEmpty();
+    qsizetype plausible = 0;
+    for (qsizetype r = 0; r < records; ++r)
+        plausible += IsPlausibleRecord(DecodeRecord(bytes.constData() + r * kRecordSize)) ? 1 : 0;
+    return plausible * 2 < records;
+}
+
+RepetitionSource ReadRepetitionSource(const QString &path)
+{
+    RepetitionSource source;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return source;
+    if (!info.isFile()) {
+        source.state = RepetitionSourceState::Unreadable;
+        return source;
+    }
+    if (info.size() > kMaxRepetitionFileSize) {
+        source.state = RepetitionSourceState::TooLarge;
+        return source;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        source.state = RepetitionSourceState::Unreadable;
+        return source;
+    }
+    // Read with a bound: the file may have grown since its size was asked.
+    source.bytes = file.read(kMaxRepetitionFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        source.bytes.clear();
+        source.state = RepetitionSourceState::Unreadable;
+    } else if (source.bytes.size() > kMaxRepetitionFileSize) {
+        source.bytes.clear();
+        source.state = RepetitionSourceState::TooLarge;
+    } else if (source.bytes.isEmpty()) {
+        source.state = RepetitionSourceState::Empty;
+    } else {
+        source.state = IsDamagedRepetitionData(source.bytes) ? RepetitionSourceState::Damaged
+                                                             : RepetitionSourceState::Records;
+    }
+    return source;
+}
+
+QString RepetitionSourceProblem(RepetitionSourceState state)
+{
+    switch (state) {
+    case RepetitionSourceState::Records: return {};
+    case RepetitionSourceState::Missing: return QStringLiteral("nie istnieje");
+    case RepetitionSourceState::Unreadable: return QStringLiteral("nie daje się odczytać");
+    case RepetitionSourceState::TooLarge: return QStringLiteral("jest za duży, by był plikiem powtórek");
+    case RepetitionSourceState::Empty: return QStringLiteral("jest pusty");
+    case RepetitionSourceState::Damaged: return QStringLiteral("jest uszkodzony: nie zawiera zapisów powtórek");
+    }
+    return {};
+}
+
+} // namespace repetitions

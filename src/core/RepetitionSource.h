@@ -1,0 +1,47 @@
+#pragma once
+// A file of repetition records judged before it replaces anything: the login's repetition file,
+// a backup the learner restores, another account's file to import. Bytes that are not records
+// (a file overwritten with something else, random bytes) must never become the learner's table.
+#include "core/RepetitionRecords.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace repetitions {
+
+// No writer puts more than one record per item into a file; anything far larger is not one.
+constexpr qint64 kMaxRepetitionFileSize = qint64(kCapacity) * kRecordSize * 4;
+
+enum class RepetitionSourceState {
+    Records,    // whole records, most of them plausible (an empty file is no such file)
+    Missing,    // no such file
+    Unreadable, // there, but it could not be read whole
+    TooLarge,   // larger than kMaxRepetitionFileSize
+    Empty,      // 0 bytes: a valid file of a learner without repetitions
+    Damaged,    // bytes that are not records
+};
+
+struct RepetitionSource
+{
+    RepetitionSourceState state = RepetitionSourceState::Missing;
+    QByteArray bytes; // the whole file for Records and Damaged
+    int records() const { return int(bytes.size() / kRecordSize); }
+};
+
+// True for a record as a writer leaves it: an item code above 0 (no writer writes another) and
+// two dates a calendar can hold. Nothing else is judged: the reserved bytes carry whatever an
+// earlier program left there, and the states, counters and factor of older files vary.
+bool IsPlausibleRecord(const TRepetitionRec &record);
+
+// Damaged: bytes too short to hold one record, or whole records of which fewer than half are
+// plausible. A random record passes with a chance of about one in eight, a real file's records
+// always do; a cut last record or a few spoilt ones leave a file readable, as it always was.
+bool IsDamagedRepetitionData(const QByteArray &bytes);
+
+RepetitionSource ReadRepetitionSource(const QString &path);
+
+// What is wrong with a file in that state, to follow "Plik ... <name> " in a message
+// ("jest pusty", "jest uszkodzony: nie zawiera zapisów powtórek", ...); empty for Records.
+QString RepetitionSourceProblem(RepetitionSourceState state);
+
+} // namespace repetitions

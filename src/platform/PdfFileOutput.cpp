@@ -1,0 +1,49 @@
+#include "platform/PdfFileOutput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace platform {
+
+bool isCompletePdf(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("%PDF-"))
+        return false;
+    // The trailer is the last few lines: "startxref", the table's offset, "%%EOF".
+    const QByteArray tail = bytes.right(64).trimmed();
+    if (!tail.endsWith("%%EOF"))
+        return false;
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0)
+        return false;
+    const QByteArray offsetText = tail.mid(at + 9, tail.size() - 5 - at - 9).trimmed();
+    bool ok = false;
+    const qlonglong offset = offsetText.toLongLong(&ok);
+    if (!ok || offset <= 0 || offset >= bytes.size())
+        return false;
+    // A classic table starts "xref"; a cross-reference stream is an object "<n> <g> obj".
+    const QByteArray atTable = bytes.mid(offset, 32);
+    return atTable.startsWith("xref") || atTable.contains(" obj");
+}
+
+WriteResult writePdfFileAtomically(const QString &path, const std::function<bool(const QString &scratchFile)> &print)
+{
+    QTemporaryDir scratchDir;
+    if (!scratchDir.isValid())
+        return {false, QStringLiteral("no scratch folder: ") + scratchDir.errorString()};
+    const QString scratch = scratchDir.filePath(QStringLiteral("document.pdf"));
+    if (!print(scratch))
+        return {false, QStringLiteral("the printer could not start the document")};
+    QFile file(scratch);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, file.errorString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString()};
+    if (!isCompletePdf(bytes))
+        return {false, QStringLiteral("the document came out incomplete (%1 bytes)").arg(bytes.size())};
+    return writeFileAtomically(path, bytes);
+}
+
+} // namespace platform
