@@ -30,7 +30,10 @@ if command -v pulseaudio >/dev/null 2>&1; then
 fi
 
 export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/offscreen.json"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The leak checker of this toolchain can crash ("Tracer caught signal 11") while it walks the
+# thread-local blocks of modules loaded at run time (the sound module, Qt's plugins); those
+# blocks are not tracked, which only matters for memory nothing but such a block points to.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
