@@ -1,5 +1,6 @@
 #include "controls/ControlsInit.h"
 
+#include "controls/ClickThroughGuard.h"
 #include "controls/NationalLetterFilter.h"
 #include "controls/RW_Hint.h"
 
@@ -9,6 +10,7 @@ void InitializeControls()
 {
     installHintWindow();
     installNationalLetterInput();
+    installClickThroughGuard();
 }
 
 } // namespace controls

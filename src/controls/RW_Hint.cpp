@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 namespace controls {
 QString HintTextW;
@@ -44,7 +45,7 @@ int TMyHint::DrawMarkupText(QPainter *painter, const QString &text, bool measure
     return l.width;
 }
 
-void TMyHint::ActivateHint(QRect rect, const QString &hint)
+void TMyHint::ActivateHint(QRect rect, const QString &hint, QWidget *owner)
 {
     Q_UNUSED(hint); // the control's own hint only decides that a hint is wanted
     if (HintTextW.isEmpty()) {
@@ -60,7 +61,15 @@ void TMyHint::ActivateHint(QRect rect, const QString &hint)
     rect.setHeight(rect.height() + 20 * (l.lines - 1));
     m_shown = HintTextW;
     setGeometry(rect);
+    // A window manager keeps a window above the one it belongs to; without one, the hint is
+    // raised at every showing, since the exercise window may have come forward since the last.
+    if (owner) {
+        winId();
+        if (QWindow *ownerWindow = owner->window()->windowHandle())
+            windowHandle()->setTransientParent(ownerWindow);
+    }
     show();
+    raise();
     update();
     m_hideTimer.start(HideAfterMs);
 }
@@ -92,13 +101,12 @@ public:
             QString own;
             for (QWidget *c = w; c && own.isEmpty(); c = c->isWindow() ? nullptr : c->parentWidget())
                 own = c->toolTip();
-            TMyHint *hint = hintWindow();
-            if (!own.isEmpty() && hint) {
+            // A widget without a hint of its own leaves alone the hint its screen shows itself
+            // (the exercises' chips and tiles show theirs as soon as the pointer enters).
+            if (TMyHint *hint = hintWindow(); !own.isEmpty() && hint) {
                 m_owner = w;
                 const QPoint at = help->globalPos() + QPoint(0, 20);
-                hint->ActivateHint(QRect(at, QSize(8, 20)), own);
-            } else if (hint) {
-                hint->hide();
+                hint->ActivateHint(QRect(at, QSize(8, 20)), own, w);
             }
             return true; // Qt's own tool tip never shows
         }

@@ -23,8 +23,11 @@ public:
     explicit TMyHint(QWidget *parent = nullptr);
 
     // Grows `rect` by the width the markup needs and by 20 pixels for each further line, and
-    // shows the window there - only when HintTextW is not empty.
-    void ActivateHint(QRect rect, const QString &hint);
+    // shows the window there - only when HintTextW is not empty - above `owner`'s window, the
+    // window the hint belongs to (with or without a window manager).
+    void ActivateHint(QRect rect, const QString &hint, QWidget *owner = nullptr);
+    // The markup text the window shows now.
+    QString shownText() const { return m_shown; }
     // Draws (or, with `measureOnly`, only measures) the markup text; returns the widest x.
     static int DrawMarkupText(QPainter *painter, const QString &text, bool measureOnly);
     static QFont HintFont(bool bold);

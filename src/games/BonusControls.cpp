@@ -119,7 +119,8 @@ void ShowHintAt(QWidget *over, const QString &markup)
 {
     controls::HintTextW = markup;
     if (TMyHint *hint = controls::hintWindow())
-        hint->ActivateHint(QRect(over->mapToGlobal(QPoint(over->width() / 2, over->height() + 4)), QSize(8, 20)), markup);
+        hint->ActivateHint(QRect(over->mapToGlobal(QPoint(over->width() / 2, over->height() + 4)), QSize(8, 20)), markup,
+                           over);
 }
 
 void HideHint()

@@ -1,5 +1,6 @@
 #include "games/BonusForm.h"
 
+#include "controls/TakingInput.h"
 #include "learning/ExerciseLauncher.h"
 
 #include "core/DatabaseParams.h"
@@ -77,13 +78,13 @@ void TBonusForm::RunTable(const QString &EntryName)
 void TBonusForm::RunArranging(const QString &EntryName)
 {
     if (UstawianieForm && UstawianieForm->LoadArranging(EntryName))
-        UstawianieForm->show();
+        controls::ShowTakingInput(UstawianieForm);
 }
 
 void TBonusForm::RunDefinitions(const QString &EntryName)
 {
     if (C_DefForm && C_DefForm->LoadDefinitions(EntryName))
-        C_DefForm->show();
+        controls::ShowTakingInput(C_DefForm);
 }
 
 bool TBonusForm::PlayBonusSound(const QString &Name)

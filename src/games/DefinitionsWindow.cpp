@@ -7,6 +7,7 @@
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
 #include "controls/LoadRandomPng.h"
+#include "controls/TakingInput.h"
 #include "core/Paths.h"
 #include "core/Results.h"
 #include "games/BonusShuffle.h"
@@ -329,7 +330,7 @@ void TC_DefForm::btnPoprawneClick()
 void TC_DefForm::btnJeszczeRazClick()
 {
     if (loadFile())
-        show();
+        controls::ShowTakingInput(this);
 }
 
 void TC_DefForm::keyPressEvent(QKeyEvent *event)

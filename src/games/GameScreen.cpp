@@ -30,17 +30,6 @@ TGameScreen::TGameScreen(const QString &objectName, const QString &title, const 
     connect(btnExit, &TKvResButton::clicked, this, &TGameScreen::AskExit);
 }
 
-void TGameScreen::ShowTakingInput()
-{
-    if (!isVisible()) {
-        const QWidget *modal = QApplication::activeModalWidget();
-        setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
 void TGameScreen::ShowHelp()
 {
     ShowLearningHelp(m_helpPage);

@@ -21,9 +21,6 @@ public:
     TKvResButton *btnMinimise = nullptr;
     TKvResButton *btnExit = nullptr;
 
-    // Shows the window and brings it forward. Opened while a modal dialog runs (the exercise
-    // list), it is made modal itself, or that dialog would keep its input from it.
-    void ShowTakingInput();
     void ShowHelp();
     // The exit box; on "Tak" the program ends and this window closes.
     void AskExit();

@@ -7,6 +7,7 @@
 #include "controls/KvResButton.h"
 #include "controls/LoadRandomPng.h"
 #include "controls/SkinModule.h"
+#include "controls/TakingInput.h"
 #include "core/Paths.h"
 #include "core/Results.h"
 #include "games/ExerciseXml.h"
@@ -228,7 +229,7 @@ void TfrmLaczenie::StartExercise(const QString &fileName)
     BuildCards();
     layOutCards();
     Obszar->show();
-    ShowTakingInput();
+    controls::ShowTakingInput(this);
 }
 
 void TfrmLaczenie::LoadExerciseXml()

@@ -4,6 +4,7 @@
 #include "controls/FontFaces.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
+#include "controls/TakingInput.h"
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
 #include "core/Random.h"
@@ -143,7 +144,7 @@ void TMemoryForm::StartRound(int mode)
     }
     placeCards();
     refreshCounts();
-    ShowTakingInput();
+    controls::ShowTakingInput(this);
 }
 
 void TMemoryForm::placeCards()

@@ -7,6 +7,7 @@
 #include "controls/KvKostkaPrezentacja.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
+#include "controls/TakingInput.h"
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
 #include "core/Results.h"
@@ -242,9 +243,7 @@ bool TPrezentacje_Form::LoadPresentation(const QString &FileName, const QString 
     if (BonusHooks.fillHeaderBar)
         BonusHooks.fillHeaderBar(belka);
     SetupPresentationMode(bonus::ModePresentation);
-    show();
-    raise();
-    activateWindow();
+    controls::ShowTakingInput(this);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
 #include "controls/LoadRandomPng.h"
+#include "controls/TakingInput.h"
 #include "core/Paths.h"
 #include "core/Results.h"
 #include "games/BonusShuffle.h"
@@ -186,9 +187,7 @@ bool TfrmTabelka::loadFile()
         m_headers.append(h);
     }
     placeChipWidgets();
-    show();
-    raise();
-    activateWindow();
+    controls::ShowTakingInput(this);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/KvResButton.h"
 #include "controls/PadInt3.h"
 #include "controls/SkinModule.h"
+#include "controls/TakingInput.h"
 #include "core/DatabaseParams.h"
 #include "core/UserMessages.h"
 #include "games/GameSound.h"
@@ -192,7 +193,7 @@ void TPseudo_Form::NewRound()
     btn_ok->show();
     pb_tlum->hide();
     btn_losuj->hide();
-    ShowTakingInput();
+    controls::ShowTakingInput(this);
 }
 
 void TPseudo_Form::refreshTiles()

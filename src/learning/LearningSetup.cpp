@@ -6,6 +6,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/KvResButton.h"
+#include "controls/TakingInput.h"
 #include "core/Clock.h"
 #include "core/DatabaseParams.h"
 #include "core/LessonLists.h"
@@ -249,8 +250,6 @@ void TForm11::K_NaukaClick()
 {
     if (lesson::SlotCount < 1 || !Form8)
         return;
-    if (!RoadHooks.runExercise)
-        RoadHooks.runExercise = RunExerciseWindow;
     Form8->exec();
     CountSection();
     FillRepetitionList();
@@ -308,8 +307,7 @@ void TForm11::K_wynikiClick()
     ChooserMode = 2;
     if (!WyborZdanForm)
         return;
-    WyborZdanForm->show();
-    WyborZdanForm->raise();
+    controls::ShowTakingInput(WyborZdanForm);
 }
 
 void TForm11::keyPressEvent(QKeyEvent *event)

@@ -12,6 +12,7 @@
 #include "core/Results.h"
 #include "core/UserSettings.h"
 #include "learning/engine/ExerciseTable.h"
+#include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/LessonSummaryWindow.h"
 #include "learning/MaterialChoice.h"
@@ -129,6 +130,8 @@ void TForm8::runKind(int kind)
                 Form33->exec();
         } else if (RoadHooks.runExercise) {
             RoadHooks.runExercise();
+        } else {
+            RunExerciseWindow();
         }
     }
     m_running = false;

@@ -57,8 +57,6 @@ void RunLessonPlan(const QString &caption)
 {
     if (!Form8)
         return;
-    if (!RoadHooks.runExercise)
-        RoadHooks.runExercise = RunExerciseWindow;
     Form8->KvDialogWindow1->setCaption(caption);
     Form8->Wypeln_Tab_Cw();
     Form8->ExerciseWasRun = false;
@@ -69,8 +67,6 @@ void OpenMaterialChoice()
 {
     if (!frmWyborMaterialu)
         return;
-    if (!RoadHooks.runExercise)
-        RoadHooks.runExercise = RunExerciseWindow;
     frmWyborMaterialu->exec();
 }
 
@@ -78,8 +74,6 @@ void OpenRepetitionsOfTheDay()
 {
     if (!frmPowtorki)
         return;
-    if (!RoadHooks.runExercise)
-        RoadHooks.runExercise = RunExerciseWindow;
     frmPowtorki->FillRepetitionList();
     frmPowtorki->exec();
 }

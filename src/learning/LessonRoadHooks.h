@@ -24,8 +24,8 @@ struct LessonRoadHooks
     // closed and its data saved).
     std::function<bool()> askExit;
     std::function<void()> minimise;
-    // The exercise window (Form4) for the kind in LessonKindIndex, shown modally. The lesson
-    // road wires the program's exercise window here itself; tests put a stand-in.
+    // The exercise window for the kind in LessonKindIndex, shown modally; left empty, the plan
+    // runs the program's exercise window (RunExerciseWindow). Tests put a stand-in.
     std::function<void()> runExercise;
     // Printing the summary's units: the flashcard settings window (frmFiszkiConfig) with
     // FlashcardItems := `items` and its count label "Wybranych elementów: %d". That window

@@ -16,6 +16,7 @@
 #include "core/UserMessages.h"
 #include "core/UserSettings.h"
 #include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
@@ -215,11 +216,7 @@ void TfrmWyborMaterialu::startLesson(const material::PoolChoice &pool, const QSt
         core::messages().info(material::NothingToLearnText());
         return;
     }
-    if (!Form8)
-        return;
-    Form8->KvDialogWindow1->setCaption(caption);
-    Form8->Wypeln_Tab_Cw();
-    Form8->exec();
+    RunLessonPlan(caption);
 }
 
 void TfrmWyborMaterialu::Nauka1Click(int tag)

@@ -11,6 +11,7 @@
 #include "core/RepetitionFile.h"
 #include "learning/engine/CoreLessonStore.h"
 #include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RepetitionCalendar.h"
 #include "learning/RoadControls.h"
@@ -120,11 +121,7 @@ void TfrmPowtorki::b_okClick()
     lessonlists::SessionCount = dayrep::LessonCount(m_due, chosen);
     lessonlists::NewMaterialMode = false;
     lessonlists::LessonKindIndex = 0;
-    if (!Form8)
-        return;
-    Form8->Wypeln_Tab_Cw();
-    Form8->KvDialogWindow1->setCaption(QStringLiteral("Powtórki"));
-    Form8->exec();
+    RunLessonPlan(QStringLiteral("Powtórki"));
     FillRepetitionList();
 }
 

@@ -6,6 +6,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/KvResButton.h"
+#include "controls/TakingInput.h"
 #include "core/DatabaseParams.h"
 #include "core/LessonLists.h"
 #include "core/OwnExercises.h"
@@ -664,7 +665,5 @@ void OpenAdditionalExercises(bool sectionsChooser)
     }
     if (!WyborZdanForm)
         return;
-    WyborZdanForm->show();
-    WyborZdanForm->raise();
-    WyborZdanForm->activateWindow();
+    controls::ShowTakingInput(WyborZdanForm);
 }

@@ -21,6 +21,7 @@
 #include "controls/KvResButton.h"
 #include "controls/RoundedPanel.h"
 #include "controls/ScreenPlacement.h"
+#include "controls/TakingInput.h"
 #include "controls/WOwnrScrllBar.h"
 #include "shell/ShellControls.h"
 
@@ -236,11 +237,8 @@ bool TfrmLogowanie::LoginUser(int index, const QString &password)
         RequestTerminate();
         return false;
     }
-    if (Form1) {
-        Form1->show();
-        Form1->raise();
-        Form1->activateWindow();
-    }
+    if (Form1)
+        controls::ShowTakingInput(Form1);
     return true;
 }
 

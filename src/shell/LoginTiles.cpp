@@ -1,5 +1,6 @@
 #include "shell/LoginTiles.h"
 
+#include "controls/RW_Hint.h"
 #include "controls/SkinModule.h"
 #include "shell/FigurePicture.h"
 #include "shell/LoginScreen.h"
@@ -195,19 +196,33 @@ void LoginTiles::mouseMoveEvent(QMouseEvent *event)
 {
     const int tile = tileAt(event->position().toPoint());
     hoverTile(tile);
+    // The program's hint window shows the hint text, not the tool tip; the tool tip only
+    // says that this spot has a hint.
+    QString hint;
     if (tile >= 0) {
         const QPoint pt = event->position().toPoint();
         if (editIconRect(tile).contains(pt))
-            setToolTip(QStringLiteral("Edytuj profil"));
+            hint = QStringLiteral("Edytuj profil");
         else if (deleteIconRect(tile).contains(pt))
-            setToolTip(QStringLiteral("Usuń profil"));
-        else
-            setToolTip(QString());
+            hint = QStringLiteral("Usuń profil");
     }
+    if (hint != toolTip())
+        setIconHint(hint);
+}
+
+void LoginTiles::setIconHint(const QString &hint)
+{
+    // The other icon's hint comes at the next rest of the pointer, not under the old text.
+    if (TMyHint *window = controls::hintWindow())
+        window->hide();
+    setToolTip(hint);
+    controls::HintTextW = hint;
 }
 
 void LoginTiles::leaveEvent(QEvent *)
 {
+    if (!toolTip().isEmpty())
+        setIconHint(QString());
     // Moving into the password field keeps the tile.
     if (Edit1->isVisible() && Edit1->geometry().contains(mapFromGlobal(QCursor::pos())))
         return;

@@ -39,6 +39,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // The hint of the icon under the pointer (empty: none) as tool tip and program-wide hint text.
+    void setIconHint(const QString &hint);
     int tileAt(const QPoint &point) const;
     int nameRight(int tile) const;
     void placePasswordField();

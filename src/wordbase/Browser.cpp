@@ -22,6 +22,7 @@
 #include "learning/ExerciseLauncher.h"
 #include "learning/ItemRecording.h"
 #include "learning/LessonPlanWindow.h"
+#include "learning/LessonRoad.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
@@ -155,6 +156,7 @@ void TForm2::buildControls()
     Grid1->installEventFilter(this);
     Grid1->listModel()->setItems(&GridItems);
     connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { rowSelected(); });
+    connect(Grid1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { rowSelected(); });
     connect(Grid1, &QListView::clicked, this, [this] {
         if (Grid1->selectionModel()->selectedRows().size() == 1)
             DescribeCurrent();
@@ -276,15 +278,17 @@ void TForm2::SelectTab(int tab)
     for (QWidget *w : std::initializer_list<QWidget *>{Edit1, b_ok, CH_Jak_ang, CH_Jak_pol, CH_Jak_cale, CH_Jak_duze,
                                                         cbWszystkieInOne})
         w->setVisible(tab == 3);
-    b_Klawiaturka->setVisible(tab == 3 && dbparams::ForeignLanguage > 1);
-    if (tab != 3)
-        Klawiaturka->hide();
+    // Only German, French and Spanish courses have letters for the key panel; on the others
+    // it would open empty, so it is not offered there.
     switch (dbparams::ForeignLanguage) {
     case 2: Klawiaturka->setZestawZnakow(controls::TZestaw::zNiemiecki); break;
     case 3: Klawiaturka->setZestawZnakow(controls::TZestaw::zFrancuski); break;
     case 4: Klawiaturka->setZestawZnakow(controls::TZestaw::zHiszpanski); break;
-    default: break;
+    default: Klawiaturka->SetSymbole(QString()); break;
     }
+    b_Klawiaturka->setVisible(tab == 3 && !Klawiaturka->Symbole().isEmpty());
+    if (tab != 3 || Klawiaturka->Symbole().isEmpty())
+        Klawiaturka->hide();
     if (tab == 1) {
         browser::ListAll(GridItems);
         RefreshList();
@@ -442,14 +446,7 @@ void TForm2::Learn()
     }
     browser::FillSessionFromFolder(Folder.items());
     lessonlists::AddConnectedSentences();
-    if (BrowserWindowHooks.runLesson) {
-        BrowserWindowHooks.runLesson();
-        return;
-    }
-    if (!Form8)
-        return;
-    Form8->Wypeln_Tab_Cw();
-    Form8->exec();
+    RunLessonPlan();
 }
 
 void TForm2::SaveAs()

@@ -25,8 +25,6 @@ class TKvResButton;
 // What the browser opens in other subsystems. Empty hooks fall back as noted.
 struct BrowserHooks
 {
-    // "Nauka": the lesson plan for LessonItems; by default the program's lesson plan (Form8).
-    std::function<void()> runLesson;
     // "Wczytaj ćwiczenie": the exercise list in its own-exercises mode, which leaves the chosen
     // exercise in SessionCount / LessonItems. Without it the button is hidden.
     std::function<void()> loadOwnExercise;

@@ -165,5 +165,7 @@ QList<int> TBrowserGrid::selectedUnits() const
 
 int TBrowserGrid::currentUnit() const
 {
-    return currentIndex().isValid() ? m_model->itemAt(currentIndex().row()) : 0;
+    // The view makes the first row current when it takes the focus, without choosing it.
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? m_model->itemAt(current.row()) : 0;
 }

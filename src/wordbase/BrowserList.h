@@ -30,7 +30,7 @@ public:
     BrowserListModel *listModel() const { return m_model; }
     // The units of the selected rows, in list order.
     QList<int> selectedUnits() const;
-    // The unit of the current row; 0 when there is none.
+    // The unit of the current row while that row is chosen (selected); 0 otherwise.
     int currentUnit() const;
 
 private:

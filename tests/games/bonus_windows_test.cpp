@@ -5,26 +5,35 @@
 #include "controls/KvKostkaPrezentacja.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
+#include "controls/RW_Hint.h"
 #include "games/ArrangingWindow.h"
 #include "controls/KvBelka.h"
 #include "controls/KvKlawiaturka.h"
+#include "games/BonusControls.h"
 #include "games/BonusFiles.h"
 #include "games/BonusForm.h"
 #include "games/BonusWindowHooks.h"
 #include "games/DefinitionsWindow.h"
 #include "games/PresentationWindow.h"
 #include "games/TableExerciseWindow.h"
+#include "core/ThematicGroups.h"
+#include "learning/ExerciseChoice.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -453,4 +462,147 @@ TEST(PresentationWindow, TypingOffersTheNationalLetterKeyboardOfTheBase)
     EXPECT_FALSE(window.btnKlawiaturka->isVisible());
     dbparams::UseCharKeyboard = false;
     Prezentacje_Form = nullptr;
+}
+
+
+namespace {
+
+// A left click as the window system delivers it: to the window, which passes it to the widget
+// under the pointer only when no modal window keeps it from it.
+void windowClick(QWidget *target)
+{
+    QWidget *window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+}
+
+} // namespace
+
+// The exercise list runs modally; a bonus exercise started from it takes the learner's clicks
+// (a mode button or "Sprawdź", then "Wróć"), and afterwards the list takes them again.
+TEST(BonusWindowsFromTheList, TakeClicksWhileTheModalExerciseListRuns)
+{
+    struct Case
+    {
+        const char *entry;
+        std::function<QWidget *()> window;
+        std::function<QWidget *()> actOn;    // what the learner clicks first
+        std::function<bool()> reacted;       // what that click changed
+        std::function<QWidget *()> back;     // "Wróć"
+    };
+    WindowsFixture f;
+    TPrezentacje_Form presentation;
+    TfrmTabelka table;
+    TC_DefForm definitions;
+    Prezentacje_Form = &presentation;
+    frmTabelka = &table;
+    C_DefForm = &definitions;
+    const Case cases[] = {
+        {"pre_dom.pre", [&] { return &presentation; }, [&] { return presentation.ModeButtons[2]; },
+         [&] { return presentation.ModeButtons[2]->Highlighted; }, [&] { return presentation.KvResButton4; }},
+        {"tab_owoce.tab", [&] { return &table; }, [&] { return table.btn_Spr; },
+         [&] { return table.btn_Spr->Caption() == u"Jeszcze raz"; }, [&] { return table.btnWroc; }},
+        {"def_ludzie.def", [&] { return &definitions; }, [&] { return definitions.btnSprawdz; },
+         [&] { return definitions.btnJeszczeRaz->isVisible(); }, [&] { return definitions.btnWroc; }},
+    };
+    // The sections the bonus files name, so that the list shows each under its section.
+    const int sections[] = {1, 3, 7};
+    wordbase::GroupCount = 3;
+    for (int g = 1; g <= 3; ++g) {
+        wordbase::GroupCodes[g] = sections[g - 1];
+        wordbase::GroupNames[g] = QStringLiteral("Dział %1").arg(g);
+    }
+    frmWyborCwiczenia = new TfrmWyborCwiczenia();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        bool started = false, modal = false, reacted = false, closed = false, listAgain = false;
+        QTimer::singleShot(0, [&] {
+            const QList<exchoice::TDrzewoNode *> &rows = frmWyborCwiczenia->rows();
+            int row = -1;
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows[i]->Name == QLatin1String(c.entry))
+                    row = i;
+            if (row >= 0) {
+                QTest::mouseClick(frmWyborCwiczenia->Lista, Qt::LeftButton, {},
+                                  QPoint(100, row * TfrmWyborCwiczenia::RowHeight + 12));
+                started = c.window()->isVisible();
+                modal = QApplication::activeModalWidget() == c.window();
+                windowClick(c.actOn());
+                reacted = c.reacted();
+                windowClick(c.back());
+                closed = !c.window()->isVisible();
+                listAgain = QApplication::activeModalWidget() == frmWyborCwiczenia;
+            }
+            frmWyborCwiczenia->reject();
+        });
+        OpenExerciseChoice();
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(reacted);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(listAgain);
+    }
+    // Started with no modal window up, the exercise is an ordinary window again.
+    ASSERT_TRUE(StartBonusEntry("tab_owoce.tab", 42));
+    EXPECT_EQ(table.windowModality(), Qt::NonModal);
+    table.close();
+    delete frmWyborCwiczenia;
+    frmWyborCwiczenia = nullptr;
+    wordbase::GroupCount = 0;
+    Prezentacje_Form = nullptr;
+    frmTabelka = nullptr;
+    C_DefForm = nullptr;
+}
+
+// After checking, pointing at a chip of the table or a tile of the definitions shows its hint
+// at once, above the exercise's own window, and the hint stays while the pointer rests there
+// (the pause that asks widgets for their own tool tips must not take it away).
+TEST(BonusWindowsHints, AfterCheckingAPieceShowsItsHintAboveItsWindow)
+{
+    WindowsFixture f;
+    controls::installHintWindow();
+    TMyHint *hint = controls::hintWindow();
+    ASSERT_TRUE(hint);
+    TfrmTabelka table;
+    TC_DefForm definitions;
+    frmTabelka = &table;
+    C_DefForm = &definitions;
+    struct Case
+    {
+        const char *entry;
+        int kind;
+        QWidget *window;
+        std::function<void()> check;
+        std::function<QWidget *()> piece;
+        std::function<QString()> expected;
+    };
+    const Case cases[] = {
+        {"tab_owoce.tab", 42, &table, [&] { clickButton(table.btn_Spr); }, [&] { return table.chips()[0]; },
+         [&] { return table.chips()[0]->HintText; }},
+        {"def_ludzie.def", 100, &definitions, [&] { clickButton(definitions.btnSprawdz); },
+         [&] { return definitions.tiles()[0]; }, [&] { return bonus::HintSafe(definitions.tiles()[0]->Hint); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(StartBonusEntry(c.entry, c.kind));
+        QWidget *piece = c.piece();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), piece->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(piece, &enter);
+        EXPECT_FALSE(hint->isVisible()); // nothing before checking
+        c.check();
+        QApplication::sendEvent(piece, &enter);
+        ASSERT_FALSE(c.expected().isEmpty());
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->shownText(), c.expected());
+        ASSERT_TRUE(hint->windowHandle());
+        EXPECT_EQ(hint->windowHandle()->transientParent(), c.window->windowHandle());
+        QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), piece->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(piece, &rest);
+        EXPECT_TRUE(hint->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(piece, &leave);
+        EXPECT_FALSE(hint->isVisible());
+        c.window->close();
+    }
+    frmTabelka = nullptr;
+    C_DefForm = nullptr;
 }

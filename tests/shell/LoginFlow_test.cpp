@@ -19,14 +19,18 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvGroupFrame.h"
+#include "controls/RW_Hint.h"
 #include "controls/WOwnrScrllBar.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -434,4 +438,48 @@ TEST(MainWindow, RepetitionsAndNewMaterialOpenTheLessonRoad)
     Form1->runMenuEntry(2);
     EXPECT_TRUE(choiceShown);
     wordbase::ClearWordBase();
+}
+
+// Resting the pointer on a tile's edit or delete icon shows its hint above the login screen;
+// elsewhere on the tile there is none.
+TEST(LoginScreen, EditAndDeleteIconsShowTheirHints)
+{
+    ShellFixture f;
+    f.createWindows();
+    controls::installHintWindow();
+    TMyHint *hint = controls::hintWindow();
+    ASSERT_TRUE(hint);
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Jola"));
+    LoginTiles *tiles = frmLogowanie->PaintBox1;
+    const int tile = lineOf("Jola") - tiles->firstRow();
+    tiles->hoverTile(tile);
+    const auto restAt = [&](const QPoint &at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(tiles->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(tiles, &move);
+        QHelpEvent rest(QEvent::ToolTip, at, tiles->mapToGlobal(at));
+        QApplication::sendEvent(tiles, &rest);
+    };
+    const struct
+    {
+        QPoint at;
+        QString hint;
+    } spots[] = {
+        {tiles->editIconRect(tile).center(), QStringLiteral("Edytuj profil")},
+        {tiles->deleteIconRect(tile).center(), QStringLiteral("Usuń profil")},
+        {tiles->rowRect(tile).topLeft() + QPoint(30, 30), QString()},
+    };
+    for (const auto &spot : spots) {
+        SCOPED_TRACE(spot.hint.toStdString());
+        restAt(spot.at);
+        EXPECT_EQ(hint->isVisible(), !spot.hint.isEmpty());
+        if (spot.hint.isEmpty())
+            continue;
+        EXPECT_EQ(hint->shownText(), spot.hint);
+        ASSERT_TRUE(hint->windowHandle());
+        EXPECT_EQ(hint->windowHandle()->transientParent(), frmLogowanie->windowHandle());
+    }
+    controls::HintTextW.clear();
+    hint->hide();
 }

@@ -104,3 +104,56 @@ TEST(MainWindowWordbase, BrowserAndFlashcardsFromTheMainMenu)
     RoadHooks = {};
     roadtest::clearAll();
 }
+
+// "Nauka" from the browser's working folder in a run where no other lesson starter has been
+// opened: the plan's "Rozpocznij naukę" opens the exercise window, as it does from the
+// material choice.
+TEST(MainWindowWordbase, LessonFromTheBrowsersFolderInAFreshRun)
+{
+    const QString pack = builtSkinPack();
+    if (pack.isEmpty())
+        GTEST_SKIP() << "the skin pack has not been built";
+    ShellFixture f;
+    ASSERT_TRUE(QFile::copy(pack, f.install.path() + "resource.dll"));
+    RoadHooks = {};
+    ASSERT_EQ(shell::CreateScreens(f.install.path() + "skolitor"), shell::CreateResult::Ok);
+    Form1->UserName = QStringLiteral("Ala");
+    roadtest::clearAll();
+    for (const char *word : {"dog", "cat", "cow", "hen", "fox", "owl", "pig", "bee", "ant", "elk", "yak", "emu"})
+        roadtest::addUnit({word, "zwierzę"});
+    Form1->show();
+
+    QStringList seen;
+    bool started = false;
+    drive([] { QTest::mouseClick(Form1->PaintBox[8], Qt::LeftButton); },
+          [&](QWidget *w) {
+              if (w == Form2) {
+                  if (!seen.contains("Form2")) {
+                      seen.append("Form2");
+                      Form2->Grid1->selectAll();
+                      clickButton(Form2->KvResButton2);
+                      clickButton(Form2->K_Nauka);
+                  } else {
+                      clickButton(Form2->K_Wroc);
+                  }
+              } else if (w == Form8) {
+                  if (!started && Form8->B_Ok->isVisible()) {
+                      started = true;
+                      seen.append("Form8");
+                      clickButton(Form8->B_Ok); // "Rozpocznij naukę"
+                  } else {
+                      QTest::keyClick(Form8, Qt::Key_Escape);
+                  }
+              } else if (w == Form4) {
+                  if (!seen.contains("Form4"))
+                      seen.append("Form4");
+                  Form4->close();
+              }
+          });
+    EXPECT_EQ(seen, (QStringList{"Form2", "Form8", "Form4"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    shell::DestroyScreens();
+    RoadHooks = {};
+    roadtest::clearAll();
+}

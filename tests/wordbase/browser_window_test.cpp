@@ -5,7 +5,9 @@
 
 #include "controls/AALabel.h"
 #include "controls/KvCheckBox.h"
+#include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
+#include "core/DatabaseParams.h"
 #include "core/RepetitionFile.h"
 #include "core/LessonLists.h"
 #include "core/Results.h"
@@ -283,3 +285,55 @@ TEST_F(BrowserWindow, TrashIsKeptAfterARestartWhicheverWayTheBrowserIsLeft)
 }
 
 } // namespace
+
+// "Edycja" and the other unit buttons wait for a row the learner has chosen: the row the list
+// makes current when it takes the focus is not chosen, and "Edycja" must not edit it.
+TEST_F(BrowserWindow, UnitButtonsWaitForAChosenRow)
+{
+    QApplication::setActiveWindow(form.get());
+    form->Grid1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Grid1->currentIndex().isValid());
+    EXPECT_FALSE(form->K_Edycja->isVisible());
+    EXPECT_FALSE(form->K_Do_Kosza->isVisible());
+    EXPECT_EQ(form->Grid1->currentUnit(), 0);
+
+    chooseRow(rowOf(2));
+    EXPECT_TRUE(form->K_Edycja->isVisible());
+    EXPECT_EQ(form->Grid1->currentUnit(), 2);
+    // Ctrl+click on the chosen row takes the choice back.
+    const QModelIndex index = form->Grid1->model()->index(rowOf(2), 0);
+    QTest::mouseClick(form->Grid1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      form->Grid1->visualRect(index).center());
+    EXPECT_FALSE(form->K_Edycja->isVisible());
+    EXPECT_EQ(form->Grid1->currentUnit(), 0);
+}
+
+// The search tab offers "Klawiatura" only on courses whose letters the key panel has; it then
+// opens with those letters, never as an empty panel over the list.
+TEST_F(BrowserWindow, KeyPanelOnlyForCoursesWithNationalLetters)
+{
+    const int saved = dbparams::ForeignLanguage;
+    const struct
+    {
+        int language;
+        bool offered;
+    } cases[] = {{1, false}, {2, true}, {3, true}, {4, true}, {5, false}, {6, false}, {7, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        dbparams::ForeignLanguage = c.language;
+        click(form->K_wszystkie);
+        click(form->K_Szukaj);
+        EXPECT_EQ(form->b_Klawiaturka->isVisible(), c.offered);
+        if (c.offered) {
+            click(form->b_Klawiaturka);
+            EXPECT_TRUE(form->Klawiaturka->isVisible());
+            EXPECT_FALSE(form->Klawiaturka->Symbole().isEmpty());
+        }
+    }
+    // Open on a course with letters, the panel goes when the search tab shows on one without.
+    dbparams::ForeignLanguage = 6;
+    click(form->K_Szukaj);
+    EXPECT_FALSE(form->Klawiaturka->isVisible());
+    dbparams::ForeignLanguage = saved;
+}
