@@ -143,6 +143,10 @@ protected:
             FAIL() << g_walk->skipReason;
         }
         ASSERT_TRUE(g_walk->program->running()) << "the program has ended; its output:\n" << programLog();
+        // A step that failed may have left a screen open: each starts from the main menu.
+        const std::string t = topTitle();
+        if (!t.empty() && !TitleIs(t, kProgramTitle) && !TitleStartsWith(t, course().baseName))
+            backToMainMenu();
     }
 
     void TearDown() override
@@ -465,16 +469,24 @@ TEST_F(ProgramWalk, BonusExercisesStartedFromTheListTakeInput)
         const std::vector<uint32_t> doneBefore = screen.grab(done);
         screen.click(300, row);
         ASSERT_TRUE(shows(c.title));
+        bool answered = true;
         for (const Act &a : c.acts(screen)) {
-            SCOPED_TRACE(a.what);
             const std::vector<uint32_t> was = screen.grab(a.effect);
             a.act(screen);
-            EXPECT_TRUE(screen.changes(a.effect, was, 10s)) << c.title << " did not answer " << a.what;
+            answered = screen.changes(a.effect, was, 10s);
+            // A window that did not answer will not answer the next step either.
+            if (!answered) {
+                ADD_FAILURE() << c.title << " did not answer " << a.what;
+                break;
+            }
             screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 2s);
         }
-        screen.click(c.backX, c.backY); // "Wróć"
-        const bool back = XScreen::waitUntil([&] { return TitleIs(topTitle(), "Ćwiczenia dodatkowe"); }, 10s);
-        EXPECT_TRUE(back) << "\"Wróć\" did not close " << c.title;
+        bool back = false;
+        if (answered) {
+            screen.click(c.backX, c.backY); // "Wróć"
+            back = XScreen::waitUntil([&] { return TitleIs(topTitle(), "Ćwiczenia dodatkowe"); }, 10s);
+            EXPECT_TRUE(back) << "\"Wróć\" did not close " << c.title;
+        }
         if (!back) {
             // The window that took no input lets only Esc go, which closes the list behind it.
             backToMainMenu();
