@@ -1,7 +1,9 @@
 // A walk of the real program, laid out as installed, on a private X server: every step is a
 // pointer move, a click, a drag or a key sent through XTest, and every check is what the
 // window system shows (window titles and stacking, pixels) or what the program wrote.
-// One course per run (--course=N, the N-th base of the login screen's list).
+// One course per run (--course=N, the N-th base of the login screen's list). By hand:
+//   SKOLITOR_WALK_WM=openbox   runs a window manager on the server too
+//   SKOLITOR_WALK_APP_DIR=dir  walks another build's program folder (default: this build's app/)
 #include "InstalledProgram.h"
 #include "XScreen.h"
 
@@ -122,6 +124,8 @@ public:
             std::error_code ec;
             std::filesystem::remove_all(g_walk->work, ec);
         } else if (!g_walk->work.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(g_walk->work + "/installed", ec);
             std::printf("program walk: logs and screen pictures are in %s\n", g_walk->work.c_str());
         }
         delete g_walk;
