@@ -20,9 +20,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <tuple>
 #include <sstream>
-#include <unistd.h>
+#include <sys/wait.h>
+#include <tuple>
 
 using namespace std::chrono_literals;
 using namespace xwalk;
@@ -77,7 +77,7 @@ struct Walk
     XScreen screen;
     std::unique_ptr<InstalledProgram> program;
     std::string work;
-    std::string skipReason;
+    std::string setupFailure;
     int shots = 0;
 };
 Walk *g_walk = nullptr;
@@ -91,25 +91,24 @@ public:
         char pattern[] = SKOLITOR_WALK_WORK "/walk-XXXXXX";
         std::filesystem::create_directories(SKOLITOR_WALK_WORK);
         if (!mkdtemp(pattern)) {
-            g_walk->skipReason = "cannot make a work folder under " SKOLITOR_WALK_WORK;
+            g_walk->setupFailure = "cannot make a work folder under " SKOLITOR_WALK_WORK;
             return;
         }
         g_walk->work = pattern;
         if (system("command -v Xvfb >/dev/null 2>&1") != 0) {
-            g_walk->skipReason = "Xvfb is not installed (scripts/deps.sh installs it)";
+            g_walk->setupFailure = "Xvfb is not installed (scripts/deps.sh installs it)";
             return;
         }
         const char *wm = getenv("SKOLITOR_WALK_WM");
         std::string error;
         if (!g_walk->screen.start(g_walk->work, wm ? wm : "", error)) {
-            g_walk->skipReason = "the X server did not start: " + error;
+            g_walk->setupFailure = "the X server did not start: " + error;
             return;
         }
-        // SKOLITOR_WALK_APP_DIR walks another build's program folder.
         const char *app = getenv("SKOLITOR_WALK_APP_DIR");
         g_walk->program = std::make_unique<InstalledProgram>(app ? app : SKOLITOR_APP_DIR, g_walk->work);
         if (!g_walk->program->install(error) || !g_walk->program->start(g_walk->screen.displayName()))
-            g_walk->skipReason = "the program could not be laid out or started: " + error;
+            g_walk->setupFailure = "the program could not be laid out or started: " + error;
     }
 
     void TearDown() override
@@ -140,11 +139,11 @@ protected:
 
     void SetUp() override
     {
-        if (!g_walk->skipReason.empty()) {
+        if (!g_walk->setupFailure.empty()) {
             // Only a machine without Xvfb may skip; a server that is there must start.
-            if (g_walk->skipReason.rfind("Xvfb is not installed", 0) == 0)
-                GTEST_SKIP() << g_walk->skipReason;
-            FAIL() << g_walk->skipReason;
+            if (g_walk->setupFailure.rfind("Xvfb is not installed", 0) == 0)
+                GTEST_SKIP() << g_walk->setupFailure;
+            FAIL() << g_walk->setupFailure;
         }
         ASSERT_TRUE(g_walk->program->running()) << "the program has ended; its output:\n" << programLog();
         // A step that failed may have left a screen open: each starts from the main menu.
