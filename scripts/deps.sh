@@ -25,6 +25,8 @@ PACKAGES=(
   espeak-ng vorbis-tools
   # looking at the program as a user does (tools/xshot)
   xvfb xdotool imagemagick xauth
+  # the walk of the real program on a private X server (tests/xwalk): Xlib and XTest
+  libx11-dev libxtst-dev
   # checking the desktop entry that cmake --install puts in the menus
   desktop-file-utils
   # flashcard print tests read the printed PDF files back
@@ -32,7 +34,7 @@ PACKAGES=(
 )
 
 TEST_ONLY=" googletest libgtest-dev libgmock-dev libbenchmark-dev pulseaudio xvfb xdotool xauth
-  desktop-file-utils poppler-utils "
+  libx11-dev libxtst-dev desktop-file-utils poppler-utils "
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,478 @@
+#include "XScreen.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace xwalk {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The printable ASCII letters a learner's name needs, with the shift they take.
+bool keysymOf(char c, KeySym &sym, bool &shift)
+{
+    shift = false;
+    if (c >= 'a' && c <= 'z') {
+        sym = XK_a + (c - 'a');
+        return true;
+    }
+    if (c >= 'A' && c <= 'Z') {
+        sym = XK_A + (c - 'A');
+        shift = true;
+        return true;
+    }
+    if (c >= '0' && c <= '9') {
+        sym = XK_0 + (c - '0');
+        return true;
+    }
+    if (c == ' ') {
+        sym = XK_space;
+        return true;
+    }
+    return false;
+}
+
+std::string textProperty(Display *dpy, Window w)
+{
+    static Atom netName = 0, utf8 = 0;
+    if (!netName) {
+        netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+        utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    std::string out;
+    if (XGetWindowProperty(dpy, w, netName, 0, 4096, False, utf8, &type, &format, &count, &after, &data) == Success
+        && data && type == utf8) {
+        out.assign(reinterpret_cast<char *>(data), count);
+    }
+    if (data)
+        XFree(data);
+    if (!out.empty())
+        return out;
+    char *name = nullptr;
+    if (XFetchName(dpy, w, &name) && name) {
+        out = name;
+        XFree(name);
+    }
+    return out;
+}
+
+// Windows that vanish between the query and the look are no error of the walk.
+int ignoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+} // namespace
+
+bool TitleIs(const std::string &windowTitle, const std::string &wanted)
+{
+    return windowTitle == wanted || windowTitle.rfind(wanted + " \u2014 ", 0) == 0;
+}
+
+bool TitleStartsWith(const std::string &windowTitle, const std::string &prefix)
+{
+    return windowTitle.rfind(prefix, 0) == 0;
+}
+
+// --- Child -----------------------------------------------------------------------------------
+
+bool Child::start(const std::vector<std::string> &argv, const std::vector<std::string> &env,
+                  const std::string &logFile, int keepFd)
+{
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        // Gone with the test program, however it ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+        setpgid(0, 0);
+        const int out = open(logFile.empty() ? "/dev/null" : logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (out >= 0) {
+            dup2(out, 1);
+            dup2(out, 2);
+        }
+        const int in = open("/dev/null", O_RDONLY);
+        if (in >= 0)
+            dup2(in, 0);
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != keepFd)
+                close(fd);
+        for (const std::string &e : env)
+            putenv(strdup(e.c_str()));
+        std::vector<char *> args;
+        for (const std::string &a : argv)
+            args.push_back(const_cast<char *>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    m_pid = pid;
+    m_status = -1;
+    return true;
+}
+
+bool Child::running()
+{
+    if (m_pid <= 0)
+        return false;
+    int status = 0;
+    const pid_t r = waitpid(m_pid, &status, WNOHANG);
+    if (r == m_pid) {
+        m_status = status;
+        m_pid = -1;
+        return false;
+    }
+    return r == 0;
+}
+
+bool Child::waitExit(std::chrono::milliseconds timeout, int &status)
+{
+    const auto end = Clock::now() + timeout;
+    while (running()) {
+        if (Clock::now() > end)
+            return false;
+        sleepMs(20);
+    }
+    status = m_status;
+    return true;
+}
+
+int Child::stop(std::chrono::milliseconds grace)
+{
+    if (m_pid <= 0)
+        return m_status;
+    kill(m_pid, SIGTERM);
+    int status = 0;
+    if (!waitExit(grace, status)) {
+        kill(-m_pid, SIGKILL);
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, &status, 0);
+        m_status = status;
+        m_pid = -1;
+    }
+    return m_status;
+}
+
+// --- XScreen ---------------------------------------------------------------------------------
+
+XScreen::~XScreen()
+{
+    stop();
+}
+
+bool XScreen::start(const std::string &logDir, const std::string &windowManager, std::string &error)
+{
+    // Xvfb picks a free display itself and writes its number to the pipe: no guessing, no race
+    // with the other servers on the machine.
+    int fds[2];
+    if (pipe(fds) != 0) {
+        error = "pipe failed";
+        return false;
+    }
+    const std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                           "1024x768x24", "-nolisten", "tcp", "-noreset"};
+    if (!m_xvfb.start(argv, {}, logDir + "/xvfb.log", fds[1])) {
+        close(fds[0]);
+        close(fds[1]);
+        error = "Xvfb could not be started";
+        return false;
+    }
+    close(fds[1]);
+    std::string number;
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < end) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) {
+            char c = 0;
+            const ssize_t n = read(fds[0], &c, 1);
+            if (n <= 0 || c == '\n')
+                break;
+            number += c;
+        } else if (!m_xvfb.running()) {
+            break;
+        }
+    }
+    close(fds[0]);
+    if (number.empty()) {
+        error = "Xvfb did not start (see " + logDir + "/xvfb.log)";
+        m_xvfb.stop();
+        return false;
+    }
+    m_displayName = ":" + number;
+    m_dpy = XOpenDisplay(m_displayName.c_str());
+    if (!m_dpy) {
+        error = "cannot connect to " + m_displayName;
+        m_xvfb.stop();
+        return false;
+    }
+    XSetErrorHandler(ignoreXErrors);
+    int event = 0, err = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(m_dpy, &event, &err, &major, &minor)) {
+        error = "the X server has no XTEST";
+        stop();
+        return false;
+    }
+    if (!windowManager.empty()) {
+        if (!m_wm.start({windowManager}, {"DISPLAY=" + m_displayName}, logDir + "/wm.log")) {
+            error = "the window manager could not be started";
+            stop();
+            return false;
+        }
+        // A running manager owns the screen's WM_S0 selection.
+        const Atom wmSelection = XInternAtom(m_dpy, "WM_S0", False);
+        if (!waitUntil([&] { return XGetSelectionOwner(m_dpy, wmSelection) != None; }, std::chrono::seconds(20))) {
+            error = windowManager + " did not take the screen";
+            stop();
+            return false;
+        }
+    }
+    moveTo(Width - 1, Height - 1);
+    return true;
+}
+
+void XScreen::stop()
+{
+    m_wm.stop();
+    if (m_dpy) {
+        XCloseDisplay(m_dpy);
+        m_dpy = nullptr;
+    }
+    m_xvfb.stop();
+}
+
+void XScreen::pause(int ms)
+{
+    XSync(m_dpy, False);
+    sleepMs(ms);
+}
+
+void XScreen::moveTo(int x, int y)
+{
+    XTestFakeMotionEvent(m_dpy, 0, x, y, CurrentTime);
+    pause(30);
+}
+
+void XScreen::buttonAt(int x, int y, bool down)
+{
+    XTestFakeButtonEvent(m_dpy, 1, down ? True : False, CurrentTime);
+    pause(down ? 40 : 60);
+}
+
+void XScreen::click(int x, int y)
+{
+    // The pointer comes to rest first, as a hand's does: the control under it is entered.
+    moveTo(x - 3, y - 2);
+    moveTo(x, y);
+    pause(80);
+    buttonAt(x, y, true);
+    buttonAt(x, y, false);
+}
+
+void XScreen::doubleClick(int x, int y)
+{
+    moveTo(x, y);
+    pause(80);
+    buttonAt(x, y, true);
+    buttonAt(x, y, false);
+    buttonAt(x, y, true);
+    buttonAt(x, y, false);
+}
+
+void XScreen::drag(int fromX, int fromY, int toX, int toY)
+{
+    moveTo(fromX, fromY);
+    pause(80);
+    buttonAt(fromX, fromY, true);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+        moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+    pause(80);
+    buttonAt(toX, toY, false);
+}
+
+void XScreen::press(unsigned long keysym)
+{
+    const KeyCode code = XKeysymToKeycode(m_dpy, keysym);
+    XTestFakeKeyEvent(m_dpy, code, True, CurrentTime);
+    pause(30);
+    XTestFakeKeyEvent(m_dpy, code, False, CurrentTime);
+    pause(60);
+}
+
+void XScreen::typeText(const std::string &ascii)
+{
+    const KeyCode shiftCode = XKeysymToKeycode(m_dpy, XK_Shift_L);
+    for (char c : ascii) {
+        KeySym sym = 0;
+        bool shift = false;
+        if (!keysymOf(c, sym, shift))
+            continue;
+        if (shift)
+            XTestFakeKeyEvent(m_dpy, shiftCode, True, CurrentTime);
+        press(sym);
+        if (shift)
+            XTestFakeKeyEvent(m_dpy, shiftCode, False, CurrentTime);
+    }
+    pause(50);
+}
+
+std::vector<ShownWindow> XScreen::windows()
+{
+    std::vector<ShownWindow> out;
+    const Window root = DefaultRootWindow(m_dpy);
+    Window rootRet = 0, parentRet = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_dpy, root, &rootRet, &parentRet, &children, &count))
+        return out;
+    // Each top-level window with the titled windows inside it (a window manager's frame holds
+    // the program's window).
+    std::function<void(Window, int, bool)> visit = [&](Window w, int stackIndex, bool topLevel) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(m_dpy, w, &a) || a.map_state != IsViewable)
+            return;
+        const std::string title = textProperty(m_dpy, w);
+        if (!title.empty() || (topLevel && a.override_redirect)) {
+            ShownWindow s;
+            s.id = w;
+            s.title = title;
+            int rx = 0, ry = 0;
+            Window dummy = 0;
+            XTranslateCoordinates(m_dpy, w, root, 0, 0, &rx, &ry, &dummy);
+            s.frame = {rx, ry, a.width, a.height};
+            s.stackIndex = stackIndex;
+            s.overrideRedirect = topLevel && a.override_redirect;
+            out.push_back(s);
+        }
+        Window r2 = 0, p2 = 0, *kids = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(m_dpy, w, &r2, &p2, &kids, &n)) {
+            for (unsigned int i = 0; i < n; ++i)
+                visit(kids[i], stackIndex, false);
+            if (kids)
+                XFree(kids);
+        }
+    };
+    for (unsigned int i = 0; i < count; ++i)
+        visit(children[i], int(i), true);
+    if (children)
+        XFree(children);
+    return out;
+}
+
+ShownWindow XScreen::topWindow()
+{
+    ShownWindow best;
+    best.stackIndex = -1;
+    for (const ShownWindow &w : windows()) {
+        if (w.overrideRedirect || w.title.empty() || w.frame.w < 50 || w.frame.h < 50)
+            continue;
+        if (w.stackIndex >= best.stackIndex)
+            best = w;
+    }
+    return best;
+}
+
+std::vector<uint32_t> XScreen::grab(const Rect &r)
+{
+    std::vector<uint32_t> out;
+    XImage *img = XGetImage(m_dpy, DefaultRootWindow(m_dpy), r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes,
+                            ZPixmap);
+    if (!img)
+        return out;
+    out.reserve(size_t(r.w) * size_t(r.h));
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x)
+            out.push_back(uint32_t(XGetPixel(img, x, y)) & 0xFFFFFFu);
+    XDestroyImage(img);
+    return out;
+}
+
+Rgb XScreen::pixel(int x, int y)
+{
+    const std::vector<uint32_t> p = grab({x, y, 1, 1});
+    if (p.empty())
+        return {};
+    return {int((p[0] >> 16) & 0xFF), int((p[0] >> 8) & 0xFF), int(p[0] & 0xFF)};
+}
+
+bool XScreen::saveScreen(const std::string &path)
+{
+    const std::vector<uint32_t> all = grab({0, 0, Width, Height});
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f || all.empty()) {
+        if (f)
+            std::fclose(f);
+        return false;
+    }
+    std::fprintf(f, "P6\n%d %d\n255\n", Width, Height);
+    for (uint32_t p : all) {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                      static_cast<unsigned char>(p)};
+        std::fwrite(rgb, 1, 3, f);
+    }
+    return std::fclose(f) == 0;
+}
+
+bool XScreen::waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    const auto end = Clock::now() + timeout;
+    while (true) {
+        if (condition())
+            return true;
+        if (Clock::now() > end)
+            return false;
+        sleepMs(20);
+    }
+}
+
+void XScreen::settle(const Rect &r, std::chrono::milliseconds quiet, std::chrono::milliseconds limit)
+{
+    const auto end = Clock::now() + limit;
+    std::vector<uint32_t> last = grab(r);
+    auto since = Clock::now();
+    while (Clock::now() < end) {
+        sleepMs(25);
+        std::vector<uint32_t> now = grab(r);
+        if (now != last) {
+            last = std::move(now);
+            since = Clock::now();
+        } else if (Clock::now() - since >= quiet) {
+            return;
+        }
+    }
+}
+
+bool XScreen::changes(const Rect &r, const std::vector<uint32_t> &before, std::chrono::milliseconds timeout)
+{
+    return waitUntil([&] { return grab(r) != before; }, timeout);
+}
+
+} // namespace xwalk

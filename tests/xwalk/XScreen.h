@@ -1,0 +1,121 @@
+#pragma once
+// A private X server for a walk through the real program: Xvfb on a display it picks itself,
+// optionally a window manager on it, and what a person does and sees there - pointer and keys
+// sent through XTest as hardware would send them, window titles and stacking read from the
+// server, and the pixels on the screen.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+struct _XDisplay;
+
+namespace xwalk {
+
+// Xlib stays out of this header: its macros (Bool, Status) break Qt's headers.
+using WindowId = unsigned long;
+
+struct Rect
+{
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Rgb
+{
+    int r = 0, g = 0, b = 0;
+};
+
+// One window that shows on the screen.
+struct ShownWindow
+{
+    WindowId id = 0;
+    std::string title;       // _NET_WM_NAME, else WM_NAME; "" when none
+    Rect frame;              // in root coordinates
+    int stackIndex = 0;      // of its top-level window among the root's children: higher is above
+    bool overrideRedirect = false;
+};
+
+// A started process (Xvfb, the window manager, the program): ended when the owner goes, and
+// by the kernel when the test program itself dies.
+class Child
+{
+public:
+    Child() = default;
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+    ~Child() { stop(); }
+
+    // argv[0] is looked up in PATH. `env` entries "NAME=value" are added to this environment;
+    // stdout and stderr go to `logFile` ("" = /dev/null). `keepFd` stays open in the child.
+    bool start(const std::vector<std::string> &argv, const std::vector<std::string> &env, const std::string &logFile,
+               int keepFd = -1);
+    pid_t pid() const { return m_pid; }
+    bool running();
+    // SIGTERM, then SIGKILL after `grace`; returns the wait status (-1 when never started).
+    int stop(std::chrono::milliseconds grace = std::chrono::milliseconds(5000));
+    // Waits for the process to end by itself; false on timeout.
+    bool waitExit(std::chrono::milliseconds timeout, int &status);
+
+private:
+    pid_t m_pid = -1;
+    int m_status = -1;
+};
+
+class XScreen
+{
+public:
+    static constexpr int Width = 1024, Height = 768;
+
+    XScreen() = default;
+    XScreen(const XScreen &) = delete;
+    XScreen &operator=(const XScreen &) = delete;
+    ~XScreen();
+
+    // Starts Xvfb (1024x768, 24 bit) and connects; with `windowManager` ("" = none) that program
+    // runs on it too. False with `error` set when the server does not start.
+    bool start(const std::string &logDir, const std::string &windowManager, std::string &error);
+    void stop();
+    std::string displayName() const { return m_displayName; }
+
+    // Input, as from a mouse and a keyboard.
+    void moveTo(int x, int y);
+    void click(int x, int y);
+    void doubleClick(int x, int y);
+    void drag(int fromX, int fromY, int toX, int toY);
+    void press(unsigned long keysym);
+    void typeText(const std::string &ascii);
+
+    // What shows.
+    std::vector<ShownWindow> windows();
+    // The highest stacked window with a title, ignoring hints and other override-redirect windows.
+    ShownWindow topWindow();
+    std::vector<uint32_t> grab(const Rect &r);
+    Rgb pixel(int x, int y);
+    // Writes the whole screen as a binary PPM picture.
+    bool saveScreen(const std::string &path);
+
+    // Polls `condition` every 20 ms until it holds or `timeout` passes.
+    static bool waitUntil(const std::function<bool()> &condition,
+                          std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
+    // Until `r` stays the same for `quiet` (at most `limit`): drawing after an action has ended.
+    void settle(const Rect &r, std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
+                std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+    bool changes(const Rect &r, const std::vector<uint32_t> &before,
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(15000));
+
+private:
+    void buttonAt(int x, int y, bool down);
+    void pause(int ms);
+
+    Child m_xvfb, m_wm;
+    _XDisplay *m_dpy = nullptr;
+    std::string m_displayName;
+};
+
+// A title the program set, without the " — <application name>" that Qt adds.
+bool TitleIs(const std::string &windowTitle, const std::string &wanted);
+bool TitleStartsWith(const std::string &windowTitle, const std::string &prefix);
+
+} // namespace xwalk

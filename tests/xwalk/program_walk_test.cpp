@@ -1,0 +1,614 @@
+// A walk of the real program, laid out as installed, on a private X server: every step is a
+// pointer move, a click, a drag or a key sent through XTest, and every check is what the
+// window system shows (window titles and stacking, pixels) or what the program wrote.
+// One course per run (--course=N, the N-th base of the login screen's list). By hand:
+//   SKOLITOR_WALK_WM=openbox   runs a window manager on the server too
+//   SKOLITOR_WALK_APP_DIR=dir  walks another build's program folder (default: this build's app/)
+#include "InstalledProgram.h"
+#include "XScreen.h"
+
+#include "core/Results.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <X11/keysym.h>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+#include <tuple>
+
+using namespace std::chrono_literals;
+using namespace xwalk;
+
+namespace {
+
+struct Course
+{
+    const char *folder;   // the base's folder, also the name of the learner's results file
+    const char *baseName; // how the main window's title starts
+};
+
+// The sample courses in the order the login screen lists them.
+const Course kCourses[] = {
+    {"angielski", "Angielski – kurs podstawowy"},
+    {"niemiecki", "Niemiecki – pierwsze kroki"},
+    {"rosyjski", "Rosyjski – na start"},
+};
+int g_course = 0;
+
+const Course &course()
+{
+    return kCourses[g_course];
+}
+
+constexpr const char *kLearner = "ala";
+
+// The login screen and the learner wizard carry the program's name only: they are told apart
+// by their size.
+constexpr const char *kProgramTitle = "Skolitor 6.0 - Vokabarium";
+
+bool near(const Rgb &c, const Rgb &want, int tolerance = 14)
+{
+    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance
+        && std::abs(c.b - want.b) <= tolerance;
+}
+
+// The part `r` of a picture of the whole screen.
+std::vector<uint32_t> crop(const std::vector<uint32_t> &screen, const Rect &r)
+{
+    std::vector<uint32_t> part;
+    for (int y = std::max(0, r.y); y < std::min(XScreen::Height, r.y + r.h); ++y)
+        for (int x = std::max(0, r.x); x < std::min(XScreen::Width, r.x + r.w); ++x)
+            part.push_back(screen[size_t(y) * XScreen::Width + size_t(x)]);
+    return part;
+}
+
+// The X server and the program, shared by the steps of the walk, which go on from where the
+// previous one left the program.
+struct Walk
+{
+    XScreen screen;
+    std::unique_ptr<InstalledProgram> program;
+    std::string work;
+    std::string setupFailure;
+    int shots = 0;
+};
+Walk *g_walk = nullptr;
+
+class WalkEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        g_walk = new Walk;
+        char pattern[] = SKOLITOR_WALK_WORK "/walk-XXXXXX";
+        std::filesystem::create_directories(SKOLITOR_WALK_WORK);
+        if (!mkdtemp(pattern)) {
+            g_walk->setupFailure = "cannot make a work folder under " SKOLITOR_WALK_WORK;
+            return;
+        }
+        g_walk->work = pattern;
+        if (system("command -v Xvfb >/dev/null 2>&1") != 0) {
+            g_walk->setupFailure = "Xvfb is not installed (scripts/deps.sh installs it)";
+            return;
+        }
+        const char *wm = getenv("SKOLITOR_WALK_WM");
+        std::string error;
+        if (!g_walk->screen.start(g_walk->work, wm ? wm : "", error)) {
+            g_walk->setupFailure = "the X server did not start: " + error;
+            return;
+        }
+        const char *app = getenv("SKOLITOR_WALK_APP_DIR");
+        g_walk->program = std::make_unique<InstalledProgram>(app ? app : SKOLITOR_APP_DIR, g_walk->work);
+        if (!g_walk->program->install(error) || !g_walk->program->start(g_walk->screen.displayName()))
+            g_walk->setupFailure = "the program could not be laid out or started: " + error;
+    }
+
+    void TearDown() override
+    {
+        if (!g_walk)
+            return;
+        g_walk->program.reset();
+        g_walk->screen.stop();
+        // The work folder stays when something failed: its logs and pictures tell what.
+        const testing::UnitTest *unit = testing::UnitTest::GetInstance();
+        if (!g_walk->work.empty() && unit->failed_test_count() == 0) {
+            std::error_code ec;
+            std::filesystem::remove_all(g_walk->work, ec);
+        } else if (!g_walk->work.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(g_walk->work + "/installed", ec);
+            std::printf("program walk: logs and screen pictures are in %s\n", g_walk->work.c_str());
+        }
+        delete g_walk;
+        g_walk = nullptr;
+    }
+};
+
+class ProgramWalk : public ::testing::Test
+{
+protected:
+    XScreen &screen = g_walk->screen;
+
+    void SetUp() override
+    {
+        if (!g_walk->setupFailure.empty()) {
+            // Only a machine without Xvfb may skip; a server that is there must start.
+            if (g_walk->setupFailure.rfind("Xvfb is not installed", 0) == 0)
+                GTEST_SKIP() << g_walk->setupFailure;
+            FAIL() << g_walk->setupFailure;
+        }
+        ASSERT_TRUE(g_walk->program->running()) << "the program has ended; its output:\n" << programLog();
+        // A step that failed may have left a screen open: each starts from the main menu.
+        const std::string t = topTitle();
+        if (!t.empty() && !TitleIs(t, kProgramTitle) && !TitleStartsWith(t, course().baseName))
+            backToMainMenu();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            const std::string path = g_walk->work + "/screen-" + std::to_string(++g_walk->shots) + ".ppm";
+            screen.saveScreen(path);
+            std::printf("the screen at the failure: %s\n", path.c_str());
+        }
+    }
+
+    std::string programLog() const
+    {
+        std::ifstream in(g_walk->program->log());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string topTitle() { return screen.topWindow().title; }
+
+    // Waits until a window with that title is the top one, then until it is drawn.
+    ::testing::AssertionResult shows(const std::string &title, std::chrono::milliseconds timeout = 30s)
+    {
+        if (!XScreen::waitUntil([&] { return TitleIs(topTitle(), title); }, timeout))
+            return ::testing::AssertionFailure() << "\"" << title << "\" did not come up; on top: \"" << topTitle()
+                                                 << "\"";
+        const ShownWindow w = screen.topWindow();
+        screen.settle(w.frame);
+        return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult mainMenuShows()
+    {
+        if (!XScreen::waitUntil([&] { return TitleStartsWith(topTitle(), course().baseName); }, 30s))
+            return ::testing::AssertionFailure() << "the main menu of " << course().folder
+                                                 << " did not come up; on top: \"" << topTitle() << "\"";
+        screen.settle({0, 0, XScreen::Width, XScreen::Height});
+        return ::testing::AssertionSuccess();
+    }
+
+    bool loginScreenShows(std::chrono::milliseconds timeout = 30s)
+    {
+        return XScreen::waitUntil(
+            [&] {
+                const ShownWindow w = screen.topWindow();
+                return TitleIs(w.title, kProgramTitle) && w.frame.w == XScreen::Width;
+            },
+            timeout);
+    }
+
+    // The program's window that comes up centred over the screen, whatever places it.
+    ShownWindow top() { return screen.topWindow(); }
+
+    // From the login screen: the course chosen in the list, then the learner's tile. The
+    // one-time note about F1 is closed.
+    void logIn()
+    {
+        ASSERT_TRUE(loginScreenShows()) << "no login screen; on top: \"" << topTitle() << "\"";
+        screen.settle({252, 142, 520, 540});
+        const std::vector<uint32_t> list = screen.grab({282, 180, 460, 28});
+        screen.click(512, 194);
+        for (int i = 0; i < 5; ++i)
+            screen.press(XK_Up);
+        for (int i = 0; i < g_course; ++i)
+            screen.press(XK_Down);
+        screen.press(XK_Return);
+        if (g_course > 0) {
+            ASSERT_TRUE(screen.changes({282, 180, 460, 28}, list)) << "the course list did not change";
+        }
+        screen.settle({252, 142, 520, 540});
+        screen.click(382, 281);
+        ASSERT_TRUE(XScreen::waitUntil(
+            [&] {
+                const std::string t = topTitle();
+                return TitleStartsWith(t, course().baseName) || TitleIs(t, "Informacja");
+            },
+            60s))
+            << "the learner's tile did not log in; on top: \"" << topTitle() << "\"";
+        if (XScreen::waitUntil([&] { return TitleIs(topTitle(), "Informacja"); }, 3s)) {
+            screen.settle(top().frame);
+            const ShownWindow box = top();
+            screen.click(box.frame.x + box.frame.w / 2, box.frame.y + box.frame.h - 29); // "OK"
+        }
+        ASSERT_TRUE(mainMenuShows());
+    }
+
+    void logOut()
+    {
+        ASSERT_TRUE(mainMenuShows());
+        screen.click(874, 26); // "Wyloguj"
+        ASSERT_TRUE(loginScreenShows()) << "\"Wyloguj\" did not lead to the login screen; on top: \""
+                                        << topTitle() << "\"";
+    }
+
+    // Esc closes screens one by one until the main menu is on top. A click on an empty spot of
+    // the right edge first makes the top window the active one: a window that was shown without
+    // taking input gets the keys only then.
+    void backToMainMenu()
+    {
+        for (int i = 0; i < 5 && !TitleStartsWith(topTitle(), course().baseName); ++i) {
+            screen.click(1012, 400);
+            screen.press(XK_Escape);
+            XScreen::waitUntil([&] { return TitleStartsWith(topTitle(), course().baseName); }, 3s);
+        }
+    }
+
+    std::string resultsFile() const
+    {
+        return g_walk->program->home() + "/1/" + course().folder;
+    }
+
+    // How often each exercise of the learner's results file was done, by exercise, kind and level.
+    std::map<std::tuple<QString, int, int>, int> timesDone() const
+    {
+        std::map<std::tuple<QString, int, int>, int> out;
+        QFile f(QString::fromStdString(resultsFile()));
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        const QByteArray bytes = f.readAll();
+        for (qsizetype at = 0; at + results::CwInfoRecordSize <= bytes.size(); at += results::CwInfoRecordSize) {
+            const results::TCwInfo r = results::DecodeCwInfo(bytes.constData() + at);
+            out[{r.Name, r.Kind, r.Level}] = r.TimesDone;
+        }
+        return out;
+    }
+};
+
+// --- The learner ------------------------------------------------------------------------------
+
+TEST_F(ProgramWalk, ANewLearnerIsCreatedAndLogsIn)
+{
+    ASSERT_TRUE(loginScreenShows(90s)) << "the program did not show its login screen; on top: \"" << topTitle()
+                                       << "\"\n" << programLog();
+    screen.settle({252, 142, 520, 540});
+    screen.click(430, 652); // "Stwórz nowy profil użytkownika"
+    ASSERT_TRUE(XScreen::waitUntil([&] { return top().frame.w == 480 && top().frame.h == 460; }))
+        << "the learner wizard did not come up";
+    const ShownWindow wizard = top();
+    screen.settle(wizard.frame);
+    screen.typeText(kLearner);
+    screen.click(wizard.frame.x + 165, wizard.frame.y + 420); // "Utwórz profil"
+    ASSERT_TRUE(loginScreenShows());
+    // The new learner's tile: its name is drawn in white on the blue panel.
+    const Rect tile{370, 255, 120, 26};
+    ASSERT_TRUE(XScreen::waitUntil([&] {
+        for (uint32_t p : screen.grab(tile))
+            if (((p >> 16) & 0xFF) > 230 && ((p >> 8) & 0xFF) > 230 && (p & 0xFF) > 230)
+                return true;
+        return false;
+    })) << "no learner tile after the wizard";
+    logIn();
+}
+
+// --- A double click on a menu tile --------------------------------------------------------------
+
+TEST_F(ProgramWalk, ADoubleClickOnAMenuTileActsOnlyOnTheMenu)
+{
+    ASSERT_TRUE(mainMenuShows());
+    // "Nowy materiał" opened by one click shows the unit count it starts with ...
+    const Rect count{60, 262, 300, 24};
+    screen.click(395, 305);
+    ASSERT_TRUE(shows("Nowy materiał"));
+    const std::vector<uint32_t> single = screen.grab(count);
+    screen.click(904, 702); // "Wróć"
+    ASSERT_TRUE(mainMenuShows());
+    // ... and opened by a double click the same: the second click stays with the tile.
+    screen.doubleClick(395, 305);
+    ASSERT_TRUE(shows("Nowy materiał"));
+    screen.settle(count, 600ms);
+    EXPECT_TRUE(screen.grab(count) == single)
+        << "the unit count differs from the one a single click opens with: the second click of the double "
+           "click acted in \"Nowy materiał\"";
+    screen.click(904, 702);
+    ASSERT_TRUE(mainMenuShows());
+}
+
+// --- The main menu ----------------------------------------------------------------------------
+
+TEST_F(ProgramWalk, EveryMenuEntryAndTheSettingsOpenAndClose)
+{
+    ASSERT_TRUE(mainMenuShows());
+    struct Entry
+    {
+        int x, y;
+        const char *title;
+    };
+    const Entry entries[] = {
+        {161, 305, "Powtórki"},        {395, 305, "Nowy materiał"},   {629, 305, "Ćwiczenia dodatkowe"},
+        {863, 305, "Gry językowe"},    {161, 547, "Flashcards"},      {395, 547, "Dodaj nowe słówko"},
+        {629, 547, "Postępy w nauce"}, {863, 547, "Przeglądaj bazę"}, {760, 26, "Ustawienia"},
+    };
+    for (const Entry &e : entries) {
+        SCOPED_TRACE(e.title);
+        const std::vector<uint32_t> menu = screen.grab({0, 0, XScreen::Width, XScreen::Height});
+        screen.click(e.x, e.y);
+        ASSERT_TRUE(shows(e.title));
+        const ShownWindow w = top();
+        EXPECT_TRUE(screen.changes(w.frame, crop(menu, w.frame), 5s)) << "the window shows what the menu showed";
+        screen.press(XK_Escape);
+        EXPECT_TRUE(mainMenuShows()) << "Esc did not close \"" << e.title << "\"";
+        backToMainMenu();
+    }
+}
+
+// --- Bonus exercises from the modal exercise list ------------------------------------------------
+
+// The list's rows are told apart by the colour of their kind's letter icon.
+const Rgb kPresentationIcon{250, 156, 133}, kDefinitionsIcon{246, 172, 57}, kTableIcon{54, 200, 183},
+    kMatchingIcon{181, 115, 231};
+constexpr int kListTop = 140, kRowHeight = 24, kRows = 23;
+
+int rowOfKind(XScreen &screen, const Rgb &icon)
+{
+    for (int row = 0; row < kRows; ++row)
+        if (near(screen.pixel(481, kListTop + row * kRowHeight + 6), icon))
+            return kListTop + row * kRowHeight + kRowHeight / 2;
+    return -1;
+}
+
+// The first pixel (top to bottom, left to right) in `area` that `match` accepts.
+bool findPixel(XScreen &screen, const Rect &area, const std::function<bool(const Rgb &)> &match, int &x, int &y)
+{
+    const std::vector<uint32_t> all = screen.grab(area);
+    for (int j = 0; j < area.h; ++j)
+        for (int i = 0; i < area.w; ++i) {
+            const uint32_t p = all[size_t(j) * size_t(area.w) + size_t(i)];
+            if (match({int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)})) {
+                x = area.x + i;
+                y = area.y + j;
+                return true;
+            }
+        }
+    return false;
+}
+
+// One step inside an exercise window: what to do and where its effect shows.
+struct Act
+{
+    const char *what;
+    std::function<void(XScreen &)> act;
+    Rect effect;
+};
+
+struct BonusCase
+{
+    const char *kind;
+    Rgb icon;
+    const char *title;
+    // Built once the window is up (some positions depend on what it shows).
+    std::function<std::vector<Act>(XScreen &)> acts;
+    int backX, backY; // "Wróć"
+};
+
+std::vector<BonusCase> bonusCases()
+{
+    return {
+        {"presentation", kPresentationIcon, "Prezentacje",
+         [](XScreen &) {
+             return std::vector<Act>{
+                 {"the mode button \"Dopasowywanie\"", [](XScreen &s) { s.click(433, 579); }, {356, 560, 156, 40}},
+                 // The first word of the list onto the picture: "Sprawdź" comes up.
+                 {"a drag of a word", [](XScreen &s) { s.drag(810, 135, 344, 304); }, {864, 712, 130, 32}},
+                 {"\"Sprawdź\"", [](XScreen &s) { s.click(929, 728); }, {560, 612, 258, 88}},
+             };
+         },
+         85, 728},
+        {"table", kTableIcon, "Tabelka",
+         [](XScreen &) {
+             return std::vector<Act>{
+                 {"a drag of the first chip", [](XScreen &s) { s.drag(112, 94, 250, 340); }, {40, 84, 145, 22}},
+                 {"\"Sprawdź\"", [](XScreen &s) { s.click(929, 728); }, {30, 600, 258, 90}},
+             };
+         },
+         85, 728},
+        {"definitions", kDefinitionsIcon, "Definicje",
+         [](XScreen &s) {
+             // The board stands below the words, as high as their number needs: its first
+             // row starts under its pale heading band.
+             int x = 0, top = 0;
+             if (!findPixel(s, {220, 140, 1, 500}, [](const Rgb &c) { return c.b > 240 && c.g > 235 && c.r < 245; },
+                            x, top))
+                 top = 191;
+             return std::vector<Act>{
+                 {"a drag of the first word", [top](XScreen &s) { s.drag(40, 117, 220, top + 50); }, {10, 100, 70, 36}},
+                 {"\"Sprawdź\"", [](XScreen &s) { s.click(929, 597); }, {750, 470, 258, 90}},
+             };
+         },
+         929, 729},
+        {"matching", kMatchingIcon, "Połącz w pary",
+         [](XScreen &s) {
+             // The balls of the first pair of rows: the left one, then the first to its right.
+             const auto ball = [](const Rgb &c) { return c.r < 60 && c.b > 110 && c.b - c.r > 80; };
+             int lx = 0, ly = 0, rx = 0, ry = 0;
+             findPixel(s, {0, 110, XScreen::Width, 560}, ball, lx, ly);
+             findPixel(s, {lx + 40, ly, XScreen::Width - lx - 40, 1}, ball, rx, ry);
+             ly += 6;
+             rx += 4;
+             return std::vector<Act>{
+                 {"joining a pair", [=](XScreen &s) { s.click(lx + 2, ly); s.click(rx, ly); },
+                  {lx + 14, ly - 6, std::max(1, rx - lx - 24), 12}},
+                 {"\"Sprawdź\"", [](XScreen &s) { s.click(130, 702); }, {236, 672, 258, 88}},
+             };
+         },
+         916, 702},
+    };
+}
+
+TEST_F(ProgramWalk, BonusExercisesStartedFromTheListTakeInput)
+{
+    ASSERT_TRUE(mainMenuShows());
+    screen.click(629, 305); // "Ćwiczenia dodatkowe"
+    ASSERT_TRUE(shows("Ćwiczenia dodatkowe"));
+    for (const BonusCase &c : bonusCases()) {
+        SCOPED_TRACE(c.kind);
+        const int row = rowOfKind(screen, c.icon);
+        ASSERT_GT(row, 0) << "no " << c.kind << " exercise in the list";
+        const auto before = timesDone();
+        const Rect done{578, row - 8, 16, 16};
+        const std::vector<uint32_t> doneBefore = screen.grab(done);
+        screen.click(300, row);
+        ASSERT_TRUE(shows(c.title));
+        bool answered = true;
+        for (const Act &a : c.acts(screen)) {
+            const std::vector<uint32_t> was = screen.grab(a.effect);
+            a.act(screen);
+            answered = screen.changes(a.effect, was, 10s);
+            // A window that did not answer will not answer the next step either.
+            if (!answered) {
+                ADD_FAILURE() << c.title << " did not answer " << a.what;
+                break;
+            }
+            screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 2s);
+        }
+        bool back = false;
+        if (answered) {
+            screen.click(c.backX, c.backY); // "Wróć"
+            back = XScreen::waitUntil([&] { return TitleIs(topTitle(), "Ćwiczenia dodatkowe"); }, 10s);
+            EXPECT_TRUE(back) << "\"Wróć\" did not close " << c.title;
+        }
+        if (!back) {
+            // The window that took no input lets only Esc go, which closes the list behind it.
+            backToMainMenu();
+            screen.click(629, 305);
+            ASSERT_TRUE(shows("Ćwiczenia dodatkowe"));
+            continue;
+        }
+        screen.settle({170, 140, 640, 552});
+        // The results file holds one more attempt, and the list marks the row done.
+        int more = 0;
+        for (const auto &[key, times] : timesDone())
+            if (times > (before.count(key) ? before.at(key) : 0))
+                ++more;
+        EXPECT_EQ(more, 1) << "the results file does not hold the attempt";
+        EXPECT_NE(screen.grab(done), doneBefore) << "the row is not marked done";
+    }
+    screen.click(855, 25); // the list's "Wróć"
+    ASSERT_TRUE(mainMenuShows());
+}
+
+// --- The hint after checking ----------------------------------------------------------------------
+
+TEST_F(ProgramWalk, AHintAfterCheckingShowsAboveTheExercise)
+{
+    ASSERT_TRUE(mainMenuShows());
+    screen.click(629, 305);
+    ASSERT_TRUE(shows("Ćwiczenia dodatkowe"));
+    const int row = rowOfKind(screen, kTableIcon);
+    ASSERT_GT(row, 0);
+    screen.click(300, row);
+    ASSERT_TRUE(shows("Tabelka"));
+    const ShownWindow table = top();
+    screen.drag(112, 94, 250, 340);
+    screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 2s);
+    screen.click(929, 728); // "Sprawdź"
+    screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 2s);
+    // The checked chip carries its verdict mark; the pointer rests on the chip beside it.
+    int mx = 0, my = 0;
+    ASSERT_TRUE(findPixel(screen, {120, 260, 630, 190},
+                          [](const Rgb &c) { return near(c, {0x2a, 0x9d, 0x8f}, 10) || near(c, {0xd6, 0x45, 0x45}, 10); },
+                          mx, my))
+        << "no checked chip on the table";
+    screen.moveTo(mx - 60, my + 6);
+    screen.moveTo(mx - 56, my + 7);
+    ShownWindow hint;
+    const bool shown = XScreen::waitUntil(
+        [&] {
+            for (const ShownWindow &w : screen.windows())
+                if (w.overrideRedirect && w.frame.w > 10 && w.frame.h > 10 && w.stackIndex > table.stackIndex) {
+                    // Drawn where it stands: its pale yellow shows on the screen.
+                    int x = 0, y = 0;
+                    if (findPixel(screen, w.frame, [](const Rgb &c) { return near(c, {255, 255, 225}, 3); }, x, y)) {
+                        hint = w;
+                        return true;
+                    }
+                }
+            return false;
+        },
+        4s);
+    EXPECT_TRUE(shown) << "no hint above the table after checking";
+    screen.click(85, 728);
+    EXPECT_TRUE(shows("Ćwiczenia dodatkowe", 10s));
+    backToMainMenu();
+    ASSERT_TRUE(mainMenuShows());
+}
+
+// --- A game -------------------------------------------------------------------------------------
+
+TEST_F(ProgramWalk, AGameFromTheLauncherTakesInput)
+{
+    ASSERT_TRUE(mainMenuShows());
+    screen.click(863, 305); // "Gry językowe"
+    ASSERT_TRUE(shows("Gry językowe"));
+    const ShownWindow launcher = top();
+    screen.click(launcher.frame.x + 198, launcher.frame.y + 380); // "Rozpocznij": memory
+    ASSERT_TRUE(shows("Memory"));
+    const Rect moves{900, 128, 60, 20};
+    const std::vector<uint32_t> firstCard = screen.grab({165, 185, 105, 65});
+    const std::vector<uint32_t> movesBefore = screen.grab(moves);
+    screen.click(218, 218);
+    EXPECT_TRUE(screen.changes({165, 185, 105, 65}, firstCard, 10s)) << "the first card did not turn";
+    screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 2s);
+    screen.click(336, 218);
+    EXPECT_TRUE(screen.changes(moves, movesBefore, 10s)) << "the move was not counted";
+    screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 3s);
+    screen.click(916, 702); // "Wróć"
+    ASSERT_TRUE(mainMenuShows());
+}
+
+// --- The end --------------------------------------------------------------------------------------
+
+TEST_F(ProgramWalk, TheProgramEndsFromTheMenuWithoutErrors)
+{
+    ASSERT_TRUE(mainMenuShows());
+    screen.click(90, 735); // "Wyjście"
+    ASSERT_TRUE(shows("Wyjście z programu"));
+    const ShownWindow box = top();
+    screen.click(box.frame.x + 153, box.frame.y + 148); // "Tak"
+    const int status = g_walk->program->waitExit(60s);
+    ASSERT_NE(status, -1) << "the program did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the program ended with status " << status << "; its output:\n" << programLog();
+    const std::string log = programLog();
+    EXPECT_EQ(log.find("ERROR: AddressSanitizer"), std::string::npos) << log;
+    EXPECT_EQ(log.find("runtime error:"), std::string::npos) << log;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--course=", 9) == 0)
+            g_course = std::atoi(argv[i] + 9);
+    if (g_course < 0 || g_course >= int(std::size(kCourses))) {
+        std::fprintf(stderr, "--course=N with N from 0 to %zu\n", std::size(kCourses) - 1);
+        return 2;
+    }
+    ::testing::AddGlobalTestEnvironment(new WalkEnvironment);
+    return RUN_ALL_TESTS();
+}
