@@ -362,11 +362,26 @@ const Rgb kPresentationIcon{250, 156, 133}, kDefinitionsIcon{246, 172, 57}, kTab
     kMatchingIcon{181, 115, 231};
 constexpr int kListTop = 140, kRowHeight = 24, kRows = 23;
 
+// The list's scroll arrows; the course's own packages come first, so a bonus exercise may lie
+// below the list's first screen.
+constexpr int kListArrowX = 822, kListUpArrowY = 148, kListDownArrowY = 682;
+
+// The middle of the first row of the kind, scrolling the list from its top until one shows.
 int rowOfKind(XScreen &screen, const Rgb &icon)
 {
-    for (int row = 0; row < kRows; ++row)
-        if (near(screen.pixel(481, kListTop + row * kRowHeight + 6), icon))
-            return kListTop + row * kRowHeight + kRowHeight / 2;
+    const Rect list{170, kListTop, 640, kRows * kRowHeight};
+    const auto scrolled = [&](int arrowY) {
+        const std::vector<uint32_t> was = screen.grab(list);
+        screen.click(kListArrowX, arrowY);
+        return screen.changes(list, was, 1s);
+    };
+    while (scrolled(kListUpArrowY)) {
+    }
+    do {
+        for (int row = 0; row < kRows; ++row)
+            if (near(screen.pixel(481, kListTop + row * kRowHeight + 6), icon))
+                return kListTop + row * kRowHeight + kRowHeight / 2;
+    } while (scrolled(kListDownArrowY));
     return -1;
 }
 
