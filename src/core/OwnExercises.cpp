@@ -5,6 +5,7 @@
 #include "core/Paths.h"
 #include "core/Results.h"
 #include "core/TextRoutines.h"
+#include "core/TypedTextChecks.h"
 #include "core/UserMessages.h"
 #include "core/Utf16File.h"
 #include "platform/FilePath.h"
@@ -167,8 +168,19 @@ bool UserExerciseExists(const QString &name, const QString & /*key*/)
     return false;
 }
 
+QString OwnExerciseNameRefusal(const QString &name)
+{
+    return text::SeparatorRefusal(name);
+}
+
 bool SaveUserExercise(const QString &name, const QString &keyIn, int mode)
 {
+    if (mode == 1) {
+        if (const QString refusal = OwnExerciseNameRefusal(name); !refusal.isEmpty()) {
+            core::messages().info(refusal);
+            return false;
+        }
+    }
     if (mode == 1 && lessonlists::SessionCount < 1) {
         core::messages().info(QStringLiteral("Brak słówek do zapisu ćwiczenia!"));
         return false;

@@ -5,6 +5,7 @@
 #include "controls/AALabel.h"
 #include "controls/KvResButton.h"
 #include "core/TextRoutines.h"
+#include "core/UserMessages.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,6 +47,14 @@ void TForm27::showEvent(QShowEvent *event)
 
 void TForm27::add()
 {
+    if (refusal) {
+        if (const QString why = refusal(text::Trim(Edit1->text())); !why.isEmpty()) {
+            core::messages().info(why);
+            Edit1->setFocus();
+            Edit1->selectAll();
+            return;
+        }
+    }
     CommentText = text::Trim(Edit1->text());
     accept();
 }

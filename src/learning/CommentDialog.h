@@ -8,6 +8,8 @@
 // The field never cuts a text that is longer than the maximum it is opened with.
 #include "ItemDialogsFrame.h"
 
+#include <functional>
+
 extern QString CommentText;
 
 class TForm27 : public TExDialog
@@ -20,6 +22,10 @@ public:
     void setHeading(const QString &text);
     void setMaxLength(int length) { m_maxLength = length; }
     int maxLength() const { return m_maxLength; }
+
+    // Why a text cannot be taken (empty when it can); "Dodaj" then shows it and keeps the
+    // dialog open with the text. Unset: every text is taken.
+    std::function<QString(const QString &text)> refusal;
 
     TAALabel *L_Naglowek = nullptr;
     QLineEdit *Edit1 = nullptr;

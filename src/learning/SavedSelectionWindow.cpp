@@ -7,6 +7,7 @@
 #include "controls/KvResButton.h"
 #include "controls/ScreenPlacement.h"
 #include "core/DatabaseParams.h"
+#include "core/UserMessages.h"
 #include "core/WordBase.h"
 #include "learning/LessonRoad.h"
 #include "learning/RoadControls.h"
@@ -130,9 +131,15 @@ void TForm26::keyPressEvent(QKeyEvent *event)
 
 void TForm26::done(int result)
 {
-    // Unless the learner keeps it, the list is used once.
-    if (!CB_zachowaj->Checked())
-        savedselection::DeleteWordList(savedselection::WordListPath());
+    // Unless the learner keeps it, the list is used once. A list that cannot be removed comes
+    // back at the next start: the learner is told so rather than surprised by it.
+    if (!CB_zachowaj->Checked()) {
+        const QString file = savedselection::WordListPath();
+        if (!savedselection::DeleteWordList(file))
+            core::messages().info(QStringLiteral("Nie udało się usunąć pliku %1. Lista słówek zostanie pokazana "
+                                                 "ponownie przy następnym uruchomieniu programu.")
+                                      .arg(QFileInfo(file).fileName()));
+    }
     QDialog::done(result);
 }
 

@@ -91,4 +91,15 @@ QString throughCp1250(QStringView text, char replacement)
     return fromCp1250(toCp1250(text, replacement));
 }
 
+QString firstCharacterOutsideCp1250(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (unicodeToCp1250(text[i].unicode()) >= 0)
+            continue;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1).toString();
+    }
+    return {};
+}
+
 } // namespace platform

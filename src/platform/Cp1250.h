@@ -29,4 +29,8 @@ qsizetype toCp1250(QStringView text, char *out, qsizetype maxBytes, char replace
 // code page turn into `replacement`, all others stay.
 QString throughCp1250(QStringView text, char replacement = '?');
 
+// The first character of `text` that the code page cannot hold (a surrogate pair whole);
+// empty when every one fits.
+QString firstCharacterOutsideCp1250(QStringView text);
+
 } // namespace platform

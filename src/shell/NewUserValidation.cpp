@@ -2,25 +2,10 @@
 
 #include "shell/UserList.h"
 
+#include "core/TypedTextChecks.h"
 #include "platform/Cp1250.h"
 
 namespace shell {
-namespace {
-
-// The first character the user list's code page cannot hold (a surrogate pair whole); empty
-// when there is none. Such a character would come back from the list as "?".
-QString firstCharacterOutsideCodePage(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (platform::unicodeToCp1250(text[i].unicode()) >= 0)
-            continue;
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        return text.mid(i, pair ? 2 : 1).toString();
-    }
-    return {};
-}
-
-} // namespace
 
 NewUserVerdict ValidateNewUser(const NewUserInput &input, const UserList &users)
 {
@@ -32,11 +17,10 @@ NewUserVerdict ValidateNewUser(const NewUserInput &input, const UserList &users)
         v.focus = NewUserField::Name;
         return v;
     }
-    if (const QString odd = firstCharacterOutsideCodePage(name); !odd.isEmpty()) {
+    // The user list is an ANSI file: a character it cannot hold would come back as "?".
+    if (const QString refusal = text::CodePageRefusal(QStringLiteral("Nazwa użytkownika"), name); !refusal.isEmpty()) {
         v.ok = false;
-        v.message = QStringLiteral("Nazwa użytkownika nie może zawierać znaku „%1”. Użyj liter alfabetu "
-                                   "łacińskiego (także polskich), cyfr lub znaków interpunkcyjnych.")
-                        .arg(odd);
+        v.message = refusal;
         v.focus = NewUserField::Name;
         v.selectName = true;
         return v;
@@ -65,7 +49,7 @@ NewUserVerdict ValidateNewUser(const NewUserInput &input, const UserList &users)
         return v;
     }
     // A password is never shown back, so the message does not quote the character either.
-    if (!firstCharacterOutsideCodePage(password).isEmpty()) {
+    if (!platform::firstCharacterOutsideCp1250(password).isEmpty()) {
         v.ok = false;
         v.message = QStringLiteral("Hasło może zawierać tylko litery alfabetu łacińskiego (także polskie), cyfry "
                                    "i znaki interpunkcyjne.");

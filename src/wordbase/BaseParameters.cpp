@@ -8,9 +8,11 @@
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
 #include "core/UserMessages.h"
+#include "platform/FilePath.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -172,10 +174,20 @@ bool TForm32::ok()
         core::messages().info(QStringLiteral("Proszę wprowadzić nazwę bazy."));
         return false;
     }
-    if (paths::BaseId.isEmpty()) {
-        const QString refusal = baseparams::CheckNewBaseCode(f.code, paths::ExeDir);
-        if (!refusal.isEmpty()) {
-            core::messages().info(refusal);
+    QString refusal;
+    if (const baseparams::TextField field = baseparams::RefusedText(f, refusal);
+        field != baseparams::TextField::None) {
+        core::messages().info(refusal);
+        QLineEdit *edit = field == baseparams::TextField::Name ? E_Nazwa : E_Autor;
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    const QString baseBefore = paths::BaseId;
+    if (baseBefore.isEmpty()) {
+        const QString codeRefusal = baseparams::CheckNewBaseCode(f.code, paths::ExeDir);
+        if (!codeRefusal.isEmpty()) {
+            core::messages().info(codeRefusal);
             return false;
         }
         if (!baseparams::CreateBaseFolder(f.code, paths::ExeDir)) {
@@ -184,9 +196,15 @@ bool TForm32::ok()
         }
         paths::SetBaseAndUser(f.code, paths::UserDir);
     }
-    baseparams::ApplyParams(f);
-    if (!dbparams::SaveDatabaseParams())
+    if (!baseparams::StoreParams(f)) {
+        // A new base whose parameters could not be written is not made: no base is current
+        // and its empty folder goes, so the same code can be tried again.
+        if (baseBefore.isEmpty()) {
+            QDir(platform::joinPath(paths::ExeDir, u"db")).rmdir(f.code);
+            paths::SetBaseAndUser(baseBefore, paths::UserDir);
+        }
         return false;
+    }
     accept();
     return true;
 }

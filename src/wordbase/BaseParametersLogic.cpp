@@ -2,6 +2,7 @@
 
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
+#include "core/TypedTextChecks.h"
 #include "platform/FilePath.h"
 
 #include <QDir>
@@ -113,6 +114,27 @@ void ApplyParams(const BaseParamsForm &f)
     ScriptCode = f.scriptCode;
     ForeignCharset = CharsetOfScript(f.scriptCode);
     BaseAddCdDrive = f.addCdDrive;
+}
+
+bool StoreParams(const BaseParamsForm &form)
+{
+    const BaseParamsForm before = CurrentParams();
+    const int charsetBefore = dbparams::ForeignCharset;
+    ApplyParams(form);
+    if (dbparams::SaveDatabaseParams())
+        return true;
+    ApplyParams(before);
+    dbparams::ForeignCharset = charsetBefore;
+    return false;
+}
+
+TextField RefusedText(const BaseParamsForm &form, QString &message)
+{
+    message = text::CodePageRefusal(QStringLiteral("Nazwa bazy"), form.name.trimmed());
+    if (!message.isEmpty())
+        return TextField::Name;
+    message = text::CodePageRefusal(QStringLiteral("Pole „Autor”"), form.author.trimmed());
+    return message.isEmpty() ? TextField::None : TextField::Author;
 }
 
 } // namespace baseparams

@@ -54,5 +54,14 @@ BaseParamsForm CurrentParams();
 BaseParamsForm NewBaseParams();
 // Puts the form into the globals (ForeignCharset follows the script code).
 void ApplyParams(const BaseParamsForm &form);
+// "OK": puts the form into the globals and writes skol_s.txt. When the file cannot be written
+// (the learner has been told) the globals are put back as they were, so that nothing the
+// learner then cancels stays in force; false.
+bool StoreParams(const BaseParamsForm &form);
+
+// The base's name and author go into skol_s.txt, an ANSI file: the field whose text holds a
+// character the code page lacks, with the message that refuses it.
+enum class TextField { None, Name, Author };
+TextField RefusedText(const BaseParamsForm &form, QString &message);
 
 } // namespace baseparams

@@ -2,8 +2,10 @@
 
 #include "controls/ComboBox.h"
 #include "controls/KvResButton.h"
+#include "core/OwnExercises.h"
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
+#include "core/UserMessages.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -82,6 +84,17 @@ bool TForm15::previewKey(QKeyEvent *event)
         return true;
     }
     return TExDialog::previewKey(event);
+}
+
+void TForm15::accept()
+{
+    if (const QString refusal = results::OwnExerciseNameRefusal(chosenName()); !refusal.isEmpty()) {
+        core::messages().info(refusal);
+        E_Nazwa->setFocus();
+        E_Nazwa->selectAll();
+        return;
+    }
+    TExDialog::accept();
 }
 
 void TForm15::reject()

@@ -29,6 +29,8 @@ public:
     int chosenGroupCode() const;
     int chosenLevelIndex() const;
 
+    // "OK": refused with its message while the name could not be saved, the dialog kept open.
+    void accept() override;
     void reject() override;
 
 protected:

@@ -48,14 +48,17 @@ QImage micPicture(bool recording)
 }
 
 // The one-line input (the comment dialog) asking for a short text; empty when refused.
-QString askLine(const QString &heading, int maxLength)
+// `refusal` keeps the input open on a text that cannot be taken.
+QString askLine(const QString &heading, int maxLength, std::function<QString(const QString &)> refusal = {})
 {
     if (!Form27)
         return QString();
     CommentText.clear();
     Form27->setHeading(heading);
     Form27->setMaxLength(maxLength);
+    Form27->refusal = std::move(refusal);
     Form27->exec();
+    Form27->refusal = {};
     Form27->setHeading(QString());
     Form27->setMaxLength(100);
     const QString answer = CommentText;
@@ -243,10 +246,8 @@ void TForm13::prepareForm()
         K_Dodaj->setCaption(QStringLiteral("Zapisz i dodaj następne"));
         setWindowTitle(QStringLiteral("Dodaj nowe słówko"));
         frame->setCaption(QStringLiteral("Dodaj nowe słówko"));
-        const QList<QLineEdit *> all = fields();
-        for (QLineEdit *edit : all)
-            edit->clear();
-        E_Tlumaczenie_2->clear();
+        m_loaded = itemeditor::EditorFields();
+        fillFields(m_loaded);
         L_Wav_Ang->setCaption(QString());
         K_Odtworz->hide();
         K_Usun_Wav->hide();
@@ -259,17 +260,11 @@ void TForm13::prepareForm()
         setWindowTitle(QStringLiteral("Edytuj słówko"));
         frame->setCaption(QStringLiteral("Edytuj słówko"));
         const itemeditor::EditorFields f = itemeditor::FieldsOfItem(e);
+        m_loaded = f;
         setKind(f.kind);
-        E_Ang->setText(f.ang);
-        E_Pol->setText(f.pol);
-        E_L_Mnoga->setText(f.plural);
-        E_Synonimy->setText(f.synonyms);
-        E_Komentarz->setText(f.comment);
-        E_Podpowiedz_R->setText(f.hintR);
-        E_Podpowiedz_W->setText(f.hintW);
-        E_Tlumaczenie_2->setText(f.meaning2);
-        const int g = m_groupCodes.indexOf(f.groupCode);
-        CB_Gr_Tem->setCurrentIndex(g >= 0 ? g : (CB_Gr_Tem->count() > 0 ? 0 : -1));
+        fillFields(f);
+        // A group the box does not offer is shown as none and kept, never swapped for the first.
+        CB_Gr_Tem->setCurrentIndex(m_groupCodes.indexOf(f.groupCode));
         CB_Poziom->setCurrentIndex(f.level - 1);
         CB_Rodzaj->setCurrentIndex(f.partOfSpeech - 1);
         K_Zapisz_Cw->hide();
@@ -287,6 +282,28 @@ void TForm13::prepareForm()
     m_pending = false;
     m_filling = false;
     updateStoreButtons();
+}
+
+void TForm13::fillFields(const itemeditor::EditorFields &f)
+{
+    using namespace itemeditor;
+    const std::pair<QLineEdit *, std::pair<int, QString>> all[] = {
+        {E_Ang, {AngMaxLength, f.ang}},
+        {E_Pol, {PolMaxLength, f.pol}},
+        {E_L_Mnoga, {PluralMaxLength, f.plural}},
+        {E_Synonimy, {SynonymsMaxLength, f.synonyms}},
+        {E_Komentarz, {CommentMaxLength, f.comment}},
+        {E_Podpowiedz_R, {HintRMaxLength, f.hintR}},
+        {E_Podpowiedz_W, {HintWMaxLength, f.hintW}},
+        {E_Tlumaczenie_2, {Meaning2MaxLength, f.meaning2}},
+    };
+    // A field takes what the unit holds whole (a box would cut it to its limit, and storing any
+    // other change would then cut the unit); only a new text is held to the limit.
+    for (const auto &[edit, value] : all) {
+        edit->setMaxLength(FieldMaxLength(value.first, value.second));
+        edit->setText(value.second);
+        edit->setCursorPosition(0);
+    }
 }
 
 int TForm13::kind() const
@@ -329,7 +346,7 @@ itemeditor::EditorFields TForm13::formFields() const
     f.hintW = E_Podpowiedz_W->text();
     f.sound = L_Wav_Ang->Caption();
     const int g = CB_Gr_Tem->currentIndex();
-    f.groupCode = g >= 0 && g < m_groupCodes.size() ? m_groupCodes[g] : 0;
+    f.groupCode = g >= 0 && g < m_groupCodes.size() ? m_groupCodes[g] : m_loaded.groupCode;
     f.level = CB_Poziom->currentIndex() + 1;
     f.partOfSpeech = CB_Rodzaj->currentIndex() + 1;
     return f;
@@ -403,10 +420,15 @@ void TForm13::done(int result)
     // The units live in memory until their files are written; the editor writes them as it
     // closes, so a unit stored here is never lost with a crash or a missed save later on.
     if (m_storedAny) {
+        const bool own = wordbase::SaveUserItems().ok;
+        const bool changed = !wordbase::CommentsChanged || wordbase::SaveChangedItems().ok;
+        // The saver has named the file. The editor stays open unless the learner leaves it
+        // knowingly, so that a save can be tried again once there is room.
+        if (!(own && changed)
+            && !core::messages().yesNo(QStringLiteral("Jednostek nie zapisano na dysku. Czy mimo to zamknąć okno? "
+                                                      "Bez zapisu zostaną utracone po zamknięciu programu.")))
+            return;
         m_storedAny = false;
-        wordbase::SaveUserItems();
-        if (wordbase::CommentsChanged)
-            wordbase::SaveChangedItems();
     }
     TExDialog::done(result);
 }
@@ -556,7 +578,8 @@ void TForm13::importWav()
 void TForm13::addGroup()
 {
     int code = 0;
-    switch (itemeditor::AddThematicGroup(askLine(QStringLiteral("Podaj nazwę nowej grupy tematycznej:"), 30), code)) {
+    const QString name = askLine(QStringLiteral("Podaj nazwę nowej grupy tematycznej:"), 30, itemeditor::GroupNameRefusal);
+    switch (itemeditor::AddThematicGroup(name, code)) {
     case itemeditor::GroupResult::Added:
         CB_Gr_Tem->addItem(wordbase::GroupNames[wordbase::GroupCount]);
         m_groupCodes.append(code);
@@ -569,6 +592,10 @@ void TForm13::addGroup()
     case itemeditor::GroupResult::Full:
         core::messages().info(QStringLiteral("Nie można dodać więcej grup tematycznych!"));
         break;
+    case itemeditor::GroupResult::Refused:
+        core::messages().info(itemeditor::GroupNameRefusal(name));
+        break;
+    case itemeditor::GroupResult::SaveFailed:  // the learner has been told the file was not written
     case itemeditor::GroupResult::Empty:
         break;
     }

@@ -101,6 +101,7 @@ protected:
 
 private:
     void prepareForm();
+    void fillFields(const itemeditor::EditorFields &f);
     void setKind(int kind);
     int kind() const;
     itemeditor::EditorFields formFields() const;
@@ -131,6 +132,7 @@ private:
     QString m_lastRecordingFile;
     QString m_pendingRecordingPath;
     QList<int> m_groupCodes;  // EditorGroupCodes, 0-based like the box
+    itemeditor::EditorFields m_loaded;  // the unit as the form was filled with it
 };
 
 extern TForm13 *Form13;

@@ -8,7 +8,9 @@
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
+#include "core/TypedTextChecks.h"
 #include "core/WordBase.h"
+#include "learning/ItemDialogsLogic.h"
 #include "platform/FilePath.h"
 #include "platform/SafeWrite.h"
 
@@ -140,16 +142,65 @@ QStringList ValidateItem(const EditorFields &f)
     // every later field of the line when the file is read back.
     for (const QString *field :
          {&f.pol, &f.ang, &f.comment, &f.synonyms, &f.plural, &f.hintR, &f.meaning2, &f.hintW, &f.sound}) {
-        if (field->contains(u'=')) {
-            messages.append(QStringLiteral("Niedozwolony znak \"=\"!"));
+        if (const QString refusal = text::SeparatorRefusal(*field); !refusal.isEmpty()) {
+            messages.append(refusal);
             break;
         }
+    }
+    // A unit without its foreign text would stand blank in the base and in every lesson.
+    if (f.ang.trimmed().isEmpty()) {
+        messages.append(f.kind == TypeSentence         ? QStringLiteral("Brak zdania!")
+                        : f.kind == TypeQuestionAnswer ? QStringLiteral("Brak pytania!")
+                                                       : QStringLiteral("Brak słówka!"));
     }
     const bool noMeaning = f.pol.trimmed().isEmpty();
     if (f.kind != TypeSentence && noMeaning)
         messages.append(QStringLiteral("Brak znaczenia!"));
     if (f.kind == TypeSentence && noMeaning && f.synonyms.trimmed().isEmpty())
         messages.append(QStringLiteral("Musisz wprowadzić znaczenie lub tłumaczenie zdania!"));
+    return messages;
+}
+
+int FieldMaxLength(int limit, const QString &stored)
+{
+    return itemdialogs::EditFieldMaxLength(limit, stored);
+}
+
+QStringList CheckFieldLengths(const EditorFields &f, const EditorFields &stored)
+{
+    const KindCaptions c = CaptionsForKind(f.kind, dbparams::ForeignLanguage);
+    const auto label = [](QString caption) {
+        caption = caption.trimmed();
+        if (caption.endsWith(u':'))
+            caption.chop(1);
+        return caption;
+    };
+    struct Field
+    {
+        QString EditorFields::*text;
+        int limit;
+        QString name;
+    };
+    const Field all[] = {
+        {&EditorFields::ang, AngMaxLength, label(c.ang)},
+        {&EditorFields::pol, PolMaxLength, label(c.pol)},
+        {&EditorFields::plural, PluralMaxLength, QStringLiteral("Liczba mnoga")},
+        {&EditorFields::synonyms, SynonymsMaxLength,
+         label(c.synonyms.isEmpty() ? QStringLiteral("Synonimy") : c.synonyms)},
+        {&EditorFields::comment, CommentMaxLength, QStringLiteral("Komentarz")},
+        {&EditorFields::hintR, HintRMaxLength,
+         label(c.hintR.isEmpty() ? QStringLiteral("Podpowiedź (rozumienie)") : c.hintR)},
+        {&EditorFields::meaning2, Meaning2MaxLength, QStringLiteral("Tłumaczenie")},
+        {&EditorFields::hintW, HintWMaxLength, QStringLiteral("Podpowiedź (wpisywanie)")},
+    };
+    QStringList messages;
+    for (const Field &field : all) {
+        const int most = FieldMaxLength(field.limit, (stored.*field.text).trimmed());
+        if ((f.*field.text).size() > most)
+            messages.append(QStringLiteral("Tekst w polu „%1” jest za długi (najwyżej %2 znaków).")
+                                .arg(field.name)
+                                .arg(most));
+    }
     return messages;
 }
 
@@ -176,6 +227,10 @@ StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &form)
     if (f.kind == TypeSentence)
         out.messages = CheckGapMarks(f.ang);
     out.messages += ValidateItem(f);
+    // What an edited unit already holds stays storable whole; anything longer than the field's
+    // limit is refused rather than cut.
+    const bool editing = s.editMode && s.editedIndex >= 1 && s.editedIndex <= ItemCount;
+    out.messages += CheckFieldLengths(f, editing ? FieldsOfItem(s.editedIndex) : EditorFields());
     if (!out.messages.isEmpty())
         return out;
     int index = s.editedIndex;
@@ -230,12 +285,22 @@ QString RecordingPathForCode(int code)
     return RecordingsFolder() + QString::number(code) + QStringLiteral(".wav");
 }
 
+QString GroupNameRefusal(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (const QString refusal = text::SeparatorRefusal(trimmed); !refusal.isEmpty())
+        return refusal;
+    return text::CodePageRefusal(QStringLiteral("Nazwa grupy"), trimmed);
+}
+
 GroupResult AddThematicGroup(const QString &nameIn, int &code)
 {
     const QString name = nameIn.trimmed();
     code = 0;
     if (name.isEmpty())
         return GroupResult::Empty;
+    if (!GroupNameRefusal(name).isEmpty())
+        return GroupResult::Refused;
     int highest = 59;
     for (int g = 1; g <= GroupCount; ++g) {
         if (GroupNames[g] == name)
@@ -248,14 +313,19 @@ GroupResult AddThematicGroup(const QString &nameIn, int &code)
         return GroupResult::NoCode;
     if (GroupCount >= kGroupCapacity)
         return GroupResult::Full;
-    code = highest + 1;
     ++GroupCount;
-    GroupCodes[GroupCount] = code;
+    GroupCodes[GroupCount] = highest + 1;
     GroupFlags[GroupCount] = 1;
     GroupNames[GroupCount] = name;
     GroupAltNames[GroupCount] = name;
     GroupExtra[GroupCount].clear();
-    SaveThematicGroups();
+    // A group the file does not hold would vanish at the next start while units and exercises
+    // already name its code: it is added in memory only together with the file.
+    if (!SaveThematicGroups()) {
+        --GroupCount;
+        return GroupResult::SaveFailed;
+    }
+    code = GroupCodes[GroupCount];
     return GroupResult::Added;
 }
 
@@ -263,6 +333,9 @@ QString SaveItemsAsExercise(const EditorSession &s, const QString &name, int gro
                             const std::function<bool(const QString &)> &replace)
 {
     ok = false;
+    // Refused before the question whether to replace an exercise it could never match.
+    if (const QString refusal = results::OwnExerciseNameRefusal(name); !refusal.isEmpty())
+        return refusal;
     const QString key = browser::OwnExerciseKey(groupCode, level - 1);
     if (results::UserExerciseExists(name, key)
         && !(replace && replace(QStringLiteral("Ćwiczenie o takiej nazwie już istnieje. Wykasować?"))))

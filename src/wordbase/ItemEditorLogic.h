@@ -65,6 +65,12 @@ void WriteFieldsToItem(int index, const EditorFields &f);
 QStringList CheckGapMarks(const QString &text);
 // Messages of the checks before storing; empty when the unit may be stored.
 QStringList ValidateItem(const EditorFields &f);
+// Messages for the texts longer than their field takes. A field takes its limit, or as much as
+// `stored` (what the unit held when the form was filled) has in it, so that a field never
+// cuts what it did not let the learner see.
+QStringList CheckFieldLengths(const EditorFields &f, const EditorFields &stored);
+// The edit box's maximum length for a text it is filled with.
+int FieldMaxLength(int limit, const QString &stored);
 
 // The editor's state for one opening.
 struct EditorSession
@@ -87,7 +93,8 @@ struct StoreOutcome
     QStringList messages;  // what the learner is told
     int index = 0;         // the unit written
 };
-// Checks the form and writes it into the tables: a new unit is appended with the session's
+// The one way a unit gets into the tables: checks the form (gap marks, separators, the texts
+// it must have, the field lengths) and writes it: a new unit is appended with the session's
 // code and nothing of an earlier entry; an edited unit is rewritten in place (a course unit is
 // marked changed).
 StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &f);
@@ -97,9 +104,15 @@ QString RecordingsFolder();
 // Where a new recording of the unit with `code` is saved.
 QString RecordingPathForCode(int code);
 
-enum class GroupResult { Added, Empty, Exists, NoCode, Full };
+// Why a group name cannot be written to gt_s.txt ("=" splits its lines, and it is an ANSI
+// file); empty when it can.
+QString GroupNameRefusal(const QString &name);
+
+enum class GroupResult { Added, Empty, Exists, NoCode, Full, Refused, SaveFailed };
 // Adds a thematic group named `name` (code one above the highest of 60..98, 60 when none;
 // 99 belongs to "Własne..." and is never given) and writes gt_s.txt. `code` receives the code.
+// Refused: GroupNameRefusal has the reason. SaveFailed: the file could not be written (the
+// learner has been told) and the group is not added.
 GroupResult AddThematicGroup(const QString &name, int &code);
 
 // Saves the units of the session as the own exercise `name`. Returns the message for the

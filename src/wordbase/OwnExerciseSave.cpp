@@ -32,6 +32,11 @@ SaveOutcome SaveFolderAs(const QString &nameIn, const QString &key, const QList<
     const QString name = text::Trim(nameIn);
     if (name.isEmpty())
         return SaveOutcome::NoName;
+    // Refused before the question whether to replace an exercise it could never match.
+    if (const QString refusal = results::OwnExerciseNameRefusal(name); !refusal.isEmpty()) {
+        core::messages().info(refusal);
+        return SaveOutcome::Refused;
+    }
     FillSessionFromFolder(items);
     if (results::UserExerciseExists(name, key)
         && !core::messages().yesNo(QStringLiteral("Ćwiczenie o takiej nazwie już istnieje. Wykasować?"))) {

@@ -2,6 +2,8 @@
 // learner's words, thinned out, learnt, and kept or let go when the window closes.
 #include "chooser_support.h"
 
+#include "FullDisk.h"
+
 #include "controls/AALabel.h"
 #include "controls/KvCheckBox.h"
 #include "learning/SavedSelection.h"
@@ -132,4 +134,25 @@ TEST_F(SavedSelection, KeptForTheNextStartAndRemovingEveryWordHidesTheStart)
     QTimer::singleShot(0, [&] { QTest::mouseClick(Form26->B_Zamknij, Qt::LeftButton); });
     Form26->exec();
     EXPECT_FALSE(QFileInfo::exists(listFile()));
+}
+
+// A list that cannot be removed (a read-only folder) comes back at the next start: the
+// learner is told so when the window closes.
+TEST_F(SavedSelection, AListThatCannotBeRemovedIsReported)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    paths::SetBaseAndUser(QStringLiteral("kurs"), disk.path());
+    const QByteArray original = wordList({1001, 1002});
+    ASSERT_TRUE(install.writeFile("list", original));
+    ASSERT_TRUE(QFile::copy(install.path() + "list", listFile()));
+    ASSERT_TRUE(disk.makeReadOnly());
+    Form26 = new TForm26();
+    QTimer::singleShot(0, [&] { QTest::mouseClick(Form26->B_Zamknij, Qt::LeftButton); });
+    Form26->exec();
+    EXPECT_EQ(messages.sink.infos, QStringList{QStringLiteral("Nie udało się usunąć pliku kurslexa.txt. Lista słówek "
+                                                              "zostanie pokazana ponownie przy następnym uruchomieniu "
+                                                              "programu.")});
+    EXPECT_EQ(readFileBytes(listFile()), original);
 }

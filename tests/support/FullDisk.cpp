@@ -107,6 +107,14 @@ bool FullDisk::fill(qint64 bytesLeft)
     return true;
 }
 
+bool FullDisk::makeReadOnly()
+{
+    if (!m_mounted)
+        return false;
+    const QByteArray where = QFile::encodeName(m_dir.path());
+    return ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+}
+
 QStringList FullDisk::files() const
 {
     QStringList out;

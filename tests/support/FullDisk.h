@@ -32,6 +32,8 @@ public:
     QString path() const;
     // Takes every free byte; then frees `bytesLeft` (a multiple of the 4 KB page) again.
     bool fill(qint64 bytesLeft = 0);
+    // Mounts the file system again read-only: nothing in it can be written, made or removed.
+    bool makeReadOnly();
     // Files of the folder other than the fillers.
     QStringList files() const;
 

@@ -1,7 +1,9 @@
 // The word-base parameters dialog: the code of a new base, skol_s.txt written and read back
 // with its charset, a new base started clean, the current base shown as it is.
 #include "BaseFolderFixture.h"
+#include "FullDisk.h"
 
+#include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
 #include "wordbase/BaseParameters.h"
 
@@ -168,6 +170,96 @@ TEST_F(BaseParametersDialog, NewBaseStartsCleanAndIsMadeOnlyWithAGoodCode)
     EXPECT_EQ(dbparams::UserCodeFrom, 1);
     EXPECT_EQ(dbparams::UserCodeTo, 99000);
     EXPECT_TRUE(dbparams::BaseAuthor.isEmpty());
+}
+
+// skol_s.txt is an ANSI file: a name or author it cannot hold is refused where it is typed,
+// the dialog kept open on that field, and nothing stored.
+TEST_F(BaseParametersDialog, NameAndAuthorOutsideTheCodePageAreRefused)
+{
+    writeParams(2);
+    const QByteArray file = readFileBytes(base.base() + QStringLiteral("skol_s.txt"));
+    struct Case
+    {
+        const char *name;
+        const char *author;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"Русский", "Autor", "Nazwa bazy nie może zawierać znaku „Р”."},
+        {"Rosyjski", "Иван 😀", "Pole „Autor” nie może zawierać znaku „И”."},
+        {"Rosyjski 😀", "Autor", "Nazwa bazy nie może zawierać znaku „😀”."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form32->show();
+        QCoreApplication::processEvents();
+        Form32->E_Nazwa->setText(QString::fromUtf8(c.name));
+        Form32->E_Autor->setText(QString::fromUtf8(c.author));
+        EXPECT_FALSE(Form32->ok());
+        EXPECT_TRUE(Form32->isVisible());
+        ASSERT_FALSE(base.messages.infos.isEmpty());
+        EXPECT_TRUE(base.messages.infos.last().startsWith(QString::fromUtf8(c.message))) << base.messages.infos.last().toStdString();
+        EXPECT_EQ(dbparams::BaseName, QStringLiteral("Rosyjski próbny"));
+        EXPECT_EQ(dbparams::BaseAuthor, QStringLiteral("Autor"));
+        EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("skol_s.txt")), file);
+        Form32->reject();
+    }
+    // Polish letters and the code page's own signs pass.
+    Form32->show();
+    QCoreApplication::processEvents();
+    Form32->E_Nazwa->setText(QStringLiteral("Żółć – „próbna”"));
+    EXPECT_TRUE(Form32->ok());
+    EXPECT_EQ(dbparams::BaseName, QStringLiteral("Żółć – „próbna”"));
+}
+
+// "OK" on a full disk: the failure is told, and what the learner then cancels is not left in
+// force; a new base that could not be written is not made.
+TEST_F(BaseParametersDialog, AFailedSaveLeavesTheParametersAsTheyWere)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    QDir().mkpath(disk.path() + QStringLiteral("db/kurs"));
+    paths::ExeDir = disk.path();
+    paths::SetBaseAndUser(QStringLiteral("kurs"), paths::UserDir);
+    writeParams(2);
+    const QByteArray file = readFileBytes(base.base() + QStringLiteral("skol_s.txt"));
+    ASSERT_TRUE(disk.fill());
+
+    Form32->show();
+    QCoreApplication::processEvents();
+    Form32->E_Nazwa->setText(QStringLiteral("Nowa nazwa"));
+    Form32->E_Autor->setText(QStringLiteral("Nowy autor"));
+    Form32->CB_Jezyk->setCurrentIndex(1);
+    Form32->CB_Charset->setCurrentIndex(Form32->CB_Charset->findText(QStringLiteral("238 - EASTEUROPE_CHARSET")));
+    Form32->chKlawiaturka->setChecked(!dbparams::UseCharKeyboard);
+    const bool keyboard = dbparams::UseCharKeyboard;
+    EXPECT_FALSE(Form32->ok());
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Nie udało się zapisać pliku skol_s.txt.")});
+    EXPECT_TRUE(Form32->isVisible());
+    QTest::mouseClick(Form32->K_Anuluj, Qt::LeftButton, Qt::NoModifier, Form32->K_Anuluj->rect().center());
+    EXPECT_FALSE(Form32->isVisible());
+    EXPECT_EQ(dbparams::BaseName, QStringLiteral("Rosyjski próbny"));
+    EXPECT_EQ(dbparams::BaseAuthor, QStringLiteral("Autor"));
+    EXPECT_EQ(dbparams::ForeignLanguage, 6);
+    EXPECT_EQ(dbparams::ScriptCode, 2);
+    EXPECT_EQ(dbparams::ForeignCharset, 204);
+    EXPECT_EQ(dbparams::UseCharKeyboard, keyboard);
+    EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("skol_s.txt")), file);
+
+    // A new base.
+    base.messages.infos.clear();
+    paths::SetBaseAndUser(QString(), paths::UserDir);
+    Form32->show();
+    QCoreApplication::processEvents();
+    Form32->E_Nazwa->setText(QStringLiteral("Moja baza"));
+    Form32->E_Id_czesci->setText(QStringLiteral("MojaBaza"));
+    EXPECT_FALSE(Form32->ok());
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Nie udało się zapisać pliku skol_s.txt.")});
+    Form32->reject();
+    EXPECT_TRUE(paths::BaseId.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(disk.path() + QStringLiteral("db/MojaBaza")));
+    EXPECT_EQ(dbparams::BaseName, QStringLiteral("Rosyjski próbny"));
 }
 
 } // namespace

@@ -81,8 +81,75 @@ TEST(ItemEditorLogic, ValidationTable)
     }
     EditorFields both = fields(1, "a=b", "");
     cases.push_back({"separator and no meaning", both, {separator, QStringLiteral("Brak znaczenia!")}});
+    // A unit without its foreign text would stand blank in the base and in lessons.
+    cases.push_back({"word without text", fields(1, "", "dom"), {QStringLiteral("Brak słówka!")}});
+    cases.push_back({"sentence of blanks", fields(2, "   ", "Jestem"), {QStringLiteral("Brak zdania!")}});
+    cases.push_back({"question without question", fields(3, "", "Ich bin zehn."), {QStringLiteral("Brak pytania!")}});
+    cases.push_back({"empty form", fields(1, "", ""), {QStringLiteral("Brak słówka!"), QStringLiteral("Brak znaczenia!")}});
     for (const ValidationCase &c : cases)
         EXPECT_EQ(ValidateItem(c.fields), c.expected) << c.name;
+}
+
+struct LengthCase
+{
+    const char *name;
+    int storedLength;  // what the edited unit's meaning holds; -1: a new unit
+    int typedLength;   // what the form's meaning holds
+    bool stored;
+};
+
+// A field takes its limit, or what the edited unit already holds: a long meaning of a real
+// dictionary entry stays whole through an edit of another field, and nothing over the limit
+// is stored cut.
+TEST(ItemEditorLogic, FieldLengthsNeverCutWhatTheUnitHolds)
+{
+    const std::vector<LengthCase> cases = {
+        {"new unit at the limit", -1, PolMaxLength, true},
+        {"new unit over the limit", -1, PolMaxLength + 1, false},
+        {"long meaning kept as it is", 450, 450, true},
+        {"long meaning shortened", 450, 300, true},
+        {"long meaning made longer", 450, 451, false},
+        {"short meaning made too long", 10, PolMaxLength + 1, false},
+    };
+    for (const LengthCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        wbtest::BaseFolder base;
+        EditorSession s;
+        if (c.storedLength >= 0) {
+            const int i = wbtest::addCourseUnit(40010, QStringLiteral("Haus"));
+            ItemSoundKind[i] = 1;
+            ItemMeaning[i] = QString(c.storedLength, u'm');
+            ItemComment[i] = QString(150, u'k');  // over its field's 100 as well
+            s.editMode = true;
+            s.editedIndex = i;
+        } else {
+            ASSERT_TRUE(PrepareNewUnit(s));
+        }
+        EditorFields f = c.storedLength >= 0 ? FieldsOfItem(s.editedIndex) : fields(1, "Haus", "");
+        f.pol = QString(c.typedLength, u'm');
+        if (c.storedLength >= 0)
+            f.plural = QStringLiteral("Häuser");  // the edit the learner made
+        const int before = ItemCount;
+        const StoreOutcome out = StoreEditedItem(s, f);
+        if (c.stored) {
+            ASSERT_EQ(out.result, StoreResult::Stored);
+            EXPECT_EQ(ItemMeaning[out.index].size(), c.typedLength);
+            if (c.storedLength >= 0)
+                EXPECT_EQ(ItemComment[out.index].size(), 150);
+        } else {
+            EXPECT_EQ(out.result, StoreResult::Invalid);
+            EXPECT_EQ(ItemCount, before);
+            const int most = std::max(PolMaxLength, c.storedLength);
+            EXPECT_EQ(out.messages, QStringList{QStringLiteral("Tekst w polu „Znaczenie” jest za długi (najwyżej %1 "
+                                                               "znaków).")
+                                                    .arg(most)});
+            if (c.storedLength >= 0)
+                EXPECT_EQ(ItemMeaning[s.editedIndex].size(), c.storedLength);
+        }
+    }
+    // The limits the edit boxes are opened with.
+    EXPECT_EQ(FieldMaxLength(PolMaxLength, QString(450, u'm')), 450);
+    EXPECT_EQ(FieldMaxLength(PolMaxLength, QStringLiteral("dom")), PolMaxLength);
 }
 
 TEST(ItemEditorLogic, CaptionsPerKind)
@@ -289,6 +356,31 @@ TEST(ItemEditorLogic, NewThematicGroups)
     // The own groups end below 99, the code of "Własne...".
     GroupCodes[3] = 98;
     EXPECT_EQ(AddThematicGroup(QStringLiteral("Jeszcze"), code), GroupResult::NoCode);
+    GroupCodes[3] = 61;
+
+    // Names gt_s.txt cannot hold: a "=" would shift the line's fields (the name would change
+    // at the next start), and the file is ANSI. Refused, nothing written.
+    struct NameCase
+    {
+        const char *name;
+        const char *refusal;
+    };
+    const NameCase names[] = {
+        {"Dom=Ogród", "Niedozwolony znak \"=\"!"},
+        {"Кухня", "Nazwa grupy nie może zawierać znaku „К”. Użyj liter alfabetu łacińskiego (także polskich), "
+                  "cyfr lub znaków interpunkcyjnych."},
+        {"Łódź – ćwiczenia", ""},
+    };
+    const QByteArray file = readFileBytes(base.base() + QStringLiteral("gt_s.txt"));
+    for (const NameCase &n : names) {
+        const QString name = QString::fromUtf8(n.name);
+        EXPECT_EQ(GroupNameRefusal(name), QString::fromUtf8(n.refusal)) << n.name;
+        if (*n.refusal) {
+            EXPECT_EQ(AddThematicGroup(name, code), GroupResult::Refused) << n.name;
+            EXPECT_EQ(GroupCount, 3);
+            EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("gt_s.txt")), file);
+        }
+    }
 }
 
 TEST(ItemEditorLogic, AddedUnitsSavedAsAnExercise)
@@ -315,6 +407,20 @@ TEST(ItemEditorLogic, AddedUnitsSavedAsAnExercise)
     EXPECT_EQ(SaveItemsAsExercise(s, QStringLiteral("Liczby"), 99, 2, ok, [](const QString &) { return false; }),
               QStringLiteral("Ćwiczenie nie zostało zapisane!"));
     EXPECT_FALSE(ok);
+    // A "=" in the name would make its line's item codes misread: refused before anything
+    // is asked or written.
+    QStringList asked;
+    EXPECT_EQ(SaveItemsAsExercise(s, QStringLiteral("1=2"), 99, 2, ok,
+                                  [&asked](const QString &q) { asked << q; return true; }),
+              QStringLiteral("Niedozwolony znak \"=\"!"));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(text::ReadUnicodeLines(readFileBytes(base.base() + QStringLiteral("cwa_su_u.txt"))), lines);
+    // Whoever calls the writer itself is refused the same way.
+    base.messages.infos.clear();
+    EXPECT_FALSE(results::SaveUserExercise(QStringLiteral("a=b"), QStringLiteral("299-2"), 1));
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Niedozwolony znak \"=\"!")});
+    EXPECT_EQ(text::ReadUnicodeLines(readFileBytes(base.base() + QStringLiteral("cwa_su_u.txt"))), lines);
 }
 
 TEST(ItemEditorLogic, WavImport)

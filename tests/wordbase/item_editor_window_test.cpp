@@ -1,6 +1,7 @@
 // The item editor TForm13 and the recording dialogs driven through their widgets: typing,
 // clicking, recording through the null sound device, importing a WAV, groups, the exercise.
 #include "BaseFolderFixture.h"
+#include "FullDisk.h"
 
 #include "controls/AALabel.h"
 #include "controls/KvCheckBox.h"
@@ -13,6 +14,7 @@
 #include "learning/LessonRoadHooks.h"
 #include "sound/MciRecorder.h"
 #include "wordbase/Browser.h"
+#include "wordbase/ExerciseNameDialog.h"
 #include "wordbase/ItemEditor.h"
 #include "wordbase/RecordingDialogs.h"
 
@@ -186,6 +188,86 @@ TEST_F(ItemEditorWindow, RefusesWhatWouldBreakTheFileAndKeepsTheForm)
     EXPECT_EQ(ItemCount, 0);
 }
 
+// Only "Znaczenie" filled: "Dodaj" is not offered, and storing through the exit question is
+// refused the same way, with the editor kept open and nothing stored.
+TEST_F(ItemEditorWindow, AUnitWithoutItsForeignTextIsNeverStored)
+{
+    openNew();
+    TForm13 *f = Form13;
+    type(f->E_Pol, QStringLiteral("dom"));
+    EXPECT_FALSE(f->K_Dodaj->isVisible());
+    base.messages.answer = true;
+    QTest::keyClick(f->E_Pol, Qt::Key_Escape);
+    EXPECT_EQ(base.messages.questions, QStringList{QStringLiteral("Nie zapisano zmian. Czy zapisać przed wyjściem?")});
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Brak słówka!")});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(ItemCount, 0);
+    EXPECT_EQ(f->E_Pol->text(), QStringLiteral("dom"));
+
+    // The same for an edited unit whose foreign text the learner emptied.
+    f->done(QDialog::Rejected);
+    base.messages.answer = false;
+    const int i = wbtest::addCourseUnit(40001, QStringLiteral("das Haus"));
+    ItemSoundKind[i] = 1;
+    EditedItemIndex = i;
+    f->show();
+    QCoreApplication::processEvents();
+    f->E_Ang->setFocus();
+    f->E_Ang->selectAll();
+    QTest::keyClick(f->E_Ang, Qt::Key_Backspace);
+    EXPECT_FALSE(f->K_OK->isVisible());
+    base.messages.infos.clear();
+    base.messages.answer = true;
+    click(f->K_Anuluj);
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Brak słówka!")});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(ItemText[i], QStringLiteral("das Haus"));
+}
+
+// A real dictionary entry's meaning is longer than the field's 230 characters: the field shows
+// it whole, and storing an edit of another field keeps it (and the hidden translation, and a
+// group the box does not offer) as the unit had it.
+TEST_F(ItemEditorWindow, EditingAnotherFieldKeepsALongMeaningWhole)
+{
+    const int i = wbtest::addCourseUnit(40001, QStringLiteral("das Haus"));
+    ItemSoundKind[i] = 1;
+    QString meaning;
+    while (meaning.size() < 450)
+        meaning += QStringLiteral("dom, budynek mieszkalny; gospodarstwo domowe; ");
+    meaning = meaning.left(450).trimmed();
+    ItemMeaning[i] = meaning;
+    ItemMeaning2[i] = QString(300, u't');
+    ItemSynonyms[i] = QString(260, u's');
+    ItemGroup[i] = 77;  // a group gt_s.txt does not hold (any more)
+    EditedItemIndex = i;
+    Form13->show();
+    QCoreApplication::processEvents();
+    TForm13 *f = Form13;
+    EXPECT_EQ(f->E_Pol->text(), meaning);
+    EXPECT_EQ(f->E_Synonimy->text().size(), 260);
+    shot(f, "form13_edit_long_meaning");
+    type(f->E_Komentarz, QStringLiteral("rzeczownik nijaki"));
+    // Nothing to type past what the unit holds.
+    click(f->E_Pol);
+    QTest::keyClick(f->E_Pol, Qt::Key_End);
+    typeKeys(f->E_Pol, QStringLiteral("xyz"));
+    EXPECT_EQ(f->E_Pol->text(), meaning);
+    ASSERT_TRUE(f->K_OK->isVisible());
+    click(f->K_OK);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(base.messages.infos.isEmpty()) << base.messages.infos.join(u'\n').toStdString();
+    EXPECT_EQ(ItemComment[i], QStringLiteral("rzeczownik nijaki"));
+    EXPECT_EQ(ItemMeaning[i], meaning);
+    EXPECT_EQ(ItemMeaning2[i].size(), 300);
+    EXPECT_EQ(ItemSynonyms[i].size(), 260);
+    EXPECT_EQ(ItemGroup[i], 77);
+
+    // A new unit's fields hold their limits again.
+    openNew();
+    EXPECT_EQ(f->E_Pol->maxLength(), itemeditor::PolMaxLength);
+    EXPECT_EQ(f->E_Synonimy->maxLength(), itemeditor::SynonymsMaxLength);
+}
+
 TEST_F(ItemEditorWindow, RecordsByToggleAndByHoldingTheMicrophone)
 {
     openNew();
@@ -339,6 +421,125 @@ TEST_F(ItemEditorWindow, NewGroupAndTheAddedUnitsAsAnExercise)
     const QStringList lines = text::ReadUnicodeLines(readFileBytes(base.base() + QStringLiteral("cwa_su_u.txt")));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("=") + QString::number(ItemCode[1])));
+}
+
+// Group names are refused where they are typed, while the input stays open with the text: a
+// "=" would shift the fields of gt_s.txt, and a letter code page 1250 lacks would come back "?".
+TEST_F(ItemEditorWindow, GroupNamesTheFileCannotHoldAreRefusedInTheInput)
+{
+    openNew();
+    TForm13 *f = Form13;
+    const int groups = GroupCount;
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        for (const QString &name : {QStringLiteral("Dom=Ogród"), QStringLiteral("Кухня")}) {
+            Form27->Edit1->clear();
+            typeKeys(Form27->Edit1, name);
+            click(Form27->K_Dodaj);
+            EXPECT_TRUE(Form27->isVisible());
+            EXPECT_EQ(Form27->Edit1->text(), name);
+            seen << base.messages.infos.value(seen.size());
+        }
+        Form27->Edit1->clear();
+        typeKeys(Form27->Edit1, QStringLiteral("Kuchnia"));
+        click(Form27->K_Dodaj);
+    });
+    click(f->K_Dodaj_Grupe);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Niedozwolony znak \"=\"!"),
+                                 QStringLiteral("Nazwa grupy nie może zawierać znaku „К”. Użyj liter alfabetu "
+                                                "łacińskiego (także polskich), cyfr lub znaków interpunkcyjnych.")}));
+    EXPECT_EQ(GroupCount, groups + 1);
+    EXPECT_EQ(f->CB_Gr_Tem->currentText(), QStringLiteral("Kuchnia"));
+    EXPECT_FALSE(Form27->refusal);  // the comment dialog takes every text again
+}
+
+// The exercise-name dialog refuses a "=" (it would make the exercise's item codes misread)
+// and stays open with the name.
+TEST_F(ItemEditorWindow, ExerciseNamesWithASeparatorAreRefusedInTheNameDialog)
+{
+    if (!Form15) {
+        Form15 = new TForm15();
+        ApplySkinModule(Form15, skinModule);
+    }
+    bool kept = false;
+    QTimer::singleShot(0, [&] {
+        typeKeys(Form15->E_Nazwa, QStringLiteral("Psy=Koty"));
+        click(Form15->K_OK);
+        kept = Form15->isVisible();
+        EXPECT_EQ(Form15->E_Nazwa->text(), QStringLiteral("Psy=Koty"));
+        Form15->E_Nazwa->clear();
+        typeKeys(Form15->E_Nazwa, QStringLiteral("Psy i koty"));
+        click(Form15->K_OK);
+    });
+    EXPECT_EQ(Form15->exec(), QDialog::Accepted);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Niedozwolony znak \"=\"!")});
+    EXPECT_EQ(Form15->chosenName(), QStringLiteral("Psy i koty"));
+    delete Form15;
+    Form15 = nullptr;
+}
+
+// On a full disk the editor acts on what it could not write: the units' file keeps the
+// editor open unless the learner leaves knowingly, and a new group whose gt_s.txt was not
+// written is not added.
+TEST_F(ItemEditorWindow, FailedSavesOnAFullDiskAreActedOn)
+{
+    FULL_DISK_TEST_OR_SKIP();
+    testsupport::FullDisk disk;
+    ASSERT_TRUE(disk.isMounted());
+    QDir().mkpath(disk.path() + QStringLiteral("db/kurs"));
+    QDir().mkpath(disk.path() + QStringLiteral("user"));
+    paths::ExeDir = disk.path();
+    paths::SetBaseAndUser(QStringLiteral("kurs"), disk.path() + QStringLiteral("user/"));
+    ASSERT_TRUE(SaveThematicGroups());
+    const QByteArray groupsFile = readFileBytes(base.base() + QStringLiteral("gt_s.txt"));
+    openNew();
+    TForm13 *f = Form13;
+    type(f->E_Ang, QStringLiteral("der Hund"));
+    type(f->E_Pol, QStringLiteral("pies"));
+    click(f->K_Dodaj);
+    ASSERT_EQ(ItemCount, 1);
+    ASSERT_TRUE(disk.fill());
+
+    const int groups = GroupCount;
+    const int boxRows = f->CB_Gr_Tem->count();
+    QTimer::singleShot(0, [] {
+        typeKeys(Form27->Edit1, QStringLiteral("Zwierzęta"));
+        click(Form27->K_Dodaj);
+    });
+    click(f->K_Dodaj_Grupe);
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Nie udało się zapisać pliku gt_s.txt.")});
+    EXPECT_EQ(GroupCount, groups);
+    EXPECT_EQ(f->CB_Gr_Tem->count(), boxRows);
+    EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("gt_s.txt")), groupsFile);
+
+    base.messages.infos.clear();
+    base.messages.answer = false;
+    click(f->K_Anuluj);
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Nie udało się zapisać pliku sbusr_u.txt.")});
+    ASSERT_EQ(base.messages.questions.size(), 1);
+    EXPECT_TRUE(base.messages.questions[0].startsWith(QStringLiteral("Jednostek nie zapisano na dysku.")));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(base.base() + QStringLiteral("sbusr_u.txt")));
+
+    // Room again: the next close writes the unit.
+    ASSERT_TRUE(QFile::remove(disk.path() + QStringLiteral("filler-tail")));
+    for (int k = 0; QFile::remove(disk.path() + QStringLiteral("filler-%1").arg(k)); ++k) {
+    }
+    click(f->K_Anuluj);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(readFileBytes(base.base() + QStringLiteral("sbusr_u.txt")).size() > 0);
+
+    // Full again, and the learner chooses to leave: the editor closes.
+    openNew();
+    type(f->E_Ang, QStringLiteral("die Katze"));
+    type(f->E_Pol, QStringLiteral("kot"));
+    click(f->K_Dodaj);
+    ASSERT_TRUE(disk.fill());
+    base.messages.answer = true;
+    click(f->K_Anuluj);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(base.messages.questions.size(), 2);
 }
 
 TEST_F(ItemEditorWindow, RecordingDialogs)
