@@ -6,7 +6,6 @@
 #include "platform/Cp1250.h"
 #include "wordbase/ItemEditorLogic.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,8 +15,18 @@ namespace qaimport {
 
 namespace {
 
-// A refused line is quoted in the information box: a long one is shown by its beginning.
-constexpr int QuotedLineLength = 80;
+// The information box holds four short lines: a refused line is quoted, and a file named, by
+// its beginning when it is long.
+constexpr int QuotedLineLength = 20;
+constexpr int ShownNameLength = 40;
+
+QString beginningOf(QString text, int length)
+{
+    text.replace(u'\t', u' ');
+    if (text.size() <= length)
+        return text;
+    return text.left(text[length - 1].isHighSurrogate() ? length - 1 : length) + QStringLiteral("…");
+}
 
 QStringList splitLines(const QString &text)
 {
@@ -43,7 +52,7 @@ bool holdsOnlyText(const QString &text)
 
 QString notText(const QString &fileName)
 {
-    return QStringLiteral("Plik %1 nie jest plikiem tekstowym.").arg(fileName);
+    return QStringLiteral("Plik %1 nie jest plikiem tekstowym.").arg(beginningOf(fileName, ShownNameLength));
 }
 
 } // namespace
@@ -165,7 +174,9 @@ DecodedFile ReadQaFile(const QString &path)
 {
     DecodedFile out;
     const QString name = QFileInfo(path).fileName();
-    const QString tooLarge = QStringLiteral("Plik %1 jest za duży (najwyżej %2 MB).").arg(name).arg(MaxFileBytes >> 20);
+    const QString shownName = beginningOf(name, ShownNameLength);
+    const QString tooLarge =
+        QStringLiteral("Plik %1 jest za duży (najwyżej %2 MB).").arg(shownName).arg(MaxFileBytes >> 20);
     QFile file(path);
     if (file.size() > MaxFileBytes) {
         out.error = tooLarge;
@@ -175,7 +186,7 @@ DecodedFile ReadQaFile(const QString &path)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.read(MaxFileBytes + 1);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        out.error = QStringLiteral("Nie mogę odczytać pliku: ") + QDir::toNativeSeparators(path);
+        out.error = QStringLiteral("Nie mogę odczytać pliku: ") + shownName;
         return out;
     }
     // The file may have grown since its size was asked.
@@ -195,16 +206,12 @@ QString ReportMessage(const ImportReport &r)
 {
     if (!r.saved)
         return QStringLiteral("Nie udało się zapisać jednostek na dysku. Nie dodano żadnej jednostki.");
-    QString text = QStringLiteral("Dodano jednostek: %1.\nOdrzucono wierszy: %2.").arg(r.added).arg(r.refused);
+    QString text = QStringLiteral("Dodano jednostek: %1, odrzucono wierszy: %2.").arg(r.added).arg(r.refused);
     if (r.refused > 0) {
-        QString quoted = r.firstRefusedLine;
-        quoted.replace(u'\t', u' ');
-        if (quoted.size() > QuotedLineLength)
-            quoted = quoted.left(quoted[QuotedLineLength - 1].isHighSurrogate() ? QuotedLineLength - 1 : QuotedLineLength)
-                     + QStringLiteral("…");
-        text += QStringLiteral("\n\nPierwszy odrzucony wiersz (%1): „%2”\n%3")
+        // The first reason is enough to mend the line; the box has no room for more.
+        text += QStringLiteral("\nPierwszy odrzucony wiersz %1: „%2”\n%3")
                     .arg(r.firstRefusedNumber)
-                    .arg(quoted, r.firstRefusedWhy.join(u'\n'));
+                    .arg(beginningOf(r.firstRefusedLine.trimmed(), QuotedLineLength), r.firstRefusedWhy.value(0));
     }
     return text;
 }

@@ -151,10 +151,10 @@ TEST(QaImport, EachLineByTheEditorsRules)
               QStringList{QStringLiteral("Tekst w polu „Pytanie (słówko)” jest za długi (najwyżej 230 znaków).")});
     ASSERT_EQ(ItemCount, 1);
     EXPECT_EQ(ItemText[1], fullText);
-    // The box quotes the first refused line by its beginning.
-    EXPECT_EQ(ReportMessage(report), QStringLiteral("Dodano jednostek: 1.\nOdrzucono wierszy: 2.\n\n"
-                                                    "Pierwszy odrzucony wiersz (4): „")
-                                         + QString(80, u'x')
+    // The box quotes the first refused line by its beginning and gives its first reason.
+    EXPECT_EQ(ReportMessage(report), QStringLiteral("Dodano jednostek: 1, odrzucono wierszy: 2.\n"
+                                                    "Pierwszy odrzucony wiersz 4: „")
+                                         + QString(20, u'x')
                                          + QStringLiteral("…”\nTekst w polu „Pytanie (słówko)” jest za długi "
                                                           "(najwyżej 230 znaków)."));
 }
@@ -208,7 +208,7 @@ TEST(QaImport, NoUnitFromAFileThatIsNotText)
     const QString missing = base.base() + QStringLiteral("brak.txt");
     const DecodedFile none = ReadQaFile(missing);
     EXPECT_FALSE(none.ok);
-    EXPECT_EQ(none.error, QStringLiteral("Nie mogę odczytać pliku: ") + QDir::toNativeSeparators(missing));
+    EXPECT_EQ(none.error, QStringLiteral("Nie mogę odczytać pliku: brak.txt"));
     EXPECT_FALSE(ReadQaFile(base.base()).ok);  // a folder
 
     QFile large(base.base() + QStringLiteral("duzy.txt"));
