@@ -157,8 +157,9 @@ ImportReport ImportQaLines(const QStringList &lines, int groupCode)
     if (report.added == 0)
         return report;
     if (!SaveUserItems().ok) {
-        // The units were never in the file: they leave the tables too, so the base in memory is
-        // the one the next start reads. The saver has named the file it could not write.
+        // The new units never reached the file: they leave the tables again rather than stand in
+        // memory until a later save, and the learner is told nothing was added (the saver has
+        // already named the file it could not write).
         for (int i = countBefore + 1; i <= ItemCount; ++i)
             ClearItem(i);
         ItemCount = countBefore;
