@@ -69,3 +69,20 @@ bool TForm27::previewKey(QKeyEvent *event)
     }
     return TExDialog::previewKey(event);
 }
+
+QString AskOneLine(const QString &heading, int maxLength, std::function<QString(const QString &)> refusal)
+{
+    if (!Form27)
+        return QString();
+    CommentText.clear();
+    Form27->setHeading(heading);
+    Form27->setMaxLength(maxLength);
+    Form27->refusal = std::move(refusal);
+    Form27->exec();
+    Form27->refusal = {};
+    Form27->setHeading(QString());
+    Form27->setMaxLength(100);
+    const QString answer = CommentText;
+    CommentText.clear();
+    return answer;
+}

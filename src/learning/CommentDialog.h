@@ -42,3 +42,8 @@ private:
 };
 
 extern TForm27 *Form27;
+
+// Form27 as a one-line input under `heading`, at most `maxLength` characters; `refusal` keeps it
+// open on a text that cannot be taken. The trimmed answer; empty when refused or when the
+// dialog was not made.
+QString AskOneLine(const QString &heading, int maxLength, std::function<QString(const QString &)> refusal = {});

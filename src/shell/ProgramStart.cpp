@@ -65,6 +65,7 @@
 #include "wordbase/FlashcardPrintDialog.h"
 #include "wordbase/ItemEditor.h"
 #include "wordbase/OlderFlashcards.h"
+#include "wordbase/QaImportDialog.h"
 #include "wordbase/RecordingDialogs.h"
 #include "wordbase/SearchDialog.h"
 
@@ -177,6 +178,7 @@ std::vector<Screen> &screens()
         screen("Form33", Form33),
         screen("Form36", Form36),
         screen("Form13", Form13),
+        screen("frmImportQa", frmImportQa),
         screen("frmProgress", frmProgress),
     };
     return list;

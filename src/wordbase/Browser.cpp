@@ -36,9 +36,12 @@
 #include "wordbase/WindowBackground.h"
 #include "wordbase/OwnExerciseSave.h"
 #include "wordbase/SearchDialog.h"
+#include "wordbase/QaImport.h"
+#include "wordbase/QaImportDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -183,6 +186,8 @@ void TForm2::buildControls()
     K_Wszystkie_do->hide();
     K_Nowe = road::MakeButton(this, QStringLiteral("Nowe słówko"), QRect(ux, 516, uw, 32));
     connect(K_Nowe, &TKvResButton::clicked, this, &TForm2::NewUnit);
+    K_Importuj_QA = road::MakeButton(this, QStringLiteral("Importuj QA"), QRect(ux, 554, uw, 32));
+    connect(K_Importuj_QA, &TKvResButton::clicked, this, &TForm2::ImportQa);
     connect(K_Edycja, &TKvResButton::clicked, this, &TForm2::EditUnit);
     connect(K_Usun_jedn, &TKvResButton::clicked, this, &TForm2::DeleteUnit);
     connect(K_Przywroc, &TKvResButton::clicked, this, &TForm2::RestoreUnit);
@@ -572,6 +577,35 @@ void TForm2::NewUnit()
     // The new units join the list as the tab shows it; a search keeps what it found.
     SelectTab(ActiveTab);
     RefreshFolder();
+}
+
+void TForm2::ImportQa()
+{
+    // Qt's own dialog: it speaks Polish with the program, a desktop's may not.
+    const QString path = chooseQaFile ? chooseQaFile()
+                                      : QFileDialog::getOpenFileName(
+                                            this, QStringLiteral("Importuj QA"), QString(),
+                                            QStringLiteral("Pliki tekstowe (*.txt *.TXT);;Wszystkie pliki (*)"),
+                                            nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    const qaimport::DecodedFile file = qaimport::ReadQaFile(path);
+    if (!file.ok) {
+        core::messages().info(qaimport::UnreadableMessage(file));
+        return;
+    }
+    if (!frmImportQa)
+        return;
+    frmImportQa->setFileName(QFileInfo(path).fileName());
+    if (frmImportQa->exec() != QDialog::Accepted)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const qaimport::ImportReport report = qaimport::ImportQaLines(file.lines, frmImportQa->chosenGroupCode());
+    QApplication::restoreOverrideCursor();
+    // The new units join the list as the tab shows it, as after "Nowe słówko".
+    SelectTab(ActiveTab);
+    RefreshFolder();
+    core::messages().info(qaimport::ReportMessage(report));
 }
 
 void TForm2::DeleteUnit()

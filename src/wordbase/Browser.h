@@ -57,6 +57,7 @@ public:
     TKvResButton *K_Edycja = nullptr, *K_Usun_jedn = nullptr, *K_Przywroc = nullptr, *K_Do_Kosza = nullptr,
                  *K_Zeruj = nullptr, *K_Kom_Usera = nullptr;
     TKvResButton *K_Nowe = nullptr; // "Nowe słówko"
+    TKvResButton *K_Importuj_QA = nullptr; // "Importuj QA"
     TKvResButton *KvResButton2 = nullptr; // adds the selected rows to the folder
     TKvResButton *K_Wszystkie_do = nullptr; // ">>", hidden
     TKvResButton *btnTeczka = nullptr;
@@ -95,6 +96,10 @@ public:
     void EditUnit();
     // "Nowe słówko": the item editor for a new unit.
     void NewUnit();
+    // "Importuj QA": question-answer units from a text file, into a group chosen in frmImportQa.
+    void ImportQa();
+    // The file "Importuj QA" reads; Qt's file dialog when unset (the tests set it).
+    std::function<QString()> chooseQaFile;
     void DeleteUnit();
     void CommentUnit();
     // The exit box; on "yes" the program ends (after the browser's changes are saved).

@@ -21,6 +21,8 @@
 #include "learning/PronunciationPopup.h"
 #include "sound/MciRecorder.h"
 #include "sound/WordSound.h"
+#include "wordbase/GroupBox.h"
+#include "wordbase/NewGroupPrompt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,25 +47,6 @@ QImage micPicture(bool recording)
     const QString name = recording ? QStringLiteral("GLYPH_MIC_H") : QStringLiteral("GLYPH_MIC");
     const quint32 h = RoadHooks.skin.Handle;
     return skin::HasPicture(h, name) ? skin::Picture(h, name) : QImage();
-}
-
-// The one-line input (the comment dialog) asking for a short text; empty when refused.
-// `refusal` keeps the input open on a text that cannot be taken.
-QString askLine(const QString &heading, int maxLength, std::function<QString(const QString &)> refusal = {})
-{
-    if (!Form27)
-        return QString();
-    CommentText.clear();
-    Form27->setHeading(heading);
-    Form27->setMaxLength(maxLength);
-    Form27->refusal = std::move(refusal);
-    Form27->exec();
-    Form27->refusal = {};
-    Form27->setHeading(QString());
-    Form27->setMaxLength(100);
-    const QString answer = CommentText;
-    CommentText.clear();
-    return answer;
 }
 
 QComboBox *makeBox(QWidget *parent, const char *name, const QRect &geometry)
@@ -197,15 +180,7 @@ QList<QLineEdit *> TForm13::fields() const
 
 void TForm13::fillGroups()
 {
-    m_groupCodes.clear();
-    CB_Gr_Tem->clear();
-    for (int g = 1; g <= wordbase::GroupCount; ++g) {
-        if (wordbase::GroupCodes[g] == 0)
-            continue;
-        CB_Gr_Tem->addItem(wordbase::GroupNames[g]);
-        m_groupCodes.append(wordbase::GroupCodes[g]);
-    }
-    CB_Gr_Tem->setCurrentIndex(CB_Gr_Tem->count() > 0 ? 0 : -1);
+    m_groupCodes = FillUnitGroupBox(CB_Gr_Tem);
 }
 
 void TForm13::showEvent(QShowEvent *event)
@@ -581,27 +556,10 @@ void TForm13::importWav()
 
 void TForm13::addGroup()
 {
-    int code = 0;
-    const QString name = askLine(QStringLiteral("Podaj nazwę nowej grupy tematycznej:"), 30, itemeditor::GroupNameRefusal);
-    switch (itemeditor::AddThematicGroup(name, code)) {
-    case itemeditor::GroupResult::Added:
+    if (const int code = AskNewThematicGroup(); code > 0) {
         CB_Gr_Tem->addItem(wordbase::GroupNames[wordbase::GroupCount]);
         m_groupCodes.append(code);
         CB_Gr_Tem->setCurrentIndex(CB_Gr_Tem->count() - 1);
-        break;
-    case itemeditor::GroupResult::Exists:
-        core::messages().info(QStringLiteral("Grupa o takiej nazwie już istnieje!"));
-        break;
-    case itemeditor::GroupResult::NoCode:
-    case itemeditor::GroupResult::Full:
-        core::messages().info(QStringLiteral("Nie można dodać więcej grup tematycznych!"));
-        break;
-    case itemeditor::GroupResult::Refused:
-        core::messages().info(itemeditor::GroupNameRefusal(name));
-        break;
-    case itemeditor::GroupResult::SaveFailed:  // the learner has been told the file was not written
-    case itemeditor::GroupResult::Empty:
-        break;
     }
 }
 
@@ -616,7 +574,7 @@ void TForm13::saveExercise()
         if (!askExerciseParams(name, group, level))
             return;
     } else {
-        name = askLine(QStringLiteral("Nazwa ćwiczenia:"), 16);
+        name = AskOneLine(QStringLiteral("Nazwa ćwiczenia:"), 16);
         const itemeditor::EditorFields f = formFields();
         group = f.groupCode;
         level = f.level;

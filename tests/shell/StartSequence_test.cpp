@@ -78,7 +78,7 @@ TEST(StartSequence, ScreensAreMadeInTheProgramsOrderMainWindowFirst)
                                      "InformacjaForm Form31 Form32 Form34 Form18 MemoryForm UstawianieForm C_DefForm "
                                      "frmFiszki FiszkiPrintForm frmTabelka frmLogowanie frmWyborMaterialu frmPowtorki "
                                      "frmPostepy frmWyborCwiczenia frmLaczenie Form35 frmFiszkiConfig FiszkiForm "
-                                     "frmUruchomFiszki Form33 Form36 Form13 frmProgress")
+                                     "frmUruchomFiszki Form33 Form36 Form13 frmImportQa frmProgress")
                                  .split(' ');
     const QStringList made = ScreenCreationOrder();
     ASSERT_FALSE(made.isEmpty());

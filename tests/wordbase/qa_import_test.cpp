@@ -1,0 +1,304 @@
+// "Importuj QA" without its window: a question-answer file in every encoding it may come in,
+// the lines it refuses and why, the cap of the base, files that are no text, a failed write,
+// and the units read back after a restart as the item editor would have written them.
+#include "BaseFolderFixture.h"
+#include "FullDisk.h"
+
+#include "core/UnitFiles.h"
+#include "platform/Cp1250.h"
+#include "wordbase/ItemEditorLogic.h"
+#include "wordbase/QaImport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+
+using namespace qaimport;
+using namespace wordbase;
+
+namespace {
+
+constexpr int Group = 99;
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder + name;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE,
+                           QStringEncoder::Flag::WriteBom);
+    return encoder(text);
+}
+
+// Polish letters on both sides, a German sharp s, a comment, a blank line, both separators.
+const QString Sample = QStringLiteral("# słówka z lekcji 3\r\n"
+                                      "Wie heißt du?\tJak się nazywasz?\r\n"
+                                      "\r\n"
+                                      "der Bär = niedźwiedź\r\n");
+
+struct EncodingCase
+{
+    const char *name;
+    QByteArray bytes;
+    Encoding encoding;
+};
+
+TEST(QaImport, EveryEncodingGivesTheSameUnits)
+{
+    const std::vector<EncodingCase> cases = {
+        {"UTF-8", Sample.toUtf8(), Encoding::Utf8},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + Sample.toUtf8(), Encoding::Utf8},
+        {"UTF-8 with LF only", QString(Sample).remove(u'\r').toUtf8(), Encoding::Utf8},
+        {"UTF-16LE", utf16(Sample, false), Encoding::Utf16LE},
+        {"UTF-16LE with LF only", utf16(QString(Sample).remove(u'\r'), false), Encoding::Utf16LE},
+        {"UTF-16BE", utf16(Sample, true), Encoding::Utf16BE},
+        {"code page 1250", platform::toCp1250(Sample), Encoding::Cp1250},
+    };
+    for (const EncodingCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        wbtest::BaseFolder base;
+        const DecodedFile file = ReadQaFile(writeFile(base.base(), QStringLiteral("qa.txt"), c.bytes));
+        ASSERT_TRUE(file.ok) << file.error.toStdString();
+        EXPECT_EQ(file.encoding, c.encoding);
+        EXPECT_EQ(file.lines.size(), 4);
+        const ImportReport report = ImportQaLines(file.lines, Group);
+        EXPECT_TRUE(report.saved);
+        EXPECT_EQ(report.added, 2);
+        EXPECT_EQ(report.refused, 0);
+        ASSERT_EQ(ItemCount, 2);
+        EXPECT_EQ(ItemText[1], QStringLiteral("Wie heißt du?"));
+        EXPECT_EQ(ItemMeaning[1], QStringLiteral("Jak się nazywasz?"));
+        EXPECT_EQ(ItemText[2], QStringLiteral("der Bär"));
+        EXPECT_EQ(ItemMeaning[2], QStringLiteral("niedźwiedź"));
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(ItemType[i], TypeQuestionAnswer);
+            EXPECT_EQ(ItemSoundKind[i], 1);
+            EXPECT_EQ(ItemGroup[i], Group);
+            EXPECT_GE(ItemCode[i], dbparams::UserCodeFrom);
+        }
+        EXPECT_NE(ItemCode[1], ItemCode[2]);
+        EXPECT_EQ(report.addedItems, (QList<int>{1, 2}));
+        EXPECT_TRUE(QFileInfo::exists(base.base() + QStringLiteral("sbusr_u.txt")));
+    }
+}
+
+struct LineCase
+{
+    const char *line;
+    bool added;
+    QString question;  // added: the unit's texts; refused: the reason
+    QString answer;
+};
+
+TEST(QaImport, EachLineByTheEditorsRules)
+{
+    const QString noSeparator = QStringLiteral("Brak znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”).");
+    const QString longText(231, u'x');
+    const QString fullText(230, u'y');
+    const std::vector<LineCase> cases = {
+        {"Frage\tAntwort", true, QStringLiteral("Frage"), QStringLiteral("Antwort")},
+        {"  Frage  =  Antwort  ", true, QStringLiteral("Frage"), QStringLiteral("Antwort")},
+        // The first separator splits; a tab after "=" belongs to the answer.
+        {"a=b\tc", true, QStringLiteral("a"), QStringLiteral("b\tc")},
+        {"a\tb=c", false, QStringLiteral("Niedozwolony znak \"=\"!")},
+        {"a=b=c", false, QStringLiteral("Niedozwolony znak \"=\"!")},
+        {"ohne Trennzeichen", false, noSeparator},
+        {"=Antwort", false, QStringLiteral("Brak pytania!")},
+        {"Frage=", false, QStringLiteral("Brak znaczenia!")},
+    };
+    for (const LineCase &c : cases) {
+        SCOPED_TRACE(c.line);
+        wbtest::BaseFolder base;
+        const ImportReport report = ImportQaLines({QString::fromUtf8(c.line)}, Group);
+        EXPECT_EQ(report.added, c.added ? 1 : 0);
+        EXPECT_EQ(report.refused, c.added ? 0 : 1);
+        if (c.added) {
+            ASSERT_EQ(ItemCount, 1);
+            EXPECT_EQ(ItemText[1], c.question);
+            EXPECT_EQ(ItemMeaning[1], c.answer);
+        } else {
+            EXPECT_EQ(ItemCount, 0);
+            EXPECT_EQ(report.firstRefusedNumber, 1);
+            EXPECT_EQ(report.firstRefusedLine, QString::fromUtf8(c.line));
+            EXPECT_EQ(report.firstRefusedWhy, QStringList{c.question});
+        }
+    }
+
+    // Field lengths as the editor's fields take them: 230 characters pass, 231 do not.
+    wbtest::BaseFolder base;
+    const ImportReport report = ImportQaLines({QStringLiteral("# comment"), fullText + u'=' + fullText,
+                                               QString(), longText + QStringLiteral("\tkrótka"),
+                                               QStringLiteral("krótkie\t") + longText},
+                                              Group);
+    EXPECT_EQ(report.added, 1);
+    EXPECT_EQ(report.refused, 2);
+    EXPECT_EQ(report.firstRefusedNumber, 4);
+    EXPECT_EQ(report.firstRefusedWhy,
+              QStringList{QStringLiteral("Tekst w polu „Pytanie (słówko)” jest za długi (najwyżej 230 znaków).")});
+    ASSERT_EQ(ItemCount, 1);
+    EXPECT_EQ(ItemText[1], fullText);
+    // The box quotes the first refused line by its beginning and gives its first reason.
+    EXPECT_EQ(ReportMessage(report), QStringLiteral("Dodano jednostek: 1, odrzucono wierszy: 2.\n"
+                                                    "Pierwszy odrzucony wiersz 4: „")
+                                         + QString(20, u'x')
+                                         + QStringLiteral("…”\nTekst w polu „Pytanie (słówko)” jest za długi "
+                                                          "(najwyżej 230 znaków)."));
+}
+
+TEST(QaImport, AFileThatWouldPassTheCapAddsUpToIt)
+{
+    wbtest::BaseFolder base;
+    ItemCount = MaxItems - 2;
+    InvalidateItemIndex();
+    const ImportReport report = ImportQaLines(
+        {QStringLiteral("eins=jeden"), QStringLiteral("zwei=dwa"), QStringLiteral("drei=trzy"),
+         QStringLiteral("vier=cztery")},
+        Group);
+    EXPECT_TRUE(report.saved);
+    EXPECT_EQ(report.added, 2);
+    EXPECT_EQ(report.refused, 2);
+    EXPECT_EQ(ItemCount, MaxItems);
+    EXPECT_EQ(ItemText[MaxItems], QStringLiteral("zwei"));
+    EXPECT_EQ(report.firstRefusedNumber, 3);
+    EXPECT_EQ(report.firstRefusedWhy, QStringList{QStringLiteral("Brak miejsca (maksymalna liczba jednostek to 27000)!")});
+}
+
+struct NotTextCase
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+TEST(QaImport, NoUnitFromAFileThatIsNotText)
+{
+    const QByteArray png = QByteArray::fromHex("89504E470D0A1A0A0000000D49484452000000100000001008060000001FF3FF61");
+    const std::vector<NotTextCase> cases = {
+        {"picture", png},
+        {"UTF-16 without its mark", utf16(QStringLiteral("a=b\r\n"), false).mid(2)},
+        {"UTF-16 with controls", QByteArray("\xFF\xFE") + QByteArray("a\0=\0\x01\0", 6)},
+        {"UTF-16 with a lone surrogate", QByteArray("\xFF\xFE") + QByteArray("a\0=\0\x00\xD8", 6)},
+        {"UTF-16BE broken", QByteArray("\xFE\xFF\x00" "a\x00=\xD8\x00", 8)},
+        {"code page 1250 with NUL", QByteArray("pyt\xB9nie=odp\0", 12)},
+    };
+    for (const NotTextCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        wbtest::BaseFolder base;
+        const DecodedFile file = ReadQaFile(writeFile(base.base(), QStringLiteral("plik.bin"), c.bytes));
+        EXPECT_FALSE(file.ok);
+        EXPECT_EQ(file.error, QStringLiteral("Plik plik.bin nie jest plikiem tekstowym."));
+        EXPECT_EQ(UnreadableMessage(file),
+                  QStringLiteral("Plik plik.bin nie jest plikiem tekstowym. Nie dodano żadnej jednostki."));
+    }
+
+    wbtest::BaseFolder base;
+    const QString missing = base.base() + QStringLiteral("brak.txt");
+    const DecodedFile none = ReadQaFile(missing);
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.error, QStringLiteral("Nie mogę odczytać pliku: brak.txt"));
+    EXPECT_FALSE(ReadQaFile(base.base()).ok);  // a folder
+
+    QFile large(base.base() + QStringLiteral("duzy.txt"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(MaxFileBytes + 1));
+    large.close();
+    EXPECT_EQ(ReadQaFile(large.fileName()).error, QStringLiteral("Plik duzy.txt jest za duży (najwyżej 32 MB)."));
+    EXPECT_FALSE(QFileInfo::exists(base.base() + QStringLiteral("sbusr_u.txt")));
+}
+
+// The units' file could not be written: no unit stays in the tables that the next start would
+// not read, and the learner is told.
+TEST(QaImport, AFailedWriteAddsNothing)
+{
+    wbtest::BaseFolder base;
+    const int course = wbtest::addCourseUnit(120, QStringLiteral("Hund"));
+    ASSERT_TRUE(NextFreeUserWordCode());
+    const int firstFree = NextUserItemCode;
+    {
+        testsupport::FailingDevice device;
+        const ImportReport report =
+            ImportQaLines({QStringLiteral("eins=jeden"), QStringLiteral("zwei"), QStringLiteral("drei=trzy")}, Group);
+        EXPECT_FALSE(report.saved);
+        EXPECT_EQ(report.added, 0);
+        EXPECT_TRUE(report.addedItems.isEmpty());
+        EXPECT_EQ(ReportMessage(report),
+                  QStringLiteral("Nie udało się zapisać jednostek na dysku. Nie dodano żadnej jednostki."));
+    }
+    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Nie udało się zapisać pliku sbusr_u.txt.")});
+    EXPECT_EQ(ItemCount, course);
+    EXPECT_EQ(FindWordIndex(120), course);
+    EXPECT_TRUE(ItemText[course + 1].isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(base.base() + QStringLiteral("sbusr_u.txt")));
+    // The codes the import took are free again.
+    ASSERT_TRUE(NextFreeUserWordCode());
+    EXPECT_EQ(NextUserItemCode, firstFree);
+}
+
+// What the import writes is what the item editor writes for the same questions and answers,
+// and it comes back whole after a restart.
+TEST(QaImport, UnitsComeBackAfterARestartAsTheEditorWritesThem)
+{
+    const QList<std::pair<QString, QString>> pairs = {
+        {QStringLiteral("Wie heißt du?"), QStringLiteral("Jak się nazywasz?")},
+        {QStringLiteral("Wo wohnst du?"), QStringLiteral("Gdzie mieszkasz?")},
+        {QStringLiteral("книга"), QStringLiteral("książka")},
+    };
+    QByteArray edited;
+    {
+        wbtest::BaseFolder base;
+        itemeditor::EditorSession session;
+        for (const auto &[question, answer] : pairs) {
+            ASSERT_TRUE(itemeditor::PrepareNewUnit(session));
+            itemeditor::EditorFields f;
+            f.kind = TypeQuestionAnswer;
+            f.ang = question;
+            f.pol = answer;
+            f.groupCode = Group;
+            ASSERT_EQ(itemeditor::StoreEditedItem(session, f).result, itemeditor::StoreResult::Stored);
+        }
+        ASSERT_TRUE(SaveUserItems().ok);
+        edited = readBytes(base.base() + QStringLiteral("sbusr_u.txt"));
+    }
+
+    wbtest::BaseFolder base;
+    QStringList lines;
+    for (const auto &[question, answer] : pairs)
+        lines.append(question + u'\t' + answer);
+    const DecodedFile file = ReadQaFile(writeFile(base.base(), QStringLiteral("qa.txt"), lines.join(u'\n').toUtf8()));
+    ASSERT_TRUE(file.ok);
+    ASSERT_EQ(ImportQaLines(file.lines, Group).added, 3);
+    const QByteArray imported = readBytes(base.base() + QStringLiteral("sbusr_u.txt"));
+    EXPECT_FALSE(imported.isEmpty());
+    EXPECT_EQ(imported, edited);
+
+    std::vector<int> codes;
+    for (int i = 1; i <= ItemCount; ++i)
+        codes.push_back(ItemCode[i]);
+    ClearWordBase();
+    LoadDatabase();
+    ASSERT_EQ(ItemCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ItemText[i], pairs[i - 1].first);
+        EXPECT_EQ(ItemMeaning[i], pairs[i - 1].second);
+        EXPECT_EQ(ItemType[i], TypeQuestionAnswer);
+        EXPECT_EQ(ItemSoundKind[i], 1);
+        EXPECT_EQ(ItemGroup[i], Group);
+        EXPECT_EQ(ItemCode[i], codes[size_t(i - 1)]);
+    }
+}
+
+} // namespace
