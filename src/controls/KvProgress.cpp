@@ -9,8 +9,9 @@
 
 TKvProgress::TKvProgress(QWidget *parent) : QWidget(parent)
 {
+    // Not opaque: the skin's plate has rounded, see-through corners, and the window under the
+    // gauge must show through them.
     setFixedSize(259, 90);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TKvProgress::setWynik(int v)

@@ -36,6 +36,9 @@ namespace {
 constexpr int W = 1024;
 const QPoint PictureAt(24, 64);
 constexpr int PanelLeft = 760, PanelTop = 64;
+// The result gauge sits centred under the row of mode buttons, above "Wróć": the right column
+// keeps the listening buttons, "Klawiatura" and the keyboard, which stay in use after checking.
+const QPoint ResultAt(222, 610);
 using Kind = TKvKostkaPrezentacja::TKostkaTyp;
 
 controls::TZestaw letterSet(int language)
@@ -172,7 +175,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : QWidget(parent)
     klawiaturka->hide();
     Panel_wynik = new TKvProgress(this);
     Panel_wynik->setObjectName(QStringLiteral("Panel_wynik"));
-    Panel_wynik->move(560, 612);
+    Panel_wynik->move(ResultAt);
     Panel_wynik->hide();
     btnSprawdz = bonus::MakeButton(this, QStringLiteral("Sprawdź"), QRect(864, 712, 130, 32));
     btnSprawdz->setObjectName(QStringLiteral("btnSprawdz"));

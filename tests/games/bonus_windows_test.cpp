@@ -6,6 +6,7 @@
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
 #include "controls/RW_Hint.h"
+#include "controls/SkinModule.h"
 #include "games/ArrangingWindow.h"
 #include "controls/KvBelka.h"
 #include "controls/KvKlawiaturka.h"
@@ -705,4 +706,132 @@ TEST(BonusWindowsHints, AfterCheckingAPieceShowsItsHintAboveItsWindow)
     }
     frmTabelka = nullptr;
     C_DefForm = nullptr;
+}
+
+namespace {
+
+// The result gauge is a plate with rounded corners: where its picture is see-through, the
+// window must show what lies under the gauge, as it does with the gauge hidden.
+void expectGaugeCornersShowTheWindow(QWidget *window, TKvProgress *gauge)
+{
+    ASSERT_TRUE(gauge->isVisible());
+    const QImage plate = skin::Picture(gauge->SkinHandle(), QStringLiteral("WYKRES_BG"));
+    ASSERT_FALSE(plate.isNull());
+    const QPoint corners[] = {{0, 0}, {gauge->width() - 1, 0}, {0, gauge->height() - 1},
+                              {gauge->width() - 1, gauge->height() - 1}};
+    const QImage shown = window->grab().toImage();
+    gauge->hide();
+    const QImage hidden = window->grab().toImage();
+    gauge->show();
+    for (const QPoint &c : corners) {
+        ASSERT_EQ(qAlpha(plate.pixel(c)), 0) << "the plate's corner is drawn at " << c.x() << "," << c.y();
+        const QPoint at = gauge->mapTo(window, c);
+        EXPECT_EQ(shown.pixelColor(at).name(QColor::HexArgb).toStdString(), hidden.pixelColor(at).name(QColor::HexArgb).toStdString()) << "corner " << c.x() << "," << c.y();
+    }
+}
+
+} // namespace
+
+// Every bonus window that shows the result gauge: its corners show the window's own
+// background, never black.
+TEST(BonusWindowsResult, TheGaugeCornersShowTheWindowUnderThem)
+{
+    WindowsFixture f;
+    if (!BonusHooks.skin.Handle)
+        GTEST_SKIP() << "the build made no skin pack";
+    TfrmTabelka table;
+    TC_DefForm definitions;
+    TUstawianieForm arranging;
+    TPrezentacje_Form presentation;
+    frmTabelka = &table;
+    C_DefForm = &definitions;
+    UstawianieForm = &arranging;
+    Prezentacje_Form = &presentation;
+    struct Case
+    {
+        const char *entry;
+        int kind;
+        QWidget *window;
+        TKvProgress *gauge;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"tab_owoce.tab", 42, &table, table.Panel_wynik, [&] { clickButton(table.btn_Spr); }},
+        {"def_ludzie.def", 100, &definitions, definitions.Panel_wynik, [&] { clickButton(definitions.btnSprawdz); }},
+        {"ust_zwroty.ust", 99, &arranging, arranging.panel_wynik, [&] { clickButton(arranging.btn_sprawdz); }},
+        {"pre_dom.pre", 60, &presentation, presentation.Panel_wynik,
+         [&] {
+             presentation.ModeButtons[3]->onClick();
+             QTest::keyClicks(presentation.Edit1, "x");
+             QTest::keyClick(presentation.Edit1, Qt::Key_Return);
+             clickButton(presentation.btnSprawdz);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(StartBonusEntry(c.entry, c.kind));
+        c.check();
+        expectGaugeCornersShowTheWindow(c.window, c.gauge);
+        shot(c.window, QStringLiteral("gauge_%1").arg(QLatin1String(c.entry).left(3)));
+        c.window->close();
+    }
+    frmTabelka = nullptr;
+    C_DefForm = nullptr;
+    UstawianieForm = nullptr;
+    Prezentacje_Form = nullptr;
+}
+
+// After "Sprawdź" the result gauge takes a place of its own in every scored mode: it covers
+// none of the controls the mode leaves on the screen, the national-letter keyboard included.
+TEST(PresentationWindow, TheResultGaugeCoversNoControlOfAnyMode)
+{
+    WindowsFixture f;
+    dbparams::ForeignLanguage = 2;
+    dbparams::UseCharKeyboard = true;
+    f.writeBonus("prezentacje", "dom.pre", bonustest::presentationLines());
+    TPrezentacje_Form window;
+    Prezentacje_Form = &window;
+    ASSERT_TRUE(StartBonusEntry("pre_dom.pre", 60));
+    struct Case
+    {
+        const char *name;
+        int button;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {"Rozpoznawanie", 1, [&] { clickButton(window.Sluch_start); }},
+        {"Dopasowywanie", 2,
+         [&] { dragTo(window.wordTile(1), QPoint(20, 10), window.pictureOrigin() + QPoint(5, 470)); }},
+        {"Wpisywanie", 3,
+         [&] {
+             clickButton(window.btnKlawiaturka);
+             QTest::keyClicks(window.Edit1, "x");
+             QTest::keyClick(window.Edit1, Qt::Key_Return);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.ModeButtons[c.button]->onClick();
+        c.play();
+        clickButton(window.btnSprawdz);
+        ASSERT_TRUE(window.Panel_wynik->isVisible());
+        const QRect gauge = window.Panel_wynik->geometry();
+        EXPECT_TRUE(window.rect().contains(gauge));
+        int checked = 0;
+        for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            // The background under everything is the one widget meant to lie beneath the gauge.
+            if (child == window.Panel_wynik || !child->isVisible() || child->geometry() == window.rect())
+                continue;
+            ++checked;
+            EXPECT_FALSE(child->geometry().intersects(gauge))
+                << child->objectName().toStdString() << " " << child->metaObject()->className() << " at "
+                << child->x() << "," << child->y() << " " << child->width() << "x" << child->height();
+        }
+        EXPECT_GT(checked, 5);
+        if (c.button == 3)
+            EXPECT_TRUE(window.klawiaturka->isVisible());
+        shot(&window, QStringLiteral("presentation_result_%1").arg(c.button));
+    }
+    dbparams::UseCharKeyboard = false;
+    Prezentacje_Form = nullptr;
 }
