@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace controls;
 
 TKvOdpList::TKvOdpList(QWidget *parent) : QWidget(parent)
@@ -104,19 +106,35 @@ const TKvOdpList::Fitted &TKvOdpList::fitted() const
         return m_fitted;
     // Even the smallest readable size leaves too little room: the short answers keep their
     // lines, the long ones share the rest and show that they were cut.
+    // An answer is at least as tall as the icon in front of it: the lines beside the icon come
+    // free, so every answer is given at least those.
+    const int lineHeight = std::max(1, WideTextHeight(m_fitted.font, QString()));
+    const int besideIcon = std::max(1, (m_icon.height() + lineHeight - 1) / lineHeight);
     QVector<int> needs(answers.size(), 0);
     int shown = 0;
     for (int i = 0; i < answers.size(); ++i) {
         if (answers[i].isEmpty())
             continue;
         ++shown;
-        needs[i] = int(WrapLines(m_fitted.font, answers[i], textWidth - 1).size());
+        needs[i] = std::max(besideIcon, int(WrapLines(m_fitted.font, answers[i], textWidth - 1).size()));
     }
-    const int lineHeight = std::max(1, WideTextHeight(m_fitted.font, QString()));
-    const QVector<int> lines = ShareLines(needs, answerTextRoom(shown, client.height(), p) / lineHeight);
-    for (int i = 0; i < answers.size(); ++i) {
-        if (!answers[i].isEmpty())
-            m_fitted.texts[i] = KeepLines(m_fitted.font, answers[i], textWidth, lines[i]).text;
+    QVector<int> lines = ShareLines(needs, answerTextRoom(shown, client.height(), p) / lineHeight);
+    const auto measure = [this](const QString &text, int width) {
+        return WideCalcTextRect(m_fitted.font, QRect(0, 0, width, 0), text, DT_WORDBREAK).height();
+    };
+    for (;;) {
+        for (int i = 0; i < answers.size(); ++i) {
+            if (!answers[i].isEmpty())
+                m_fitted.texts[i] = KeepLines(m_fitted.font, answers[i], textWidth, lines[i]).text;
+        }
+        // The lines of a kept text are counted as it is drawn; should they come out taller than
+        // shared, the longest answer gives up a line until the list fits.
+        if (answersFit(layoutAnswers(m_fitted.texts, client, p, measure), client))
+            break;
+        const auto longest = std::max_element(lines.begin(), lines.end());
+        if (*longest <= 1)
+            break;
+        --*longest;
     }
     return m_fitted;
 }

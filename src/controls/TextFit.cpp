@@ -45,7 +45,8 @@ QVector<int> ShareLines(const QVector<int> &needs, int available)
     for (int k = 0; k < order.size(); ++k) {
         const int i = order[k];
         const int waiting = int(order.size()) - k;
-        const int share = std::max(1, left / waiting);
+        // Rounded up: a line that does not divide evenly goes to the text that comes first.
+        const int share = std::max(1, (left + waiting - 1) / waiting);
         given[i] = std::min(needs[i], share);
         left = std::max(0, left - given[i]);
     }
@@ -80,10 +81,15 @@ QStringList WrapLines(const QFont &font, const QString &text, int width)
 CutText KeepLines(const QFont &font, const QString &text, int width, int maxLines)
 {
     maxLines = std::max(1, maxLines);
+    CutText out;
+    // A text that fits the lines as it is keeps its own wrapping.
+    if (FitsWrapped(font, text, QSize(width, maxLines * WideTextHeight(font, text)))) {
+        out.text = text;
+        return out;
+    }
     // A pixel to spare: the lines are drawn by a layout that rounds each letter's advance.
     const int room = std::max(1, width - 1);
     QStringList lines = WrapLines(font, text, room);
-    CutText out;
     if (lines.size() > maxLines) {
         lines.erase(lines.begin() + maxLines, lines.end());
         const QFontMetrics fm(font);

@@ -28,8 +28,9 @@ QFont StepFontDown(const QFont &font, const std::function<bool(const QFont &)> &
 
 // Lines for texts that need needs[i] lines each, when `available` lines are all there is:
 // each gets what it needs when everything fits; otherwise the texts that need least keep
-// their lines and the others share what is left evenly. Every text that needs a line gets at
-// least one, even when that is more than available.
+// their lines and the others share what is left evenly, a line left over going to the text
+// that comes first. Every text that needs a line gets at least one, even when that is more
+// than available.
 QVector<int> ShareLines(const QVector<int> &needs, int available);
 
 // The text's lines word-wrapped at `width` in the font (line breaks kept), a word wider than
@@ -42,7 +43,8 @@ struct CutText
     bool cut = false; // the text needed more lines
 };
 // At most maxLines (at least 1) of the text's wrapped lines; when it needs more, the last one
-// kept ends in the cut mark, which fits the width with it.
+// kept ends in the cut mark, which fits the width with it. A text that fits as it is comes
+// back unchanged.
 CutText KeepLines(const QFont &font, const QString &text, int width, int maxLines);
 
 // True when the text drawn with DT_WORDBREAK in `box` shows whole: no line wider than the box

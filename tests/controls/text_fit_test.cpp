@@ -76,6 +76,7 @@ TEST(TextFit, SharesLinesSoShortTextsStayWholeAndLongOnesSplitTheRest)
         {"one long among short ones", {1, 9, 1, 1}, 8, {1, 5, 1, 1}},
         {"two long ones split evenly", {1, 9, 9, 1}, 10, {1, 4, 4, 1}},
         {"all long: even shares", {9, 9, 9, 9}, 8, {2, 2, 2, 2}},
+        {"a line over goes to the first", {5, 5}, 3, {2, 1}},
         {"empty texts take nothing", {0, 5, 0, 5}, 6, {0, 3, 0, 3}},
         {"no room still shows a line each", {3, 3}, 0, {1, 1}},
     };
