@@ -18,14 +18,16 @@
 namespace road {
 namespace {
 
-// Rows of a fixed height, the text 2 pixels from the left edge.
+// Rows of a fixed height, the text 2 pixels from the left edge, cut with "…" at the right.
 class RowDelegate : public QStyledItemDelegate
 {
 public:
     RowDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_height);
+        // As wide as the list, not as the text: a long text is cut at the list's edge, never
+        // scrolled out of sight.
+        return QSize(1, m_height);
     }
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -38,8 +40,11 @@ public:
             text = fg.value<QBrush>().color();
         p->setPen(selected ? QColor(Qt::white) : text);
         p->setFont(option.font);
-        p->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                    index.data(Qt::DisplayRole).toString());
+        // A text longer than the row shows that it goes on.
+        const QRect textRect = option.rect.adjusted(2, 0, -2, 0);
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                         textRect.width()));
         p->restore();
     }
 
