@@ -44,7 +44,7 @@ const FeedbackPanel::Lines &FeedbackPanel::shownLines(const QString &markup, con
 {
     const Drawing d = wanted(markup, 0);
     if (m_wrapped.made.markup == markup && m_wrapped.made.size == d.size && m_wrapped.made.base == d.base
-        && m_wrapped.made.foreign == d.foreign && m_wrapped.made.first == 0)
+        && m_wrapped.made.foreign == d.foreign)
         return m_wrapped.lines;
     const auto measure = [&d](const exercise::FeedbackRun &r, const QString &text) {
         return QFontMetrics(runFont(d, r)).horizontalAdvance(text);
