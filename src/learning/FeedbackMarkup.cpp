@@ -165,6 +165,14 @@ QList<QList<FeedbackRun>> WrapFeedbackLines(const QList<QList<FeedbackRun>> &lin
 {
     QList<QList<FeedbackRun>> out;
     for (const QList<FeedbackRun> &line : lines) {
+        // Most lines fit as they are: measured once a run, not word by word.
+        int whole = 0;
+        for (const FeedbackRun &run : line)
+            whole += measure(run, run.text);
+        if (whole <= width) {
+            out.append(line);
+            continue;
+        }
         LineBreaker breaker(width, measure, out);
         for (const FeedbackRun &run : line) {
             // Pieces: a word and the spaces after it; leading spaces stay with the first.
