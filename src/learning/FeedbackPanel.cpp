@@ -5,6 +5,9 @@
 
 #include <QPainter>
 
+#include <array>
+#include <optional>
+
 FeedbackPanel::FeedbackPanel(QWidget *parent) : QWidget(parent)
 {
     setFont(SkinFont(QStringLiteral("Verdana"), 9));
@@ -46,8 +49,13 @@ const FeedbackPanel::Lines &FeedbackPanel::shownLines(const QString &markup, con
     if (m_wrapped.made.markup == markup && m_wrapped.made.size == d.size && m_wrapped.made.base == d.base
         && m_wrapped.made.foreign == d.foreign)
         return m_wrapped.lines;
-    const auto measure = [&d](const exercise::FeedbackRun &r, const QString &text) {
-        return QFontMetrics(runFont(d, r)).horizontalAdvance(text);
+    // One font's measures for each of the eight styles a run can have.
+    std::array<std::optional<QFontMetrics>, 8> metrics;
+    const auto measure = [&d, &metrics](const exercise::FeedbackRun &r, const QString &text) {
+        std::optional<QFontMetrics> &fm = metrics[(r.bold ? 1 : 0) | (r.italic ? 2 : 0) | (r.foreign ? 4 : 0)];
+        if (!fm)
+            fm.emplace(runFont(d, r));
+        return fm->horizontalAdvance(text);
     };
     m_wrapped.lines = exercise::WrapFeedbackLines(parsed, d.size.width() - 2 * TextLeft, measure);
     m_wrapped.made = d;
