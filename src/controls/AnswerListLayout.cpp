@@ -2,6 +2,28 @@
 
 namespace controls {
 
+int answerTextWidth(const QRect &client, const AnswerListParams &params)
+{
+    const int right = client.left() + client.width() - params.margines;
+    const int left = client.left() + params.iconSize.width() + params.marginesImage + params.margines;
+    return right - left;
+}
+
+// An answer takes Interlinia + 2 above its text and its box ends Interlinia - 3 below it.
+int answerTextRoom(int shown, int height, const AnswerListParams &params)
+{
+    return height - shown * (2 * params.interlinia - 1);
+}
+
+bool answersFit(const QVector<AnswerSlot> &laid, const QRect &client)
+{
+    for (const AnswerSlot &s : laid) {
+        if (s.shown && (s.box.bottom() > client.bottom() || s.textBox.bottom() + 2 > client.bottom()))
+            return false;
+    }
+    return true;
+}
+
 QVector<AnswerSlot> layoutAnswers(const QVector<QString> &answers, const QRect &client,
                                   const AnswerListParams &params, const WrappedHeight &measure)
 {

@@ -42,6 +42,17 @@ using WrappedHeight = std::function<int(const QString &text, int width)>;
 QVector<AnswerSlot> layoutAnswers(const QVector<QString> &answers, const QRect &client,
                                   const AnswerListParams &params, const WrappedHeight &measure);
 
+// Width of the box every answer's text is wrapped in.
+int answerTextWidth(const QRect &client, const AnswerListParams &params);
+
+// Room left for the texts of `shown` answers in a client `height` pixels high, once the
+// spacing around each answer is taken.
+int answerTextRoom(int shown, int height, const AnswerListParams &params);
+
+// True when the laid-out answers end within the client rectangle (text drawn 2 pixels low
+// included): every answer can be seen and chosen.
+bool answersFit(const QVector<AnswerSlot> &laid, const QRect &client);
+
 // The 1-based answer whose box holds `p`, -1 when none. Empty answers are never hit.
 int answerAt(const QVector<AnswerSlot> &laid, const QPoint &p);
 

@@ -180,8 +180,10 @@ void DrawAntiAliasTextRect(QPainter &Canvas, const QRect &Rect, int X, int Y, co
     // (WideCalcTextRect at the canvas font) and keep its line height, so a rectangle
     // measured for the text holds every line whole.
     drawThroughLayer(Canvas, Rect.left() + X, Rect.top() + Y, w, h, [&](QPainter &p) {
-        // The layer covers the rectangle; the text is laid out in it from one pixel to the left.
-        QRect inLayer(-1, 0, w + 1, h);
+        // The layer covers the rectangle and the text is laid out in it from its left edge: laid
+        // out from one pixel further left, as the original layout's overhang had it, the first
+        // letter of every line lost its first column to the layer's edge.
+        QRect inLayer(0, 0, w, h);
         WideDrawText(p, inLayer, Text, Flags & ~unsigned(DT_CALCRECT));
     });
 }

@@ -15,7 +15,7 @@ class QPainter;
 // (X, Y) .. (X + text width + 20, Y + text height).
 void DrawAntiAliasText(QPainter &Canvas, int X, int Y, const QString &Text);
 // The text laid out with the DT_* Flags in Rect, moved by (X, Y). Works for a rectangle
-// anywhere on the canvas. The area touched is Rect moved by (X, Y); as with the one-pixel
-// overhang of the original layout, the text sits one pixel left of the rectangle's left edge.
+// anywhere on the canvas. The area touched is Rect moved by (X, Y); the text starts at the
+// rectangle's left edge, so no line loses its first letter's edge.
 void DrawAntiAliasTextRect(QPainter &Canvas, const QRect &Rect, int X, int Y, const QString &Text,
                            unsigned Flags);

@@ -1,10 +1,13 @@
 #include "controls/KvOdpList.h"
 
 #include "controls/GdiText.h"
+#include "controls/TextFit.h"
 #include "platform/BgrQColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace controls;
 
@@ -59,7 +62,7 @@ QVector<QString> TKvOdpList::texts() const
     return {m_odp[0], m_odp[1], m_odp[2], m_odp[3]};
 }
 
-QVector<AnswerSlot> TKvOdpList::Layout() const
+AnswerListParams TKvOdpList::params() const
 {
     AnswerListParams params;
     params.margines = m_margines;
@@ -70,7 +73,76 @@ QVector<AnswerSlot> TKvOdpList::Layout() const
     params.correct = m_correct;
     params.hotItem = HotItem;
     params.highLightCorrect = m_highLightCorrect;
-    const QFont f = font();
+    return params;
+}
+
+// Made once per set of answers (and size and font): every paint and mouse move after that
+// finds it ready.
+const TKvOdpList::Fitted &TKvOdpList::fitted() const
+{
+    const QVector<QString> answers = texts();
+    const QFont listFont = font();
+    if (m_fitted.answers == answers && m_fitted.size == size() && m_fitted.listFont == listFont
+        && m_fitted.iconSize == m_icon.size() && m_fitted.margines == m_margines
+        && m_fitted.marginesImage == m_marginesImage && m_fitted.interlinia == m_interlinia)
+        return m_fitted;
+    m_fitted = Fitted{listFont, answers, answers, size(), m_icon.size(), listFont, m_margines, m_marginesImage,
+                      m_interlinia};
+    const AnswerListParams p = params();
+    const QRect client = rect();
+    const int textWidth = answerTextWidth(client, p);
+    if (textWidth <= 0 || client.height() <= 0)
+        return m_fitted;
+    // An answer with a word wider than its box does not fit at that size either.
+    const auto fitsAt = [&](const QFont &f) {
+        const auto measure = [&f, textWidth](const QString &text, int width) {
+            const QRect r = WideCalcTextRect(f, QRect(0, 0, width, 0), text, DT_WORDBREAK);
+            return r.width() > textWidth ? 1 << 20 : r.height();
+        };
+        return answersFit(layoutAnswers(answers, client, p, measure), client);
+    };
+    m_fitted.font = StepFontDown(listFont, fitsAt);
+    if (fitsAt(m_fitted.font))
+        return m_fitted;
+    // Even the smallest readable size leaves too little room: the short answers keep their
+    // lines, the long ones share the rest and show that they were cut.
+    // An answer is at least as tall as the icon in front of it: the lines beside the icon come
+    // free, so every answer is given at least those.
+    const int lineHeight = std::max(1, WideTextHeight(m_fitted.font, QString()));
+    const int besideIcon = std::max(1, (m_icon.height() + lineHeight - 1) / lineHeight);
+    QVector<int> needs(answers.size(), 0);
+    int shown = 0;
+    for (int i = 0; i < answers.size(); ++i) {
+        if (answers[i].isEmpty())
+            continue;
+        ++shown;
+        needs[i] = std::max(besideIcon, int(WrapLines(m_fitted.font, answers[i], textWidth - 1).size()));
+    }
+    QVector<int> lines = ShareLines(needs, answerTextRoom(shown, client.height(), p) / lineHeight);
+    const auto measure = [this](const QString &text, int width) {
+        return WideCalcTextRect(m_fitted.font, QRect(0, 0, width, 0), text, DT_WORDBREAK).height();
+    };
+    for (;;) {
+        for (int i = 0; i < answers.size(); ++i) {
+            if (!answers[i].isEmpty())
+                m_fitted.texts[i] = KeepLines(m_fitted.font, answers[i], textWidth, lines[i]).text;
+        }
+        // The lines of a kept text are counted as it is drawn; should they come out taller than
+        // shared, the longest answer gives up a line until the list fits.
+        if (answersFit(layoutAnswers(m_fitted.texts, client, p, measure), client))
+            break;
+        const auto longest = std::max_element(lines.begin(), lines.end());
+        if (*longest <= 1)
+            break;
+        --*longest;
+    }
+    return m_fitted;
+}
+
+QVector<AnswerSlot> TKvOdpList::Layout() const
+{
+    const Fitted &fit = fitted();
+    const QFont &f = fit.font;
     if (f != m_measuredFont) {
         m_measuredHeights.clear();
         m_measuredFont = f;
@@ -88,16 +160,17 @@ QVector<AnswerSlot> TKvOdpList::Layout() const
         m_measuredHeights.insert(key, height);
         return height;
     };
-    return layoutAnswers(texts(), rect(), params, measure);
+    return layoutAnswers(fit.texts, rect(), params(), measure);
 }
 
 void TKvOdpList::paintEvent(QPaintEvent *)
 {
-    const QVector<QString> answers = texts();
+    const Fitted &fit = fitted();
+    const QVector<QString> &answers = fit.texts;
     if (answers.isEmpty())
         return;
     QPainter p(this);
-    p.setFont(font());
+    p.setFont(fit.font);
     const QVector<AnswerSlot> laid = Layout();
     m_painted = laid;
     for (int idx = 0; idx < laid.size(); ++idx) {

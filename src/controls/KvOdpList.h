@@ -61,6 +61,11 @@ public:
 
     // The answers as laid out now (slot i-1 is answer i).
     QVector<controls::AnswerSlot> Layout() const;
+    // The font and the texts the answers are drawn in: the list's font when every answer fits
+    // whole, else the largest smaller readable size at which they do; only when even that
+    // leaves too little room are the longest answers cut, each marked with "…".
+    QFont FittedFont() const { return fitted().font; }
+    QVector<QString> FittedTexts() const { return fitted().texts; }
 
 signals:
     void clicked();
@@ -74,7 +79,19 @@ protected:
     void leaveEvent(QEvent *) override;
 
 private:
+    struct Fitted
+    {
+        QFont font;
+        QVector<QString> texts;
+        // What the fitting was made for.
+        QVector<QString> answers;
+        QSize size, iconSize;
+        QFont listFont;
+        int margines = -1, marginesImage = -1, interlinia = -1;
+    };
     void setOdp(int i, const QString &v);
+    controls::AnswerListParams params() const;
+    const Fitted &fitted() const;
     QVector<QString> texts() const;
     // Marks, and draws again, only the answers that would look different from the last paint:
     // a choice changes two of them, a hover one or two.
@@ -92,6 +109,7 @@ private:
     int m_interlinia = 20;
     QColor m_fontColor = Qt::black;
     bool m_pressed = false;
+    mutable Fitted m_fitted;
     // Heights of wrapped answers by text and width, for the font they were measured in.
     mutable QHash<QPair<QString, int>, int> m_measuredHeights;
     mutable QFont m_measuredFont;

@@ -2,6 +2,7 @@
 
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
+#include "controls/GdiText.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
 #include "controls/TakingInput.h"
@@ -57,9 +58,37 @@ void TMemoryCard::paintEvent(QPaintEvent *)
     if (!FaceUp)
         return;
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(SkinFont(QStringLiteral("Verdana"), Text.size() > 14 ? 9 : 11, true));
+    const controls::FittedText fitted = Fitted();
+    p.setFont(fitted.font);
     p.setPen(WordCard ? QColor(0x1f, 0x4e, 0x79) : QColor(0x1d, 0x5f, 0x58));
-    p.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignCenter | Qt::TextWordWrap, Text);
+    const QRect area = textArea();
+    const int h = WideCalcTextRect(fitted.font, area, fitted.text, DT_CENTER | DT_WORDBREAK).height();
+    QRect lines(area.left(), area.top() + (area.height() - h) / 2, area.width(), h);
+    WideDrawText(p, lines, fitted.text, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
+}
+
+QRect TMemoryCard::textArea() const
+{
+    return rect().adjusted(4, 6, -4, -6);
+}
+
+controls::FittedText TMemoryCard::Fitted() const
+{
+    if (m_fittedFor == Text)
+        return *m_fitted;
+    const QFont bold = SkinFont(QStringLiteral("Verdana"), 11, true);
+    m_fitted = controls::FitWrapped(bold, Text, textArea().size());
+    m_fittedFor = Text;
+    if (m_fitted->text != Text) {
+        // A long word (17 letters may be drawn) is too wide for a card in bold even at the
+        // smallest readable size; the regular weight is narrower and keeps it whole.
+        QFont regular = bold;
+        regular.setBold(false);
+        const controls::FittedText plain = controls::FitWrapped(regular, Text, textArea().size());
+        if (plain.text == Text)
+            m_fitted = plain;
+    }
+    return *m_fitted;
 }
 
 void TMemoryCard::mousePressEvent(QMouseEvent *event)

@@ -4,8 +4,11 @@
 // (a click on one plays its recording).
 #include "games/GameScreen.h"
 #include "games/MemoryBoard.h"
+#include "controls/TextFit.h"
 
 #include <QTimer>
+
+#include <optional>
 #include <QWidget>
 
 class QLabel;
@@ -21,6 +24,9 @@ public:
     bool FaceUp = false;
     bool WordCard = true;
     QString Text;
+    // The card's text as it is drawn: the font stepped down until it fits the card, cut
+    // (and marked so) only when the smallest readable size is not enough.
+    controls::FittedText Fitted() const;
 
 signals:
     void clicked(int place);
@@ -30,7 +36,11 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
 
 private:
+    QRect textArea() const;
+
     int m_place;
+    mutable std::optional<QString> m_fittedFor;
+    mutable std::optional<controls::FittedText> m_fitted;
 };
 
 class TMemoryForm : public TGameScreen

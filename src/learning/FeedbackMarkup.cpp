@@ -1,5 +1,7 @@
 #include "FeedbackMarkup.h"
 
+#include <algorithm>
+
 namespace exercise {
 
 namespace {
@@ -60,6 +62,137 @@ QList<QList<FeedbackRun>> ParseFeedbackMarkup(const QString &markup)
     flush();
     lines.append(line);
     return lines;
+}
+
+namespace {
+
+bool sameStyle(const FeedbackRun &a, const FeedbackRun &b)
+{
+    return a.italic == b.italic && a.bold == b.bold && a.foreign == b.foreign;
+}
+
+// Builds the broken lines of one line of the markup.
+class LineBreaker
+{
+public:
+    LineBreaker(int width, const FeedbackRunWidth &measure, QList<QList<FeedbackRun>> &out)
+        : m_width(std::max(1, width)), m_measure(measure), m_out(out)
+    {
+    }
+
+    // A word with the spaces around it, all in one style.
+    void add(const FeedbackRun &style, QString piece)
+    {
+        const auto trailingTrimmed = [](QString t) {
+            while (!t.isEmpty() && t.back().isSpace())
+                t.chop(1);
+            return t;
+        };
+        if (m_x > 0 && m_x + m_measure(style, trailingTrimmed(piece)) > m_width)
+            newLine();
+        if (m_x == 0) {
+            while (!piece.isEmpty() && piece.front().isSpace())
+                piece.remove(0, 1);
+            const QString word = trailingTrimmed(piece);
+            if (m_measure(style, word) > m_width) {
+                breakWord(style, word, piece.mid(word.size()));
+                return;
+            }
+        }
+        append(style, piece);
+        m_x += m_measure(style, piece);
+    }
+
+    void finish() { m_out.append(m_line); }
+
+private:
+    void newLine()
+    {
+        // The spaces at the break are not drawn.
+        while (!m_line.isEmpty()) {
+            QString &t = m_line.last().text;
+            while (!t.isEmpty() && t.back().isSpace())
+                t.chop(1);
+            if (!t.isEmpty())
+                break;
+            m_line.removeLast();
+        }
+        m_out.append(m_line);
+        m_line.clear();
+        m_x = 0;
+    }
+
+    void append(const FeedbackRun &style, const QString &text)
+    {
+        if (text.isEmpty())
+            return;
+        if (!m_line.isEmpty() && sameStyle(m_line.last(), style))
+            m_line.last().text += text;
+        else {
+            FeedbackRun run = style;
+            run.text = text;
+            m_line.append(run);
+        }
+    }
+
+    // A word wider than a whole line, as many letters to a line as fit.
+    void breakWord(const FeedbackRun &style, const QString &word, const QString &spaces)
+    {
+        QString part;
+        for (const QChar c : word) {
+            if (!part.isEmpty() && m_measure(style, part + c) > m_width) {
+                append(style, part);
+                newLine();
+                part.clear();
+            }
+            part += c;
+        }
+        append(style, part + spaces);
+        m_x = m_measure(style, part + spaces);
+    }
+
+    int m_width;
+    const FeedbackRunWidth &m_measure;
+    QList<QList<FeedbackRun>> &m_out;
+    QList<FeedbackRun> m_line;
+    int m_x = 0;
+};
+
+} // namespace
+
+QList<QList<FeedbackRun>> WrapFeedbackLines(const QList<QList<FeedbackRun>> &lines, int width,
+                                            const FeedbackRunWidth &measure)
+{
+    QList<QList<FeedbackRun>> out;
+    for (const QList<FeedbackRun> &line : lines) {
+        // Most lines fit as they are: measured once a run, not word by word.
+        int whole = 0;
+        for (const FeedbackRun &run : line)
+            whole += measure(run, run.text);
+        if (whole <= width) {
+            out.append(line);
+            continue;
+        }
+        LineBreaker breaker(width, measure, out);
+        for (const FeedbackRun &run : line) {
+            // Pieces: a word and the spaces after it; leading spaces stay with the first.
+            qsizetype start = 0;
+            const QString &t = run.text;
+            while (start < t.size()) {
+                qsizetype i = start;
+                while (i < t.size() && t[i].isSpace())
+                    ++i;
+                while (i < t.size() && !t[i].isSpace())
+                    ++i;
+                while (i < t.size() && t[i].isSpace())
+                    ++i;
+                breaker.add(run, t.mid(start, i - start));
+                start = i;
+            }
+        }
+        breaker.finish();
+    }
+    return out;
 }
 
 QString FeedbackPlainText(const QList<QList<FeedbackRun>> &lines)

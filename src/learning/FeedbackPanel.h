@@ -18,7 +18,8 @@ public:
     QString plainText() const;
     void scrollBy(int lines);
     int firstLine() const { return m_first; }
-    int lineCount() const { return int(m_lines.size()); }
+    // Lines as shown: the markup's lines wrapped at the panel's width.
+    int lineCount() const { return int(shownLines(m_markup, m_lines).size()); }
     // Draws the panel for `markup` (scrolled to its top) now, while nobody waits, so that
     // showing that markup later only copies the drawing.
     void drawAhead(const QString &markup);
@@ -46,9 +47,19 @@ private:
     };
     Drawing wanted(const QString &markup, int first) const;
     QImage draw(const Drawing &d, const Lines &lines) const;
+    // The font a run is drawn in.
+    static QFont runFont(const Drawing &d, const exercise::FeedbackRun &r);
+    // The lines of `markup` (parsed as `parsed`) wrapped for the panel as it is now; the last
+    // wrapping is kept, so the verdict finds the one made while drawing ahead.
+    const Lines &shownLines(const QString &markup, const Lines &parsed) const;
 
     QString m_markup;
     Lines m_lines;
     int m_first = 0;
     Drawing m_drawing;
+    struct Wrapped {
+        Drawing made;   // markup, size and fonts it was wrapped for
+        Lines lines;
+    };
+    mutable Wrapped m_wrapped;
 };

@@ -12,6 +12,7 @@
 #include "ItemRecording.h"
 #include "controls/AALabel.h"
 #include "controls/DateText.h"
+#include "controls/FontFaces.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/KvKlawiaturka.h"
@@ -23,6 +24,7 @@
 #include "controls/NationalLetters.h"
 #include "controls/SkinModule.h"
 #include "controls/StretchedPicture.h"
+#include "controls/TextFit.h"
 #include "controls/UniLabel.h"
 #include "core/Corrections.h"
 #include "core/DatabaseParams.h"
@@ -41,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 TForm4 *Form4 = nullptr;
@@ -97,7 +100,7 @@ bool TForm4::endScreen() const
 
 int TForm4::mainTextPointSize() const
 {
-    return L_main->font().pointSize();
+    return FontPointSize(L_main->font());
 }
 
 void TForm4::showEvent(QShowEvent *event)
@@ -257,8 +260,25 @@ void TForm4::setMainText(const QString &html)
     const QFontMetrics fm(f);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     const int textWidth = fm.horizontalAdvance(QString(html).remove(tags));
-    const int size = exercise::FitMainTextSize(textWidth, L_main->width(), fm.lineSpacing(), L_main->height());
-    f.setPointSize(size);
+    // Most texts fill less than the label at 14 points and are not measured any further.
+    if (exercise::FitMainTextSize(textWidth, L_main->width(), fm.lineSpacing(), L_main->height()) < 14) {
+        const auto fits = [this](const QFont &font) {
+            L_main->setFont(font);
+            return L_main->heightForWidth(L_main->width()) <= L_main->height();
+        };
+        f = controls::StepFontDown(f, fits);
+        if (!fits(f)) {
+            // Longer than the label holds even at the smallest readable size: the lines that
+            // fit, marked as cut.
+            const QString plain = QTextDocumentFragment::fromHtml(html).toPlainText();
+            for (int lines = std::max(1, L_main->height() / QFontMetrics(f).lineSpacing()); lines >= 1; --lines) {
+                const QString kept = controls::KeepLines(f, plain, L_main->width(), lines).text;
+                L_main->setText(kept.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+                if (fits(f))
+                    break;
+            }
+        }
+    }
     L_main->setFont(f);
     // A rich-text label lays its text out at its next paint and then asks to be painted once
     // more: the new unit would come in two frames. Laid out now, at the width it is drawn at.

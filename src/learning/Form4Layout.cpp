@@ -76,6 +76,8 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     ListaODP = new TKvOdpList(this);
     ListaODP->setGeometry(110, 240, 540, 250);
     ListaODP->setFont(exercise::MainTextFont(12));
+    // Answers close together, so that long ones have the room.
+    ListaODP->setInterlinia(10);
     ListaODP->installEventFilter(this);
 
     E_Wpisana = new QLineEdit(this);

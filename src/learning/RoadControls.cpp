@@ -21,16 +21,17 @@
 namespace road {
 namespace {
 
-// Rows of a fixed height, the text 2 pixels from the left edge; never so low that the
-// accents over the capitals or the tails below are cut off.
+// Rows of a fixed height, the text 2 pixels from the left edge, cut with "…" at the right;
+// never so low that the accents over the capitals or the tails below are cut off.
 class RowDelegate : public QStyledItemDelegate
 {
 public:
     RowDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
-                     std::max(m_height, controls::TextRowHeight(option.font)));
+        // As wide as the list, not as the text: a long text is cut at the list's edge, never
+        // scrolled out of sight.
+        return QSize(1, std::max(m_height, controls::TextRowHeight(option.font)));
     }
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -43,8 +44,11 @@ public:
             text = fg.value<QBrush>().color();
         p->setPen(selected ? QColor(Qt::white) : text);
         p->setFont(option.font);
-        p->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                    index.data(Qt::DisplayRole).toString());
+        // A text longer than the row shows that it goes on.
+        const QRect textRect = option.rect.adjusted(2, 0, -2, 0);
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                         textRect.width()));
         p->restore();
     }
 

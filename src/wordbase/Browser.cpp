@@ -9,6 +9,7 @@
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "controls/NationalLetters.h"
+#include "controls/TextFit.h"
 #include "core/DatabaseParams.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
@@ -61,6 +62,12 @@ const QRect FolderBox(752, 120, 232, 330);
 // pictures cannot be read on the skin's light buttons.
 const QColor TabUpColour(0x10, 0x30, 0x4a);
 const QString StopWithMessage = QStringLiteral("Ćwiczenie może zawierać maksymalnie 300 słówek!");
+
+// The unit description's font before a long description steps it down.
+QFont DescriptionFont()
+{
+    return SkinFont(QStringLiteral("Tahoma"), 9);
+}
 
 QComboBox *makeBox(QWidget *parent, const char *name, const QRect &geometry, const QStringList &items)
 {
@@ -169,7 +176,7 @@ void TForm2::buildControls()
 
     L_Ile_Wybrano = road::MakeLabel(this, QRect(440, 180, 160, 16), tahomaBold);
     L_Ile_Wybrano->setAlignment(TAALabel::taRightJustify);
-    L_opis = road::MakeLabel(this, QRect(40, 642, 560, 76), tahoma);
+    L_opis = road::MakeLabel(this, QRect(40, 642, 560, 76), DescriptionFont());
     L_opis->setWordWrap(true);
 
     const int ux = 612, uw = 126;
@@ -376,11 +383,22 @@ void TForm2::DescribeCurrent()
         return;
     const browser::UnitDescription d = browser::DescribeUnit(item);
     QString text = d.text;
-    if (wordbase::ItemType[item] == wordbase::TypeSentence
-        && (dbparams::ForeignLanguage == 1 || dbparams::ForeignLanguage == 2))
+    const bool sentenceFirst = wordbase::ItemType[item] == wordbase::TypeSentence
+                               && (dbparams::ForeignLanguage == 1 || dbparams::ForeignLanguage == 2);
+    if (sentenceFirst)
         text = wordbase::ItemText[item] + QStringLiteral("\n\r") + text;
     // "\n\r" of the description is one line break on the label.
-    L_opis->setCaption(text.replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    const QStringList lines = text.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    // A long meaning or comment gives up lines first: the lines of part of speech, code and
+    // group, and of the repetitions, always show.
+    const int meaningLine = sentenceFirst ? 1 : 0;
+    const int lastFixed = meaningLine + (d.showReset ? 2 : 1);
+    QVector<bool> mayCut(lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        mayCut[i] = i <= meaningLine || i > lastFixed;
+    const controls::FittedText shown = controls::FitParagraphs(DescriptionFont(), lines, mayCut, L_opis->size());
+    L_opis->setFont(shown.font);
+    L_opis->setCaption(shown.text);
     K_Zeruj->setVisible(d.showReset);
     K_Przywroc->setVisible(d.showRestore);
     K_Do_Kosza->setVisible(browser::CanMoveToTrash(item));

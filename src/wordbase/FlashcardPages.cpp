@@ -1,6 +1,7 @@
 #include "wordbase/FlashcardPages.h"
 
 #include "controls/FontFaces.h"
+#include "controls/TextFit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,9 +26,10 @@ constexpr double Unbounded = 1.0e6;
 struct Fonts
 {
     QFont regular, bold, italic;
-    explicit Fonts(const FlashcardSettings &s)
+    explicit Fonts(const FlashcardSettings &s) : Fonts(s.CardFont) {}
+    explicit Fonts(const QFont &card)
     {
-        regular = s.CardFont;
+        regular = card;
         if (regular.pixelSize() <= 0)
             regular.setPixelSize(16);
         bold = regular;
@@ -50,6 +52,23 @@ double wrappedHeight(const QFont &font, const QString &text, double width)
 double textWidth(const QFont &font, const QString &text)
 {
     return text.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// Whether the text wrapped at `width` shows whole in it: no word wider than the width.
+bool fitsWidth(const QFont &font, const QString &text, double width)
+{
+    return text.isEmpty()
+           || QFontMetricsF(font).boundingRect(QRectF(0, 0, width, Unbounded), Qt::TextWordWrap, text).width()
+                  <= width;
+}
+
+CardFace measuredFace(const QFont &card, const QString &line, const QString &sentence, double width)
+{
+    const Fonts f(card);
+    CardFace face{f.regular, f.bold, line, sentence};
+    face.lineHeight = wrappedHeight(f.bold, line, width);
+    face.sentenceHeight = wrappedHeight(f.regular, sentence, width);
+    return face;
 }
 
 // The pieces of one list row and where they go, measured in the row's own coordinates.
@@ -147,6 +166,41 @@ QString CardFirstLine(const Card &c, const FlashcardSettings &s)
     return s.ShowPartOfSpeech && !c.PosTag.isEmpty() ? c.PosTag + QLatin1Char(' ') + c.Text : c.Text;
 }
 
+QRectF CardTextArea(const QRect &cell)
+{
+    return QRectF(cell).adjusted(Margin, Margin, -Margin, -Margin);
+}
+
+// The card's texts in its font when they fit the area, else in the largest smaller readable
+// size; when even that is too big, the lines that fit, the cut one ending in "…".
+CardFace FitCardFace(const FlashcardSettings &s, const Card &card, const QSizeF &area)
+{
+    const QString line = CardFirstLine(card, s);
+    const QString sentence = s.PrintSentences ? card.Sentence : QString();
+    const auto fits = [&](const QFont &font) {
+        const CardFace face = measuredFace(font, line, sentence, area.width());
+        return face.height() <= area.height() && fitsWidth(face.bold, line, area.width())
+               && fitsWidth(face.regular, sentence, area.width());
+    };
+    const QFont font = controls::StepFontDown(Fonts(s).regular, fits);
+    if (fits(font))
+        return measuredFace(font, line, sentence, area.width());
+    const Fonts f(font);
+    const int width = int(area.width());
+    const QVector<int> needs{int(controls::WrapLines(f.bold, line, width - 1).size()),
+                             sentence.isEmpty() ? 0 : int(controls::WrapLines(f.regular, sentence, width - 1).size())};
+    // Counted in the bold font's lines, the taller of the two, after the sentence's gap.
+    const double lineSpacing = QFontMetricsF(f.bold).lineSpacing();
+    const int available = int((area.height() - (sentence.isEmpty() ? 0 : 4)) / lineSpacing);
+    const QVector<int> given = controls::ShareLines(needs, available);
+    const controls::CutText keptLine = controls::KeepLines(f.bold, line, width, given[0]);
+    const controls::CutText keptSentence =
+        sentence.isEmpty() ? controls::CutText() : controls::KeepLines(f.regular, sentence, width, given[1]);
+    CardFace face = measuredFace(font, keptLine.text, keptSentence.text, area.width());
+    face.cut = keptLine.cut || keptSentence.cut;
+    return face;
+}
+
 int CardPageCount(int count, int columns, int rows)
 {
     const int perPage = std::max(1, columns * rows);
@@ -217,7 +271,6 @@ void DrawCardsPage(QPainter &p, QSize pageSize, const CardSet &cards, const Flas
                    bool foreignSide, bool noMirror)
 {
     p.fillRect(QRect(QPoint(0, 0), pageSize), Qt::white);
-    const Fonts f(s);
     const QList<Card> &side = foreignSide ? cards.foreign : cards.polish;
     const bool mirrored = !foreignSide && !noMirror;
     for (const CardCell &cell : CardCells(page, cards.count(), s.Columns, s.Rows, pageSize, mirrored)) {
@@ -227,22 +280,18 @@ void DrawCardsPage(QPainter &p, QSize pageSize, const CardSet &cards, const Flas
             p.setBrush(Qt::NoBrush);
             p.drawRect(cell.rect.adjusted(0, 0, -1, -1));
         }
-        const QRectF area = QRectF(cell.rect).adjusted(Margin, Margin, -Margin, -Margin);
+        const QRectF area = CardTextArea(cell.rect);
         p.setClipRect(area);
-        const Card &card = side[cell.card];
-        const QString line = CardFirstLine(card, s);
-        const double h1 = wrappedHeight(f.bold, line, area.width());
-        const bool sentence = s.PrintSentences && !card.Sentence.isEmpty();
-        const double h2 = sentence ? wrappedHeight(f.regular, card.Sentence, area.width()) : 0;
-        const double block = h1 + (sentence ? 4 + h2 : 0);
-        const double top = std::max(area.top(), area.center().y() - block / 2);
+        const CardFace face = FitCardFace(s, side[cell.card], area.size());
+        const double h1 = face.lineHeight;
+        const double top = std::max(area.top(), area.center().y() - face.height() / 2);
         p.setPen(Qt::black);
-        p.setFont(f.bold);
-        p.drawText(QRectF(area.left(), top, area.width(), h1 + 2), Qt::AlignHCenter | Qt::TextWordWrap, line);
-        if (sentence) {
-            p.setFont(f.regular);
-            p.drawText(QRectF(area.left(), top + h1 + 4, area.width(), h2 + 2), Qt::AlignHCenter | Qt::TextWordWrap,
-                       card.Sentence);
+        p.setFont(face.bold);
+        p.drawText(QRectF(area.left(), top, area.width(), h1 + 2), Qt::AlignHCenter | Qt::TextWordWrap, face.line);
+        if (!face.sentence.isEmpty()) {
+            p.setFont(face.regular);
+            p.drawText(QRectF(area.left(), top + h1 + 4, area.width(), face.sentenceHeight + 2),
+                       Qt::AlignHCenter | Qt::TextWordWrap, face.sentence);
         }
         p.restore();
     }

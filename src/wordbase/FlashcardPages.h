@@ -6,6 +6,7 @@
 #include "wordbase/FlashcardSettings.h"
 
 #include <QList>
+#include <QFont>
 #include <QRect>
 #include <QSize>
 
@@ -32,6 +33,22 @@ struct CardCell
 // backs) puts column c where column columns-1-c stands on the front, so each back lies
 // behind its front.
 QList<CardCell> CardCells(int page, int count, int columns, int rows, QSize pageSize, bool mirrored);
+
+// Where a card's texts go in its cell.
+QRectF CardTextArea(const QRect &cell);
+
+// What a card shows: its first line in bold, the sentence (when printed) 4 pixels below, in
+// the card font when they fit its area, else in the largest smaller readable size; when even
+// that cannot hold them, the lines that fit, the cut one ending in "…".
+struct CardFace
+{
+    QFont regular, bold;
+    QString line, sentence;
+    double lineHeight = 0, sentenceHeight = 0;
+    bool cut = false;
+    double height() const { return lineHeight + (sentence.isEmpty() ? 0 : 4 + sentenceHeight); }
+};
+CardFace FitCardFace(const FlashcardSettings &settings, const Card &card, const QSizeF &area);
 
 // A row of the list: where it starts on its page, how tall it is, and the factor a row taller
 // than a page is shrunk by so that it still fits.

@@ -197,3 +197,31 @@ TEST(DrawAntiAliasText, TextTooLargeForALayerIsDrawnPlainly)
         EXPECT_TRUE(c.box.contains(box)) << c.name;
     }
 }
+
+// Wrapped text keeps the first letter of every line whole: its lines stand where the same
+// text drawn on one line stands, not a pixel to the left under the layer's edge.
+TEST(DrawAntiAliasTextRect, KeepsTheFirstLetterOfEveryLine)
+{
+    for (const char *face : {"Tahoma", "Verdana"}) {
+        SCOPED_TRACE(face);
+        const QFont font = SkinFont(QString::fromLatin1(face), 9);
+        const QString first = QStringLiteral("Wąż przypuszczalnie");
+        QImage wrapped = canvas(), single = canvas();
+        {
+            QPainter p(&wrapped);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            DrawAntiAliasTextRect(p, QRect(20, 10, 200, 60), 0, 0, first + QStringLiteral(" pływa po wodzie i po lądzie"),
+                                  DT_WORDBREAK);
+        }
+        {
+            QPainter p(&single);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            DrawAntiAliasText(p, 20, 10, first);
+        }
+        const int lineHeight = WideTextHeight(font, first);
+        const int firstWordWidth = WideTextWidth(font, QStringLiteral("Wąż"));
+        EXPECT_TRUE(wrapped.copy(0, 10, 20 + firstWordWidth, lineHeight) == single.copy(0, 10, 20 + firstWordWidth, lineHeight));
+    }
+}

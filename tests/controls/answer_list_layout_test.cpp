@@ -1,5 +1,10 @@
 #include "controls/AnswerListLayout.h"
+#include "controls/FontFaces.h"
+#include "controls/GdiText.h"
 #include "controls/KvOdpList.h"
+#include "controls/TextFit.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +136,62 @@ TEST(AnswerList, TheWidgetMeasuresAgainWhatChanged)
     EXPECT_GT(list.Layout()[0].textBox.height(), wrapped);
     list.setFont(small);
     EXPECT_EQ(list.Layout()[0].textBox.height(), wrapped);
+}
+
+// Long answers, as a real dictionary's meanings are: every answer shows and can be chosen,
+// laid out in one font for all of them, stepped down only as far as they need and never below
+// a readable size; cut, with a mark, only when even that size cannot hold them.
+TEST(AnswerList, LongAnswersAllShowInTheListsRoom)
+{
+    const auto meaning = [](int length) {
+        QString s;
+        while (s.size() < length)
+            s += QStringLiteral("przypuszczalny, domniemany, prawdopodobny; ");
+        return s.left(length).trimmed();
+    };
+    struct Case {
+        const char *name;
+        QVector<QString> answers;
+        bool smaller;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"short answers keep the list's font", {"dom", "pies", "kot", "okno"}, false, false},
+        {"one 450-character answer", {"dom", meaning(450), "kot", "okno"}, true, false},
+        {"two long answers", {meaning(300), "pies", meaning(300), "okno"}, true, false},
+        {"four 450-character answers", {meaning(450), meaning(450), meaning(450), meaning(450)}, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TKvOdpList list;
+        list.resize(540, 250);  // as in the exercise window
+        list.setFont(SkinFont(QStringLiteral("Tahoma"), 12, true));
+        list.setInterlinia(10);
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        list.setIcon(icon);
+        list.SetOdpowiedzi(c.answers[0], c.answers[1], c.answers[2], c.answers[3]);
+        const auto laid = list.Layout();
+        const int textWidth = answerTextWidth(list.rect(), AnswerListParams{8, 20, 10, icon.size()});
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i + 1);
+            ASSERT_TRUE(laid[i].shown);
+            EXPECT_LE(laid[i].box.bottom(), list.rect().bottom());
+            EXPECT_LE(laid[i].textBox.bottom() + 2, list.rect().bottom());
+            EXPECT_EQ(answerAt(laid, laid[i].box.center()), i + 1);
+            const QString shown = list.FittedTexts()[i];
+            EXPECT_LE(WideCalcTextRect(list.FittedFont(), QRect(0, 0, textWidth, 0), shown, DT_WORDBREAK).width(),
+                      textWidth);
+            // Cut answers are marked; short ones are never touched.
+            if (shown != c.answers[i]) {
+                EXPECT_TRUE(shown.endsWith(QStringLiteral("…")));
+            }
+            if (c.answers[i].size() < 10) {
+                EXPECT_EQ(shown, c.answers[i]);
+            }
+        }
+        EXPECT_EQ(list.FittedFont().pixelSize() < list.font().pixelSize(), c.smaller);
+        EXPECT_GE(list.FittedFont().pixelSize(), controls::ReadablePixels);
+        EXPECT_EQ(list.FittedTexts() != c.answers, c.cut);
+    }
 }

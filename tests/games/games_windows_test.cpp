@@ -4,6 +4,8 @@
 #include "GamesWindowFixture.h"
 
 #include "controls/AALabel.h"
+#include "controls/FontFaces.h"
+#include "controls/TextFit.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
@@ -319,6 +321,70 @@ TEST_F(GamesWindows, MemoryBothSizesToTheirEnds)
     playMemory(MemoryForm);
     EXPECT_EQ(messages.infos.value(1),
               u"Gratulacje! Świetny wynik! Wybierz przycisk \"losuj\" i spróbuj z nowym zestawem słów!");
+}
+
+// Cards with a real dictionary's texts: a long single word and a meaning of several lines
+// show whole on their card, stepped down to a readable size where they must be; a text too
+// long for any readable size shows the lines that fit, marked as cut.
+TEST_F(GamesWindows, MemoryCardsShowLongTextsWhole)
+{
+    openCourse(QStringLiteral("angielski"));
+    games::BuildPoolByFilters(games::Pool, 0, 0);
+    games::PreparePool(games::Pool, games::PoolGame::Memory);
+    MemoryForm->StartRound(3);
+    QString meaning;
+    while (meaning.size() < 450)
+        meaning += QStringLiteral("przypuszczalny, domniemany, prawdopodobny; ");
+    struct Case {
+        QString text;
+        bool cut;
+        bool bold;  // given up only where the narrower regular weight then shows the text whole
+    };
+    const Case cases[] = {
+        {QStringLiteral("dom"), false, true},
+        {QStringLiteral("przypuszczalnie"), false, true},
+        {QStringLiteral("Geschwindigkeiten"), false, false},
+        {QStringLiteral("Krankenhausbetten"), false, false},
+        {QStringLiteral("das Krankenhaus (n)"), false, true},
+        {QStringLiteral("prawdopodobnie, zapewne, chyba"), false, true},
+        {QStringLiteral("prawdopodobnie, przypuszczalnie, zapewne, najpewniej, chyba"), false, true},
+        {meaning.left(450), true, true},
+    };
+    const QFont full = SkinFont(QStringLiteral("Verdana"), 11, true);
+    int k = 0;
+    for (int place : MemoryForm->board.places()) {
+        const Case &c = cases[k++ % std::size(cases)];
+        SCOPED_TRACE(c.text.toStdString());
+        TMemoryCard *card = MemoryForm->back[place];
+        card->Text = c.text;
+        card->FaceUp = true;
+        card->WordCard = k % 2;
+        card->update();
+        const controls::FittedText fit = card->Fitted();
+        const QRect area = card->rect().adjusted(4, 6, -4, -6);
+        EXPECT_TRUE(controls::FitsWrapped(fit.font, fit.text, area.size()));
+        EXPECT_GE(fit.font.pixelSize(), controls::ReadablePixels);
+        EXPECT_EQ(fit.cut, c.cut);
+        EXPECT_EQ(fit.text.endsWith(QStringLiteral("…")), c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(fit.text, c.text);
+        }
+        if (c.text.size() <= 3) {
+            EXPECT_EQ(fit.font, full);
+        }
+        EXPECT_EQ(fit.font.bold(), c.bold);
+        // No letter reaches the card's edge, where the old layout cut "przypuszczalnie".
+        const QImage face = card->grab().toImage();
+        card->Text.clear();
+        const QImage blank = card->grab().toImage();
+        card->Text = c.text;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x : {1, 2, 3, face.width() - 4, face.width() - 3, face.width() - 2}) {
+                ASSERT_EQ(face.pixelColor(x, y), blank.pixelColor(x, y)) << x << "," << y;
+            }
+        }
+    }
+    shot(MemoryForm, QStringLiteral("memory_long_texts"));
 }
 
 TEST_F(GamesWindows, RussianMemoryUntilThePoolRunsOut)

@@ -17,6 +17,7 @@
 #include "controls/UniLabel.h"
 #include "controls/SkinModule.h"
 #include "controls/StretchedPicture.h"
+#include "controls/TextFit.h"
 #include "core/Clock.h"
 #include "core/Comments.h"
 #include "core/Connections.h"
@@ -792,6 +793,82 @@ TEST_F(ExwinWindow, LeavingFromAnExerciseClosesTheOpenLessonPlanToo)
     Form8 = nullptr;
 }
 
+namespace {
+
+// Texts as long as a real dictionary's: meanings of up to 450 characters, comments of 420.
+QString dictionaryText(const QString &phrase, int length)
+{
+    QString s;
+    while (s.size() < length)
+        s += phrase;
+    return s.left(length).trimmed();
+}
+
+} // namespace
+
+// A course made from a real dictionary, choosing the meaning: all four answers show and can
+// be chosen, whole or marked as cut.
+TEST_F(ExwinWindow, LongMeaningsShowInTheChoiceListAndLongCommentsWrap)
+{
+    for (int i = 1; i <= wordbase::ItemCount; ++i)
+        wordbase::ItemMeaning[i] = dictionaryText(QStringLiteral("znaczenie %1: przypuszczalny, domniemany, prawdopodobny; ").arg(i),
+                                                  i % 2 ? 450 : 160);
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(2);
+    const QVector<controls::AnswerSlot> laid = form->ListaODP->Layout();
+    const QVector<QString> shown = form->ListaODP->FittedTexts();
+    const QString given[] = {form->ListaODP->Odp1(), form->ListaODP->Odp2(), form->ListaODP->Odp3(),
+                             form->ListaODP->Odp4()};
+    int answers = 0;
+    for (int i = 0; i < laid.size(); ++i) {
+        if (!laid[i].shown)
+            continue;
+        ++answers;
+        EXPECT_LE(laid[i].box.bottom(), form->ListaODP->rect().bottom()) << i;
+        EXPECT_TRUE(shown[i] == given[i] || shown[i].endsWith(QStringLiteral("…"))) << i;
+    }
+    EXPECT_EQ(answers, 4);
+    EXPECT_GE(form->ListaODP->FittedFont().pixelSize(), controls::ReadablePixels);
+    save(102);
+    form->close();
+}
+
+// A comment of 420 characters in the note panel after the answer: wrapped at the panel's width.
+TEST_F(ExwinWindow, ALongCommentWrapsInTheNotePanel)
+{
+    const QString comment = dictionaryText(QStringLiteral("używane głównie w mowie potocznej, rzadziej w piśmie; "), 420);
+    wordbase::ItemComment[fixture::Haus] = comment;
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(7);
+    QTest::keyClick(form.get(), Qt::Key_3);  // "das"
+    ASSERT_TRUE(form->L_przyklad_pb->isVisible());
+    EXPECT_TRUE(form->L_przyklad_pb->plainText().contains(comment));
+    EXPECT_GE(form->L_przyklad_pb->lineCount(), 5);
+    save(107);
+    form->close();
+}
+
+// A 450-character meaning as the question: wrapped at a readable size, whole.
+TEST_F(ExwinWindow, ALongMeaningAsTheQuestionStaysReadableAndWhole)
+{
+    const QString meaning = dictionaryText(QStringLiteral("przypuszczalny, domniemany, prawdopodobny; "), 450);
+    for (int i = 1; i <= wordbase::ItemCount; ++i)
+        wordbase::ItemMeaning[i] = meaning;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    open(4);
+    EXPECT_LT(form->mainTextPointSize(), 14);
+    EXPECT_GE(form->mainTextPointSize(), controls::ReadablePoints);
+    EXPECT_LE(form->L_main->heightForWidth(form->L_main->width()), form->L_main->height());
+    EXPECT_FALSE(form->L_main->text().contains(QStringLiteral("…")));
+    save(104);
+    form->close();
+}
+
 TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
 {
     QString longText;
@@ -810,8 +887,11 @@ TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
     lessonlists::NewMaterialMode = false;  // the notebook of a repetition
     open(13);
     ASSERT_EQ(form->session()->currentItem(), fixture::GutenMorgen);
-    EXPECT_LT(form->mainTextPointSize(), 14);
-    EXPECT_GE(form->mainTextPointSize(), 2);
+    // 840 characters: more than the label holds at the smallest readable size; what shows fits
+    // and ends in the mark of a cut text.
+    EXPECT_EQ(form->mainTextPointSize(), controls::ReadablePoints);
+    EXPECT_LE(form->L_main->heightForWidth(form->L_main->width()), form->L_main->height());
+    EXPECT_TRUE(form->L_main->text().endsWith(QStringLiteral("…")));
     EXPECT_TRUE(form->Kzapomnij_GRUPA->isEnabled());
     EXPECT_TRUE(form->Statystyka->ShowPowtorki());
     EXPECT_EQ(form->Statystyka->Powtorki(), 3);

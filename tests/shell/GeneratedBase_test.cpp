@@ -72,3 +72,36 @@ TEST(GeneratedBase, ACourseFileChangedWhileTheLoginScreenIsUpStillCounts)
     EXPECT_EQ(wordbase::FindWordIndex(99999) > 0 ? wordbase::ItemText[wordbase::FindWordIndex(99999)] : QString(),
               QStringLiteral("The <late> sentence"));
 }
+
+// A base with a real dictionary's long texts logs in the same way and reads them back whole.
+TEST(GeneratedBase, LongTextsAreReadBackWhole)
+{
+    ShellFixture f;
+    basegen::BaseSpec spec = basegen::smallSpec();
+    spec.longTexts = true;
+    QString error;
+    ASSERT_TRUE(basegen::Generate(f.install.path(), spec, &error)) << qPrintable(error);
+    f.createWindows();
+    wordbase::RecordingPathForCheck = [](int index) { return ItemRecordingPath(index); };
+    frmLogowanie->Cb_Baza->setCurrentIndex(int(frmLogowanie->baseFolders.indexOf(spec.baseId)));
+    const int line = lineOf(spec.learnerName);
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(frmLogowanie->LoginUser(line, QString()));
+    wordbase::RecordingPathForCheck = nullptr;
+    EXPECT_TRUE(f.messages.infos.isEmpty()) << qPrintable(f.messages.infos.join('\n'));
+    ASSERT_EQ(wordbase::ItemCount, spec.units());
+    qsizetype longestMeaning = 0, longestComment = 0;
+    bool longWord = false, severalWords = false;
+    for (int i = 1; i <= wordbase::ItemCount; ++i) {
+        longestMeaning = std::max(longestMeaning, wordbase::ItemMeaning[i].size());
+        longestComment = std::max(longestComment, wordbase::ItemComment[i].size());
+        longWord = longWord || wordbase::ItemMeaning[i] == QStringLiteral("przypuszczalnie");
+        severalWords = severalWords || wordbase::ItemText[i].startsWith(QStringLiteral("to take something into account"));
+    }
+    EXPECT_GE(longestMeaning, 300);
+    EXPECT_LE(longestMeaning, 450);
+    EXPECT_GE(longestComment, 290);
+    EXPECT_LE(longestComment, 420);
+    EXPECT_TRUE(longWord);
+    EXPECT_TRUE(severalWords);
+}

@@ -7,6 +7,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
+#include "controls/TextFit.h"
 #include "core/DatabaseParams.h"
 #include "core/RepetitionFile.h"
 #include "core/LessonLists.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -146,6 +148,40 @@ TEST_F(BrowserWindow, DescriptionAndTheUnitButtonsFollowTheChosenRow)
     EXPECT_EQ(messages.infos.last(), QStringLiteral("Przeniesiono do kosza."));
     EXPECT_TRUE(form->L_opis->Caption().contains(QStringLiteral("[Kosz]")));
     EXPECT_TRUE(form->K_Przywroc->isVisible());
+}
+
+// A unit of a real dictionary: a 450-character meaning and a 420-character comment leave the
+// lines of part of speech, code and group, and of the repetitions, in view; what is cut is
+// marked. The working folder cuts a long text at its edge with "…", never scrolls it away.
+TEST_F(BrowserWindow, LongMeaningAndCommentKeepTheDescriptionsLinesInView)
+{
+    const auto longText = [](const QString &phrase, int length) {
+        QString s;
+        while (s.size() < length)
+            s += phrase;
+        return s.left(length).trimmed();
+    };
+    wordbase::ItemMeaning[2] = longText(QStringLiteral("duży, wielki, obszerny, pokaźny, znaczny; "), 450);
+    wordbase::ItemComment[2] = longText(QStringLiteral("używane głównie w mowie potocznej, rzadziej w piśmie; "), 420);
+    wordbase::ItemText[2] = QStringLiteral("außerordentlich umfangreich und ungewöhnlich groß, gewaltig, riesig");
+    chooseRow(rowOf(2));
+    const QString caption = form->L_opis->Caption();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("duży, wielki")));
+    EXPECT_TRUE(caption.contains(QStringLiteral("\nPrzymiotnik, typ: Słówka, poziom: 2")));
+    EXPECT_TRUE(caption.contains(QStringLiteral("\nPowtórki: ")));
+    EXPECT_TRUE(caption.contains(QStringLiteral("używane głównie")));
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("…")));
+    EXPECT_GE(form->L_opis->font().pixelSize(), controls::ReadablePixels);
+    EXPECT_TRUE(controls::FitsWrapped(form->L_opis->font(), caption, form->L_opis->size()));
+
+    form->Grid1->selectionModel()->select(form->Grid1->model()->index(rowOf(2), 0), QItemSelectionModel::Select);
+    click(form->KvResButton2);
+    ASSERT_TRUE(form->Folder.contains(2));
+    QApplication::processEvents();
+    EXPECT_EQ(form->ListBox1->horizontalScrollBar()->maximum(), 0);
+    const QListWidgetItem *row = form->ListBox1->item(form->ListBox1->count() - 1);
+    EXPECT_LE(form->ListBox1->visualItemRect(row).width(), form->ListBox1->viewport()->width());
+    form->grab().save(wbtest::OutputFolder() + QStringLiteral("browser_long_texts.png"));
 }
 
 TEST_F(BrowserWindow, WorkingFolderClipboardAndDeletedUnit)

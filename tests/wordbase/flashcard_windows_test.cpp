@@ -11,6 +11,7 @@
 #include "wordbase/FlashcardConfig.h"
 #include "wordbase/FlashcardPreview.h"
 #include "wordbase/FlashcardPrintDialog.h"
+#include "wordbase/FlashcardPages.h"
 #include "wordbase/FlashcardPrinting.h"
 #include "wordbase/FlashcardSelection.h"
 #include "wordbase/OlderFlashcards.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -97,6 +99,42 @@ TEST_F(FlashcardWindows, PreviewPagesAndSides)
     frmFiszkiConfig->ShowPreview();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(frmFiszki->Bitmap.isNull()) << "the pages leave with the preview";
+}
+
+// The preview of 4 x 8 cards with a real dictionary's meanings: every back shows its text
+// fitted to its card, none cut through a line of letters.
+TEST_F(FlashcardWindows, PreviewOfSmallCardsWithLongMeanings)
+{
+    QString meaning;
+    while (meaning.size() < 450)
+        meaning += QStringLiteral("przypuszczalny, domniemany, prawdopodobny; ");
+    for (int i = 1; i <= 11; ++i)
+        wordbase::ItemMeaning[i] = QStringLiteral("%1. ").arg(i) + meaning.left(40 * i);
+    frmFiszkiConfig = new TfrmFiszkiConfig();
+    frmFiszkiConfig->setSelection(eleven);
+    frmFiszkiConfig->spKolumny->setValue(4);
+    frmFiszkiConfig->spWiersze->setValue(8);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmFiszki && frmFiszki->isVisible());
+        seen = true;
+        click(frmFiszki->bWersja);  // the Polish backs
+        EXPECT_FALSE(frmFiszki->ShowForeignSide);
+        const flashcards::FlashcardSettings &s = frmFiszkiConfig->Settings;
+        EXPECT_EQ(s.Columns, 4);
+        EXPECT_EQ(s.Rows, 8);
+        for (const flashcards::CardCell &cell : flashcards::CardCells(1, 11, 4, 8, flashcards::DefaultPageSize, false)) {
+            const QRectF area = flashcards::CardTextArea(cell.rect);
+            const flashcards::CardFace face = flashcards::FitCardFace(s, frmFiszkiConfig->Cards.polish[cell.card], area.size());
+            EXPECT_LE(face.height(), area.height()) << cell.card;
+            EXPECT_GE(face.regular.pixelSize(), 11) << cell.card;
+            EXPECT_EQ(face.cut, face.line.endsWith(QStringLiteral("…"))) << cell.card;
+        }
+        frmFiszki->grab().save(wbtest::OutputFolder() + QStringLiteral("preview_long_meanings.png"));
+        click(frmFiszki->bWroc);
+    });
+    frmFiszkiConfig->ShowPreview();
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(FlashcardWindows, PrintDialogChecksTheRangeAndPrintsToPdf)

@@ -14,6 +14,7 @@
 #include "platform/PdfFileOutput.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QPainter>
@@ -166,6 +167,59 @@ TEST_F(Flashcards, CardPagesRunDownTheColumnsAndBacksAreMirrored)
     const QList<CardCell> back = CardCells(1, 11, 2, 5, page, true);
     EXPECT_EQ(back[0].rect, QRect(w, 0, w, h)) << "column 0 of a back is the rightmost";
     EXPECT_EQ(back[5].rect, QRect(0, 0, w, h));
+}
+
+// A real dictionary's texts on cards of every layout: the text fits its card in the card font
+// or a smaller readable one; only what cannot fit even then is cut, with a visible mark, and
+// never through a line of letters.
+TEST_F(Flashcards, EveryCardsTextFitsItsCardInEveryLayout)
+{
+    QString meaning;
+    while (meaning.size() < 450)
+        meaning += QStringLiteral("przypuszczalny, domniemany, prawdopodobny; ");
+    meaning = meaning.left(450).trimmed();
+    struct Text {
+        const char *name;
+        Card card;
+        bool sentences;
+    };
+    const Text texts[] = {
+        {"a short word", {QStringLiteral("dom"), QStringLiteral("(n)"), QString()}, false},
+        {"several words", {QStringLiteral("sich etwas vornehmen, etwas beabsichtigen"), QString(), QString()}, false},
+        {"a long single word", {QStringLiteral("przypuszczalnie"), QString(), QString()}, false},
+        {"a 450-character meaning", {meaning, QString(), QString()}, false},
+        {"a meaning and its sentence", {meaning, QString(), QStringLiteral("To jest przykładowe zdanie do tego słowa.")}, true},
+    };
+    const QSize layouts[] = {{2, 5}, {3, 6}, {4, 8}};
+    for (const QSize &layout : layouts) {
+        const QRectF area = CardTextArea(CardCells(1, 1, layout.width(), layout.height(), DefaultPageSize, false)[0].rect);
+        for (const Text &t : texts) {
+            SCOPED_TRACE(QStringLiteral("%1 x %2, %3").arg(layout.width()).arg(layout.height()).arg(QLatin1String(t.name)).toStdString());
+            FlashcardSettings s;
+            s.CardFont = DefaultCardFont();
+            s.Columns = layout.width();
+            s.Rows = layout.height();
+            s.PrintSentences = t.sentences;
+            const CardFace face = FitCardFace(s, t.card, area.size());
+            EXPECT_LE(face.height(), area.height());
+            EXPECT_GE(face.regular.pixelSize(), 11);  // 8 points: still readable
+            for (const auto &[font, text] : {std::pair{face.bold, face.line}, std::pair{face.regular, face.sentence}}) {
+                const QRectF laid = QFontMetricsF(font).boundingRect(QRectF(0, 0, area.width(), 1e6), Qt::TextWordWrap, text);
+                EXPECT_LE(laid.width(), area.width()) << qPrintable(text);
+            }
+            EXPECT_EQ(face.cut, face.line.endsWith(QStringLiteral("…")) || face.sentence.endsWith(QStringLiteral("…")));
+            if (t.card.Text.size() < 20) {
+                EXPECT_FALSE(face.cut);
+            }
+        }
+    }
+    // The card font itself where the text fits; a smaller one only where it has to be.
+    FlashcardSettings s;
+    s.CardFont = DefaultCardFont();
+    const QRectF big = CardTextArea(CardCells(1, 1, 2, 5, DefaultPageSize, false)[0].rect);
+    EXPECT_EQ(FitCardFace(s, texts[0].card, big.size()).regular.pixelSize(), 16);
+    EXPECT_LT(FitCardFace(s, texts[3].card, big.size()).regular.pixelSize(), 16);
+    EXPECT_FALSE(FitCardFace(s, texts[3].card, big.size()).cut);
 }
 
 TEST_F(Flashcards, ListPagesHoldEveryEntryOnceAndShrinkARowTallerThanAPage)

@@ -76,6 +76,36 @@ const char16_t *const kNouns[] = {u"house", u"dog", u"tree", u"river", u"window"
 const char16_t *const kMeanings[] = {u"dom", u"pies", u"drzewo", u"rzeka", u"okno", u"chleb", u"ogród", u"szkoła",
                                      u"żółw", u"źdźbło"};
 
+const char16_t *const kLongWords[] = {u"przypuszczalny", u"domniemany", u"prawdopodobny", u"rzekomy", u"ewentualny",
+                                      u"hipotetyczny", u"zakładany", u"spodziewany", u"oczekiwany", u"możliwy"};
+
+// Dictionary-like text of exactly `length` characters (a word may be cut at the end): words
+// taken in turn from `start`, a comma between them and a semicolon after every fourth.
+QString dictionaryText(int length, int start)
+{
+    QString s;
+    for (int k = start; s.size() < length; ++k) {
+        if (!s.isEmpty())
+            s += (k - start) % 4 == 0 ? QStringLiteral("; ") : QStringLiteral(", ");
+        s += QString::fromUtf16(kLongWords[k % 10]);
+    }
+    return s.left(length).trimmed();
+}
+
+// Every sixth word of a kind gets a long meaning, a long comment, an entry of several words
+// or a long single word; the lengths vary with the code up to the dictionary's longest.
+void lengthenTexts(int i, int code)
+{
+    using namespace wordbase;
+    switch (code % 6) {
+    case 1: ItemMeaning[i] = dictionaryText(300 + code % 151, code); break;
+    case 2: ItemComment[i] = QStringLiteral("uwaga: ") + dictionaryText(290 + code % 124, code); break;
+    case 3: ItemText[i] = QStringLiteral("to take something into account %1 when deciding").arg(code); break;
+    case 4: ItemMeaning[i] = QStringLiteral("przypuszczalnie"); break;
+    default: break;
+    }
+}
+
 void fillWord(int i, int code, Lcg &rng, const BaseSpec &spec, quint8 soundKind, bool updateFile)
 {
     using namespace wordbase;
@@ -113,6 +143,8 @@ void fillWord(int i, int code, Lcg &rng, const BaseSpec &spec, quint8 soundKind,
     } else {
         ItemType[i] = TypeWord;
     }
+    if (spec.longTexts)
+        lengthenTexts(i, code);
 }
 
 void fillSentence(int i, int code, Lcg &rng, const BaseSpec &spec, bool updateFile)

@@ -24,6 +24,9 @@ struct BaseSpec
     int changedItems = 270;   // sb_z_u.<id>de
     int comments = 270;       // <id>kom.txt
     quint32 seed = 20260101;
+    // Texts as long as a real dictionary's: meanings of up to 450 characters, comments of up to
+    // 420, entries of several words and long single words, on a share of the course's words.
+    bool longTexts = false;
 
     int units() const { return words + userItems + sentences; }
 };

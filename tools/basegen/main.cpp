@@ -1,6 +1,6 @@
 // basegen: writes a synthetic word base with one learner into a program folder.
 //   basegen --out <folder> [--small] [--base <id>] [--user <folder name>] [--seed <n>]
-//           [--words <n>] [--sentences <n>]
+//           [--words <n>] [--sentences <n>] [--long-texts]
 #include "BaseGenerator.h"
 
 #include <QCoreApplication>
@@ -31,11 +31,13 @@ int main(int argc, char **argv)
             spec.words = args[++k].toInt();
         } else if (a == QLatin1String("--sentences") && hasValue) {
             spec.sentences = args[++k].toInt();
+        } else if (a == QLatin1String("--long-texts")) {
+            spec.longTexts = true;
         } else if (a == QLatin1String("--seed") && hasValue) {
             spec.seed = args[++k].toUInt();
         } else {
             std::fprintf(stderr, "usage: basegen --out <folder> [--small] [--base <id>] [--user <name>] [--seed <n>]\n"
-                                 "               [--words <n>] [--sentences <n>]\n");
+                                 "               [--words <n>] [--sentences <n>] [--long-texts]\n");
             return 2;
         }
     }
