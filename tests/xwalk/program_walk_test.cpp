@@ -428,7 +428,7 @@ std::vector<BonusCase> bonusCases()
                  {"the mode button \"Dopasowywanie\"", [](XScreen &s) { s.click(433, 579); }, {356, 560, 156, 40}},
                  // The first word of the list onto the picture: "Sprawdź" comes up.
                  {"a drag of a word", [](XScreen &s) { s.drag(810, 135, 344, 304); }, {864, 712, 130, 32}},
-                 {"\"Sprawdź\"", [](XScreen &s) { s.click(929, 728); }, {560, 612, 258, 88}},
+                 {"\"Sprawdź\"", [](XScreen &s) { s.click(929, 728); }, {222, 610, 258, 88}},
              };
          },
          85, 728},
