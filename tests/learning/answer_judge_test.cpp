@@ -11,12 +11,22 @@ QList<QPair<QString, QString>> variantPairs()
 {
     return {{QStringLiteral("ß"), QStringLiteral("ss")}, {QStringLiteral("'m"), QStringLiteral(" am")}};
 }
+
+struct Case { const char *name; const char *typed; const char *expected; const char *synonyms; int kind; bool right; bool accepted; };
+
+TypedVerdict judge(const Case &c, Qt::CaseSensitivity cs)
+{
+    AcceptedAnswerContext ctx;
+    ctx.kind = c.kind;
+    const QString expected = QString::fromUtf8(c.expected);
+    return JudgeTypedAnswer(QString::fromUtf8(c.typed), expected, BuildAnswerVariants(expected, variantPairs()),
+                            BuildAcceptedAnswers(QString::fromUtf8(c.synonyms), ctx), c.kind, cs);
+}
 } // namespace
 
 TEST(AnswerJudge, TypedAnswerAgainstExpectedVariantsAndAlternatives)
 {
     // With the base's case flag set.
-    struct Case { const char *name; const char *typed; const char *expected; const char *synonyms; int kind; bool right; bool accepted; };
     const Case cases[] = {
         {"exact", "Haus", "Haus", "", 6, true, false},
         {"letter case matters", "Haus", "haus", "", 6, false, false},
@@ -35,13 +45,7 @@ TEST(AnswerJudge, TypedAnswerAgainstExpectedVariantsAndAlternatives)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        AcceptedAnswerContext ctx;
-        ctx.kind = c.kind;
-        const QString expected = QString::fromUtf8(c.expected);
-        const TypedVerdict v = JudgeTypedAnswer(QString::fromUtf8(c.typed), expected,
-                                                BuildAnswerVariants(expected, variantPairs()),
-                                                BuildAcceptedAnswers(QString::fromUtf8(c.synonyms), ctx), c.kind,
-                                                Qt::CaseSensitive);
+        const TypedVerdict v = judge(c, Qt::CaseSensitive);
         EXPECT_EQ(v.right, c.right);
         EXPECT_EQ(v.accepted, c.accepted);
     }
@@ -51,7 +55,6 @@ TEST(AnswerJudge, TypedAnswerAgainstExpectedVariantsAndAlternatives)
 // expected text, its written variants and the alternatives alike; nothing else is relaxed.
 TEST(AnswerJudge, WithoutTheCaseFlagLettersMatchInEitherCase)
 {
-    struct Case { const char *name; const char *typed; const char *expected; const char *synonyms; int kind; bool right; bool accepted; };
     const Case cases[] = {
         {"capital typed", "Bathroom", "bathroom", "", 6, true, false},
         {"capital expected", "haus", "Haus", "", 6, true, false},
@@ -65,13 +68,7 @@ TEST(AnswerJudge, WithoutTheCaseFlagLettersMatchInEitherCase)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        AcceptedAnswerContext ctx;
-        ctx.kind = c.kind;
-        const QString expected = QString::fromUtf8(c.expected);
-        const TypedVerdict v = JudgeTypedAnswer(QString::fromUtf8(c.typed), expected,
-                                                BuildAnswerVariants(expected, variantPairs()),
-                                                BuildAcceptedAnswers(QString::fromUtf8(c.synonyms), ctx), c.kind,
-                                                Qt::CaseInsensitive);
+        const TypedVerdict v = judge(c, Qt::CaseInsensitive);
         EXPECT_EQ(v.right, c.right);
         EXPECT_EQ(v.accepted, c.accepted);
         EXPECT_EQ(v.given, text::NormalizeAnswer(QString::fromUtf8(c.typed)));  // kept as typed

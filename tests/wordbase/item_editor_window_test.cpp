@@ -1,6 +1,7 @@
 // The item editor TForm13 and the recording dialogs driven through their widgets: typing,
 // clicking, recording through the null sound device, importing a WAV, groups, the exercise.
 #include "BaseFolderFixture.h"
+#include "WidgetInput.h"
 #include "FullDisk.h"
 
 #include "controls/AALabel.h"
@@ -31,23 +32,10 @@
 
 using namespace wordbase;
 
+using wbtest::click;
+using wbtest::typeKeys;
+
 namespace {
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-
-// Types text as keys; letters beyond ASCII go as key events carrying their text.
-void typeKeys(QWidget *w, const QString &text)
-{
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClick(w, ch.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
 
 void shot(QWidget *w, const QString &name)
 {

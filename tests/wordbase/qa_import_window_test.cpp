@@ -3,6 +3,7 @@
 // a refused file or group adds nothing; and the units' file is the one the item editor
 // writes when the same questions are typed into it.
 #include "WordbaseFixture.h"
+#include "WidgetInput.h"
 
 #include "controls/AALabel.h"
 #include "controls/KvCheckBox.h"
@@ -33,22 +34,10 @@
 
 using namespace wordbase;
 
+using wbtest::click;
+using wbtest::typeKeys;
+
 namespace {
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-
-void typeKeys(QWidget *w, const QString &text)
-{
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClick(w, ch.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
 
 class QaImportWindow : public wbtest::WordbaseTest
 {
