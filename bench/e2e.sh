@@ -125,11 +125,11 @@ def timed(action, region, before=None):
 # and the other way round) are recognised by their own pixels, taken in a first run that is
 # not counted.
 reference = {}
-def timed_until(action, region, name):
+def timed_until(action, region, name, quiet_region=None):
     t0 = time.monotonic()
     action()
     if name not in reference:
-        settle(SCREEN, 0.5)
+        settle(quiet_region or SCREEN, 0.5)
         reference[name] = grab(region)
         return None
     return (wait_until(region, lambda now: now == reference[name]) - t0) * 1000.0
@@ -175,20 +175,44 @@ def prepare():
     shutil.copytree(template, home, symlinks=True)
     return home
 
+HINT_TOP = (300, 300, 400, 8)         # across the title of a message box in the middle
+HINT_CLEAR = (300, 560, 400, 8)       # the same width of empty screen below it
+
+def hint_shown():
+    return grab(HINT_TOP) != grab(HINT_CLEAR)
+
+def answer_typed():
+    # The first wrong typed answer of a learner brings the one-time box "Klawisz F5 wyświetli
+    # Twoją odpowiedź." before its verdict, after however long a loaded machine takes. Whichever
+    # comes first is waited for; an answer that met the box is closed with it and not counted.
+    before = grab(VERDICT)
+    t0 = time.monotonic()
+    key("Return")
+    end = time.monotonic() + 30.0
+    while time.monotonic() < end:
+        if grab(VERDICT) != before:
+            return (time.monotonic() - t0) * 1000.0
+        if hint_shown():
+            settle(SCREEN, 0.3)
+            key("Return")
+            changed(VERDICT, before)
+            return None
+        time.sleep(0.0003)
+    raise RuntimeError("neither the verdict nor the hint came at %s" % (VERDICT,))
+
 def exercise(row, typed, items, answers, nexts):
     # From the lesson plan: the kind in `row` of its list, then `items` items.
     click(400, row)
     time.sleep(0.2)
     click(611, 519)
     settle(SCREEN, 0.4)
-    if typed and grab((300, 300, 400, 8)) != grab((300, 560, 400, 8)):
-        key("Return")  # the one-time hint about F5
-        settle(SCREEN, 0.3)
     for _ in range(items):
         if typed:
             type_text("abc")
             time.sleep(0.2)
-            answers.append(timed(lambda: key("Return"), VERDICT))
+            took = answer_typed()
+            if took is not None:
+                answers.append(took)
         else:
             move(200, 273)
             time.sleep(0.2)
@@ -201,9 +225,70 @@ def exercise(row, typed, items, answers, nexts):
     click(634, 696)          # OK: back to the lesson plan
     settle(SCREEN, 0.4)
 
+# The screens a learner opens from the main menu, each timed from the click (or key) that opens
+# it until a strip of it is drawn as a first, uncounted run saw it.
+PROGRESS_ROWS = (340, 205, 600, 8)    # the first rows of "Postępy w nauce"
+CALENDAR_DAYS = (260, 300, 280, 8)    # a week of the repetition calendar
+EXERCISE_ROWS = (200, 170, 500, 8)    # the first exercise of "Ćwiczenia dodatkowe"
+BROWSER_ROWS = (60, 204, 400, 8)      # the first units of the word-base browser
+BROWSER_LIST = (40, 196, 560, 440)    # the whole list of the browser
+PREVIEW_MARGIN = (24, 300, 60, 8)     # beside the page of the flashcard preview
+
+def click_timed(x, y, region, name):
+    move(x, y)
+    time.sleep(0.3)
+    settle(SCREEN, 0.2)
+    return timed_until(lambda: xdo_lib.xdo_click_window(xdo, 0, 1), region, name)
+
+def newer_screens(keep):
+    keep("progress screen opened, drawn", click_timed(629, 547, PROGRESS_ROWS, "progress"))
+    settle(SCREEN, 0.4)
+    keep("repetition calendar opened, drawn", click_timed(180, 190, CALENDAR_DAYS, "calendar"))
+    settle(SCREEN, 0.4)
+    click(710, 536)          # "Zamknij"
+    settle(SCREEN, 0.4)
+    click(180, 660)          # "Wróć": the main menu
+    settle(SCREEN, 0.4)
+    keep("exercise list opened, drawn", click_timed(629, 305, EXERCISE_ROWS, "exercises"))
+    settle(SCREEN, 0.4)
+    click(854, 25)           # "Wróć"
+    settle(SCREEN, 0.4)
+    keep("word-base browser opened, drawn", click_timed(863, 547, BROWSER_ROWS, "browser"))
+    settle(SCREEN, 0.4)
+    # The search field's caret blinks: from here on only the list is watched to settle.
+    click(348, 89)           # the "Szukaj" tab, its field focused
+    settle(BROWSER_LIST, 0.3)
+    type_text("garden")
+    time.sleep(0.2)
+    settle(BROWSER_LIST, 0.3)
+    keep("browser search to list drawn",
+         timed_until(lambda: key("Return"), BROWSER_ROWS, "search", BROWSER_LIST))
+    settle(BROWSER_LIST, 0.4)
+    click(808, 703)          # "Wróć"
+    settle(SCREEN, 0.4)
+    click(161, 547)          # "Flashcards"
+    settle(SCREEN, 0.4)
+    click(400, 312)          # "o co najmniej 10 powtórkach": 1,239 units
+    settle(SCREEN, 0.3)
+    click(646, 516)          # "Akceptuję": the settings
+    settle(SCREEN, 0.4)
+    click(467, 533)          # "Podgląd": the box about keeping 1,000 of them
+    settle(SCREEN, 0.4)
+    keep("flashcard preview (1,000) drawn", click_timed(511, 447, PREVIEW_MARGIN, "preview"))
+    settle(SCREEN, 0.4)
+    click(930, 718)          # "Wróć": the settings
+    settle(SCREEN, 0.4)
+    click(661, 533)          # "Anuluj": the choice
+    settle(SCREEN, 0.4)
+    click(686, 238)          # its close button: the main menu
+    settle(SCREEN, 0.5)
+
 results = {k: [] for k in ["bare Qt window drawn", "start to login screen drawn", "login click to main menu drawn",
                            "answer to verdict drawn (choice)", "confirm to next item drawn (choice)",
                            "answer to verdict drawn (typed)", "confirm to next item drawn (typed)",
+                           "progress screen opened, drawn", "repetition calendar opened, drawn",
+                           "exercise list opened, drawn", "word-base browser opened, drawn",
+                           "browser search to list drawn", "flashcard preview (1,000) drawn",
                            "log-out click to login screen drawn"]}
 memory = []
 def keep(name, value):
@@ -245,6 +330,7 @@ for run in range(runs + 1):
         settle(SCREEN, 0.5)
         click(904, 702)                    # "Wróć": the main menu
         settle(SCREEN, 0.5)
+        newer_screens(keep)
         move(868, 26)                      # "Wyloguj"
         time.sleep(0.3)
         settle(SCREEN, 0.2)
