@@ -6,7 +6,7 @@
 #   bench/e2e.sh [build folder (default build-rel)] [runs (default 5)]
 # The default build-rel is an optimised build without tests that the script configures and
 # brings up to date itself; another folder given here is only brought up to date.
-# Needs: xvfb, xdotool (libxdo3), python3, which scripts/deps.sh installs first. The program folder is
+# Needs: xvfb, xdotool (libxdo3), python3, imagemagick, which scripts/deps.sh installs first. The program folder is
 # copied into a temporary folder as an installation, and the learner's folder (SKOLITOR_HOME) is
 # another one beside it, so neither the build nor a real home is touched.
 set -eu
@@ -28,11 +28,14 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKOLITOR_TESTS=OFF -DSKOLITOR_BENCH=ON \
     "${launcher[@]}" >/dev/null
 fi
-echo "e2e: bringing the program, its folder, basegen and bare_window up to date in $build"
-NINJA_STATUS="[%f/%t %p, %es] " cmake --build "$build" -j "$(nproc)" --target skolitor app_folder skin_pack basegen bare_window
-[[ -x $build/app/skolitor && -f $build/app/resource.dll && -x $build/tools/basegen/basegen && -x $build/bench/bare_window ]] || {
-  echo "e2e: $build lacks the program, its skin pack, basegen or bare_window; build them with" \
-       "cmake --build $build --target skolitor app_folder skin_pack basegen bare_window" \
+# The program folder with its pictures, as installed: the screens decode their backgrounds.
+echo "e2e: bringing the program, its folder and pictures, basegen and bare_window up to date in $build"
+NINJA_STATUS="[%f/%t %p, %es] " cmake --build "$build" -j "$(nproc)" \
+  --target skolitor app_folder app_pictures skin_pack basegen bare_window
+[[ -x $build/app/skolitor && -f $build/app/resource.dll && -f $build/app/gfx/postepy_tlo.png \
+   && -x $build/tools/basegen/basegen && -x $build/bench/bare_window ]] || {
+  echo "e2e: $build lacks the program, its skin pack, its pictures, basegen or bare_window; build them with" \
+       "cmake --build $build --target skolitor app_folder app_pictures skin_pack basegen bare_window" \
        "(bare_window needs the benchmarks: -DSKOLITOR_BENCH=ON and Google Benchmark)" >&2; exit 2; }
 work=$(mktemp -d /tmp/skolitor-e2e.XXXXXX)
 disp=:$(( 200 + RANDOM % 300 ))
@@ -41,7 +44,7 @@ trap 'kill $xpid 2>/dev/null; wait $xpid 2>/dev/null; rm -rf "$work"' EXIT
 sleep 0.5
 DISPLAY=$disp python3 - "$build" "$work" "$runs" <<'PY'
 import ctypes, ctypes.util, os, shutil, signal, statistics, subprocess, sys, time
-from ctypes import (CFUNCTYPE, POINTER, Structure, c_char, c_char_p, c_int, c_uint, c_ulong, c_void_p)
+from ctypes import (CFUNCTYPE, POINTER, Structure, c_char, c_char_p, c_int, c_long, c_uint, c_ulong, c_void_p)
 
 build, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
@@ -55,7 +58,22 @@ XImage._fields_ = [("width", c_int), ("height", c_int), ("xoffset", c_int), ("fo
                    ("bitmap_bit_order", c_int), ("bitmap_pad", c_int), ("depth", c_int),
                    ("bytes_per_line", c_int), ("bits_per_pixel", c_int), ("red_mask", c_ulong),
                    ("green_mask", c_ulong), ("blue_mask", c_ulong), ("obdata", c_char_p), ("f", XImageFuncs)]
+class XWindowAttributes(Structure):
+    _fields_ = [("x", c_int), ("y", c_int), ("width", c_int), ("height", c_int), ("border_width", c_int),
+                ("depth", c_int), ("visual", c_void_p), ("root", c_ulong), ("class_", c_int),
+                ("bit_gravity", c_int), ("win_gravity", c_int), ("backing_store", c_int),
+                ("backing_planes", c_ulong), ("backing_pixel", c_ulong), ("save_under", c_int),
+                ("colormap", c_ulong), ("map_installed", c_int), ("map_state", c_int),
+                ("all_event_masks", c_long), ("your_event_mask", c_long),
+                ("do_not_propagate_mask", c_long), ("override_redirect", c_int), ("screen", c_void_p)]
 x11 = ctypes.CDLL("libX11.so.6")
+x11.XQueryTree.argtypes = [c_void_p, c_ulong, POINTER(c_ulong), POINTER(c_ulong), POINTER(POINTER(c_ulong)),
+                           POINTER(c_uint)]
+x11.XGetWindowAttributes.argtypes = [c_void_p, c_ulong, POINTER(XWindowAttributes)]
+x11.XFree.argtypes = [c_void_p]
+# A window that goes away while it is being looked at is simply not counted.
+X_ERROR_HANDLER = CFUNCTYPE(c_int, c_void_p, c_void_p)(lambda display, event: 0)
+x11.XSetErrorHandler(X_ERROR_HANDLER)
 x11.XOpenDisplay.restype = c_void_p
 x11.XOpenDisplay.argtypes = [c_char_p]
 x11.XDefaultRootWindow.restype = c_ulong
@@ -175,24 +193,40 @@ def prepare():
     shutil.copytree(template, home, symlinks=True)
     return home
 
-HINT_TOP = (300, 300, 400, 8)         # across the title of a message box in the middle
-HINT_CLEAR = (300, 560, 400, 8)       # the same width of empty screen below it
-
-def hint_shown():
-    return grab(HINT_TOP) != grab(HINT_CLEAR)
+def shown_windows():
+    # The windows on the screen: with no window manager, the viewable children of the root.
+    root_ret, parent_ret, children, count = c_ulong(), c_ulong(), POINTER(c_ulong)(), c_uint()
+    x11.XQueryTree(dpy, root, ctypes.byref(root_ret), ctypes.byref(parent_ret), ctypes.byref(children),
+                   ctypes.byref(count))
+    shown = 0
+    attributes = XWindowAttributes()
+    for i in range(count.value):
+        if x11.XGetWindowAttributes(dpy, children[i], ctypes.byref(attributes)) and attributes.map_state == 2:
+            shown += 1
+    if children:
+        x11.XFree(children)
+    return shown
 
 def answer_typed():
     # The first wrong typed answer of a learner brings the one-time box "Klawisz F5 wyświetli
-    # Twoją odpowiedź." before its verdict, after however long a loaded machine takes. Whichever
-    # comes first is waited for; an answer that met the box is closed with it and not counted.
+    # Twoją odpowiedź." (a window of its own) before its verdict, after however long a loaded
+    # machine takes. Whichever comes first is waited for; an answer that met the box is closed
+    # with it and not counted.
     before = grab(VERDICT)
+    windows = shown_windows()
     t0 = time.monotonic()
     key("Return")
     end = time.monotonic() + 30.0
+    looked = t0
     while time.monotonic() < end:
         if grab(VERDICT) != before:
             return (time.monotonic() - t0) * 1000.0
-        if hint_shown():
+        # Asking for the windows takes a round trip per window: now and then is enough.
+        if time.monotonic() - looked < 0.005:
+            time.sleep(0.0003)
+            continue
+        looked = time.monotonic()
+        if shown_windows() > windows:
             settle(SCREEN, 0.3)
             key("Return")
             changed(VERDICT, before)
@@ -226,11 +260,12 @@ def exercise(row, typed, items, answers, nexts):
     settle(SCREEN, 0.4)
 
 # The screens a learner opens from the main menu, each timed from the click (or key) that opens
-# it until a strip of it is drawn as a first, uncounted run saw it.
-PROGRESS_ROWS = (340, 205, 600, 8)    # the first rows of "Postępy w nauce"
-CALENDAR_DAYS = (260, 300, 280, 8)    # a week of the repetition calendar
-EXERCISE_ROWS = (200, 170, 500, 8)    # the first exercise of "Ćwiczenia dodatkowe"
-BROWSER_ROWS = (60, 204, 400, 8)      # the first units of the word-base browser
+# it until a strip of it is drawn as a first, uncounted run saw it. The strips hold no figures:
+# the lesson before them changes a few of those from run to run.
+PROGRESS_ROWS = (372, 204, 180, 8)    # "Wszystkie", the first row of "Postępy w nauce"
+CALENDAR_DAYS = (252, 279, 300, 8)    # the names of the days of the repetition calendar
+EXERCISE_ROWS = (190, 176, 200, 8)    # the title of the first exercise of "Ćwiczenia dodatkowe"
+BROWSER_ROWS = (90, 204, 150, 8)      # the first unit of the word-base browser
 BROWSER_LIST = (40, 196, 560, 440)    # the whole list of the browser
 PREVIEW_MARGIN = (24, 300, 60, 8)     # beside the page of the flashcard preview
 
