@@ -6,9 +6,11 @@
 #   bench/e2e.sh [build folder (default build-rel)] [runs (default 5)]
 # The default build-rel is an optimised build without tests that the script configures and
 # brings up to date itself; another folder given here is only brought up to date.
-# Needs: xvfb, xdotool (libxdo3), python3, imagemagick, which scripts/deps.sh installs first. The program folder is
-# copied into a temporary folder as an installation, and the learner's folder (SKOLITOR_HOME) is
-# another one beside it, so neither the build nor a real home is touched.
+# Needs: xvfb, xdotool (libxdo3), python3, imagemagick, which scripts/deps.sh installs first. The
+# program folder is copied into a temporary folder as an installation, and the learner's folder
+# (SKOLITOR_HOME) is another one beside it, so neither the build nor a real home is touched.
+# After the lesson it opens, from the main menu, the progress screen, its repetition calendar,
+# "Ćwiczenia dodatkowe", the word-base browser with a search, and the preview of 1,000 flashcards.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-rel}
