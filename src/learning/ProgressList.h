@@ -2,8 +2,8 @@
 // The progress screen's list (Lista): rows of 24 pixels, each drawn into a picture of its own
 // the first time it is shown and kept while its figures stay the same (opening the screen again
 // on unchanged data draws no row), 23 of them shown from the first shown row, the row under the
-// mouse in its hover picture. Group headers carry their name and an expanded mark; data rows their name and the
-// learning and mastered bars with their percents and counts.
+// mouse in its hover picture. Group headers carry their name and an expanded mark; data rows
+// their name and the learning and mastered bars with their percents and counts.
 #include "ProgressTree.h"
 
 #include <QImage>
@@ -28,7 +28,7 @@ public:
     // How many rows have their picture drawn.
     int drawnRows() const;
 
-    // Draws one row at y on a canvas 616 wide (the bitmap, or the list for the hovered row).
+    // Draws one row at y on a canvas 616 wide (its picture, or the list for the hovered row).
     static void DrawRow(QPainter &p, const progress::ProgressRow &row, int y, bool hot);
 
 signals:
