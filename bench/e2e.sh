@@ -6,9 +6,11 @@
 #   bench/e2e.sh [build folder (default build-rel)] [runs (default 5)]
 # The default build-rel is an optimised build without tests that the script configures and
 # brings up to date itself; another folder given here is only brought up to date.
-# Needs: xvfb, xdotool (libxdo3), python3, which scripts/deps.sh installs first. The program folder is
-# copied into a temporary folder as an installation, and the learner's folder (SKOLITOR_HOME) is
-# another one beside it, so neither the build nor a real home is touched.
+# Needs: xvfb, xdotool (libxdo3), python3, imagemagick, which scripts/deps.sh installs first. The
+# program folder is copied into a temporary folder as an installation, and the learner's folder
+# (SKOLITOR_HOME) is another one beside it, so neither the build nor a real home is touched.
+# After the lesson it opens, from the main menu, the progress screen, its repetition calendar,
+# "Ćwiczenia dodatkowe", the word-base browser with a search, and the preview of 1,000 flashcards.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-rel}
@@ -28,11 +30,14 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKOLITOR_TESTS=OFF -DSKOLITOR_BENCH=ON \
     "${launcher[@]}" >/dev/null
 fi
-echo "e2e: bringing the program, its folder, basegen and bare_window up to date in $build"
-NINJA_STATUS="[%f/%t %p, %es] " cmake --build "$build" -j "$(nproc)" --target skolitor app_folder skin_pack basegen bare_window
-[[ -x $build/app/skolitor && -f $build/app/resource.dll && -x $build/tools/basegen/basegen && -x $build/bench/bare_window ]] || {
-  echo "e2e: $build lacks the program, its skin pack, basegen or bare_window; build them with" \
-       "cmake --build $build --target skolitor app_folder skin_pack basegen bare_window" \
+# The program folder with its pictures, as installed: the screens decode their backgrounds.
+echo "e2e: bringing the program, its folder and pictures, basegen and bare_window up to date in $build"
+NINJA_STATUS="[%f/%t %p, %es] " cmake --build "$build" -j "$(nproc)" \
+  --target skolitor app_folder app_pictures skin_pack basegen bare_window
+[[ -x $build/app/skolitor && -f $build/app/resource.dll && -f $build/app/gfx/postepy_tlo.png \
+   && -x $build/tools/basegen/basegen && -x $build/bench/bare_window ]] || {
+  echo "e2e: $build lacks the program, its skin pack, its pictures, basegen or bare_window; build them with" \
+       "cmake --build $build --target skolitor app_folder app_pictures skin_pack basegen bare_window" \
        "(bare_window needs the benchmarks: -DSKOLITOR_BENCH=ON and Google Benchmark)" >&2; exit 2; }
 work=$(mktemp -d /tmp/skolitor-e2e.XXXXXX)
 disp=:$(( 200 + RANDOM % 300 ))
@@ -41,7 +46,7 @@ trap 'kill $xpid 2>/dev/null; wait $xpid 2>/dev/null; rm -rf "$work"' EXIT
 sleep 0.5
 DISPLAY=$disp python3 - "$build" "$work" "$runs" <<'PY'
 import ctypes, ctypes.util, os, shutil, signal, statistics, subprocess, sys, time
-from ctypes import (CFUNCTYPE, POINTER, Structure, c_char, c_char_p, c_int, c_uint, c_ulong, c_void_p)
+from ctypes import (CFUNCTYPE, POINTER, Structure, c_char, c_char_p, c_int, c_long, c_uint, c_ulong, c_void_p)
 
 build, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
@@ -55,7 +60,22 @@ XImage._fields_ = [("width", c_int), ("height", c_int), ("xoffset", c_int), ("fo
                    ("bitmap_bit_order", c_int), ("bitmap_pad", c_int), ("depth", c_int),
                    ("bytes_per_line", c_int), ("bits_per_pixel", c_int), ("red_mask", c_ulong),
                    ("green_mask", c_ulong), ("blue_mask", c_ulong), ("obdata", c_char_p), ("f", XImageFuncs)]
+class XWindowAttributes(Structure):
+    _fields_ = [("x", c_int), ("y", c_int), ("width", c_int), ("height", c_int), ("border_width", c_int),
+                ("depth", c_int), ("visual", c_void_p), ("root", c_ulong), ("class_", c_int),
+                ("bit_gravity", c_int), ("win_gravity", c_int), ("backing_store", c_int),
+                ("backing_planes", c_ulong), ("backing_pixel", c_ulong), ("save_under", c_int),
+                ("colormap", c_ulong), ("map_installed", c_int), ("map_state", c_int),
+                ("all_event_masks", c_long), ("your_event_mask", c_long),
+                ("do_not_propagate_mask", c_long), ("override_redirect", c_int), ("screen", c_void_p)]
 x11 = ctypes.CDLL("libX11.so.6")
+x11.XQueryTree.argtypes = [c_void_p, c_ulong, POINTER(c_ulong), POINTER(c_ulong), POINTER(POINTER(c_ulong)),
+                           POINTER(c_uint)]
+x11.XGetWindowAttributes.argtypes = [c_void_p, c_ulong, POINTER(XWindowAttributes)]
+x11.XFree.argtypes = [c_void_p]
+# A window that goes away while it is being looked at is simply not counted.
+X_ERROR_HANDLER = CFUNCTYPE(c_int, c_void_p, c_void_p)(lambda display, event: 0)
+x11.XSetErrorHandler(X_ERROR_HANDLER)
 x11.XOpenDisplay.restype = c_void_p
 x11.XOpenDisplay.argtypes = [c_char_p]
 x11.XDefaultRootWindow.restype = c_ulong
@@ -125,11 +145,11 @@ def timed(action, region, before=None):
 # and the other way round) are recognised by their own pixels, taken in a first run that is
 # not counted.
 reference = {}
-def timed_until(action, region, name):
+def timed_until(action, region, name, quiet_region=None):
     t0 = time.monotonic()
     action()
     if name not in reference:
-        settle(SCREEN, 0.5)
+        settle(quiet_region or SCREEN, 0.5)
         reference[name] = grab(region)
         return None
     return (wait_until(region, lambda now: now == reference[name]) - t0) * 1000.0
@@ -175,20 +195,60 @@ def prepare():
     shutil.copytree(template, home, symlinks=True)
     return home
 
+def shown_windows():
+    # The windows on the screen: with no window manager, the viewable children of the root.
+    root_ret, parent_ret, children, count = c_ulong(), c_ulong(), POINTER(c_ulong)(), c_uint()
+    x11.XQueryTree(dpy, root, ctypes.byref(root_ret), ctypes.byref(parent_ret), ctypes.byref(children),
+                   ctypes.byref(count))
+    shown = 0
+    attributes = XWindowAttributes()
+    for i in range(count.value):
+        if x11.XGetWindowAttributes(dpy, children[i], ctypes.byref(attributes)) and attributes.map_state == 2:
+            shown += 1
+    if children:
+        x11.XFree(children)
+    return shown
+
+def answer_typed():
+    # The first wrong typed answer of a learner brings the one-time box "Klawisz F5 wyświetli
+    # Twoją odpowiedź." (a window of its own) before its verdict, after however long a loaded
+    # machine takes. Whichever comes first is waited for; an answer that met the box is closed
+    # with it and not counted.
+    before = grab(VERDICT)
+    windows = shown_windows()
+    t0 = time.monotonic()
+    key("Return")
+    end = time.monotonic() + 30.0
+    looked = t0
+    while time.monotonic() < end:
+        if grab(VERDICT) != before:
+            return (time.monotonic() - t0) * 1000.0
+        # Asking for the windows takes a round trip per window: now and then is enough.
+        if time.monotonic() - looked < 0.005:
+            time.sleep(0.0003)
+            continue
+        looked = time.monotonic()
+        if shown_windows() > windows:
+            settle(SCREEN, 0.3)
+            key("Return")
+            changed(VERDICT, before)
+            return None
+        time.sleep(0.0003)
+    raise RuntimeError("neither the verdict nor the hint came at %s" % (VERDICT,))
+
 def exercise(row, typed, items, answers, nexts):
     # From the lesson plan: the kind in `row` of its list, then `items` items.
     click(400, row)
     time.sleep(0.2)
     click(611, 519)
     settle(SCREEN, 0.4)
-    if typed and grab((300, 300, 400, 8)) != grab((300, 560, 400, 8)):
-        key("Return")  # the one-time hint about F5
-        settle(SCREEN, 0.3)
     for _ in range(items):
         if typed:
             type_text("abc")
             time.sleep(0.2)
-            answers.append(timed(lambda: key("Return"), VERDICT))
+            took = answer_typed()
+            if took is not None:
+                answers.append(took)
         else:
             move(200, 273)
             time.sleep(0.2)
@@ -201,9 +261,71 @@ def exercise(row, typed, items, answers, nexts):
     click(634, 696)          # OK: back to the lesson plan
     settle(SCREEN, 0.4)
 
+# The screens a learner opens from the main menu, each timed from the click (or key) that opens
+# it until a strip of it is drawn as a first, uncounted run saw it. The strips hold no figures:
+# the lesson before them changes a few of those from run to run.
+PROGRESS_ROWS = (372, 204, 180, 8)    # "Wszystkie", the first row of "Postępy w nauce"
+CALENDAR_DAYS = (252, 279, 300, 8)    # the names of the days of the repetition calendar
+EXERCISE_ROWS = (190, 176, 200, 8)    # the title of the first exercise of "Ćwiczenia dodatkowe"
+BROWSER_ROWS = (90, 204, 150, 8)      # the first unit of the word-base browser
+BROWSER_LIST = (40, 196, 560, 440)    # the whole list of the browser
+PREVIEW_MARGIN = (24, 300, 60, 8)     # beside the page of the flashcard preview
+
+def click_timed(x, y, region, name):
+    move(x, y)
+    time.sleep(0.3)
+    settle(SCREEN, 0.2)
+    return timed_until(lambda: xdo_lib.xdo_click_window(xdo, 0, 1), region, name)
+
+def newer_screens(keep):
+    keep("progress screen opened, drawn", click_timed(629, 547, PROGRESS_ROWS, "progress"))
+    settle(SCREEN, 0.4)
+    keep("repetition calendar opened, drawn", click_timed(180, 190, CALENDAR_DAYS, "calendar"))
+    settle(SCREEN, 0.4)
+    click(710, 536)          # "Zamknij"
+    settle(SCREEN, 0.4)
+    click(180, 660)          # "Wróć": the main menu
+    settle(SCREEN, 0.4)
+    keep("exercise list opened, drawn", click_timed(629, 305, EXERCISE_ROWS, "exercises"))
+    settle(SCREEN, 0.4)
+    click(854, 25)           # "Wróć"
+    settle(SCREEN, 0.4)
+    keep("word-base browser opened, drawn", click_timed(863, 547, BROWSER_ROWS, "browser"))
+    settle(SCREEN, 0.4)
+    # The search field's caret blinks: from here on only the list is watched to settle.
+    click(348, 89)           # the "Szukaj" tab, its field focused
+    settle(BROWSER_LIST, 0.3)
+    type_text("garden")
+    time.sleep(0.2)
+    settle(BROWSER_LIST, 0.3)
+    keep("browser search to list drawn",
+         timed_until(lambda: key("Return"), BROWSER_ROWS, "search", BROWSER_LIST))
+    settle(BROWSER_LIST, 0.4)
+    click(808, 703)          # "Wróć"
+    settle(SCREEN, 0.4)
+    click(161, 547)          # "Flashcards"
+    settle(SCREEN, 0.4)
+    click(400, 312)          # "o co najmniej 10 powtórkach": 1,239 units
+    settle(SCREEN, 0.3)
+    click(646, 516)          # "Akceptuję": the settings
+    settle(SCREEN, 0.4)
+    click(467, 533)          # "Podgląd": the box about keeping 1,000 of them
+    settle(SCREEN, 0.4)
+    keep("flashcard preview (1,000) drawn", click_timed(511, 447, PREVIEW_MARGIN, "preview"))
+    settle(SCREEN, 0.4)
+    click(930, 718)          # "Wróć": the settings
+    settle(SCREEN, 0.4)
+    click(661, 533)          # "Anuluj": the choice
+    settle(SCREEN, 0.4)
+    click(686, 238)          # its close button: the main menu
+    settle(SCREEN, 0.5)
+
 results = {k: [] for k in ["bare Qt window drawn", "start to login screen drawn", "login click to main menu drawn",
                            "answer to verdict drawn (choice)", "confirm to next item drawn (choice)",
                            "answer to verdict drawn (typed)", "confirm to next item drawn (typed)",
+                           "progress screen opened, drawn", "repetition calendar opened, drawn",
+                           "exercise list opened, drawn", "word-base browser opened, drawn",
+                           "browser search to list drawn", "flashcard preview (1,000) drawn",
                            "log-out click to login screen drawn"]}
 memory = []
 def keep(name, value):
@@ -245,6 +367,7 @@ for run in range(runs + 1):
         settle(SCREEN, 0.5)
         click(904, 702)                    # "Wróć": the main menu
         settle(SCREEN, 0.5)
+        newer_screens(keep)
         move(868, 26)                      # "Wyloguj"
         time.sleep(0.3)
         settle(SCREEN, 0.2)

@@ -1,9 +1,11 @@
 // Opening the progress screen and the repetition calendar on the full-size base (27,000 units
 // in 100 groups, a repetition record for every unit): the counting that showing each window
 // does, and the whole opening (counting, drawing the list or the month, painting the window),
-// all of it work on the user-interface thread.
+// for the progress screen also the first opening after start (no picture decoded yet), all of
+// it work on the user-interface thread.
 #include "WindowBench.h"
 
+#include "controls/KeptPicture.h"
 #include "controls/SkinModule.h"
 #include "core/RepetitionRecords.h"
 #include "core/Session.h"
@@ -56,6 +58,18 @@ void openAndPaint(benchmark::State &state, Window *window)
     }
 }
 
+// As the first opening after start: no picture decoded and kept yet.
+void BM_OpenProgressScreenFirst(benchmark::State &state)
+{
+    for (auto _ : state) {
+        controls::ForgetKeptPictures();
+        frmPostepy->show();
+        const QPixmap painted = frmPostepy->grab();
+        benchmark::DoNotOptimize(painted.cacheKey());
+        frmPostepy->hide();
+    }
+}
+
 void BM_OpenProgressScreen(benchmark::State &state)
 {
     openAndPaint(state, frmPostepy);
@@ -71,6 +85,7 @@ void BM_OpenRepetitionCalendar(benchmark::State &state)
 
 BENCHMARK(BM_ProgressCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalendarMonthCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProgressScreenFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProgressScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenRepetitionCalendar)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QtEndian>
+
+#include <algorithm>
 #include <cstring>
 
 namespace results {
@@ -298,24 +300,64 @@ bool RecordExerciseResult(int score, const QString &nameIn, quint8 kind, quint8 
     return true;
 }
 
+namespace {
+
+// The history of an exercise as its last record `r` leaves it, after `n` results adding up to
+// `sum`.
+QString historyLine(const TCwInfo &r, int n, int sum)
+{
+    const QDate date = platform::dateFromTDateTime(r.ResultDate);
+    return QStringLiteral("Ostatnio: ") + (date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString())
+        + QLatin1Char(' ') + text::ExerciseKindName(r.Kind) + QLatin1Char(' ')
+        + QString::number(platform::roundHalfEven(double(sum) / n)) + QStringLiteral(" %")
+        + (r.Completed != 1 ? QStringLiteral("!") : QString()) + QLatin1Char(' ');
+}
+
+} // namespace
+
 void ExerciseHistoryText(const QString &nameIn, const QString & /*extra*/, QString &text)
 {
     const QString name = LowerAscii(nameIn);
     text.clear();
     int n = 0;
     int sum = 0;
+    const TCwInfo *last = nullptr;
     for (int i = 1; i <= CwInfoCount; ++i) {
         const TCwInfo &r = cw_info[i];
         if (r.Name != name || r.TimesDone <= 0)
             continue;
         ++n;
         sum += r.Score;
-        const QDate date = platform::dateFromTDateTime(r.ResultDate);
-        text = QStringLiteral("Ostatnio: ") + (date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString())
-            + QLatin1Char(' ') + text::ExerciseKindName(r.Kind) + QLatin1Char(' ')
-            + QString::number(platform::roundHalfEven(double(sum) / n)) + QStringLiteral(" %")
-            + (r.Completed != 1 ? QStringLiteral("!") : QString()) + QLatin1Char(' ');
+        last = &r;
     }
+    if (last)
+        text = historyLine(*last, n, sum);
+}
+
+QHash<QString, QString> ExerciseHistoryTexts()
+{
+    struct Sum
+    {
+        int n = 0;
+        int sum = 0;
+        const TCwInfo *last = nullptr;
+    };
+    QHash<QString, Sum> sums;
+    const int count = std::clamp(CwInfoCount, 0, max_cw_info);
+    for (int i = 1; i <= count; ++i) {
+        const TCwInfo &r = cw_info[i];
+        if (r.TimesDone <= 0)
+            continue;
+        Sum &s = sums[r.Name];
+        ++s.n;
+        s.sum += r.Score;
+        s.last = &r;
+    }
+    QHash<QString, QString> texts;
+    texts.reserve(sums.size());
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        texts.insert(it.key(), historyLine(*it->last, it->n, it->sum));
+    return texts;
 }
 
 QString ExerciseHistoryText(const QString &name)

@@ -6,6 +6,7 @@
 #include "platform/TDateTime.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <array>
 
@@ -63,5 +64,8 @@ bool RecordExerciseResult(int score, const QString &name, quint8 kind, quint8 le
 // "Ostatnio: <date> <kind name> <average> %[!] " of the last result of `name`, or empty.
 void ExerciseHistoryText(const QString &name, const QString &extra, QString &text);
 QString ExerciseHistoryText(const QString &name);
+// The history text of every exercise that has a result, by its name in the table, counted in
+// one pass: for a list of all exercises instead of a pass per exercise.
+QHash<QString, QString> ExerciseHistoryTexts();
 
 } // namespace results

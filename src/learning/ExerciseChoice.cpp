@@ -4,6 +4,7 @@
 #include "controls/ALScrollBar.h"
 #include "controls/DateText.h"
 #include "controls/FontFaces.h"
+#include "controls/KeptPicture.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
 #include "core/Clock.h"
@@ -20,7 +21,6 @@
 #include "platform/FilePath.h"
 #include "platform/TDateTime.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -32,6 +32,11 @@ namespace {
 constexpr int ListX = 170, ListY = 140, ListW = 640;
 constexpr int ListH = TfrmWyborCwiczenia::RowHeight * TfrmWyborCwiczenia::VisibleRowCount;
 const QString HelpPage = QStringLiteral("cwiczenia.html");
+
+QString backgroundFile()
+{
+    return platform::resolveCase(platform::joinPath(paths::ExeDir, u"gfx\\wyborcwiczenia_tlo.png"));
+}
 
 QColor bgr(platform::BgrColour c)
 {
@@ -132,8 +137,10 @@ void TfrmWyborCwiczenia::showEvent(QShowEvent *event)
 {
     if (RoadHooks.fillHeaderBar)
         RoadHooks.fillHeaderBar(Belka);
-    const QString bg = platform::resolveCase(platform::joinPath(paths::ExeDir, u"gfx\\wyborcwiczenia_tlo.png"));
-    Image1->setPixmap(QFileInfo::exists(bg) ? QPixmap(bg) : QPixmap());
+    // Decoded once and kept; only a changed file is read again.
+    const QPixmap background = controls::KeptPicture(backgroundFile(), size());
+    if (background.cacheKey() != Image1->pixmap().cacheKey())
+        Image1->setPixmap(background);
     FormShow();
     QDialog::showEvent(event);
     Lista->setFocus();
@@ -315,4 +322,10 @@ void OpenExerciseChoice()
 {
     if (frmWyborCwiczenia)
         frmWyborCwiczenia->exec();
+}
+
+void DecodeExerciseListAhead()
+{
+    if (frmWyborCwiczenia)
+        controls::DecodePictureAhead(backgroundFile(), frmWyborCwiczenia->size());
 }

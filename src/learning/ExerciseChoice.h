@@ -96,3 +96,5 @@ extern TfrmWyborCwiczenia *frmWyborCwiczenia;
 // "Ćwiczenia dodatkowe" of the main window: the exercise list (made by the creation list)
 // shown modally.
 void OpenExerciseChoice();
+// Starts decoding the exercise list's background on a worker, for an opening to come.
+void DecodeExerciseListAhead();

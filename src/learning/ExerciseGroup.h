@@ -7,5 +7,8 @@
 namespace exchoice {
 
 bool GroupFieldMatches(const QString &groupField, int groupCode);
+// The one group code a field can match, -1 when it matches none: a table read once per list
+// then needs no comparison per group and entry.
+int GroupFieldCode(const QString &groupField);
 
 } // namespace exchoice

@@ -6,6 +6,8 @@
 #include "learning/ExerciseGroup.h"
 #include "learning/ResultField.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace exchoice {
@@ -54,16 +56,21 @@ void BuildExerciseTree(TDrzewo &tree, bool ownExercisesOnly)
     tree.Clear();
     const int groups = std::clamp(wordbase::GroupCount, 0, wordbase::kGroupCapacity);
     const int records = std::clamp(CwInfoCount, 0, max_cw_info);
+    // The table is read once: each entry's group, and the history of each exercise.
+    QHash<int, std::vector<int>> recordsOfGroup;
+    for (int r = 1; r <= records; ++r)
+        if (const int code = GroupFieldCode(cw_info[r].ShortText); code >= 0)
+            recordsOfGroup[code].push_back(r);
+    const QHash<QString, QString> histories = ExerciseHistoryTexts();
+    const std::vector<int> none;
     for (int g = 1; g <= groups; ++g) {
         TDrzewoNode *group = tree.AddNode(nullptr);
         group->NodeKind = TDrzewoNode::Group;
         group->Text = wordbase::GroupNames[g];
-        const int code = wordbase::GroupCodes[g];
+        const auto found = recordsOfGroup.constFind(wordbase::GroupCodes[g]);
         int timesDone = 0;
-        for (int r = 1; r <= records; ++r) {
+        for (const int r : found == recordsOfGroup.cend() ? none : *found) {
             const TCwInfo &rec = cw_info[r];
-            if (!GroupFieldMatches(rec.ShortText, code))
-                continue;
             if (ownExercisesOnly && !rec.Name.startsWith(QLatin1Char('2')))
                 continue;
             if (rec.Name.isEmpty() || text::Trim(rec.Title).isEmpty())
@@ -81,7 +88,7 @@ void BuildExerciseTree(TDrzewo &tree, bool ownExercisesOnly)
             node->Level = rec.Level;
             node->LevelDigit = rec.Name.size() >= 5 ? text::StrToIntOrZero(rec.Name.mid(4, 1)) : 0;
             node->Done = timesDone > 0;
-            const QString history = ExerciseHistoryText(rec.Name);
+            const QString history = histories.value(LowerAscii(rec.Name));
             node->Date = ResultDateText(history);
             node->Score = ResultScore(history);
             timesDone = 0;

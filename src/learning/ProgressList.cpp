@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 using progress::ProgressRow;
 using progress::RowHeight;
 using progress::VisibleRows;
@@ -138,17 +140,46 @@ void TProgressList::DrawRow(QPainter &p, const ProgressRow &row, int y, bool hot
     WideTextOut(p, 539, y + 5, progress::CountText(n.masteredCount, n.masteredTotal));
 }
 
+TProgressList::Shown TProgressList::shownOf(const ProgressRow &row)
+{
+    const progress::TProgressNode &n = *row.node;
+    return Shown{n.name, row.header, n.expanded,
+                 {n.learningPercent, n.learningCount, n.learningTotal, n.masteredPercent, n.masteredCount,
+                  n.masteredTotal}};
+}
+
 void TProgressList::setRows(std::vector<ProgressRow> rows)
 {
     m_rows = std::move(rows);
     m_hot = -1;
-    m_bitmap = QImage(ListWidth, std::max(1, int(m_rows.size())) * RowHeight, QImage::Format_ARGB32_Premultiplied);
-    m_bitmap.fill(Qt::transparent);
-    QPainter p(&m_bitmap);
+    std::vector<Shown> shown;
+    shown.reserve(m_rows.size());
+    for (const ProgressRow &row : m_rows)
+        shown.push_back(shownOf(row));
+    m_pictures.resize(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        DrawRow(p, m_rows[i], int(i) * RowHeight, false);
+        if (i >= m_shown.size() || !(m_shown[i] == shown[i]))
+            m_pictures[i] = QImage();
+    m_shown = std::move(shown);
     setFirstRow(m_firstRow);
     update();
+}
+
+int TProgressList::drawnRows() const
+{
+    return int(std::count_if(m_pictures.begin(), m_pictures.end(), [](const QImage &p) { return !p.isNull(); }));
+}
+
+const QImage &TProgressList::rowPicture(int row)
+{
+    QImage &picture = m_pictures[std::size_t(row)];
+    if (picture.isNull()) {
+        picture = QImage(ListWidth, RowHeight, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        DrawRow(p, m_rows[std::size_t(row)], 0, false);
+    }
+    return picture;
 }
 
 void TProgressList::setFirstRow(int row)
@@ -174,8 +205,8 @@ void TProgressList::paintEvent(QPaintEvent *)
     QPainter p(this);
     // Below the last row the screen's background shows through.
     const int shown = std::min(VisibleRows, int(m_rows.size()) - m_firstRow);
-    if (!m_bitmap.isNull() && shown > 0)
-        p.drawImage(QPoint(0, 0), m_bitmap, QRect(0, m_firstRow * RowHeight, ListWidth, shown * RowHeight));
+    for (int i = 0; i < shown; ++i)
+        p.drawImage(QPoint(0, i * RowHeight), rowPicture(m_firstRow + i));
     if (m_hot >= m_firstRow && m_hot < m_firstRow + shown)
         DrawRow(p, m_rows[std::size_t(m_hot)], (m_hot - m_firstRow) * RowHeight, true);
 }

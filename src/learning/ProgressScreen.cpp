@@ -2,6 +2,7 @@
 
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
+#include "controls/KeptPicture.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
 #include "controls/WOwnrScrllBar.h"
@@ -12,7 +13,6 @@
 #include "learning/RoadControls.h"
 #include "platform/FilePath.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -24,6 +24,11 @@ namespace {
 
 const QRect ListBox(332, 174, 616, 552);
 const QRect BarBox(948, 174, 20, 552);
+
+QString backgroundFile()
+{
+    return platform::resolveCase(platform::joinPath(paths::ExeDir, u"gfx\\postepy_tlo.png"));
+}
 
 } // namespace
 
@@ -77,15 +82,18 @@ TfrmPostepy::~TfrmPostepy()
 
 void TfrmPostepy::loadBackground()
 {
-    const QString file = platform::resolveCase(platform::joinPath(paths::ExeDir, u"gfx\\postepy_tlo.png"));
-    const QImage background = QFileInfo::exists(file) ? QImage(file) : QImage();
-    Image1->setPixmap(QPixmap::fromImage(background));
+    // Decoded once and kept; only a changed file is read again.
+    const QPixmap background = controls::KeptPicture(backgroundFile(), size());
+    if (!m_background.isNull() && background.cacheKey() == m_background.cacheKey())
+        return;
+    m_background = background;
+    Image1->setPixmap(background);
     // The scroll bar draws its pictures over the part of the background it covers.
     const quint32 skinHandle = RoadHooks.skin.Handle;
     if (skinHandle && skin::HasPicture(skinHandle, QStringLiteral("SB_SUWAK"))) {
         SB->setDrawStyle(TWOwnrScrllBar::osbOwnerDraw);
         SB->setIMG_BKG(background.isNull() ? skin::Picture(skinHandle, QStringLiteral("SB_BKG"))
-                                           : background.copy(BarBox));
+                                           : background.copy(BarBox).toImage());
         SB->setIMG_UP(skin::Picture(skinHandle, QStringLiteral("SB_UP")));
         SB->setIMG_DOWN(skin::Picture(skinHandle, QStringLiteral("SB_DOWN")));
         SB->setIMG_SUWAK(skin::Picture(skinHandle, QStringLiteral("SB_SUWAK")));
@@ -123,15 +131,15 @@ void TfrmPostepy::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
 }
 
-void TfrmPostepy::done(int result)
-{
-    Lista->releaseBitmap();
-    QDialog::done(result);
-}
-
 void ShowProgressScreen()
 {
     if (!frmPostepy)
         return;
     frmPostepy->exec();
+}
+
+void DecodeProgressScreenAhead()
+{
+    if (frmPostepy)
+        controls::DecodePictureAhead(backgroundFile(), frmPostepy->size());
 }

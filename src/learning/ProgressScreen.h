@@ -5,6 +5,7 @@
 #include "ProgressTree.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 class TAALabel;
@@ -39,15 +40,17 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void done(int result) override;
 
 private:
     void loadBackground();
 
     progress::TDrzewo m_tree;
+    QPixmap m_background;  // the kept picture the screen shows
 };
 
 extern TfrmPostepy *frmPostepy;
 
 // The progress screen shown modally (made when missing).
 void ShowProgressScreen();
+// Starts decoding the progress screen's background on a worker, for an opening to come.
+void DecodeProgressScreenAhead();

@@ -8,6 +8,7 @@
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "games/GamesLauncher.h"
+#include "learning/ExerciseChoice.h"
 #include "learning/LessonRoad.h"
 #include "learning/ProgressScreen.h"
 #include "learning/SavedSelectionWindow.h"
@@ -247,6 +248,12 @@ void TForm1::FormActivate()
 void TForm1::entryHovered(MenuEntryArea *area, bool inside)
 {
     if (inside) {
+        // The pointer rests on an entry before it clicks: the background of the screen the
+        // entry opens is decoded meanwhile on a worker, and the screen shows it at once.
+        if (area->number() == 3 && !ch1->Checked())
+            DecodeExerciseListAhead();
+        else if (area->number() == 7)
+            DecodeProgressScreenAhead();
         // Under the entry: the frame's filled middle would hide the entry's icon and texts,
         // which draw over it on their translucent card.
         Ramka->setGeometry(area->geometry());

@@ -262,6 +262,31 @@ TEST_F(ResultsTest, HistoryTextAveragesTheCountedResults)
     EXPECT_EQ(ExerciseHistoryText("h"), QStringLiteral("Ostatnio: 2026-02-02 Wybór tłumaczenia 76 % "));
 }
 
+// The exercise list reads every history in one pass: each text must be the one a pass for that
+// exercise alone gives, for interleaved runs, entries never done and names in capitals.
+TEST_F(ResultsTest, HistoryTextsOfAllExercisesAreThoseOfEachOne)
+{
+    TCwInfo a1 = entry("abc", 4, 0, 2);
+    a1.Score = 80;
+    a1.Completed = 1;
+    TCwInfo b1 = entry("def", 6, 0, 1);
+    b1.Score = 33;
+    b1.Completed = 0;
+    TCwInfo a2 = entry("abc", 6, 1, 1);
+    a2.Score = 61;
+    a2.Completed = 1;
+    a2.ResultDate = platform::toTDateTime(QDate(2026, 3, 4));
+    TCwInfo upper = entry("XYZ", 4, 0, 1);
+    upper.Score = 90;
+    setTable({entry("abc"), a1, b1, entry("never"), a2, upper, entry("def", 4, 0, 0)});
+    const QHash<QString, QString> texts = ExerciseHistoryTexts();
+    for (const char *name : {"abc", "def", "never", "xyz", "XYZ"})
+        EXPECT_EQ(texts.value(LowerAscii(QString::fromLatin1(name))), ExerciseHistoryText(QString::fromLatin1(name)))
+            << name;
+    EXPECT_EQ(texts.value("abc"), QStringLiteral("Ostatnio: 2026-03-04 Wpisywanie tłumaczenia 70 % "));
+    EXPECT_FALSE(texts.contains("never"));
+}
+
 TEST_F(ResultsTest, CourseListBuildsTheTable)
 {
     setTable({entry("stale1"), entry("stale2"), entry("stale3")});

@@ -177,6 +177,24 @@ TEST(ExerciseGroup, TheCodeWithAndWithoutItsLeadingZero)
     EXPECT_FALSE(GroupFieldMatches("001", 1));
 }
 
+// The list files every entry under the one code its field can match: the code must be the one
+// the comparison with each group accepts, and no other.
+TEST(ExerciseGroup, TheOneCodeAFieldMatches)
+{
+    const struct
+    {
+        const char *field;
+        int code;
+    } cases[] = {{"01", 1}, {"1", 1}, {"010", 10}, {"10", 10}, {"0", 0}, {"00", 0}, {"001", -1}, {"", -1},
+                 {"x1", -1}, {"1x", -1}, {"0x", -1}, {"123456789", 123456789}, {"1234567890", -1}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(GroupFieldCode(QString::fromLatin1(c.field)), c.code) << c.field;
+        for (const int group : {-1, 0, 1, 10, 123456789})
+            EXPECT_EQ(GroupFieldMatches(QString::fromLatin1(c.field), group), c.code >= 0 && group == c.code)
+                << c.field << " " << group;
+    }
+}
+
 namespace {
 
 class Dispatch : public ::testing::Test

@@ -9,6 +9,7 @@
 #include "TempInstall.h"
 
 #include "controls/AALabel.h"
+#include "controls/KeptPicture.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvKalendarz.h"
 #include "controls/KvResButton.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -94,6 +96,7 @@ protected:
     {
         delete Form21;
         delete frmPostepy;
+        controls::ForgetKeptPictures();
         RoadHooks = savedHooks;
         if (skin.Handle)
             FreeSkinModule(nullptr, skin);
@@ -201,6 +204,35 @@ TEST_F(ProgressWindows, ALongerListScrollsByTheBarAndHovers)
     frmPostepy->show();
     EXPECT_EQ(frmPostepy->Lista->firstRow(), 0);
     EXPECT_EQ(frmPostepy->SB->Position(), 1);
+}
+
+// Opened again on the same data the screen draws no row afresh and keeps its decoded
+// background; a changed figure is drawn anew, so the list looks as on a screen made afresh.
+TEST_F(ProgressWindows, ReopenedItDrawsOnlyRowsWhoseFiguresChanged)
+{
+    addGroups(30);
+    const int dog = roadtest::addUnit({"dog", "pies"});
+    roadtest::addUnit({"cat", "kot"});
+    frmPostepy->show();
+    const QImage first = grabTo(frmPostepy->Lista, QStringLiteral("reopen_first"));
+    EXPECT_EQ(frmPostepy->Lista->drawnRows(), 23);  // only the rows shown
+    const qint64 background = frmPostepy->Image1->pixmap().cacheKey();
+    frmPostepy->reject();
+
+    frmPostepy->show();
+    EXPECT_EQ(frmPostepy->Lista->drawnRows(), 23);
+    EXPECT_EQ(frmPostepy->Lista->grab().toImage(), first);
+    EXPECT_EQ(frmPostepy->Image1->pixmap().cacheKey(), background);
+    frmPostepy->reject();
+
+    // "dog" of group 1 mastered: "Wszystkie", its level, part of speech and kind, "Dział 1".
+    roadtest::setRecord(dog, day(Today), 40);
+    frmPostepy->show();
+    const QImage changed = grabTo(frmPostepy->Lista, QStringLiteral("reopen_changed"));
+    EXPECT_NE(changed, first);
+    TfrmPostepy fresh;
+    fresh.show();
+    EXPECT_EQ(fresh.Lista->grab().toImage(), changed);
 }
 
 // 2 of 3 mastered is 67%, a bar 33 pixels long in its trough.
