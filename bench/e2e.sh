@@ -305,7 +305,7 @@ def newer_screens(keep):
     settle(SCREEN, 0.4)
     click(161, 547)          # "Flashcards"
     settle(SCREEN, 0.4)
-    click(400, 312)          # "o co najmniej 10 powtórkach": 1,239 units
+    click(400, 333)          # "o co najmniej 10 powtórkach", the fourth pool: 1,239 units
     settle(SCREEN, 0.3)
     click(646, 516)          # "Akceptuję": the settings
     settle(SCREEN, 0.4)
@@ -361,8 +361,10 @@ for run in range(runs + 1):
         click(160, 356)                    # "Nauka słówek": the lesson plan
         settle(SCREEN, 0.4)
         sink = results if counted else {k: [] for k in results}
-        exercise(382, False, 6, sink["answer to verdict drawn (choice)"], sink["confirm to next item drawn (choice)"])
-        exercise(412, True, 6, sink["answer to verdict drawn (typed)"], sink["confirm to next item drawn (typed)"])
+        # The plan's rows, 18 pixels apart from 339: "Wybór tłumaczenia" is the fourth, and
+        # "Wpisywanie tłumaczenia" the sixth.
+        exercise(393, False, 6, sink["answer to verdict drawn (choice)"], sink["confirm to next item drawn (choice)"])
+        exercise(429, True, 6, sink["answer to verdict drawn (typed)"], sink["confirm to next item drawn (typed)"])
         click(697, 232)                    # close the lesson plan
         settle(SCREEN, 0.5)
         click(904, 702)                    # "Wróć": the main menu
