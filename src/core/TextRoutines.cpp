@@ -294,14 +294,14 @@ QString MaskGaps(QStringView s)
     return out;
 }
 
-QString QuotedExcerpt(QStringView s, int maxChars)
+QString QuotedExcerpt(QStringView s, int maxChars, QStringView cutMark)
 {
     if (s.size() <= maxChars)
         return s.toString();
     qsizetype cut = qMax(0, maxChars);
     if (cut > 0 && QChar::isHighSurrogate(s.at(cut - 1).unicode()))
         --cut; // never half a letter
-    return s.left(cut).toString() + QStringLiteral("...");
+    return s.left(cut).toString() + cutMark.toString();
 }
 
 } // namespace text

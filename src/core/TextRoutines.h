@@ -80,9 +80,9 @@ QString MarkGapsItalic(QStringView s);
 QString MaskGaps(QStringView s);
 
 // Text from a file quoted in a message: whole up to `maxChars`, else its first `maxChars`
-// characters and "...". A message box draws whatever it is given, and a damaged file can hold a
-// line of millions of characters.
+// characters and `cutMark`. A message box draws whatever it is given, and a damaged file can
+// hold a line of millions of characters.
 constexpr int MaxQuotedChars = 200;
-QString QuotedExcerpt(QStringView s, int maxChars = MaxQuotedChars);
+QString QuotedExcerpt(QStringView s, int maxChars = MaxQuotedChars, QStringView cutMark = u"...");
 
 } // namespace text

@@ -1,5 +1,6 @@
 #include "wordbase/QaImport.h"
 
+#include "core/TextRoutines.h"
 #include "core/UnitFiles.h"
 #include "core/Utf16File.h"
 #include "core/WordBase.h"
@@ -23,9 +24,7 @@ constexpr int ShownNameLength = 40;
 QString beginningOf(QString text, int length)
 {
     text.replace(u'\t', u' ');
-    if (text.size() <= length)
-        return text;
-    return text.left(text[length - 1].isHighSurrogate() ? length - 1 : length) + QStringLiteral("…");
+    return text::QuotedExcerpt(text, length, u"…");
 }
 
 QStringList splitLines(const QString &text)
