@@ -252,11 +252,14 @@ StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &form)
             return out;
         }
         index = ++ItemCount;
-        // The slot may still hold a unit of an earlier login or of a removed entry.
+        // The slot may still hold a unit of an earlier login or of a removed entry: emptied,
+        // and its code handed over to the new one in the code index, which is not rebuilt for
+        // every new unit (a long import would be quadratic).
+        const int stale = ItemCode[index];
         ClearItem(index);
-        ItemCode[index] = s.newCode;
+        ItemCode[index] = stale;
+        SetItemCode(index, s.newCode);
         ItemSoundKind[index] = 1;
-        InvalidateItemIndex();
         if (s.editorCount < MaxEditorItems)
             s.editorItems[++s.editorCount] = index;
         s.newCode = 0;

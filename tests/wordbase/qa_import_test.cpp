@@ -92,6 +92,8 @@ TEST(QaImport, EveryEncodingGivesTheSameUnits)
         }
         EXPECT_NE(ItemCode[1], ItemCode[2]);
         EXPECT_EQ(report.addedItems, (QList<int>{1, 2}));
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_EQ(FindWordIndex(ItemCode[i]), i);
         EXPECT_TRUE(QFileInfo::exists(base.base() + QStringLiteral("sbusr_u.txt")));
     }
 }
