@@ -13,7 +13,7 @@
 
 namespace qaimport {
 
-// Files beyond this are refused unread: 27,000 units of two full fields fit several times over.
+// Files beyond this are refused unread: 27,000 units with a full question and a full answer each fit.
 inline constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
 
 enum class Encoding { Utf8, Utf16LE, Utf16BE, Cp1250 };
@@ -60,7 +60,7 @@ enum class Refusal {
     AnswerTooLong,
     BaseFull,         // the base holds its 27,000 units
     NoFreeCode,       // every code of the learner's range is taken
-    Other,
+    Other,            // a check of the editor not named above
 };
 inline constexpr int RefusalKinds = int(Refusal::Other) + 1;
 
