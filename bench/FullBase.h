@@ -8,6 +8,7 @@
 #include "core/Session.h"
 
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -24,15 +25,16 @@ inline std::unique_ptr<QTemporaryDir> &folder()
     return dir;
 }
 
-// False (with the reason on stderr) when the generator cannot run.
-inline bool MakeFullBase()
+// The base made by the generator with its `options` (none: the full base); false (with the
+// reason on stderr) when the generator cannot run.
+inline bool MakeBase(const QStringList &options)
 {
     folder() = std::make_unique<QTemporaryDir>();
     if (!folder()->isValid())
         return false;
     const QString generator = QStringLiteral(SKOLITOR_BINARY_DIR "/tools/basegen/basegen");
     QProcess process;
-    process.start(generator, {QStringLiteral("--out"), folder()->path()});
+    process.start(generator, QStringList{QStringLiteral("--out"), folder()->path()} + options);
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         std::fprintf(stderr, "cannot run %s (build the basegen target first)\n%s\n", qPrintable(generator),
                      process.readAllStandardError().constData());
@@ -40,6 +42,11 @@ inline bool MakeFullBase()
     }
     paths::ExeDir = folder()->path() + QLatin1Char('/');
     return true;
+}
+
+inline bool MakeFullBase()
+{
+    return MakeBase({});
 }
 
 // The learner's folder of the generated base.

@@ -4,6 +4,7 @@
 #include "controls/FontFaces.h"
 #include "controls/KvMsgBoxWindow.h"
 #include "controls/ScreenPlacement.h"
+#include "controls/TextFit.h"
 #include "shell/ShellControls.h"
 
 
@@ -21,7 +22,7 @@ MessageBoxBase::MessageBoxBase(const QSize &size, const QString &caption, QWidge
     Label1->setGeometry(area.isValid() ? area : QRect(93, 65, size.width() - 118, size.height() - 117));
     Label1->setTransparent(true);
     Label1->setWordWrap(true);
-    Label1->setFont(SkinFont(QStringLiteral("Tahoma"), 10));
+    Label1->setFont(textFont());
     Label1->setFontColor(QColor(0x1c, 0x2b, 0x39));
 }
 
@@ -36,8 +37,18 @@ QString MessageBoxBase::frameCaption() const
     return frame->Caption();
 }
 
+QFont MessageBoxBase::textFont()
+{
+    return SkinFont(QStringLiteral("Tahoma"), 10);
+}
+
 void MessageBoxBase::showEvent(QShowEvent *event)
 {
+    // A message longer than the box holds at its size is set smaller, down to the readable
+    // minimum, rather than cut at the box's edge.
+    const QString text = Label1->Caption();
+    Label1->setFont(controls::StepFontDown(
+        textFont(), [&](const QFont &f) { return controls::FitsWrapped(f, text, Label1->size()); }));
     controls::CentreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -2,6 +2,7 @@
 // The common body of the three small message windows: borderless, centred on the screen, a
 // message-box frame with the window's caption and icon, a text and the buttons of the box.
 #include <QDialog>
+#include <QFont>
 
 class TAALabel;
 class TKvMsgBoxWindow;
@@ -19,6 +20,9 @@ public:
 
     TAALabel *Label1 = nullptr; // the text of the box
     TKvMsgBoxWindow *frame = nullptr;
+
+    // The text's font at its own size.
+    static QFont textFont();
 
 protected:
     void showEvent(QShowEvent *event) override;

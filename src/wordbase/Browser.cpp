@@ -623,7 +623,14 @@ void TForm2::ImportQa()
     // The new units join the list as the tab shows it, as after "Nowe słówko".
     SelectTab(ActiveTab);
     RefreshFolder();
-    core::messages().info(qaimport::ReportMessage(report));
+    // The box has room for the counts of each reason; which lines they were, the learner
+    // reads from the list, pasted wherever he mends the file.
+    if (!qaimport::OffersRefusedList(report)) {
+        core::messages().info(qaimport::ReportMessage(report));
+        return;
+    }
+    if (core::messages().yesNo(qaimport::ReportMessage(report)))
+        CopyToClipboard(qaimport::RefusedList(report));
 }
 
 void TForm2::DeleteUnit()

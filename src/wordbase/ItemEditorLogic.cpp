@@ -166,7 +166,7 @@ int FieldMaxLength(int limit, const QString &stored)
     return itemdialogs::EditFieldMaxLength(limit, stored);
 }
 
-QStringList CheckFieldLengths(const EditorFields &f, const EditorFields &stored)
+QStringList CheckFieldLengths(const EditorFields &f, const EditorFields &stored, int meaningLimit)
 {
     const KindCaptions c = CaptionsForKind(f.kind, dbparams::ForeignLanguage);
     const auto label = [](QString caption) {
@@ -183,7 +183,7 @@ QStringList CheckFieldLengths(const EditorFields &f, const EditorFields &stored)
     };
     const Field all[] = {
         {&EditorFields::ang, AngMaxLength, label(c.ang)},
-        {&EditorFields::pol, PolMaxLength, label(c.pol)},
+        {&EditorFields::pol, meaningLimit, label(c.pol)},
         {&EditorFields::plural, PluralMaxLength, QStringLiteral("Liczba mnoga")},
         {&EditorFields::synonyms, SynonymsMaxLength,
          label(c.synonyms.isEmpty() ? QStringLiteral("Synonimy") : c.synonyms)},
@@ -232,7 +232,7 @@ StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &form)
     // What an edited unit already holds stays storable whole; anything longer than the field's
     // limit is refused rather than cut.
     const bool editing = s.editMode && s.editedIndex >= 1 && s.editedIndex <= ItemCount;
-    out.messages += CheckFieldLengths(f, editing ? FieldsOfItem(s.editedIndex) : EditorFields());
+    out.messages += CheckFieldLengths(f, editing ? FieldsOfItem(s.editedIndex) : EditorFields(), s.meaningLimit);
     if (!out.messages.isEmpty())
         return out;
     int index = s.editedIndex;
@@ -252,11 +252,14 @@ StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &form)
             return out;
         }
         index = ++ItemCount;
-        // The slot may still hold a unit of an earlier login or of a removed entry.
+        // The slot may still hold a unit of an earlier login or of a removed entry: emptied,
+        // and its code handed over to the new one in the code index, which is not rebuilt for
+        // every new unit (a long import would be quadratic).
+        const int stale = ItemCode[index];
         ClearItem(index);
-        ItemCode[index] = s.newCode;
+        ItemCode[index] = stale;
+        SetItemCode(index, s.newCode);
         ItemSoundKind[index] = 1;
-        InvalidateItemIndex();
         if (s.editorCount < MaxEditorItems)
             s.editorItems[++s.editorCount] = index;
         s.newCode = 0;

@@ -20,6 +20,10 @@ inline constexpr int CommentMaxLength = 100;
 inline constexpr int HintRMaxLength = 100;
 inline constexpr int Meaning2MaxLength = 200;
 inline constexpr int HintWMaxLength = 100;
+// The longest meaning a unit of a course holds (a real dictionary's longest); every screen
+// shows it whole, and the editor's field opens it whole. Units made from a learner's file take
+// meanings up to it, while a meaning typed into the editor keeps to the field's length.
+inline constexpr int LongestMeaning = 450;
 
 // What the form holds. Kind: 1 word, 2 sentence, 3 question-answer. Level 1..4, part of
 // speech 1..6 (the boxes' index + 1).
@@ -67,8 +71,8 @@ QStringList CheckGapMarks(const QString &text);
 QStringList ValidateItem(const EditorFields &f);
 // Messages for the texts longer than their field takes. A field takes its limit, or as much as
 // `stored` (what the unit held when the form was filled) has in it, so that a field never
-// cuts what it did not let the learner see.
-QStringList CheckFieldLengths(const EditorFields &f, const EditorFields &stored);
+// cuts what it did not let the learner see; the meaning's limit is `meaningLimit`.
+QStringList CheckFieldLengths(const EditorFields &f, const EditorFields &stored, int meaningLimit = PolMaxLength);
 // The edit box's maximum length for a text it is filled with.
 int FieldMaxLength(int limit, const QString &stored);
 
@@ -80,6 +84,9 @@ struct EditorSession
     bool editMode = false;
     int editedIndex = 0;  // edit mode: the unit
     int newCode = 0;      // new-unit mode: the code the next unit gets; 0 when none is free
+    // What the meaning of a unit may hold: the field's length for what is typed, up to
+    // LongestMeaning for units made from a file.
+    int meaningLimit = PolMaxLength;
 };
 
 // Prepares a new unit: the code two above the highest user code, or the next free one when

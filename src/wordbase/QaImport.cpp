@@ -1,6 +1,8 @@
 #include "wordbase/QaImport.h"
 
 #include "core/TextRoutines.h"
+#include "core/TypedTextChecks.h"
+#include "core/UserMessages.h"
 #include "core/UnitFiles.h"
 #include "core/Utf16File.h"
 #include "core/WordBase.h"
@@ -16,9 +18,7 @@ namespace qaimport {
 
 namespace {
 
-// The information box holds four short lines: a refused line is quoted, and a file named, by
-// its beginning when it is long.
-constexpr int QuotedLineLength = 20;
+// A file is named by its beginning when it is long.
 constexpr int ShownNameLength = 40;
 
 QString beginningOf(QString text, int length)
@@ -119,22 +119,59 @@ QList<QaLine> ParseQaLines(const QStringList &lines)
     return out;
 }
 
+namespace {
+
+// Which check of the editor refused the line, asked in the order the editor makes them.
+Refusal refusalOf(const itemeditor::StoreOutcome &stored, const QaLine &line)
+{
+    if (stored.result == itemeditor::StoreResult::BaseFull)
+        return Refusal::BaseFull;
+    if (stored.result == itemeditor::StoreResult::NoFreeCode)
+        return Refusal::NoFreeCode;
+    const QString question = line.question.trimmed();
+    const QString answer = line.answer.trimmed();
+    if (!text::SeparatorRefusal(answer).isEmpty())
+        return Refusal::SecondSeparator;
+    if (question.isEmpty())
+        return Refusal::NoQuestion;
+    if (answer.isEmpty())
+        return Refusal::NoAnswer;
+    if (question.size() > LongestQuestion)
+        return Refusal::QuestionTooLong;
+    if (answer.size() > LongestAnswer)
+        return Refusal::AnswerTooLong;
+    return Refusal::Other;
+}
+
+// Lines are quoted in the list by a beginning long enough to find them in the file.
+constexpr int ListedLineLength = 40;
+
+} // namespace
+
 ImportReport ImportQaLines(const QStringList &lines, int groupCode)
 {
     using namespace wordbase;
     ImportReport report;
-    const auto refuse = [&report](const QaLine &line, const QStringList &why) {
-        if (++report.refused == 1) {
-            report.firstRefusedNumber = line.number;
-            report.firstRefusedLine = line.text;
-            report.firstRefusedWhy = why;
-        }
+    const QList<QaLine> unitLines = ParseQaLines(lines);
+    const auto refuse = [&report](const QaLine &line, Refusal why, const QString &message) {
+        ++report.refused;
+        ++report.refusedFor[size_t(why)];
+        if (report.refusedLines.size() < MaxListedLines)
+            report.refusedLines.append({line.number, line.number, beginningOf(line.text.trimmed(), ListedLineLength), message});
+        else
+            ++report.unlisted;
     };
     const int countBefore = ItemCount;
+    core::UserMessages &ui = core::messages();
+    ui.startProgress(QStringLiteral("Importuję pytania..."), int(lines.size()));
     itemeditor::EditorSession session;
-    for (const QaLine &line : ParseQaLines(lines)) {
+    session.meaningLimit = LongestAnswer;
+    for (qsizetype k = 0; k < unitLines.size(); ++k) {
+        const QaLine &line = unitLines[k];
+        ui.setProgress(line.number);
         if (!line.separated) {
-            refuse(line, {QStringLiteral("Brak znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”).")});
+            refuse(line, Refusal::NoSeparator,
+                   QStringLiteral("Brak znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”)."));
             continue;
         }
         // What the editor's form holds for a new question typed into it: its level, part of
@@ -146,12 +183,26 @@ ImportReport ImportQaLines(const QStringList &lines, int groupCode)
         f.groupCode = groupCode;
         // The store routine takes the next free code itself, as for a form prepared afresh.
         const itemeditor::StoreOutcome stored = itemeditor::StoreEditedItem(session, f);
-        if (stored.result != itemeditor::StoreResult::Stored) {
-            refuse(line, stored.messages);
+        if (stored.result == itemeditor::StoreResult::Stored) {
+            report.addedItems.append(stored.index);
             continue;
         }
-        report.addedItems.append(stored.index);
+        const Refusal why = refusalOf(stored, line);
+        const QString message = stored.messages.value(0);
+        if (why != Refusal::BaseFull && why != Refusal::NoFreeCode) {
+            refuse(line, why, message);
+            continue;
+        }
+        // No later line can get a unit either: the rest are refused for the same reason
+        // untried, listed as one run.
+        const int rest = int(unitLines.size() - k);
+        report.refused += rest;
+        report.refusedFor[size_t(why)] += rest;
+        report.refusedLines.append({line.number, unitLines.last().number,
+                                    beginningOf(line.text.trimmed(), ListedLineLength), message});
+        break;
     }
+    ui.endProgress();
     report.added = int(report.addedItems.size());
     if (report.added == 0)
         return report;
@@ -202,18 +253,73 @@ QString UnreadableMessage(const DecodedFile &file)
     return file.error + QStringLiteral(" Nie dodano żadnej jednostki.");
 }
 
+namespace {
+
+// How the box and the list name each reason, after the count of its lines.
+QString refusalName(Refusal why)
+{
+    switch (why) {
+    case Refusal::NoSeparator: return QStringLiteral("brak tabulatora i „=”");
+    case Refusal::SecondSeparator: return QStringLiteral("drugie „=”");
+    case Refusal::NoQuestion: return QStringLiteral("brak pytania");
+    case Refusal::NoAnswer: return QStringLiteral("brak odpowiedzi");
+    case Refusal::QuestionTooLong: return QStringLiteral("pytanie ponad %1 znaków").arg(LongestQuestion);
+    case Refusal::AnswerTooLong: return QStringLiteral("odpowiedź ponad %1 znaków").arg(LongestAnswer);
+    case Refusal::BaseFull: return QStringLiteral("brak miejsca w bazie");
+    case Refusal::NoFreeCode: return QStringLiteral("brak wolnych kodów");
+    case Refusal::Other: break;
+    }
+    return QStringLiteral("inne powody");
+}
+
+// "brak pytania: 2; odpowiedź ponad 450 znaków: 50"
+QString countsOfReasons(const ImportReport &r)
+{
+    QStringList parts;
+    for (int k = 0; k < RefusalKinds; ++k)
+        if (r.refusedFor[size_t(k)] > 0)
+            parts.append(refusalName(Refusal(k)) + QStringLiteral(": ") + QString::number(r.refusedFor[size_t(k)]));
+    return parts.join(QStringLiteral("; "));
+}
+
+} // namespace
+
 QString ReportMessage(const ImportReport &r)
 {
     if (!r.saved)
         return QStringLiteral("Nie udało się zapisać jednostek na dysku. Nie dodano żadnej jednostki.");
-    QString text = QStringLiteral("Dodano jednostek: %1, odrzucono wierszy: %2.").arg(r.added).arg(r.refused);
-    if (r.refused > 0) {
-        // The first reason is enough to mend the line; the box has no room for more.
-        text += QStringLiteral("\nPierwszy odrzucony wiersz %1: „%2”\n%3")
-                    .arg(r.firstRefusedNumber)
-                    .arg(beginningOf(r.firstRefusedLine.trimmed(), QuotedLineLength), r.firstRefusedWhy.value(0));
+    QString text = QStringLiteral("Dodano jednostek: %1, odrzucono wierszy: %2").arg(r.added).arg(r.refused);
+    if (!OffersRefusedList(r))
+        return text + u'.';
+    return text + QStringLiteral(" (") + countsOfReasons(r)
+           + QStringLiteral(").\nSkopiować ich listę do schowka?");
+}
+
+bool OffersRefusedList(const ImportReport &r)
+{
+    return r.saved && r.refused > 0;
+}
+
+QString RefusedList(const ImportReport &r)
+{
+    QStringList out;
+    out.append(QStringLiteral("Odrzucone wiersze: %1 (%2).").arg(r.refused).arg(countsOfReasons(r)));
+    out.append(QString());
+    bool unlistedTold = false;
+    for (const RefusedLine &line : r.refusedLines) {
+        // The run of lines refused untried comes last, after the lines left out.
+        if (line.lastNumber > line.number && r.unlisted > 0) {
+            out.append(QStringLiteral("… i %1 dalszych odrzuconych wierszy.").arg(r.unlisted));
+            unlistedTold = true;
+        }
+        if (line.lastNumber > line.number)
+            out.append(QStringLiteral("Wiersze %1–%2: %3").arg(line.number).arg(line.lastNumber).arg(line.why));
+        else
+            out.append(QStringLiteral("Wiersz %1: „%2” – %3").arg(line.number).arg(line.beginning, line.why));
     }
-    return text;
+    if (r.unlisted > 0 && !unlistedTold)
+        out.append(QStringLiteral("… i %1 dalszych odrzuconych wierszy.").arg(r.unlisted));
+    return out.join(u'\n') + u'\n';
 }
 
 } // namespace qaimport

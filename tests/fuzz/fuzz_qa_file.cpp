@@ -7,7 +7,6 @@
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
 #include "core/WordBase.h"
-#include "wordbase/ItemEditorLogic.h"
 #include "wordbase/QaImport.h"
 
 using namespace wordbase;
@@ -27,11 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(report.added == ItemCount);
     FUZZ_CHECK(report.added + report.refused == int(qaimport::ParseQaLines(file.lines).size()));
     FUZZ_CHECK(!qaimport::ReportMessage(report).isEmpty());
+    int counted = 0;
+    for (int n : report.refusedFor)
+        counted += n;
+    FUZZ_CHECK(counted == report.refused);
+    FUZZ_CHECK(report.refusedLines.size() <= qaimport::MaxListedLines + 1);
+    FUZZ_CHECK(qaimport::RefusedList(report).size() > 0);
     QStringList texts;
     for (int i = 1; i <= ItemCount; ++i) {
         FUZZ_CHECK(ItemType[i] == TypeQuestionAnswer && ItemSoundKind[i] == 1);
-        FUZZ_CHECK(!ItemText[i].isEmpty() && ItemText[i].size() <= itemeditor::AngMaxLength);
-        FUZZ_CHECK(!ItemMeaning[i].isEmpty() && ItemMeaning[i].size() <= itemeditor::PolMaxLength);
+        FUZZ_CHECK(!ItemText[i].isEmpty() && ItemText[i].size() <= qaimport::LongestQuestion);
+        FUZZ_CHECK(!ItemMeaning[i].isEmpty() && ItemMeaning[i].size() <= qaimport::LongestAnswer);
         FUZZ_CHECK(!ItemText[i].contains(u'=') && !ItemMeaning[i].contains(u'='));
         texts << ItemText[i] << ItemMeaning[i];
     }

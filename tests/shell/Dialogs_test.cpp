@@ -2,7 +2,12 @@
 #include "ShellTestSupport.h"
 
 
+#include "controls/AALabel.h"
+#include "controls/TextFit.h"
 #include "platform/Rounding.h"
+#include "core/DatabaseParams.h"
+#include "core/WordBase.h"
+#include "wordbase/QaImport.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -201,6 +206,109 @@ TEST(ShellMessages, InformationQuestionAndErrorGoThroughTheirBoxes)
     Form29 = nullptr;
     delete Form20;
     Form20 = nullptr;
+}
+
+// The longest report of "Importuj QA" (every reason of a refused line, counts of six digits)
+// fits the question box whole: a message longer than the box holds at its size is set smaller,
+// never below the readable size; a short one keeps the box's size.
+TEST(ShellMessages, ALongMessageIsSetSmallerToFitTheBox)
+{
+    qaimport::ImportReport report;
+    report.added = 26999;
+    report.refusedFor.fill(1);
+    report.refusedFor[size_t(qaimport::Refusal::BaseFull)] = 0;
+    report.refusedFor[size_t(qaimport::Refusal::NoFreeCode)] = 468000;
+    for (int n : report.refusedFor)
+        report.refused += n;
+    Form29 = new TForm29();
+    ShellMessages sink;
+    const auto shownFont = [&sink](const QString &text, const char *shot) {
+        QFont font;
+        whenShown([&] {
+            font = Form29->Label1->font();
+            EXPECT_EQ(Form29->Label1->Caption(), text);
+            EXPECT_TRUE(controls::FitsWrapped(font, text, Form29->Label1->size()));
+            saveShot(Form29, shot);
+            clickButton(Form29->B_ok);
+        });
+        sink.yesNo(text);
+        return font;
+    };
+    const QFont longest = shownFont(qaimport::ReportMessage(report), "yes_no_box_long_report");
+    EXPECT_LT(longest.pixelSize(), MessageBoxBase::textFont().pixelSize());
+    EXPECT_GE(longest.pixelSize(), controls::ReadablePixels);
+    EXPECT_EQ(shownFont(QStringLiteral("Skasować WSZYSTKIE powtórki?"), "yes_no_box_short").pixelSize(),
+              MessageBoxBase::textFont().pixelSize());
+    delete Form29;
+    Form29 = nullptr;
+}
+
+// The shell's messages, watched: the wait window's bar grabbed at the middle of a run.
+class WatchedShell final : public core::UserMessages
+{
+public:
+    ShellMessages shell;
+    int max = 0;
+    bool shownMidway = false;
+    int widthMidway = 0;
+    void info(const QString &text) override { shell.info(text); }
+    bool yesNo(const QString &text) override { return shell.yesNo(text); }
+    void startProgress(const QString &caption, int m) override
+    {
+        max = m;
+        shell.startProgress(caption, m);
+    }
+    void setProgress(int position) override
+    {
+        shell.setProgress(position);
+        if (position == max / 2) {
+            shownMidway = frmProgress->isVisible();
+            widthMidway = frmProgress->barWidth();
+            saveShot(frmProgress, "progress_qa_import");
+        }
+    }
+    void endProgress() override { shell.endProgress(); }
+    void requestTerminate() override {}
+};
+
+// "Importuj QA" of a long file shows the program's wait window, its bar moving over the lines,
+// painted only when the drawn bar changes; the window is gone before the box comes.
+TEST(ShellMessages, AQaImportShowsTheWaitWindowOverTheFile)
+{
+    TempInstall inst;
+    QDir().mkpath(inst.path() + QStringLiteral("db/kurs"));
+    paths::ExeDir = inst.path();
+    paths::SetBaseAndUser(QStringLiteral("kurs"), inst.path() + QStringLiteral("user/"));
+    const int codeFrom = dbparams::UserCodeFrom, codeTo = dbparams::UserCodeTo;
+    dbparams::UserCodeFrom = 40000;
+    dbparams::UserCodeTo = 99000;
+    wordbase::ClearWordBase();
+    wordbase::InvalidateItemIndex();
+    QStringList lines;
+    for (int k = 1; k <= 2000; ++k)
+        lines.append(QStringLiteral("Frage %1\tpytanie %1").arg(k));
+    frmProgress = new TfrmProgress();
+    PaintCounter counter;
+    frmProgress->installEventFilter(&counter);
+    WatchedShell sink;
+    core::UserMessages *previous = core::setMessages(&sink);
+    const qaimport::ImportReport report = qaimport::ImportQaLines(lines, 99);
+    core::setMessages(previous);
+    EXPECT_EQ(report.added, 2000);
+    EXPECT_EQ(sink.max, 2000);
+    EXPECT_TRUE(sink.shownMidway);
+    EXPECT_EQ(sink.widthMidway, 100);
+    EXPECT_EQ(frmProgress->Label1->text(), QStringLiteral("Importuję pytania..."));
+    EXPECT_LE(counter.paints, 1 + 200);
+    EXPECT_FALSE(frmProgress->isVisible());
+    delete frmProgress;
+    frmProgress = nullptr;
+    wordbase::ClearWordBase();
+    wordbase::InvalidateItemIndex();
+    dbparams::UserCodeFrom = codeFrom;
+    dbparams::UserCodeTo = codeTo;
+    paths::SetBaseAndUser(QString(), QString());
+    paths::ExeDir.clear();
 }
 
 TEST(Backdrop, BlackAndNeverTakesInput)

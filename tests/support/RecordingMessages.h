@@ -14,6 +14,8 @@ public:
     QStringList errors;
     QStringList questions;
     QStringList progressCaptions;
+    int progressMax = 0;       // of the last wait window
+    int progressPosition = 0;  // its last position
     int progressEnds = 0;
     int terminations = 0;
     bool answer = false;
@@ -25,8 +27,13 @@ public:
         questions.append(text);
         return answer;
     }
-    void startProgress(const QString &caption, int) override { progressCaptions.append(caption); }
-    void setProgress(int) override {}
+    void startProgress(const QString &caption, int max) override
+    {
+        progressCaptions.append(caption);
+        progressMax = max;
+        progressPosition = 0;
+    }
+    void setProgress(int position) override { progressPosition = position; }
     void endProgress() override { ++progressEnds; }
     void requestTerminate() override { ++terminations; }
 };

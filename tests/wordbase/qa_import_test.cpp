@@ -92,6 +92,8 @@ TEST(QaImport, EveryEncodingGivesTheSameUnits)
         }
         EXPECT_NE(ItemCode[1], ItemCode[2]);
         EXPECT_EQ(report.addedItems, (QList<int>{1, 2}));
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_EQ(FindWordIndex(ItemCode[i]), i);
         EXPECT_TRUE(QFileInfo::exists(base.base() + QStringLiteral("sbusr_u.txt")));
     }
 }
@@ -100,25 +102,24 @@ struct LineCase
 {
     const char *line;
     bool added;
-    QString question;  // added: the unit's texts; refused: the reason
+    QString question;  // added: the unit's texts; refused: the editor's message
     QString answer;
+    Refusal why = Refusal::Other;
 };
 
 TEST(QaImport, EachLineByTheEditorsRules)
 {
     const QString noSeparator = QStringLiteral("Brak znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”).");
-    const QString longText(231, u'x');
-    const QString fullText(230, u'y');
     const std::vector<LineCase> cases = {
         {"Frage\tAntwort", true, QStringLiteral("Frage"), QStringLiteral("Antwort")},
         {"  Frage  =  Antwort  ", true, QStringLiteral("Frage"), QStringLiteral("Antwort")},
         // The first separator splits; a tab after "=" belongs to the answer.
         {"a=b\tc", true, QStringLiteral("a"), QStringLiteral("b\tc")},
-        {"a\tb=c", false, QStringLiteral("Niedozwolony znak \"=\"!")},
-        {"a=b=c", false, QStringLiteral("Niedozwolony znak \"=\"!")},
-        {"ohne Trennzeichen", false, noSeparator},
-        {"=Antwort", false, QStringLiteral("Brak pytania!")},
-        {"Frage=", false, QStringLiteral("Brak znaczenia!")},
+        {"a\tb=c", false, QStringLiteral("Niedozwolony znak \"=\"!"), {}, Refusal::SecondSeparator},
+        {"a=b=c", false, QStringLiteral("Niedozwolony znak \"=\"!"), {}, Refusal::SecondSeparator},
+        {"ohne Trennzeichen", false, noSeparator, {}, Refusal::NoSeparator},
+        {"=Antwort", false, QStringLiteral("Brak pytania!"), {}, Refusal::NoQuestion},
+        {"Frage=", false, QStringLiteral("Brak znaczenia!"), {}, Refusal::NoAnswer},
     };
     for (const LineCase &c : cases) {
         SCOPED_TRACE(c.line);
@@ -132,31 +133,129 @@ TEST(QaImport, EachLineByTheEditorsRules)
             EXPECT_EQ(ItemMeaning[1], c.answer);
         } else {
             EXPECT_EQ(ItemCount, 0);
-            EXPECT_EQ(report.firstRefusedNumber, 1);
-            EXPECT_EQ(report.firstRefusedLine, QString::fromUtf8(c.line));
-            EXPECT_EQ(report.firstRefusedWhy, QStringList{c.question});
+            EXPECT_EQ(report.refusedFor[size_t(c.why)], 1);
+            ASSERT_EQ(report.refusedLines.size(), 1);
+            EXPECT_EQ(report.refusedLines[0].number, 1);
+            EXPECT_EQ(report.refusedLines[0].why, c.question);
         }
     }
+}
 
-    // Field lengths as the editor's fields take them: 230 characters pass, 231 do not.
+// A question as long as the editor's field, an answer as long as a unit of the course holds:
+// a real dictionary's answers of 231 to 446 characters become units, whole.
+TEST(QaImport, AnswersAsLongAsAUnitHolds)
+{
+    const auto text = [](QChar letter, int length) { return QString(length, letter); };
     wbtest::BaseFolder base;
-    const ImportReport report = ImportQaLines({QStringLiteral("# comment"), fullText + u'=' + fullText,
-                                               QString(), longText + QStringLiteral("\tkrótka"),
-                                               QStringLiteral("krótkie\t") + longText},
+    const QString dictionaryAnswer = text(u'o', 446);
+    const ImportReport report = ImportQaLines({QStringLiteral("to take into account\t") + dictionaryAnswer,
+                                               text(u'q', 230) + u'=' + text(u'a', 450),
+                                               text(u'q', 231) + QStringLiteral("\tkrótka"),
+                                               QStringLiteral("krótkie\t") + text(u'a', 451)},
+                                              Group);
+    EXPECT_EQ(report.added, 2);
+    ASSERT_EQ(ItemCount, 2);
+    EXPECT_EQ(ItemMeaning[1], dictionaryAnswer);
+    EXPECT_EQ(ItemMeaning[2].size(), 450);
+    EXPECT_EQ(report.refusedFor[size_t(Refusal::QuestionTooLong)], 1);
+    EXPECT_EQ(report.refusedFor[size_t(Refusal::AnswerTooLong)], 1);
+    ASSERT_EQ(report.refusedLines.size(), 2);
+    EXPECT_EQ(report.refusedLines[0].why,
+              QStringLiteral("Tekst w polu „Pytanie (słówko)” jest za długi (najwyżej 230 znaków)."));
+    EXPECT_EQ(report.refusedLines[1].why, QStringLiteral("Tekst w polu „Odpowiedź” jest za długi (najwyżej 450 znaków)."));
+
+    // Read back after a restart as they were written.
+    ClearWordBase();
+    LoadDatabase();
+    ASSERT_EQ(ItemCount, 2);
+    EXPECT_EQ(ItemMeaning[1], dictionaryAnswer);
+}
+
+// One refused line for each reason the editor gives: the box counts them by reason, the list
+// names every line by its number and beginning, with the editor's own words.
+TEST(QaImport, RefusedLinesAreCountedByReasonAndListedByNumber)
+{
+    wbtest::BaseFolder base;
+    const QString longQuestion = QStringLiteral("a question that goes on ") + QString(220, u'q');
+    const ImportReport report = ImportQaLines({QStringLiteral("# lekcja 1"), QStringLiteral("eins=jeden"),
+                                               QStringLiteral("ohne Trennzeichen"), QStringLiteral("a=b=c"),
+                                               QStringLiteral("=jeden"), QStringLiteral("zwei="),
+                                               QStringLiteral("ohne Trennzeichen auch"),
+                                               longQuestion + QStringLiteral("\tkrótka"),
+                                               QStringLiteral("drei\t") + QString(451, u'a')},
                                               Group);
     EXPECT_EQ(report.added, 1);
-    EXPECT_EQ(report.refused, 2);
-    EXPECT_EQ(report.firstRefusedNumber, 4);
-    EXPECT_EQ(report.firstRefusedWhy,
-              QStringList{QStringLiteral("Tekst w polu „Pytanie (słówko)” jest za długi (najwyżej 230 znaków).")});
-    ASSERT_EQ(ItemCount, 1);
-    EXPECT_EQ(ItemText[1], fullText);
-    // The box quotes the first refused line by its beginning and gives its first reason.
-    EXPECT_EQ(ReportMessage(report), QStringLiteral("Dodano jednostek: 1, odrzucono wierszy: 2.\n"
-                                                    "Pierwszy odrzucony wiersz 4: „")
-                                         + QString(20, u'x')
-                                         + QStringLiteral("…”\nTekst w polu „Pytanie (słówko)” jest za długi "
-                                                          "(najwyżej 230 znaków)."));
+    EXPECT_EQ(report.refused, 7);
+    EXPECT_EQ(ReportMessage(report),
+              QStringLiteral("Dodano jednostek: 1, odrzucono wierszy: 7 (brak tabulatora i „=”: 2; drugie „=”: 1; "
+                             "brak pytania: 1; brak odpowiedzi: 1; pytanie ponad 230 znaków: 1; odpowiedź ponad "
+                             "450 znaków: 1).\nSkopiować ich listę do schowka?"));
+    EXPECT_TRUE(OffersRefusedList(report));
+    EXPECT_EQ(RefusedList(report),
+              QStringLiteral("Odrzucone wiersze: 7 (brak tabulatora i „=”: 2; drugie „=”: 1; brak pytania: 1; "
+                             "brak odpowiedzi: 1; pytanie ponad 230 znaków: 1; odpowiedź ponad 450 znaków: 1).\n"
+                             "\n"
+                             "Wiersz 3: „ohne Trennzeichen” – Brak znaku oddzielającego pytanie od odpowiedzi "
+                             "(tabulator lub „=”).\n"
+                             "Wiersz 4: „a=b=c” – Niedozwolony znak \"=\"!\n"
+                             "Wiersz 5: „=jeden” – Brak pytania!\n"
+                             "Wiersz 6: „zwei=” – Brak znaczenia!\n"
+                             "Wiersz 7: „ohne Trennzeichen auch” – Brak znaku oddzielającego pytanie od "
+                             "odpowiedzi (tabulator lub „=”).\n"
+                             "Wiersz 8: „a question that goes on qqqqqqqqqqqqqqqq…” – Tekst w polu „Pytanie "
+                             "(słówko)” jest za długi (najwyżej 230 znaków).\n"
+                             "Wiersz 9: „drei aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…” – Tekst w polu „Odpowiedź” "
+                             "jest za długi (najwyżej 450 znaków).\n"));
+
+    // Nothing refused: the box only counts.
+    wbtest::BaseFolder clean;
+    const ImportReport none = ImportQaLines({QStringLiteral("eins=jeden")}, Group);
+    EXPECT_FALSE(OffersRefusedList(none));
+    EXPECT_EQ(ReportMessage(none), QStringLiteral("Dodano jednostek: 1, odrzucono wierszy: 0."));
+}
+
+// A file of broken lines lists the first ones and tells how many more there were.
+TEST(QaImport, TheListOfRefusedLinesIsBounded)
+{
+    wbtest::BaseFolder base;
+    QStringList lines;
+    for (int k = 1; k <= MaxListedLines + 5; ++k)
+        lines.append(QStringLiteral("bez separatora %1").arg(k));
+    const ImportReport report = ImportQaLines(lines, Group);
+    EXPECT_EQ(report.refused, MaxListedLines + 5);
+    EXPECT_EQ(report.refusedLines.size(), MaxListedLines);
+    EXPECT_EQ(report.unlisted, 5);
+    const QStringList list = RefusedList(report).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(list.size(), 1 + MaxListedLines + 1);
+    EXPECT_TRUE(list[MaxListedLines].startsWith(QStringLiteral("Wiersz 1000: „bez separatora 1000”")));
+    EXPECT_EQ(list.last(), QStringLiteral("… i 5 dalszych odrzuconych wierszy."));
+}
+
+// The learner's range holds two free codes: the two first lines get them, and the lines after
+// are refused for the want of a code untried (also the broken one), told as one run.
+TEST(QaImport, OnceNoCodeIsFreeTheRestIsRefusedUntried)
+{
+    wbtest::BaseFolder base;
+    dbparams::UserCodeFrom = 40000;
+    dbparams::UserCodeTo = 40003;
+    const ImportReport report =
+        ImportQaLines({QStringLiteral("eins=jeden"), QStringLiteral("zwei=dwa"), QStringLiteral("drei=trzy"),
+                       QStringLiteral("ohne Trennzeichen"), QString(), QStringLiteral("vier=cztery")},
+                      Group);
+    EXPECT_TRUE(report.saved);
+    EXPECT_EQ(report.added, 2);
+    EXPECT_EQ(report.refused, 3);
+    EXPECT_EQ(report.refusedFor[size_t(Refusal::NoFreeCode)], 3);
+    EXPECT_EQ(report.refusedFor[size_t(Refusal::NoSeparator)], 0);
+    EXPECT_EQ(ItemCount, 2);
+    EXPECT_EQ(ReportMessage(report), QStringLiteral("Dodano jednostek: 2, odrzucono wierszy: 3 (brak wolnych kodów: 3)."
+                                                    "\nSkopiować ich listę do schowka?"));
+    EXPECT_TRUE(RefusedList(report).endsWith(QStringLiteral("Wiersze 3–6: Brak wolnych kodów dla nowych słówek!\n")));
+    // The wait window went over the file up to the first line without a code, and closed.
+    EXPECT_EQ(base.messages.progressCaptions, QStringList{QStringLiteral("Importuję pytania...")});
+    EXPECT_EQ(base.messages.progressMax, 6);
+    EXPECT_EQ(base.messages.progressPosition, 3);
+    EXPECT_EQ(base.messages.progressEnds, 1);
 }
 
 TEST(QaImport, AFileThatWouldPassTheCapAddsUpToIt)
@@ -173,8 +272,11 @@ TEST(QaImport, AFileThatWouldPassTheCapAddsUpToIt)
     EXPECT_EQ(report.refused, 2);
     EXPECT_EQ(ItemCount, MaxItems);
     EXPECT_EQ(ItemText[MaxItems], QStringLiteral("zwei"));
-    EXPECT_EQ(report.firstRefusedNumber, 3);
-    EXPECT_EQ(report.firstRefusedWhy, QStringList{QStringLiteral("Brak miejsca (maksymalna liczba jednostek to 27000)!")});
+    EXPECT_EQ(report.refusedFor[size_t(Refusal::BaseFull)], 2);
+    ASSERT_EQ(report.refusedLines.size(), 1);
+    EXPECT_EQ(report.refusedLines[0].number, 3);
+    EXPECT_EQ(report.refusedLines[0].lastNumber, 4);
+    EXPECT_EQ(report.refusedLines[0].why, QStringLiteral("Brak miejsca (maksymalna liczba jednostek to 27000)!"));
 }
 
 struct NotTextCase

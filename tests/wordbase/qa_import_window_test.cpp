@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -143,13 +145,20 @@ TEST_F(QaImportWindow, ImportsIntoANewGroupAndTheUnitsJoinTheListAndTheFolder)
         d->grab().save(wbtest::OutputFolder() + QStringLiteral("import_qa_group.png"));
         click(d->K_OK);
     });
+    // The learner takes the list of refused lines.
+    messages.answer = true;
+    QGuiApplication::clipboard()->clear();
     importFile(path);
     ASSERT_TRUE(asked);
     EXPECT_FALSE(frmImportQa->isVisible());
-    ASSERT_FALSE(messages.infos.isEmpty());
-    EXPECT_EQ(messages.infos.last(),
-              QStringLiteral("Dodano jednostek: 2, odrzucono wierszy: 1.\nPierwszy odrzucony wiersz 3: "
-                             "„bez separatora”\nBrak znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”)."));
+    EXPECT_TRUE(messages.infos.isEmpty());
+    EXPECT_EQ(messages.questions, QStringList{QStringLiteral("Dodano jednostek: 2, odrzucono wierszy: 1 (brak "
+                                                             "tabulatora i „=”: 1).\nSkopiować ich listę do schowka?")});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Odrzucone wiersze: 1 (brak tabulatora i „=”: 1).\n\nWiersz 3: „bez separatora” – Brak "
+                             "znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”).\n"));
+    EXPECT_EQ(messages.progressCaptions, QStringList{QStringLiteral("Importuję pytania...")});
+    EXPECT_EQ(messages.progressEnds, 1);
 
     ASSERT_EQ(ItemCount, wbtest::UnitCount + 2);
     const int first = wbtest::UnitCount + 1, second = wbtest::UnitCount + 2;
