@@ -156,7 +156,8 @@ TEST_F(RepetitionFileTest, RecordsOfMissingItemsCountButAreDropped)
     ASSERT_TRUE(inst.writeFile("Jan/en.p5", testsupport::RepetitionFileBytes(recs) + QByteArray(30, 'x'))); // and a cut record
 
     EXPECT_EQ(LoadRepetitionsReport("en.p5"), 120);
-    EXPECT_EQ(rec.infos, QStringList{"Wczytano informacje o 120 powtórkach."});
+    EXPECT_TRUE(rec.infos.isEmpty()) << "the count is told by the restore once the records are saved";
+    EXPECT_EQ(RepetitionsReadText(120), "Wczytano informacje o 120 powtórkach.");
     EXPECT_EQ(settings::LastRepetitionCount, 120);
     EXPECT_EQ(RepetitionMax, 117);
     EXPECT_EQ(Repetitions[117].Interval, 117);
@@ -497,4 +498,56 @@ TEST_F(RepetitionFileTest, BackupThatGivesNoRecordsIsRefusedAndTheTableKept)
         EXPECT_EQ(RepetitionMax, 20);
         EXPECT_EQ(settings::LastRepetitionCount, 20);
     }
+}
+
+// Random bytes pass as records now and then (a code above 0, two dates a calendar can hold:
+// about one record in eight), so a small damaged backup was taken, matched no unit, and left
+// the learner an empty table that was then saved over his file and his backups. A backup that
+// names no unit of this base is refused as damaged; one that names some is read as ever.
+TEST_F(RepetitionFileTest, BackupThatNamesNoUnitOfThisBaseIsRefusedAndTheTableKept)
+{
+    QList<QByteArray> backups{readFileBytes(fixturePath("repetitions/random_record.pk"))};
+    ASSERT_EQ(backups[0].size(), kRecordSize);
+    // Random backups of 1 to 8 records that pass as records, three of each size.
+    std::mt19937 gen(46);
+    for (int records = 1; records <= 8; ++records) {
+        for (int found = 0; found < 3;) {
+            QByteArray bytes(qsizetype(records) * kRecordSize, '\0');
+            for (char &c : bytes)
+                c = char(gen() & 0xff);
+            if (!IsDamagedRepetitionData(bytes)) {
+                backups << bytes;
+                ++found;
+            }
+        }
+    }
+    for (int i = 1; i <= 20; ++i)
+        StoreFileRecord(i, record(1000 + i, i));
+    RepetitionFlags[3][5] = 1;
+    RepetitionMax = 20;
+    settings::LastRepetitionCount = 20;
+    const auto before = Repetitions;
+    const auto flagsBefore = RepetitionFlags;
+    for (int b = 0; b < backups.size(); ++b) {
+        SCOPED_TRACE(::testing::Message() << "backup " << b << " of " << backups[b].size() / kRecordSize << " records");
+        ASSERT_FALSE(IsDamagedRepetitionData(backups[b])) << "passes as records";
+        ASSERT_TRUE(inst.writeFile("Jan/en.pk", backups[b]));
+        rec.infos.clear();
+        EXPECT_EQ(LoadRepetitionsReport("en.pk"), std::nullopt);
+        EXPECT_EQ(rec.infos, QStringList{"Plik kopii powtórek en.pk jest uszkodzony: nie zawiera powtórek żadnej "
+                                         "jednostki tej bazy. Powtórki pozostają bez zmian."});
+        EXPECT_TRUE(Repetitions == before);
+        EXPECT_TRUE(RepetitionFlags == flagsBefore);
+        EXPECT_EQ(RepetitionMax, 20);
+        EXPECT_EQ(settings::LastRepetitionCount, 20);
+    }
+
+    // One record of a unit among random ones: the backup is read, its spoilt records counted.
+    ASSERT_TRUE(inst.writeFile("Jan/en.pk", backups[0] + recordsOf({record(1005, 40)}) + backups[0]));
+    rec.infos.clear();
+    EXPECT_EQ(LoadRepetitionsReport("en.pk"), 3);
+    EXPECT_TRUE(rec.infos.isEmpty());
+    EXPECT_EQ(RepetitionMax, 5);
+    EXPECT_EQ(Repetitions[5].Interval, 40);
+    EXPECT_EQ(Repetitions[1].Code, 0);
 }
