@@ -483,28 +483,41 @@ TEST_F(ItemEditorWindow, GroupNamesTheFileCannotHoldAreRefusedInTheInput)
     EXPECT_FALSE(Form27->refusal);  // the comment dialog takes every text again
 }
 
-// The exercise-name dialog refuses a "=" (it would make the exercise's item codes misread)
-// and stays open with the name.
-TEST_F(ItemEditorWindow, ExerciseNamesWithASeparatorAreRefusedInTheNameDialog)
+// The exercise-name dialog refuses, and stays open with the name, what the files cannot hold:
+// a "=" (it would make the exercise's item codes misread) and a letter code page 1250 lacks
+// (the name is the title in the results table: "Урок книги" came back as "???? ?????" after the
+// next login). Polish and German letters are in the code page and pass.
+TEST_F(ItemEditorWindow, ExerciseNamesTheFilesCannotHoldAreRefusedInTheNameDialog)
 {
     if (!Form15) {
         Form15 = new TForm15();
         ApplySkinModule(Form15, skinModule);
     }
-    bool kept = false;
+    const struct { QString name, refusal; } refused[] = {
+        {QStringLiteral("Psy=Koty"), QStringLiteral("Niedozwolony znak \"=\"!")},
+        {QStringLiteral("Урок книги"), QStringLiteral("Nazwa ćwiczenia nie może zawierać znaku „У”. Użyj liter alfabetu "
+                                                      "łacińskiego (także polskich), cyfr lub znaków interpunkcyjnych.")},
+    };
+    QStringList kept, expected;
     QTimer::singleShot(0, [&] {
-        typeKeys(Form15->E_Nazwa, QStringLiteral("Psy=Koty"));
-        click(Form15->K_OK);
-        kept = Form15->isVisible();
-        EXPECT_EQ(Form15->E_Nazwa->text(), QStringLiteral("Psy=Koty"));
+        for (const auto &r : refused) {
+            Form15->E_Nazwa->clear();
+            typeKeys(Form15->E_Nazwa, r.name);
+            click(Form15->K_OK);
+            if (Form15->isVisible())
+                kept << Form15->E_Nazwa->text();
+        }
+        shot(Form15, "form15_name_refused");
         Form15->E_Nazwa->clear();
-        typeKeys(Form15->E_Nazwa, QStringLiteral("Psy i koty"));
+        typeKeys(Form15->E_Nazwa, QStringLiteral("Źrebię größer"));
         click(Form15->K_OK);
     });
     EXPECT_EQ(Form15->exec(), QDialog::Accepted);
-    EXPECT_TRUE(kept);
-    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Niedozwolony znak \"=\"!")});
-    EXPECT_EQ(Form15->chosenName(), QStringLiteral("Psy i koty"));
+    for (const auto &r : refused)
+        expected << r.refusal;
+    EXPECT_EQ(base.messages.infos, expected);
+    EXPECT_EQ(kept, (QStringList{refused[0].name, refused[1].name}));
+    EXPECT_EQ(Form15->chosenName(), QStringLiteral("Źrebię größer"));
     delete Form15;
     Form15 = nullptr;
 }
