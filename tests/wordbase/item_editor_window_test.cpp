@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -451,6 +453,52 @@ TEST_F(ItemEditorWindow, NewGroupAndTheAddedUnitsAsAnExercise)
     const QStringList lines = text::ReadUnicodeLines(readFileBytes(base.base() + QStringLiteral("cwa_su_u.txt")));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("=") + QString::number(ItemCode[1])));
+}
+
+// A text longer than its field (a dictionary meaning of 450 characters pasted, or typing on at
+// the limit) is cut to the field's length as ever, and the learner is told under the form, so
+// that he knows the meaning is not whole. A paste that fits says nothing.
+TEST_F(ItemEditorWindow, ATextCutToItsFieldIsToldUnderTheForm)
+{
+    openNew();
+    TForm13 *f = Form13;
+    const auto text = [](int length) {
+        QString s;
+        while (s.size() < length)
+            s += QStringLiteral("dom, budynek mieszkalny; rodzina żyjąca razem; ");
+        return s.left(length);
+    };
+    const auto paste = [](QLineEdit *edit, const QString &clip) {
+        click(edit);
+        edit->selectAll();
+        QApplication::clipboard()->setText(clip);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    };
+    const QString cut230 = QStringLiteral("Pole mieści 230 znaków – resztę tekstu pominięto.");
+    type(f->E_Ang, QStringLiteral("house"));
+
+    paste(f->E_Pol, text(230));
+    EXPECT_EQ(f->E_Pol->text(), text(230));
+    EXPECT_EQ(f->L_Status->Caption(), QString()) << "a paste that fits is not cut";
+
+    paste(f->E_Pol, text(450));
+    EXPECT_EQ(f->E_Pol->text(), text(230));
+    EXPECT_EQ(f->L_Status->Caption(), cut230);
+    shot(f, "form13_meaning_cut");
+
+    paste(f->E_L_Mnoga, text(260));
+    EXPECT_EQ(f->E_L_Mnoga->text(), text(200));
+    EXPECT_EQ(f->L_Status->Caption(), QStringLiteral("Pole mieści 200 znaków – resztę tekstu pominięto."));
+
+    // Stored, the form starts afresh; typing on at the limit is told the same way.
+    click(f->K_Dodaj);
+    ASSERT_EQ(ItemMeaning[ItemCount], text(230));
+    EXPECT_EQ(f->L_Status->Caption(), QStringLiteral("Zapisano!"));
+    paste(f->E_Pol, text(229));
+    EXPECT_EQ(f->L_Status->Caption(), QStringLiteral("Zapisano!"));
+    typeKeys(f->E_Pol, QStringLiteral("ab"));
+    EXPECT_EQ(f->E_Pol->text(), text(229) + u'a');
+    EXPECT_EQ(f->L_Status->Caption(), cut230);
 }
 
 // Group names are refused where they are typed, while the input stays open with the text: a
