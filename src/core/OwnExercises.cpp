@@ -188,7 +188,11 @@ bool UserExerciseExists(const QString &name, const QString & /*key*/)
 
 QString OwnExerciseNameRefusal(const QString &name)
 {
-    return text::SeparatorRefusal(name);
+    if (const QString refusal = text::SeparatorRefusal(name); !refusal.isEmpty())
+        return refusal;
+    // The name is also the title of the exercise's entry in the results table, which keeps it
+    // in the code page: any other letter would be listed as "?" after the next login.
+    return text::CodePageRefusal(QStringLiteral("Nazwa ćwiczenia"), name);
 }
 
 bool SaveUserExercise(const QString &name, const QString &keyIn, int mode)

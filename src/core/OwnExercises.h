@@ -16,7 +16,8 @@ bool UserExerciseExists(const QString &name, const QString &key);
 // The identifier (lower case) of the first exercise named exactly `name`; empty when none.
 QString UserExerciseIdentifier(const QString &name);
 // Why `name` cannot name an own exercise (a "=" would split its line: its items would be
-// misread and the name never found again); empty when it can.
+// misread and the name never found again; a character outside code page 1250 would come back
+// from the results table as "?"); empty when it can.
 QString OwnExerciseNameRefusal(const QString &name);
 // Mode 1: saves the current selection as exercise `name` under the key text `key`;
 // modes 2 and 3: removes the exercise whose identifier is `key`. False when nothing was

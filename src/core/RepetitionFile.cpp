@@ -49,6 +49,26 @@ bool shiftBackup(const QString &from, const QString &to)
     return true;
 }
 
+// The item a record of a file belongs to; 0 for a spoilt record or one whose unit this base
+// does not hold.
+int itemOfRecord(const TRepetitionRec &rec)
+{
+    if (!IsPlausibleRecord(rec))
+        return 0;
+    const int i = wordbase::FindWordIndex(rec.Code);
+    return i >= 1 && i <= kCapacity ? i : 0;
+}
+
+// A few random records pass as plausible now and then; a copy of this learner's repetitions
+// always names some unit of this base.
+bool givesRecordOfThisBase(const RepetitionSource &source)
+{
+    for (int r = 0; r < source.records(); ++r)
+        if (itemOfRecord(DecodeRecord(source.bytes.constData() + qsizetype(r) * kRecordSize)) > 0)
+            return true;
+    return false;
+}
+
 // Bytes at the place of the learner's repetition file that give no records: kept for him.
 bool isUnusable(RepetitionSourceState state)
 {
@@ -79,13 +99,17 @@ std::optional<int> LoadRepetitions(const QString &fileName, bool report)
 {
     const QString path = userFile(fileName);
     const RepetitionSource source = ReadRepetitionSource(path);
-    // A backup that cannot give records is refused before the learner's table is touched.
-    if (report && source.state != RepetitionSourceState::Records) {
-        core::messages().info(QStringLiteral("Plik kopii powtórek ") + fileName + u' '
-                              + RepetitionSourceProblem(source.state)
+    // A backup that cannot give records of this base is refused before the learner's table is
+    // touched: taken, it would leave him an empty table, saved over his file and his backups.
+    const auto refuseBackup = [&fileName](const QString &problem) {
+        core::messages().info(QStringLiteral("Plik kopii powtórek ") + fileName + u' ' + problem
                               + QStringLiteral(". Powtórki pozostają bez zmian."));
         return std::nullopt;
-    }
+    };
+    if (report && source.state != RepetitionSourceState::Records)
+        return refuseBackup(RepetitionSourceProblem(source.state));
+    if (report && !givesRecordOfThisBase(source))
+        return refuseBackup(QStringLiteral("jest uszkodzony: nie zawiera powtórek żadnej jednostki tej bazy"));
 
     auto &ui = core::messages();
     ui.startProgress(QStringLiteral("Czytam powtórki..."), 7);
@@ -101,10 +125,8 @@ std::optional<int> LoadRepetitions(const QString &fileName, bool report)
         for (int r = 0; r < records; ++r) {
             const TRepetitionRec rec = DecodeRecord(source.bytes.constData() + qsizetype(r) * kRecordSize);
             ++n;
-            if (!IsPlausibleRecord(rec))
-                continue;
-            const int i = wordbase::FindWordIndex(rec.Code);
-            if (i < 1 || i > kCapacity)
+            const int i = itemOfRecord(rec);
+            if (i < 1)
                 continue;
             RepetitionMax = qMax(RepetitionMax, i);
             StoreFileRecord(i, rec);
@@ -121,13 +143,12 @@ std::optional<int> LoadRepetitions(const QString &fileName, bool report)
         return 0;
     }
 
-    if (report) {
-        ui.info(QStringLiteral("Wczytano informacje o %1 powtórkach.").arg(n));
+    // A backup's count is told by its caller once the records are the learner's file.
+    if (report)
         settings::LastRepetitionCount = n;
-    }
     if (settings::LastRepetitionCount > n) {
-        ui.info(QStringLiteral("Wczytano informacje o %1 powtórkach. Uszkodzone pliki można odtworzyć "
-                               "funkcją Ustawienia/Wczytaj powtórki z kopii.").arg(n));
+        ui.info(RepetitionsReadText(n)
+                + QStringLiteral(" Uszkodzone pliki można odtworzyć funkcją Ustawienia/Wczytaj powtórki z kopii."));
     } else {
         settings::LastRepetitionCount = n;
     }
@@ -145,7 +166,12 @@ std::optional<int> LoadRepetitionsReport(const QString &fileName)
     return LoadRepetitions(fileName, true);
 }
 
-bool SaveRepetitions(const QString &fileName)
+QString RepetitionsReadText(int records)
+{
+    return QStringLiteral("Wczytano informacje o %1 powtórkach.").arg(records);
+}
+
+bool SaveRepetitions(const QString &fileName, const QString &whenNotSaved)
 {
     auto &ui = core::messages();
     ui.startProgress(QStringLiteral("Zapisuję powtórki..."), RepetitionMax);
@@ -174,16 +200,16 @@ bool SaveRepetitions(const QString &fileName)
         ? platform::WriteResult{false, QStringLiteral("no learner folder")}
         : platform::writeFileAtomically(path, bytes);
     ui.endProgress();
-    if (!core::reportWriteFailure(result, path.isEmpty() ? fileName : path).ok)
+    if (!core::reportWriteFailure(result, path.isEmpty() ? fileName : path, whenNotSaved).ok)
         return false;
     settings::LastRepetitionCount = written;
     UpdateRepetitionInfo(fileName, written);
     return true;
 }
 
-bool SaveUserRepetitions()
+bool SaveUserRepetitions(const QString &whenNotSaved)
 {
-    return SaveRepetitions(baseFile(".p"));
+    return SaveRepetitions(baseFile(".p"), whenNotSaved);
 }
 
 bool RotateRepetitionBackups()

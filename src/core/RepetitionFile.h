@@ -12,19 +12,24 @@ namespace repetitions {
 // With `report` the number of records read is shown and becomes LastRepetitionCount; without
 // it, fewer records than LastRepetitionCount shows the hint about damaged files. Returns the
 // number of records in the file (also those of items no longer in the base).
-// With `report` (a backup) a file that is missing, empty or holds no records is refused with a
-// message and nullopt, the table untouched. Without it (the learner's own file) such bytes
-// give an empty table, are moved aside to "<fileName>.uszkodzony" before any save could write
-// over them, and are told once; a missing or empty file is an empty table as ever.
+// With `report` (a backup) a file that is missing, empty, holds no records or no record of a
+// unit of this base is refused with a message and nullopt, the table untouched; otherwise the
+// count is not shown here but by the caller (RepetitionsReadText) once the records are saved.
+// Without it (the learner's own file) bytes that are no records give an empty table, are
+// moved aside to "<fileName>.uszkodzony" before any save could write over them, and are told
+// once; a missing or empty file is an empty table as ever.
 std::optional<int> LoadRepetitions(const QString &fileName, bool report);
 int LoadUserRepetitions();                                         // <BaseId>.p, no report
 std::optional<int> LoadRepetitionsReport(const QString &fileName); // a backup, chosen in the settings
+// "Wczytano informacje o <records> powtórkach."
+QString RepetitionsReadText(int records);
 
 // Writes every record in use of items 1..ItemCount to <UserDir> + fileName (all or nothing)
-// and notes it in the side file. A failure is shown to the learner and returns false; the
-// record count and side file are then left as they were.
-bool SaveRepetitions(const QString &fileName);
-bool SaveUserRepetitions();                         // <BaseId>.p
+// and notes it in the side file. A failure is shown to the learner, with `whenNotSaved`
+// after it when given, and returns false; the record count and side file are then left as
+// they were.
+bool SaveRepetitions(const QString &fileName, const QString &whenNotSaved = {});
+bool SaveUserRepetitions(const QString &whenNotSaved = {}); // <BaseId>.p
 
 // At log-out and exit: a backup .pk, or on every fifth login the shifted .p5/.p10/.p15.
 // Each shift puts a copy over the next name in one step, so a program stopped anywhere in

@@ -3,11 +3,13 @@
 // was to replace ("en.ustaw.Ab12Cd"). Nothing else ever opens such a file, so the login clears
 // them from every folder the program writes into before anything is read there.
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
 // Removes every leftover temporary file of a save from `folder`: a file named after a file
-// with an extension, plus a dot and six letters or digits. Returns how many went.
-int RemoveStaleTemporaryFiles(const QString &folder);
+// with an extension, or after one of `plainFiles` (the folder's files without an extension,
+// such as the results file <BaseId>), plus a dot and six letters. Returns how many went.
+int RemoveStaleTemporaryFiles(const QString &folder, const QStringList &plainFiles = {});
 
 } // namespace core

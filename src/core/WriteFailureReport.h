@@ -7,7 +7,9 @@
 
 namespace core {
 
-// Shows "Nie udało się zapisać pliku <name>." when `result` failed; returns `result`.
-const platform::WriteResult &reportWriteFailure(const platform::WriteResult &result, const QString &path);
+// Shows "Nie udało się zapisać pliku <name>." when `result` failed, followed by `consequence`
+// (what that means for the learner) when one is given; returns `result`.
+const platform::WriteResult &reportWriteFailure(const platform::WriteResult &result, const QString &path,
+                                                const QString &consequence = {});
 
 } // namespace core

@@ -1,8 +1,9 @@
 #include "platform/PdfFileOutput.h"
 
+#include "platform/PdfScratchFolder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace platform {
 
@@ -29,10 +30,10 @@ bool isCompletePdf(const QByteArray &bytes)
 
 WriteResult writePdfFileAtomically(const QString &path, const std::function<bool(const QString &scratchFile)> &print)
 {
-    QTemporaryDir scratchDir;
+    const PdfScratchFolder scratchDir;
     if (!scratchDir.isValid())
         return {false, QStringLiteral("no scratch folder: ") + scratchDir.errorString()};
-    const QString scratch = scratchDir.filePath(QStringLiteral("document.pdf"));
+    const QString scratch = scratchDir.documentPath();
     if (!print(scratch))
         return {false, QStringLiteral("the printer could not start the document")};
     QFile file(scratch);

@@ -24,16 +24,6 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-bool isTemporaryTail(QStringView tail)
-{
-    if (tail.size() != 6)
-        return false;
-    for (QChar c : tail)
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
-            return false;
-    return true;
-}
-
 // A plain file (no link) that already holds exactly `bytes`, with the rights asked for.
 bool alreadyHolds(const QString &path, const QByteArray &bytes, WriteOptions options)
 {
@@ -100,10 +90,20 @@ WriteResult replaceWithCopy(const QString &from, const QString &to)
     return writeFileAtomically(to, bytes);
 }
 
+bool isTemporaryNameTail(QStringView tail)
+{
+    if (tail.size() != 6)
+        return false;
+    for (QChar c : tail)
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    return true;
+}
+
 bool isTemporaryFileOf(const QString &name, const QString &target)
 {
     return name.size() == target.size() + 7 && name.startsWith(target) && name.at(target.size()) == u'.'
-        && isTemporaryTail(QStringView(name).mid(target.size() + 1));
+        && isTemporaryNameTail(QStringView(name).mid(target.size() + 1));
 }
 
 } // namespace platform

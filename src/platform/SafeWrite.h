@@ -5,6 +5,7 @@
 // it, never go on as if the file were saved.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -27,8 +28,13 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, Wr
 // file or the complete copy, and `from` stays.
 WriteResult replaceWithCopy(const QString &from, const QString &to);
 
+// True for the six places Qt 6.4 fills in the "XXXXXX" of a temporary file's or folder's
+// name: ASCII letters only, never a digit (also in the name an unnamed temporary file of a save
+// is linked to just before it replaces its target).
+bool isTemporaryNameTail(QStringView tail);
+
 // True for the name of a temporary file that a save of `target` (a plain file name) leaves
-// behind when it is cut off: "<target>.XXXXXX" with six letters or digits.
+// behind when it is cut off: "<target>.XXXXXX".
 bool isTemporaryFileOf(const QString &name, const QString &target);
 
 } // namespace platform

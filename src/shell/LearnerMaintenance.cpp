@@ -5,6 +5,7 @@
 #include "core/RepetitionRecords.h"
 #include "core/RepetitionTableSnapshot.h"
 #include "core/Session.h"
+#include "core/UserMessages.h"
 #include "platform/FilePath.h"
 
 #include <QFile>
@@ -43,12 +44,17 @@ bool ClearAllRepetitions()
 bool RestoreRepetitionBackup(const QString &fileName)
 {
     const repetitions::RepetitionTableSnapshot before;
-    if (!repetitions::LoadRepetitionsReport(fileName))
+    const std::optional<int> read = repetitions::LoadRepetitionsReport(fileName);
+    if (!read)
         return false;
-    if (repetitions::SaveUserRepetitions())
-        return true;
-    before.restore();
-    return false;
+    // One message either way: the records read are told only once they are the learner's
+    // file; a save that fails says that his repetitions stay, and they are put back.
+    if (!repetitions::SaveUserRepetitions(QStringLiteral("Powtórki pozostają bez zmian."))) {
+        before.restore();
+        return false;
+    }
+    core::messages().info(repetitions::RepetitionsReadText(*read));
+    return true;
 }
 
 bool HasBaseChanges()

@@ -9,10 +9,11 @@ namespace shell {
 // write failed (the learner has been told).
 bool ClearAllRepetitions();
 
-// Reads the backup `fileName` of the learner's folder with its report, then writes it as the
-// current repetition file. A backup that is missing, empty or damaged is refused (the learner
-// has been told); a write that fails puts the table back as it was. False in both cases: the
-// learner's repetitions, in memory and on disk, are then the ones he had.
+// Reads the backup `fileName` of the learner's folder, writes it as the current repetition
+// file, then tells how many records it held. A backup that is missing, empty, damaged or
+// holds no record of a unit of this base is refused; a write that fails puts the table back
+// as it was. Either is told in one message, and false is returned: the learner's repetitions,
+// in memory and on disk, are then the ones he had.
 bool RestoreRepetitionBackup(const QString &fileName);
 
 enum class BaseChangesRemoval {

@@ -6,6 +6,7 @@
 #include "controls/WindowPictureAhead.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
+#include "platform/PdfScratchFolder.h"
 #include "platform/QtPolish.h"
 #include "games/ArrangingWindow.h"
 #include "games/BonusForm.h"
@@ -371,6 +372,8 @@ int runProgram(int argc, char **argv)
     SingleInstance instance;
     if (!instance.acquire() && !instance.error())
         return 0;
+    // A run killed while it printed left its scratch folder in the temporary folder.
+    platform::RemoveStalePdfScratchFolders();
 
     // While the application object connects to the display, the font configuration is read,
     // the user's folder is brought up to date with the installation (a walk of both trees) and

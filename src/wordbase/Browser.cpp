@@ -410,8 +410,14 @@ void TForm2::DescribeCurrent()
                 sound::PlaySoundFile(file, false);
         };
         play(ItemRecordingPath(item, RoadHooks.soundPath));
-        if (wordbase::ItemType[item] == wordbase::TypeQuestionAnswer && !wordbase::ItemSound2[item].isEmpty())
-            play(platform::joinPath(paths::BaseDir, QString(QStringLiteral("wav\\") + wordbase::ItemSound2[item])));
+        // The answer's recording is named by the unit's text: it is played only from the base's
+        // "wav" folder, never from wherever ".." and separators in that text would lead.
+        if (wordbase::ItemType[item] == wordbase::TypeQuestionAnswer && !wordbase::ItemSound2[item].isEmpty()) {
+            const QString answerSound =
+                platform::confinedPath(platform::joinFolder(paths::BaseDir, u"wav"), wordbase::ItemSound2[item]);
+            if (!answerSound.isEmpty())
+                play(answerSound);
+        }
     }
 }
 

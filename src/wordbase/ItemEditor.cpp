@@ -82,6 +82,11 @@ TForm13::TForm13(QWidget *parent)
         edit->setMaxLength(max);
         previewKeysOf(edit);
         connect(edit, &QLineEdit::textEdited, this, &TForm13::markChanged);
+        // The field takes what fits and drops the rest without a sign: a long meaning pasted
+        // whole would be stored cut, so the learner is told.
+        connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
+            L_Status->setCaption(QStringLiteral("Pole mieści %1 znaków – resztę tekstu pominięto.").arg(edit->maxLength()));
+        });
     };
     using namespace itemeditor;
     row(L_Ang, E_Ang, "E_Ang", 20, 72, 430, AngMaxLength);
@@ -136,7 +141,7 @@ TForm13::TForm13(QWidget *parent)
     // The caption under "Więcej" says what it does; it ends where the button ends.
     L_Opcje = itemdialogs::MakeDialogLabel(this, QStringLiteral("Pokaż opcje"), QRect(340, 345, 110, 12), 7);
     L_Opcje->setAlignment(TAALabel::taRightJustify);
-    L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 345, 200, 12), 7, true);
+    L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 345, 316, 12), 7, true);
     K_Dodaj_Grupe = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj grupę"), 20, 504, 110);
     K_Klawiatura = itemdialogs::MakeDialogButton(this, QStringLiteral("Klawiatura"), 136, 504, 100);
     klawiaturka = new TKvKlawiaturka(this);

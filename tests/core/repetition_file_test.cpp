@@ -156,7 +156,8 @@ TEST_F(RepetitionFileTest, RecordsOfMissingItemsCountButAreDropped)
     ASSERT_TRUE(inst.writeFile("Jan/en.p5", testsupport::RepetitionFileBytes(recs) + QByteArray(30, 'x'))); // and a cut record
 
     EXPECT_EQ(LoadRepetitionsReport("en.p5"), 120);
-    EXPECT_EQ(rec.infos, QStringList{"Wczytano informacje o 120 powtórkach."});
+    EXPECT_TRUE(rec.infos.isEmpty()) << "the count is told by the restore once the records are saved";
+    EXPECT_EQ(RepetitionsReadText(120), "Wczytano informacje o 120 powtórkach.");
     EXPECT_EQ(settings::LastRepetitionCount, 120);
     EXPECT_EQ(RepetitionMax, 117);
     EXPECT_EQ(Repetitions[117].Interval, 117);
@@ -460,23 +461,44 @@ TEST_F(RepetitionFileTest, DamagedFileAtLoginIsToldOnceAndKeptAside)
     }
 }
 
-// A backup chosen for "Wczytaj" that is missing, empty or no repetition file: refused with a
-// message that says which, and the learner's table stays as it was (it used to be emptied and
-// "Wczytano informacje o 0 powtórkach" shown).
+// A backup chosen for "Wczytaj" that is missing, empty, no repetition file, or names no unit
+// of this base: refused with a message that says which, and the learner's table stays as it
+// was (it used to be emptied and "Wczytano informacje o 0 powtórkach" shown). Random bytes
+// pass as records now and then (a code above 0, two dates a calendar can hold: about one
+// record in eight), so a small damaged backup was taken, matched no unit, and left an empty
+// table that was then saved over the learner's file and backups.
 TEST_F(RepetitionFileTest, BackupThatGivesNoRecordsIsRefusedAndTheTableKept)
 {
     struct Case
     {
-        const char *name;
+        std::string name;
         QByteArray bytes; // null: no file
         QString problem;
     };
-    const Case cases[] = {
+    const QString damaged = "jest uszkodzony: nie zawiera zapisów powtórek";
+    const QString noUnit = "jest uszkodzony: nie zawiera powtórek żadnej jednostki tej bazy";
+    QList<Case> cases = {
         {"missing", QByteArray(), "nie istnieje"},
         {"empty", QByteArray(""), "jest pusty"},
-        {"random bytes", randomRecords(300), "jest uszkodzony: nie zawiera zapisów powtórek"},
-        {"shorter than a record", QByteArray(40, 'p'), "jest uszkodzony: nie zawiera zapisów powtórek"},
+        {"random bytes", randomRecords(300), damaged},
+        {"shorter than a record", QByteArray(40, 'p'), damaged},
+        {"one random record passing as one", readFileBytes(fixturePath("repetitions/random_record.pk")), noUnit},
     };
+    // Random backups of 1 to 8 records that pass as records, three of each size.
+    std::mt19937 gen(46);
+    for (int records = 1; records <= 8; ++records) {
+        for (int found = 0; found < 3;) {
+            QByteArray bytes(qsizetype(records) * kRecordSize, '\0');
+            for (char &c : bytes)
+                c = char(gen() & 0xff);
+            if (!IsDamagedRepetitionData(bytes)) {
+                cases.append({std::to_string(records) + " random records passing as records", bytes, noUnit});
+                ++found;
+            }
+        }
+    }
+    ASSERT_EQ(cases[4].bytes.size(), kRecordSize);
+    ASSERT_FALSE(IsDamagedRepetitionData(cases[4].bytes));
     for (int i = 1; i <= 20; ++i)
         StoreFileRecord(i, record(1000 + i, i));
     RepetitionFlags[3][5] = 1;
@@ -497,4 +519,16 @@ TEST_F(RepetitionFileTest, BackupThatGivesNoRecordsIsRefusedAndTheTableKept)
         EXPECT_EQ(RepetitionMax, 20);
         EXPECT_EQ(settings::LastRepetitionCount, 20);
     }
+}
+
+// A backup with one record of a unit among random ones that pass as records is read as ever.
+TEST_F(RepetitionFileTest, BackupWithARecordOfAUnitAmongRandomOnesIsRead)
+{
+    const QByteArray random = readFileBytes(fixturePath("repetitions/random_record.pk"));
+    ASSERT_TRUE(inst.writeFile("Jan/en.pk", random + recordsOf({record(1005, 40)}) + random));
+    EXPECT_EQ(LoadRepetitionsReport("en.pk"), 3);
+    EXPECT_TRUE(rec.infos.isEmpty());
+    EXPECT_EQ(RepetitionMax, 5);
+    EXPECT_EQ(Repetitions[5].Interval, 40);
+    EXPECT_EQ(Repetitions[1].Code, 0);
 }

@@ -234,11 +234,13 @@ TEST_F(SessionTest, MissingBaseOrUnsafeBaseNameFails)
     EXPECT_EQ(wordbase::ItemCount, 0);
 }
 
-// Saves cut off by a kill leave "<file>.XXXXXX" beside the learner's files; the login clears
-// them and nothing else.
-// Leftovers of cut saves go from every folder the program writes into: the learner's, the base
-// folder with the learner-made recordings, and the program folder (the user list and its id
-// file); every other file stays.
+// Saves cut off by a kill leave "<file>.XXXXXX" (six letters, as Qt names them) beside the
+// files they were to replace; the login clears them and nothing else. They go from every
+// folder the program writes into: the learner's (the results file there is the base id alone:
+// "syn.AbcDef" is its leftover), the base folder with the learner-made recordings, and the
+// program folder (the user list and its id file). Every other file stays: the learner's own
+// files, however alike ("syn.cwinfok", "sb_z_u.syn"), a leftover-like name of another base,
+// and names Qt never makes (a digit among the six, five or seven places).
 TEST_F(SessionTest, LoginRemovesLeftoversOfCutSavesAndNothingElse)
 {
     struct Folder
@@ -247,12 +249,14 @@ TEST_F(SessionTest, LoginRemovesLeftoversOfCutSavesAndNothingElse)
         QStringList leftovers, kept;
     };
     const Folder folders[] = {
-        {"1/", {"syn.ustaw.Ab12Cd", "syn.p.zzzzzz", "syn.p5.000000", "sb_z_u.synde.q1W2e3"},
-         {"syn.cwinfo.bak", "syn.ustaw.Ab12C", "notes.txt.Ab-2Cd", "synlexa.txt"}},
-        {"db/syn/", {"sbusr_u.txt.Xy12Zz", "cwa_su_u.txt.aaaaaa", "skol_s.txt.B0b0B0", "gt_s.txt.123456"},
-         {"gt_s.txt.1234567", "sbusr_u.txt"}},
-        {"db/syn/wav/", {"100001.wav.Qw3rTy"}, {"100001.wav", "100002.wav.Qw3rT"}},
-        {"", {"usr_v2.t.Mn0pQr", "usr_v2.id.abcdef"}, {"usr_v2.t", "sv60.ini.txt"}},
+        {"1/", {"syn.ustaw.AbxyCd", "syn.p.zzzzzz", "syn.p5.QWERTY", "sb_z_u.synde.qaWbec", "syn.AbcDef"},
+         {"syn.cwinfok", "syn.pk", "syn.p10", "syn.pi", "sb_z_u.syn", "syn.p.uszkodzony",
+          "syn.cwinfo.bak", "syn.ustaw.AbxyC", "syn.ustaw.Ab12Cd", "syn.p5.000000", "notes.txt.Ab-2Cd", "synlexa.txt",
+          "alt.AbcDef", "synx.AbcDef", "sy.AbcDef", "syn.AbcDe", "syn.AbcDefg", "syn.Abc1ef"}},
+        {"db/syn/", {"sbusr_u.txt.XyabZz", "cwa_su_u.txt.aaaaaa", "skol_s.txt.BobObO", "gt_s.txt.abcdef"},
+         {"gt_s.txt.1234567", "gt_s.txt.123456", "sbusr_u.txt", "syn.AbcDef"}},
+        {"db/syn/wav/", {"100001.wav.QwerTy"}, {"100001.wav", "100002.wav.Qw3rT", "100003.wav.Qw3rTy"}},
+        {"", {"usr_v2.t.MnopQr", "usr_v2.id.abcdef"}, {"usr_v2.t", "sv60.ini.txt", "syn.AbcDef"}},
     };
     QStringList before;
     for (const Folder &f : folders) {
@@ -262,6 +266,9 @@ TEST_F(SessionTest, LoginRemovesLeftoversOfCutSavesAndNothingElse)
             if (!f.leftovers.contains(name))
                 before << f.relPath + name;
     }
+    // Beside them the learner's real files of this base and of another: "syn", "syn.p",
+    // "syn.ustaw", "sb_z_u.synde", "synkom.txt", "alt", "alt.p", ...
+    ASSERT_TRUE(before.contains("1/syn.p") && before.contains("1/syn") && before.contains("1/alt"));
     ASSERT_TRUE(session::LoadUserData("syn", userDir));
     for (const Folder &f : folders)
         for (const QString &name : f.leftovers)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 
@@ -111,13 +112,27 @@ TEST(SafeWrite, ReplaceWithCopyKeepsBothFiles)
     EXPECT_EQ(inst.readFile("en.p10"), "five");
 }
 
+// The names Qt 6.4 gives the temporary file of a save: "<target>." and six ASCII letters, never
+// a digit; the pattern is checked against names Qt's own generator makes.
 TEST(SafeWrite, TemporaryFileNamesOfATarget)
 {
     using platform::isTemporaryFileOf;
-    EXPECT_TRUE(isTemporaryFileOf("en.ustaw.Ab12Cd", "en.ustaw"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Ab12C", "en.ustaw"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Ab12C-", "en.ustaw"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustawxAb12Cd", "en.ustaw"));
+    EXPECT_TRUE(isTemporaryFileOf("en.ustaw.AbxyCd", "en.ustaw"));
+    EXPECT_TRUE(isTemporaryFileOf("en.zzzzZZ", "en"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Ab12Cd", "en.ustaw"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.AbxyC", "en.ustaw"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.AbxyCdE", "en.ustaw"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Abxy_C", "en.ustaw"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustawxAbxyCd", "en.ustaw"));
+    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.AbćyCd", "en.ustaw"));
+
+    TempInstall inst;
+    for (int i = 0; i < 200; ++i) {
+        QTemporaryFile made(inst.path() + "en.XXXXXX");
+        ASSERT_TRUE(made.open());
+        const QString name = QFileInfo(made.fileName()).fileName();
+        ASSERT_TRUE(isTemporaryFileOf(name, "en")) << name.toStdString();
+    }
 }
 
 // A save of what the file already holds leaves the file alone (no new file, nothing to sync),

@@ -384,8 +384,45 @@ TEST_F(SettingsDialogTest, WczytajRefusesABackupThatGivesNoRecords)
     Form12->reject();
 }
 
-// A backup read whose write fails (a full disk): the repetitions the learner had come back in
-// memory, as his file on disk still holds them.
+// A small backup of random bytes that passes as records (a code above 0, dates in range) but
+// names no unit of the base: refused like a damaged one. The learner's repetitions stay, in
+// memory, in his file and, after the save at log-out, in his backups (an empty table used to
+// be saved over all of them).
+TEST_F(SettingsDialogTest, WczytajRefusesARandomBackupAndTheBackupsKeepHisRepetitions)
+{
+    const int dog = roadtest::addUnit({"dog", "pies"});
+    const int cat = roadtest::addUnit({"cat", "kot"});
+    roadtest::setRecord(dog, 46000, 3);
+    roadtest::setRecord(cat, 46001, 7);
+    ASSERT_TRUE(repetitions::SaveRepetitions("angl.pk"));
+    ASSERT_TRUE(repetitions::SaveUserRepetitions());
+    const QByteArray onDisk = f.install.readFile("1/angl.p");
+    ASSERT_EQ(onDisk.size(), 2 * repetitions::kRecordSize);
+    ASSERT_TRUE(f.install.copyFixture("repetitions/random_record.pk", "1/angl.pk"));
+    const auto before = repetitions::Repetitions;
+
+    Form12->show();
+    clickButton(Form12->btnInne);
+    ASSERT_EQ(Form12->backupFiles().first(), "angl.pk");
+    Form12->ListBox1->setCurrentRow(0);
+    f.messages.answer = true;
+    f.messages.infos.clear();
+    clickButton(Form12->K_import_kopia1);
+    EXPECT_EQ(f.messages.infos, QStringList{"Plik kopii powtórek angl.pk jest uszkodzony: nie zawiera powtórek "
+                                            "żadnej jednostki tej bazy. Powtórki pozostają bez zmian."});
+    EXPECT_TRUE(repetitions::Repetitions == before);
+    EXPECT_EQ(f.install.readFile("1/angl.p"), onDisk);
+    Form12->reject();
+
+    // The save at log-out puts his repetitions into the backup.
+    settings::SessionCounter = 1;
+    ASSERT_TRUE(repetitions::RotateRepetitionBackups());
+    EXPECT_EQ(f.install.readFile("1/angl.pk"), onDisk);
+}
+
+// "Wczytaj" whose write fails (a full disk): one message says so and that the repetitions stay
+// (no "Wczytano informacje o ..." before it), and they do: the table the learner had comes back
+// in memory, as his file on disk still holds it.
 TEST_F(SettingsDialogTest, WczytajWhoseSaveFailsKeepsTheRepetitionsHeHad)
 {
     FULL_DISK_TEST_OR_SKIP();
@@ -400,15 +437,26 @@ TEST_F(SettingsDialogTest, WczytajWhoseSaveFailsKeepsTheRepetitionsHeHad)
     ASSERT_TRUE(repetitions::SaveUserRepetitions());
     const QByteArray onDisk = readFileBytes(disk.path() + "angl.p");
     const auto before = repetitions::Repetitions;
+    const auto flagsBefore = repetitions::RepetitionFlags;
     const int lastCount = settings::LastRepetitionCount;
-    ASSERT_TRUE(disk.fill());
+    const int maxBefore = repetitions::RepetitionMax;
 
-    EXPECT_FALSE(shell::RestoreRepetitionBackup("angl.p5"));
-    EXPECT_EQ(f.messages.infos.last(), "Nie udało się zapisać pliku angl.p.");
+    Form12->show();
+    clickButton(Form12->btnInne);
+    ASSERT_EQ(Form12->backupFiles().first(), "angl.p5");
+    Form12->ListBox1->setCurrentRow(0);
+    ASSERT_TRUE(disk.fill());
+    f.messages.answer = true;
+    f.messages.infos.clear();
+    clickButton(Form12->K_import_kopia1);
+    EXPECT_EQ(f.messages.infos, QStringList{"Nie udało się zapisać pliku angl.p. Powtórki pozostają bez zmian."});
     EXPECT_TRUE(repetitions::Repetitions == before);
+    EXPECT_TRUE(repetitions::RepetitionFlags == flagsBefore);
     EXPECT_EQ(repetitions::Repetitions[cat].Interval, 7);
+    EXPECT_EQ(repetitions::RepetitionMax, maxBefore);
     EXPECT_EQ(settings::LastRepetitionCount, lastCount);
     EXPECT_EQ(readFileBytes(disk.path() + "angl.p"), onDisk);
+    Form12->reject();
 }
 
 TEST_F(SettingsDialogTest, KasujPowtorkiClearsEveryRecordOnlyOnTak)

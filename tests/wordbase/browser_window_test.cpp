@@ -332,6 +332,38 @@ TEST_F(BrowserWindow, TrashIsKeptAfterARestartWhicheverWayTheBrowserIsLeft)
 
 // "Edycja" and the other unit buttons wait for a row the learner has chosen: the row the list
 // makes current when it takes the focus is not chosen, and "Edycja" must not edit it.
+// A question-answer unit's second recording is named by the unit's own text: played only from
+// the base's "wav" folder. A name that climbs out of it, or an absolute one, is never played
+// (".." and "\\" in the text led to /etc/passwd); a plain name still is.
+TEST_F(BrowserWindow, AnswerRecordingIsPlayedOnlyFromTheBasesWavFolder)
+{
+    QStringList played;
+    RoadHooks.playSound = [&](const QString &file, bool) {
+        if (!file.isEmpty())
+            played << file;
+    };
+    RoadHooks.soundPath = [](int) { return QString(); };
+    if (!form->cb_graj->Checked())
+        click(form->cb_graj);
+    ASSERT_TRUE(form->cb_graj->Checked());
+    const int qa = 6;
+    ASSERT_EQ(wordbase::ItemType[qa], wordbase::TypeQuestionAnswer);
+    const struct { QString name; QStringList played; } cases[] = {
+        {QStringLiteral("..\\..\\..\\..\\..\\etc\\passwd"), {}},
+        {QStringLiteral("../../../../../etc/passwd"), {}},
+        {QStringLiteral("/etc/passwd"), {}},
+        {QStringLiteral("odpowiedz.wav"), {paths::BaseDir + QStringLiteral("wav/odpowiedz.wav")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        wordbase::ItemSound2[qa] = c.name;
+        chooseRow(rowOf(1));
+        played.clear();
+        chooseRow(rowOf(qa));
+        EXPECT_EQ(played, c.played);
+    }
+}
+
 TEST_F(BrowserWindow, UnitButtonsWaitForAChosenRow)
 {
     QApplication::setActiveWindow(form.get());

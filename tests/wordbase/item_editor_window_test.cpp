@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -453,6 +455,52 @@ TEST_F(ItemEditorWindow, NewGroupAndTheAddedUnitsAsAnExercise)
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("=") + QString::number(ItemCode[1])));
 }
 
+// A text longer than its field (a dictionary meaning of 450 characters pasted, or typing on at
+// the limit) is cut to the field's length as ever, and the learner is told under the form, so
+// that he knows the meaning is not whole. A paste that fits says nothing.
+TEST_F(ItemEditorWindow, ATextCutToItsFieldIsToldUnderTheForm)
+{
+    openNew();
+    TForm13 *f = Form13;
+    const auto text = [](int length) {
+        QString s;
+        while (s.size() < length)
+            s += QStringLiteral("dom, budynek mieszkalny; rodzina żyjąca razem; ");
+        return s.left(length);
+    };
+    const auto paste = [](QLineEdit *edit, const QString &clip) {
+        click(edit);
+        edit->selectAll();
+        QApplication::clipboard()->setText(clip);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    };
+    const QString cut230 = QStringLiteral("Pole mieści 230 znaków – resztę tekstu pominięto.");
+    type(f->E_Ang, QStringLiteral("house"));
+
+    paste(f->E_Pol, text(230));
+    EXPECT_EQ(f->E_Pol->text(), text(230));
+    EXPECT_EQ(f->L_Status->Caption(), QString()) << "a paste that fits is not cut";
+
+    paste(f->E_Pol, text(450));
+    EXPECT_EQ(f->E_Pol->text(), text(230));
+    EXPECT_EQ(f->L_Status->Caption(), cut230);
+    shot(f, "form13_meaning_cut");
+
+    paste(f->E_L_Mnoga, text(260));
+    EXPECT_EQ(f->E_L_Mnoga->text(), text(200));
+    EXPECT_EQ(f->L_Status->Caption(), QStringLiteral("Pole mieści 200 znaków – resztę tekstu pominięto."));
+
+    // Stored, the form starts afresh; typing on at the limit is told the same way.
+    click(f->K_Dodaj);
+    ASSERT_EQ(ItemMeaning[ItemCount], text(230));
+    EXPECT_EQ(f->L_Status->Caption(), QStringLiteral("Zapisano!"));
+    paste(f->E_Pol, text(229));
+    EXPECT_EQ(f->L_Status->Caption(), QStringLiteral("Zapisano!"));
+    typeKeys(f->E_Pol, QStringLiteral("ab"));
+    EXPECT_EQ(f->E_Pol->text(), text(229) + u'a');
+    EXPECT_EQ(f->L_Status->Caption(), cut230);
+}
+
 // Group names are refused where they are typed, while the input stays open with the text: a
 // "=" would shift the fields of gt_s.txt, and a letter code page 1250 lacks would come back "?".
 TEST_F(ItemEditorWindow, GroupNamesTheFileCannotHoldAreRefusedInTheInput)
@@ -483,28 +531,41 @@ TEST_F(ItemEditorWindow, GroupNamesTheFileCannotHoldAreRefusedInTheInput)
     EXPECT_FALSE(Form27->refusal);  // the comment dialog takes every text again
 }
 
-// The exercise-name dialog refuses a "=" (it would make the exercise's item codes misread)
-// and stays open with the name.
-TEST_F(ItemEditorWindow, ExerciseNamesWithASeparatorAreRefusedInTheNameDialog)
+// The exercise-name dialog refuses, and stays open with the name, what the files cannot hold:
+// a "=" (it would make the exercise's item codes misread) and a letter code page 1250 lacks
+// (the name is the title in the results table: "Урок книги" came back as "???? ?????" after the
+// next login). Polish and German letters are in the code page and pass.
+TEST_F(ItemEditorWindow, ExerciseNamesTheFilesCannotHoldAreRefusedInTheNameDialog)
 {
     if (!Form15) {
         Form15 = new TForm15();
         ApplySkinModule(Form15, skinModule);
     }
-    bool kept = false;
+    const struct { QString name, refusal; } refused[] = {
+        {QStringLiteral("Psy=Koty"), QStringLiteral("Niedozwolony znak \"=\"!")},
+        {QStringLiteral("Урок книги"), QStringLiteral("Nazwa ćwiczenia nie może zawierać znaku „У”. Użyj liter alfabetu "
+                                                      "łacińskiego (także polskich), cyfr lub znaków interpunkcyjnych.")},
+    };
+    QStringList kept, expected;
     QTimer::singleShot(0, [&] {
-        typeKeys(Form15->E_Nazwa, QStringLiteral("Psy=Koty"));
-        click(Form15->K_OK);
-        kept = Form15->isVisible();
-        EXPECT_EQ(Form15->E_Nazwa->text(), QStringLiteral("Psy=Koty"));
+        for (const auto &r : refused) {
+            Form15->E_Nazwa->clear();
+            typeKeys(Form15->E_Nazwa, r.name);
+            click(Form15->K_OK);
+            if (Form15->isVisible())
+                kept << Form15->E_Nazwa->text();
+        }
+        shot(Form15, "form15_name_refused");
         Form15->E_Nazwa->clear();
-        typeKeys(Form15->E_Nazwa, QStringLiteral("Psy i koty"));
+        typeKeys(Form15->E_Nazwa, QStringLiteral("Źrebię größer"));
         click(Form15->K_OK);
     });
     EXPECT_EQ(Form15->exec(), QDialog::Accepted);
-    EXPECT_TRUE(kept);
-    EXPECT_EQ(base.messages.infos, QStringList{QStringLiteral("Niedozwolony znak \"=\"!")});
-    EXPECT_EQ(Form15->chosenName(), QStringLiteral("Psy i koty"));
+    for (const auto &r : refused)
+        expected << r.refusal;
+    EXPECT_EQ(base.messages.infos, expected);
+    EXPECT_EQ(kept, (QStringList{refused[0].name, refused[1].name}));
+    EXPECT_EQ(Form15->chosenName(), QStringLiteral("Źrebię größer"));
     delete Form15;
     Form15 = nullptr;
 }

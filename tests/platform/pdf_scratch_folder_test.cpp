@@ -1,0 +1,152 @@
+// The PDF scratch folders in the temporary folder: a run killed while printing leaves one, and
+// the next start clears it; the start never takes a folder that a running copy prints into, a
+// folder of another user, or anything not named and filled exactly as the printer leaves it.
+#include "ScopedEnv.h"
+#include "TempInstall.h"
+
+#include "platform/PdfFileOutput.h"
+#include "platform/PdfScratchFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Document = "%PDF-1.4\n1 0 obj\n<< >>\nendobj\nxref\n0 1\ntrailer\n<< >>\nstartxref\n30\n%%EOF\n";
+
+// The scratch folders in `temp`, each as "<name>/<its entries>".
+QStringList scratchFolders(const QString &temp)
+{
+    QStringList out;
+    for (const QString &name : QDir(temp).entryList({"skolitor-pdf-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        out << name + u'/' + QDir(temp + name).entryList(QDir::Files).join(u',');
+    return out;
+}
+
+class PdfScratchFolderTest : public ::testing::Test
+{
+protected:
+    TempInstall temp; // the temporary folder of these tests, never the shared /tmp
+    ScopedEnv tmpdir{"TMPDIR", temp.path()};
+};
+
+} // namespace
+
+// A print is killed after the printer has written part of the document: the scratch folder
+// stays behind (before, nothing ever removed it); the next start removes it, and nothing else.
+TEST_F(PdfScratchFolderTest, AKilledPrintsFolderGoesAtTheNextStart)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        (void)platform::writePdfFileAtomically(temp.path() + "cards.pdf", [](const QString &scratch) {
+            QFile file(scratch);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(Document.left(20));
+                file.flush();
+            }
+            ::raise(SIGKILL);
+            return true;
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList left = scratchFolders(temp.path());
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].endsWith("/document.pdf")) << left[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(temp.path() + "cards.pdf"));
+
+    EXPECT_EQ(platform::RemoveStalePdfScratchFolders(), 1);
+    EXPECT_TRUE(scratchFolders(temp.path()).isEmpty());
+    EXPECT_EQ(platform::RemoveStalePdfScratchFolders(), 0);
+}
+
+// A copy of the program printing now (here: this very print, its folder locked while it is in
+// use) keeps its folder when another copy starts; the print ends whole and leaves nothing.
+TEST_F(PdfScratchFolderTest, AFolderInUseIsKept)
+{
+    int removedMeanwhile = -1;
+    bool keptMeanwhile = false;
+    const platform::WriteResult result =
+        platform::writePdfFileAtomically(temp.path() + "cards.pdf", [&](const QString &scratch) {
+            QFile file(scratch);
+            if (!file.open(QIODevice::WriteOnly) || file.write(Document) != Document.size())
+                return false;
+            file.close();
+            removedMeanwhile = platform::RemoveStalePdfScratchFolders();
+            keptMeanwhile = QFile::exists(scratch);
+            return true;
+        });
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(removedMeanwhile, 0);
+    EXPECT_TRUE(keptMeanwhile);
+    EXPECT_EQ(QFile(temp.path() + "cards.pdf").size(), Document.size());
+    EXPECT_TRUE(scratchFolders(temp.path()).isEmpty());
+}
+
+// Only what is certainly a printer's leftover goes: the exact name ("skolitor-pdf-" and six
+// letters, as Qt fills them), a folder of this user with nothing but the document in it, or
+// empty (killed before the printer wrote).
+TEST_F(PdfScratchFolderTest, OnlyThePrintersOwnLeftoversGo)
+{
+    struct Entry
+    {
+        QString name;
+        QStringList files; // inside the folder
+        bool goes;
+        bool plainFile = false; // a file of that name, no folder
+    };
+    const Entry entries[] = {
+        {"skolitor-pdf-AbcDef", {"document.pdf"}, true},
+        {"skolitor-pdf-QWERTY", {}, true},
+        {"skolitor-pdf-AbcDeg", {"document.pdf", "notes.txt"}, false},
+        {"skolitor-pdf-AbcDeh", {"notes.txt"}, false},
+        {"skolitor-pdf-Abc1ef", {"document.pdf"}, false},
+        {"skolitor-pdf-AbcDe", {"document.pdf"}, false},
+        {"skolitor-pdf-AbcDefg", {"document.pdf"}, false},
+        {"Skolitor-pdf-AbcDef", {"document.pdf"}, false},
+        {"skolitor-AbcDef", {"document.pdf"}, false},
+        {"skolitor-fuzz-AbcDef", {"document.pdf"}, false},
+        {"other-pdf-AbcDef", {"document.pdf"}, false},
+        {"skolitor-pdf-FileAb", {}, false, true},
+    };
+    for (const Entry &e : entries) {
+        if (e.plainFile) {
+            ASSERT_TRUE(temp.writeFile(e.name, Document));
+            continue;
+        }
+        ASSERT_TRUE(QDir().mkpath(temp.path() + e.name));
+        for (const QString &f : e.files)
+            ASSERT_TRUE(temp.writeFile(e.name + u'/' + f, Document));
+    }
+    // A link to a folder of ours is no folder of ours; the folder it points at stays too.
+    ASSERT_TRUE(QDir().mkpath(temp.path() + "elsewhere"));
+    ASSERT_TRUE(temp.writeFile("elsewhere/document.pdf", Document));
+    ASSERT_TRUE(QFile::link(temp.path() + "elsewhere", temp.path() + "skolitor-pdf-LinkAb"));
+    // A folder of another user sharing the temporary folder (only root can make one here).
+    const bool otherUser = ::geteuid() == 0;
+    if (otherUser) {
+        ASSERT_TRUE(temp.writeFile("skolitor-pdf-OtherU/document.pdf", Document));
+        ASSERT_EQ(::chown(QFile::encodeName(temp.path() + "skolitor-pdf-OtherU").constData(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(platform::RemoveStalePdfScratchFolders(), 2);
+    for (const Entry &e : entries)
+        EXPECT_EQ(QFileInfo::exists(temp.path() + e.name), !e.goes) << e.name.toStdString();
+    for (const Entry &e : entries)
+        for (const QString &f : e.files)
+            if (!e.goes)
+                EXPECT_TRUE(QFileInfo::exists(temp.path() + e.name + u'/' + f)) << (e.name + u'/' + f).toStdString();
+    EXPECT_TRUE(QFileInfo(temp.path() + "skolitor-pdf-LinkAb").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(temp.path() + "elsewhere/document.pdf"));
+    if (otherUser)
+        EXPECT_TRUE(QFileInfo::exists(temp.path() + "skolitor-pdf-OtherU/document.pdf"));
+}
