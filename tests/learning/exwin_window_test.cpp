@@ -271,6 +271,22 @@ protected:
             QTest::mouseClick(form->B_OK, Qt::LeftButton);
     }
 
+    // No two buttons the learner sees lie over each other: a click on what shows of one must
+    // never press another.
+    void expectNoVisibleButtonsOverlap(const char *when)
+    {
+        QList<TKvResButton *> shown;
+        for (TKvResButton *b : form->findChildren<TKvResButton *>())
+            if (b->isVisibleTo(form.get()))
+                shown.append(b);
+        const auto place = [this](QWidget *w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(place(shown[i]).intersects(place(shown[j])))
+                    << when << ": \"" << shown[i]->Caption().toStdString() << "\" and \""
+                    << shown[j]->Caption().toStdString() << "\"";
+    }
+
     void save(int kind)
     {
         const QImage shot = form->grab().toImage();
@@ -363,7 +379,11 @@ TEST_F(ExwinWindow, WholeLessonThroughTheWindowForEveryKind)
                 confirm(byKeys);
                 continue;
             }
+            expectNoVisibleButtonsOverlap("before answering");
+            if (shown == 1 && kind == 9)  // "Sprawdź" beside "Umiem" and "Nie umiem"
+                form->grab().toImage().save(outputFolder() + QStringLiteral("kind_09_before.png"));
             answerRight(byKeys);
+            expectNoVisibleButtonsOverlap("after answering");
             if (shown == 1) {
                 // The first item of each kind after answering (or revealing) goes to a picture.
                 if (session->display().mode != exercise::AnswerMode::SelfAssessed) {
@@ -381,6 +401,7 @@ TEST_F(ExwinWindow, WholeLessonThroughTheWindowForEveryKind)
             confirm(byKeys);
         }
         ASSERT_TRUE(form->endScreen());
+        expectNoVisibleButtonsOverlap("on the end screen");
         EXPECT_TRUE(form->Panel_wynik->isVisible());
         EXPECT_FALSE(form->ListaODP->isVisible());
         EXPECT_FALSE(form->Grupa->isVisible());
