@@ -272,6 +272,7 @@ TEST_F(SettingsDialogTest, PronunciationSwitchedOnForSentencesRunsForASentence)
     ASSERT_NE(line, nullptr) << "no pronunciation among the sentence kinds";
     EXPECT_EQ(line->checkState(), Qt::Unchecked);
     line->setCheckState(Qt::Checked);
+    saveShot(Form12, "settings_zdania");
     clickButton(Form12->b_ok);
     ASSERT_FALSE(Form12->isVisible());
     EXPECT_TRUE(settings::OptKindsEnabled[2][9]);
