@@ -1,6 +1,7 @@
 // The four bonus windows driven as a learner drives them: dragging with the mouse, typing,
 // clicking, checking, "Poprawne" and "Jeszcze raz"; each records under the exercise it was
 // started for. One screenshot per window goes to the build folder.
+#include "DictionaryText.h"
 #include "BonusTestSupport.h"
 #include "controls/KvKostkaPrezentacja.h"
 #include "controls/KvProgress.h"
@@ -367,14 +368,12 @@ TEST(DefinitionsWindow, BothLinesOfALongDefinitionShareOneReadableFont)
     WindowsFixture f;
     const QString daughter = QStringLiteral("девочка или женщина для своих мамы и папы, которые её любят");
     const QString student = QStringLiteral("a person who studies at a school or university, especially one who is learning");
-    QString endless;
-    while (endless.size() < 300)
-        endless += QStringLiteral("something said at great length and without any end ");
+    const QString endless = testsupport::DictionaryText(QStringLiteral("something said at great length and without any end "), 300);
     const struct { QString word, definition; bool cut; } items[] = {
         {QStringLiteral("дочь"), daughter, false},
         {QStringLiteral("student"), student, false},
         {QStringLiteral("сын"), QStringLiteral("мальчик"), false},
-        {QStringLiteral("talk"), endless.trimmed(), true},
+        {QStringLiteral("talk"), endless, true},
     };
     for (int withEndless = 0; withEndless < 2; ++withEndless) {
         SCOPED_TRACE(withEndless);

@@ -2,6 +2,7 @@
 // lesson plan runs every planned kind in the exercise window, the summary lists the words and
 // copies them; with the clock moved on, "Powtórki" finds the same words on the day the update
 // set and runs them again. Also the empty draw, the summary's trash, and the timed introduction.
+#include "DictionaryText.h"
 #include "LessonDriver.h"
 #include "road_support.h"
 #include "RoadWindows.h"
@@ -547,15 +548,10 @@ TEST_F(LessonRoad, TimedIntroductionPacesTheItemsAndStopsWhenClosed)
 // letters; a text too long even then ends in "…". A short pair keeps its large print.
 TEST_F(LessonRoad, TimedIntroductionShowsLongTextsWholeAndReadable)
 {
-    const auto repeated = [](const QString &phrase, int length) {
-        QString s;
-        while (s.size() < length)
-            s += phrase;
-        return s.left(length).trimmed();
-    };
-    const QString meaning446 = repeated(QStringLiteral("przypuszczalny, domniemany, prawdopodobny; "), 446);
-    const QString longEntry = repeated(QStringLiteral("to take something into consideration "), 150);
-    const QString endless = repeated(QStringLiteral("niewiarygodnie długie objaśnienie "), 2400);
+    using testsupport::DictionaryText;
+    const QString meaning446 = DictionaryText(QStringLiteral("przypuszczalny, domniemany, prawdopodobny; "), 446);
+    const QString longEntry = DictionaryText(QStringLiteral("to take something into consideration "), 150);
+    const QString endless = DictionaryText(QStringLiteral("niewiarygodnie długie objaśnienie "), 2400);
     const struct { QString text, meaning; bool shrinks, cut; } cases[] = {
         {QStringLiteral("dog"), QStringLiteral("pies"), false, false},
         {longEntry, meaning446, true, false},
