@@ -361,10 +361,10 @@ for run in range(runs + 1):
         click(160, 356)                    # "Nauka słówek": the lesson plan
         settle(SCREEN, 0.4)
         sink = results if counted else {k: [] for k in results}
-        # The plan's rows, 18 pixels apart from 339: "Wybór tłumaczenia" is the fourth, and
+        # The plan's rows, 18 pixels apart from 273: "Wybór tłumaczenia" is the fourth, and
         # "Wpisywanie tłumaczenia" the sixth.
-        exercise(393, False, 6, sink["answer to verdict drawn (choice)"], sink["confirm to next item drawn (choice)"])
-        exercise(429, True, 6, sink["answer to verdict drawn (typed)"], sink["confirm to next item drawn (typed)"])
+        exercise(327, False, 6, sink["answer to verdict drawn (choice)"], sink["confirm to next item drawn (choice)"])
+        exercise(363, True, 6, sink["answer to verdict drawn (typed)"], sink["confirm to next item drawn (typed)"])
         click(697, 232)                    # close the lesson plan
         settle(SCREEN, 0.5)
         click(904, 702)                    # "Wróć": the main menu

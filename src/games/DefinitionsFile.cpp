@@ -20,11 +20,4 @@ std::optional<DefinitionsData> ParseDefinitions(const QStringList &lines)
     return d;
 }
 
-QStringList DefinitionLines(const QString &definition)
-{
-    if (definition.size() < 57)
-        return {definition};
-    return {definition.left(53), text::Trim(QStringView(definition).mid(53))};
-}
-
 } // namespace bonus

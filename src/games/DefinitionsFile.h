@@ -27,8 +27,4 @@ struct DefinitionsData
 // Nothing when a line is missing. At most 12 items; missing parts of an item are empty.
 std::optional<DefinitionsData> ParseDefinitions(const QStringList &lines);
 
-// A definition as the board shows it: one line below 57 characters, else the first 53 and
-// the rest from the 54th, trimmed.
-QStringList DefinitionLines(const QString &definition);
-
 } // namespace bonus

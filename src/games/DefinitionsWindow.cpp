@@ -8,6 +8,7 @@
 #include "controls/KvResButton.h"
 #include "controls/LoadRandomPng.h"
 #include "controls/TakingInput.h"
+#include "controls/TextFit.h"
 #include "core/Paths.h"
 #include "core/Results.h"
 #include "games/BonusShuffle.h"
@@ -36,6 +37,11 @@ constexpr int TileH = 36;
 constexpr int TileW = 50, TileKnob = 12, TileMaxW = 170;
 constexpr int TilePadding = 6;
 const QColor Brown(0x54, 0x35, 0x00);
+// A definition line starts 195 pixels into the board and keeps 56 clear at its right. The
+// puzzle frame is drawn at most 556 pixels wide, the width the file's longest definitions ask
+// for.
+constexpr int TextLeft = 195, TextRightMargin = 56, MaxBoardWidth = 556, LinePitch = 16;
+constexpr int BoardCentre = 375;
 
 QFont tileFont()
 {
@@ -197,9 +203,25 @@ bool TC_DefForm::loadFile()
         x += tile->width() - TileKnob;
         m_tiles.append(tile);
     }
-    const int boardWidth = m_longest * 4 + 332;
-    const int boardHeight = count * 40 + 50;
-    IMG_Plansza->setGeometry(375 - boardWidth / 2, y + 90, boardWidth, boardHeight);
+    // A row holds its definition in one or two lines, broken between words, every line of the
+    // board in one font: the tiles' own where the definitions fit it, else stepped down, never
+    // below the readable size; a definition still too long ends its second line in "…". The
+    // board is as wide as a definition needs to stand on one line, up to the frame's widest.
+    int widest = 0;
+    for (const bonus::DefinitionItem &item : m_data.Items)
+        widest = qMax(widest, QFontMetrics(tileFont()).horizontalAdvance(item.Definition));
+    const int boardWidth = qMax(m_longest * 4 + 332, qMin(TextLeft + widest + 1 + TextRightMargin, MaxBoardWidth));
+    const int room = boardWidth - TextLeft - TextRightMargin;
+    m_lineFont = controls::StepFontDown(tileFont(), [&](const QFont &f) {
+        for (const bonus::DefinitionItem &item : m_data.Items)
+            if (controls::WrapLines(f, item.Definition, room - 1).size() > RowLines)
+                return false;
+        return true;
+    });
+    // As high as the puzzle frame draws itself (60 pixels of edges and 40 a row): 10 pixels
+    // less would let its bottom edge cover the last row's band.
+    const int boardHeight = count * 40 + 60;
+    IMG_Plansza->setGeometry(BoardCentre - boardWidth / 2, y + 90, boardWidth, boardHeight);
     paintBoard();
     IMG_Plansza->show();
     IMG_Plansza->lower();
@@ -229,29 +251,32 @@ void TC_DefForm::paintBoard()
     }
     p.setPen(Brown);
     p.setRenderHint(QPainter::TextAntialiasing);
-    // Letters wider than the board was made for (Cyrillic) are drawn a little smaller so that
-    // a line stays on the board.
-    const int room = area.width() - 195 - 56;
-    const auto drawLine = [&](int y, const QString &line) {
-        QFont font = tileFont();
-        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(line) > room)
-            font.setPixelSize(font.pixelSize() - 1);
-        p.setFont(font);
-        p.drawText(195, y + QFontMetrics(tileFont()).ascent(), line);
-    };
+    p.setFont(m_lineFont);
+    const QFontMetrics fm(m_lineFont);
+    // The lines 16 pixels apart, the block centred on the row's band of 40 pixels.
     for (int r = 1; r <= m_board.count(); ++r) {
-        const int word = m_board.rowWord(r);
-        const QStringList lines = bonus::DefinitionLines(m_data.Items.value(word - 1).Definition);
-        const int top = (r - 1) * 40;
-        if (lines.size() == 1)
-            drawLine(top + 36, lines[0]);
-        else {
-            drawLine(top + 30, lines[0]);
-            drawLine(top + 46, lines[1]);
-        }
+        const QStringList lines = definitionLines(m_data.Items.value(m_board.rowWord(r) - 1).Definition);
+        const int block = (int(lines.size()) - 1) * LinePitch + fm.height();
+        const int top = (r - 1) * 40 + 30 + (40 - block) / 2;
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(TextLeft, top + i * LinePitch + fm.ascent(), lines[i]);
     }
     p.end();
     IMG_Plansza->setPixmap(QPixmap::fromImage(board));
+}
+
+int TC_DefForm::definitionRoom() const
+{
+    return IMG_Plansza->width() - TextLeft - TextRightMargin;
+}
+
+QStringList TC_DefForm::definitionLines(const QString &definition) const
+{
+    const int room = definitionRoom();
+    const QStringList lines = controls::WrapLines(m_lineFont, definition, room - 1);
+    if (lines.size() <= RowLines)
+        return lines;
+    return controls::KeepLines(m_lineFont, definition, room, RowLines).text.split(QLatin1Char('\n'));
 }
 
 QRect TC_DefForm::rowRect(int row) const

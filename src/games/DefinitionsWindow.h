@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QFont>
 #include <QWidget>
 
 class BonusDrag;
@@ -54,6 +55,12 @@ public:
     // The drop rectangle of row r (1-based) in window coordinates.
     QRect rowRect(int row) const;
     int lastScore() const { return m_score; }
+    // The one font of every definition line on the board, the room a line has in it, and the
+    // lines a row shows of a definition (at most RowLines).
+    static constexpr int RowLines = 2;
+    QFont definitionFont() const { return m_lineFont; }
+    int definitionRoom() const;
+    QStringList definitionLines(const QString &definition) const;
 
     TAALabel *lbl_polecenie = nullptr;
     QLabel *IMG_Plansza = nullptr;
@@ -86,6 +93,7 @@ private:
     QList<TDefTile *> m_tiles;
     QList<QLabel *> m_marks;
     int m_longest = 0;
+    QFont m_lineFont;
     int m_score = -1;
     BonusDrag *m_drag = nullptr;
     int m_dragRow = 0;

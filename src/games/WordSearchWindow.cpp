@@ -5,6 +5,7 @@
 #include "controls/KvResButton.h"
 #include "controls/PadInt3.h"
 #include "controls/SkinModule.h"
+#include "controls/TextFit.h"
 #include "controls/TakingInput.h"
 #include "core/DatabaseParams.h"
 #include "core/UserMessages.h"
@@ -24,6 +25,12 @@ namespace {
 
 constexpr int PanelLeft = 520;
 constexpr int MeaningsTop = 210, MeaningPitch = 20;
+// The right column: the found meanings at PanelLeft, the panel of all meanings beside them,
+// 8 pixels inside the light frame of the background picture (which ends at x 994).
+constexpr int FrameRight = 994;
+constexpr int MeaningsPanelWidth = 186;
+constexpr int MeaningsPanelLeft = FrameRight - 8 - MeaningsPanelWidth;
+constexpr int MeaningLabelWidth = MeaningsPanelLeft - 8 - PanelLeft;
 
 // A meaning of 37 characters or more is cut to 36 and followed by "...".
 QString listed(const QString &meaning, int keep)
@@ -50,6 +57,31 @@ QColor letterColour(const TKostka *t)
 
 } // namespace
 
+TileLettering FitTileLetters(const QString &letters, const QSize &visible)
+{
+    // A pixel of the face's edge is kept clear on every side.
+    const QSize room = visible - QSize(2, 2);
+    const auto inkOf = [&letters](const QFont &f) {
+        const QFontMetrics fm(f);
+        QRect ink;
+        for (const QChar ch : letters)
+            if (!ch.isSpace())
+                ink |= fm.tightBoundingRect(QString(ch)).translated(-fm.tightBoundingRect(QString(ch)).left(), 0);
+        return ink;
+    };
+    TileLettering out;
+    out.font = controls::StepFontDown(letterFont(), [&](const QFont &f) {
+        const QRect ink = inkOf(f);
+        return ink.height() <= room.height() && ink.width() <= room.width();
+    });
+    // The letters' ink (from the top of the highest accent to the end of the lowest tail)
+    // centred in the visible part.
+    const QRect ink = inkOf(out.font);
+    out.baseline = ink.isEmpty() ? QFontMetrics(out.font).ascent()
+                                 : (visible.height() - ink.height()) / 2 - ink.top();
+    return out;
+}
+
 TKostka::TKostka(int column, int row, QWidget *parent) : QWidget(parent), m_column(column), m_row(row)
 {
     setObjectName(QStringLiteral("K%1x%2").arg(PadInt3(column - 1), PadInt3(row - 1)));
@@ -66,9 +98,12 @@ void TKostka::paintEvent(QPaintEvent *)
     else
         p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(250, 244, 226));
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(letterFont());
+    if (!lettering)
+        return;
+    p.setFont(lettering->font);
     p.setPen(letterColour(this));
-    p.drawText(rect(), Qt::AlignCenter, QString(Znak));
+    const QString letter(Znak);
+    p.drawText((width() - QFontMetrics(lettering->font).horizontalAdvance(letter)) / 2, lettering->baseline, letter);
 }
 
 void TKostka::mousePressEvent(QMouseEvent *event)
@@ -87,18 +122,20 @@ void TGridFrame::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     if (!board)
         return;
+    if (!lettering)
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(letterFont());
-    const int height = QFontMetrics(p.font()).height();
+    p.setFont(lettering->font);
+    const QFontMetrics fm(lettering->font);
     const QPoint start = board->selectionStart(), end = board->selectionEnd();
     for (int c = 1; c <= games::GridSize; ++c)
         for (int r = 1; r <= games::GridSize; ++r) {
             const QPoint cell(c, r);
             p.setPen(cell == start || cell == end ? platform::toQColor(0x003FFF) : QColor(Qt::black));
-            const QRect box(Margin + (c - 1) * TPseudo_Form::CellWidth, Margin + (r - 1) * TPseudo_Form::CellHeight,
-                            TPseudo_Form::CellWidth, height);
-            p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString(board->letter(c, r)));
+            const QString letter(board->letter(c, r));
+            p.drawText(Margin + (c - 1) * TPseudo_Form::CellWidth + (TPseudo_Form::CellWidth - fm.horizontalAdvance(letter)) / 2,
+                       Margin + (r - 1) * TPseudo_Form::CellHeight + lettering->baseline, letter);
         }
 }
 
@@ -111,6 +148,20 @@ void TGridFrame::mousePressEvent(QMouseEvent *event)
         emit cellPressed(p.x() / TPseudo_Form::CellWidth + 1, p.y() / TPseudo_Form::CellHeight + 1);
 }
 
+QRect TMeaningsPanel::textRoom() const
+{
+    return QRect(8, 4, width() - 12, height() - 4);
+}
+
+QStringList TMeaningsPanel::lines() const
+{
+    QStringList out;
+    if (board)
+        for (const games::HiddenWordEntry &w : board->words())
+            out << listed(w.meaning, 20);
+    return out;
+}
+
 void TMeaningsPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -121,10 +172,15 @@ void TMeaningsPanel::paintEvent(QPaintEvent *)
     if (!board)
         return;
     p.setFont(SkinFont(QStringLiteral("Verdana"), 10));
-    int y = 4;
+    const QFontMetrics fm(p.font());
+    const QRect room = textRoom();
+    int y = room.top();
     for (const games::HiddenWordEntry &w : board->words()) {
         p.setPen(w.found ? platform::toQColor(0x003FFF) : QColor(Qt::black));
-        p.drawText(QRect(8, y, width() - 12, 18), Qt::AlignLeft | Qt::AlignVCenter, listed(w.meaning, 20));
+        // Cut at 20 letters; a line of wide letters that still does not fit ends in "…"
+        // rather than at the panel's edge.
+        p.drawText(QRect(room.left(), y, room.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(listed(w.meaning, 20), Qt::ElideRight, room.width()));
         y += 18;
     }
 }
@@ -141,11 +197,13 @@ TPseudo_Form::TPseudo_Form(QWidget *parent)
     DxRamka->setGeometry(GridLeft - TGridFrame::Margin, GridTop - TGridFrame::Margin,
                          games::GridSize * CellWidth + 2 * TGridFrame::Margin, games::GridSize * CellHeight + 2 * TGridFrame::Margin);
     DxRamka->board = &board;
+    DxRamka->lettering = &m_lettering;
     connect(DxRamka, &TGridFrame::cellPressed, this, &TPseudo_Form::FramePress);
     DxRamka->setStyleSheet(QStringLiteral("#DxRamka { background: rgba(255,255,255,150); border: 1px solid #b9a37a; border-radius: 8px; }"));
     for (int c = 1; c <= games::GridSize; ++c)
         for (int r = 1; r <= games::GridSize; ++r) {
             auto *t = new TKostka(c, r, this);
+            t->lettering = &m_lettering;
             t->move(GridLeft + (c - 1) * CellWidth, GridTop + (r - 1) * CellHeight);
             t->hide();
             connect(t, &TKostka::pressed, this, &TPseudo_Form::TilePress);
@@ -161,7 +219,7 @@ TPseudo_Form::TPseudo_Form(QWidget *parent)
     lbl_Nieznaleziono = road::MakeLabel(this, QRect(PanelLeft, MeaningsTop, 240, 20), text, QStringLiteral("Nie znalezione:"));
     lbl_Nieznaleziono->setFontColor(platform::toQColor(0x00104A));
     for (int i = 1; i <= games::MaxHiddenWords * 2; ++i) {
-        tlum[i] = road::MakeLabel(this, QRect(PanelLeft, MeaningsTop + (i - 1) * MeaningPitch, 300, 20),
+        tlum[i] = road::MakeLabel(this, QRect(PanelLeft, MeaningsTop + (i - 1) * MeaningPitch, MeaningLabelWidth, 20),
                                   SkinFont(QStringLiteral("Tahoma"), 9));
         tlum[i]->setObjectName(QStringLiteral("tlum%1").arg(i));
     }
@@ -178,7 +236,7 @@ TPseudo_Form::TPseudo_Form(QWidget *parent)
     }
     pb_tlum = new TMeaningsPanel(this);
     pb_tlum->board = &board;
-    pb_tlum->setGeometry(PanelLeft + 320, MeaningsTop - 26, 170, games::MaxHiddenWords * 18 + 8);
+    pb_tlum->setGeometry(MeaningsPanelLeft, MeaningsTop - 26, MeaningsPanelWidth, games::MaxHiddenWords * 18 + 8);
     pb_tlum->hide();
 
     btn_ok = road::MakeButton(this, QStringLiteral("Sprawdź"), QRect(PanelLeft, 560, 150, 32));
@@ -221,6 +279,11 @@ void TPseudo_Form::NewRound()
         core::messages().info(QStringLiteral("Za mało słówek..."));
         return;
     }
+    QString letters;
+    for (int c = 1; c <= games::GridSize; ++c)
+        for (int r = 1; r <= games::GridSize; ++r)
+            letters += board.letter(c, r);
+    m_lettering = FitTileLetters(letters, QSize(CellWidth, CellHeight));
     setBackground(QStringLiteral("gfx\\krzyzowka_tlo.png"));
     refreshTiles();
     refreshCounts();

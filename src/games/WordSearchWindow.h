@@ -5,12 +5,25 @@
 #include "games/GameScreen.h"
 #include "games/WordSearchBoard.h"
 
+#include <QFont>
 #include <QFrame>
+#include <QSize>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 class TAALabel;
 class TKvResButton;
+
+// How the round's letters are drawn on the tiles: the letter font made as small as it must be
+// for the tallest accent and the lowest tail among them to show within a tile's visible part
+// (the next tiles lie over its right and bottom edges), and the baseline that centres them.
+struct TileLettering
+{
+    QFont font;
+    int baseline = 0;
+};
+TileLettering FitTileLetters(const QString &letters, const QSize &visible);
 
 // One letter tile of the grid.
 class TKostka : public QWidget
@@ -18,6 +31,7 @@ class TKostka : public QWidget
     Q_OBJECT
 public:
     TKostka(int column, int row, QWidget *parent);
+    const TileLettering *lettering = nullptr;
     QChar Znak;
     games::TileFace Face = games::FaceNormal;
     bool Selected = false, Wrong = false, NotUsed = false;
@@ -46,6 +60,7 @@ public:
     using QFrame::QFrame;
     static constexpr int Margin = 6;
     const games::WordSearchBoard *board = nullptr;
+    const TileLettering *lettering = nullptr;
 
 signals:
     void cellPressed(int column, int row);
@@ -62,6 +77,9 @@ class TMeaningsPanel : public QWidget
 public:
     using QWidget::QWidget;
     const games::WordSearchBoard *board = nullptr;
+    // Where the lines stand, and the lines as listed (each cut at 20 letters).
+    QRect textRoom() const;
+    QStringList lines() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -110,6 +128,7 @@ public:
     void btn_tlumClick();
     void TileHover(int column, int row);
     int meaningLabelsUsed() const { return m_labelsUsed; }
+    const TileLettering &lettering() const { return m_lettering; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -122,6 +141,7 @@ private:
     void press(int column, int row, bool onFrame);
 
     QTimer m_evaluate;
+    TileLettering m_lettering;
     bool m_markOnFrame = false;
     int m_labelsUsed = 0;
     int m_framesUsed = 0;

@@ -137,10 +137,13 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     k_graj = makeButton(m_feedbackArea, QStringLiteral(" wysluchaj"), 116, 134, 110, TKvResButton::roz22);
     k_tlum_zdanie = makeButton(this, QStringLiteral("Pełne tłumaczenie "), 292, 644, 150, TKvResButton::roz22);
 
+    // The answer row. "Sprawdź" stands where "OK" does: the button that takes the learner on
+    // (Enter) is always on the right, and the two never show together. The pronunciation
+    // exercise shows "Sprawdź" beside "Umiem" and "Nie umiem", so it must not lie over them.
     K_Zaakceptuj = makeButton(this, QStringLiteral("Zaakceptuj"), 60, 680, 130);
     B_Umiesz = makeButton(this, QStringLiteral("Umiem "), 230, 680, 130);
     B_Nie_umiesz = makeButton(this, QStringLiteral("Nie umiem "), 400, 680, 130);
-    B_Sprawdz = makeButton(this, QStringLiteral("Sprawdź "), 315, 680, 130);
+    B_Sprawdz = makeButton(this, QStringLiteral("Sprawdź "), 570, 680, 130);
     B_OK = makeButton(this, QStringLiteral("OK"), 570, 680, 130);
 
     Image_zeszyt = new QLabel(this);

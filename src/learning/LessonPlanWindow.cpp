@@ -27,6 +27,8 @@ TForm8 *Form8 = nullptr;
 namespace {
 constexpr int W = 419, H = 342;
 constexpr int IntroductionType = 50;
+// The list of kinds, at most this high; the lesson's figures to its right.
+constexpr int ListLeft = 24, ListTop = 50, ListWidth = 240, ListBottom = 252;
 }
 
 TForm8::TForm8(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -38,11 +40,16 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 
     KvResButton1 = road::MakeBandCloseButton(this);
 
-    l_stat = road::MakeLabel(this, QRect(24, 50, 370, 62), SkinFont(QStringLiteral("Tahoma"), 9));
-    l_stat->setWordWrap(true);
-
-    ListBox1 = road::MakeRowList(this, QRect(24, 116, 371, 136), 15);
+    // The list takes the whole height between the band and the check box, so that the plan
+    // of a lesson of words (up to ten kinds) shows every row; the lesson's figures stand
+    // beside it. The list holds whole rows only: a longer plan scrolls a row at a time.
+    ListBox1 = road::MakeRowList(this, QRect(ListLeft, ListTop, ListWidth, ListBottom - ListTop), 15);
     ListBox1->setFont(SkinFont(QStringLiteral("Arial CE"), 9));
+    road::KeepWholeRows(ListBox1);
+
+    l_stat = road::MakeLabel(this, QRect(ListLeft + ListWidth + 12, ListTop, W - 24 - (ListLeft + ListWidth + 12), 80),
+                             SkinFont(QStringLiteral("Tahoma"), 9));
+    l_stat->setWordWrap(true);
 
     CB_Bez_powtorki = road::MakeCheckBox(this, QStringLiteral("Nie wyznaczaj powtórek  "), QRect(24, 258, 250, 20));
     K_Prezentacja = road::MakeButton(this, QStringLiteral("Wprowadzenie  "), QRect(24, 290, 150, 32));

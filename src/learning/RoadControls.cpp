@@ -27,11 +27,12 @@ class RowDelegate : public QStyledItemDelegate
 {
 public:
     RowDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
+    int rowHeight(const QFont &font) const { return std::max(m_height, controls::TextRowHeight(font)); }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         // As wide as the list, not as the text: a long text is cut at the list's edge, never
         // scrolled out of sight.
-        return QSize(1, std::max(m_height, controls::TextRowHeight(option.font)));
+        return QSize(1, rowHeight(option.font));
     }
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -92,6 +93,22 @@ QListWidget *MakeRowList(QWidget *parent, const QRect &geometry, int rowHeight)
     list->setFrameShape(QFrame::Box);
     list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #8aa4bd; background: white; }"));
     return list;
+}
+
+int RowListRowHeight(const QListWidget *list)
+{
+    const auto *rows = dynamic_cast<const RowDelegate *>(list->itemDelegate());
+    return rows ? rows->rowHeight(list->font()) : controls::TextRowHeight(list->font());
+}
+
+void KeepWholeRows(QListWidget *list)
+{
+    list->ensurePolished();  // the style sheet's border
+    const int frame = 2 * list->frameWidth();
+    const int row = std::max(1, RowListRowHeight(list));
+    const int rows = std::max(1, (list->height() - frame) / row);
+    list->resize(list->width(), frame + rows * row);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
 
 bool HandleEscAndHelp(QKeyEvent *event, const std::function<void()> &onEscape, const QString &helpPage)

@@ -28,6 +28,11 @@ TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &
 TAALabel *MakeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QString &caption = QString());
 // A list of text rows of `rowHeight` pixels: selected rows white on navy.
 QListWidget *MakeRowList(QWidget *parent, const QRect &geometry, int rowHeight);
+// The height of a row of such a list in its current font: never so low that accents are cut.
+int RowListRowHeight(const QListWidget *list);
+// Makes such a list no higher than it is and as high as a whole number of its rows, and lets
+// it scroll by whole rows: no row is ever shown cut in half.
+void KeepWholeRows(QListWidget *list);
 
 // The keys every road and game window shares: Esc runs `onEscape`, F1 opens the help viewer on
 // `helpPage` (RoadHooks.showHelp). True when the key was one of them.

@@ -3,8 +3,10 @@
 #include "controls/AALabel.h"
 #include "controls/ComboBox.h"
 #include "controls/FontFaces.h"
+#include "controls/GdiText.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/TextFit.h"
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
@@ -25,6 +27,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 TForm33 *Form33 = nullptr;
 
 namespace {
@@ -34,24 +38,52 @@ QString recordingOf(int item)
     return ItemRecordingPath(item, RoadHooks.soundPath);
 }
 
+// The two texts share the light panel of the background (112..912 x 200..560) with ">>>":
+// the foreign text grows upwards from just above the translation, the translation downwards,
+// so that a short pair stands together in the middle and a long one still shows whole.
+const QRect ForeignBox(128, 212, 768, 150);
+const QRect MeaningBox(128, 372, 768, 120);
+
+QFont foreignFont()
+{
+    return SkinFont(dbparams::FontName.isEmpty() ? QStringLiteral("Arial") : dbparams::FontName, 28, true);
+}
+
+QFont meaningFont()
+{
+    return SkinFont(QStringLiteral("Verdana"), 18);
+}
+
+// Shows `text` whole in `box` (wrapped, smaller down to the readable size, and only then the
+// lines that fit ending in "…"), the label as high as its lines, at the box's top or bottom.
+void showFitted(TAALabel *label, const QRect &box, const QFont &font, const QString &text, bool fromBottom)
+{
+    const controls::FittedText fitted = controls::FitWrapped(font, text, box.size());
+    label->setFont(fitted.font);
+    label->setCaption(fitted.text);
+    const int height = text.isEmpty() ? box.height()
+        : std::min(box.height(), WideCalcTextRect(fitted.font, QRect(QPoint(0, 0), box.size()), fitted.text,
+                                                  DT_WORDBREAK | DT_CALCRECT).height());
+    label->setGeometry(box.x(), fromBottom ? box.y() + box.height() - height : box.y(), box.width(), height);
+}
+
 } // namespace
 
 TForm33::TForm33(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     road::SetUpFullScreenWindow(this, QStringLiteral("Form33"), QStringLiteral("Wprowadzenie"), Image1, Belka);
 
-    const QString face = dbparams::FontName.isEmpty() ? QStringLiteral("Arial") : dbparams::FontName;
-    L_Ang = road::MakeLabel(this, QRect(62, 240, 900, 70), SkinFont(face, 28, true), QStringLiteral("..."));
+    L_Ang = road::MakeLabel(this, ForeignBox, foreignFont(), QStringLiteral("..."));
     L_Ang->setAlignment(TAALabel::taCenter);
     L_Ang->setWordWrap(true);
     L_Ang->setCursor(Qt::PointingHandCursor);
-    l_pol = road::MakeLabel(this, QRect(62, 340, 900, 60), SkinFont(QStringLiteral("Verdana"), 18), QString());
+    l_pol = road::MakeLabel(this, MeaningBox, meaningFont(), QString());
     l_pol->setAlignment(TAALabel::taCenter);
     l_pol->setWordWrap(true);
     l_pol->setFontColor(QColor(0x1f, 0x4e, 0x79));
     l_pol->setCursor(Qt::PointingHandCursor);
 
-    K_Next = road::MakeButton(this, QStringLiteral(">>>"), QRect(452, 460, 120, 32));
+    K_Next = road::MakeButton(this, QStringLiteral(">>>"), QRect(452, 506, 120, 32));
 
     k_opcje = road::MakeButton(this, QStringLiteral("Opcje"), QRect(40, 686, 130, 32));
     l1 = road::MakeLabel(this, QRect(190, 660, 150, 20), SkinFont(QStringLiteral("Tahoma"), 9), QStringLiteral("Pokaż kolejne:"));
@@ -114,8 +146,8 @@ void TForm33::showEvent(QShowEvent *event)
     ++m_generation;
     if (RoadHooks.fillHeaderBar)
         RoadHooks.fillHeaderBar(Belka);
-    L_Ang->setCaption(QStringLiteral("..."));
-    l_pol->setCaption(QString());
+    showFitted(L_Ang, ForeignBox, foreignFont(), QStringLiteral("..."), true);
+    showFitted(l_pol, MeaningBox, meaningFont(), QString(), false);
     m_cycle.reset(lesson::SlotCount);
     m_optionsOpen = false;
     k_opcje->setCaption(QStringLiteral("Opcje"));
@@ -152,8 +184,8 @@ void TForm33::showItem()
         return;
     const int item = lesson::SlotItems[p];
     const bool valid = item >= 1 && item <= wordbase::ItemCount && item <= wordbase::MaxItems;
-    L_Ang->setCaption(valid ? text::SearchKey(wordbase::ItemText[item]) : QString());
-    l_pol->setCaption(QString());
+    showFitted(L_Ang, ForeignBox, foreignFont(), valid ? text::SearchKey(wordbase::ItemText[item]) : QString(), true);
+    showFitted(l_pol, MeaningBox, meaningFont(), QString(), false);
     const QString path = valid ? recordingOf(item) : QString();
     if (!path.isEmpty())
         sound::PreReadFile(path);
@@ -183,8 +215,10 @@ void TForm33::showTranslation()
     if (p >= 1 && p <= lesson::SlotCount) {
         const int item = lesson::SlotItems[p];
         if (item >= 1 && item <= wordbase::ItemCount && item <= wordbase::MaxItems)
-            l_pol->setCaption(wordbase::ItemType[item] == wordbase::TypeSentence ? wordbase::ItemSentSynonyms[item]
-                                                                                 : wordbase::ItemMeaning[item]);
+            showFitted(l_pol, MeaningBox, meaningFont(),
+                       wordbase::ItemType[item] == wordbase::TypeSentence ? wordbase::ItemSentSynonyms[item]
+                                                                          : wordbase::ItemMeaning[item],
+                       false);
     }
     Timer1->setInterval(intro::NextItemDelayMs(settings::OptIntroTiming1));
 }

@@ -89,7 +89,8 @@ QList<int> KindsOfGroup(int group, int foreignLanguage, bool pluralExercises)
         return kinds;
     }
     case 1:
-        return {10, 11, 12, 13, 14, 15, 18};
+        // The pronunciation exercise needs only a recording, which sentences have too.
+        return {9, 10, 11, 12, 13, 14, 15, 18};
     case 2:
         return {17};
     default:

@@ -1,4 +1,6 @@
 #include "controls/AnswerListLayout.h"
+
+#include "DictionaryText.h"
 #include "controls/FontFaces.h"
 #include "controls/GdiText.h"
 #include "controls/KvOdpList.h"
@@ -144,10 +146,7 @@ TEST(AnswerList, TheWidgetMeasuresAgainWhatChanged)
 TEST(AnswerList, LongAnswersAllShowInTheListsRoom)
 {
     const auto meaning = [](int length) {
-        QString s;
-        while (s.size() < length)
-            s += QStringLiteral("przypuszczalny, domniemany, prawdopodobny; ");
-        return s.left(length).trimmed();
+        return testsupport::DictionaryText(QStringLiteral("przypuszczalny, domniemany, prawdopodobny; "), length);
     };
     struct Case {
         const char *name;

@@ -1,5 +1,6 @@
 // Fitting texts into their room: the font steps down to a readable size, lines are shared
 // out, and a text is cut only with a visible mark, never through its letters.
+#include "DictionaryText.h"
 #include "controls/FontFaces.h"
 #include "controls/GdiText.h"
 #include "controls/TextFit.h"
@@ -15,18 +16,12 @@ namespace {
 // A meaning as long as the longest of a real dictionary (450 characters), and a comment of 420.
 QString longMeaning()
 {
-    QString s;
-    while (s.size() < 450)
-        s += QStringLiteral("przypuszczalny, domniemany, prawdopodobny; ");
-    return s.left(450).trimmed();
+    return testsupport::DictionaryText(QStringLiteral("przypuszczalny, domniemany, prawdopodobny; "), 450);
 }
 
 QString longComment()
 {
-    QString s;
-    while (s.size() < 420)
-        s += QStringLiteral("używane głównie w mowie potocznej, rzadziej w piśmie; ");
-    return s.left(420).trimmed();
+    return testsupport::DictionaryText(QStringLiteral("używane głównie w mowie potocznej, rzadziej w piśmie; "), 420);
 }
 
 int size(const QFont &f) { return f.pixelSize() > 0 ? f.pixelSize() : f.pointSize(); }

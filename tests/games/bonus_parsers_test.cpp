@@ -96,7 +96,7 @@ TEST(TableExerciseFile, RefusesBadNumbersAndHoldsCountsToTheWindow)
     EXPECT_EQ(t->Words.size(), MaxTableWords);
 }
 
-TEST(DefinitionsFile, ReadsItemsUpToTheFirstEmptyFieldAndSplitsLongDefinitions)
+TEST(DefinitionsFile, ReadsItemsUpToTheFirstEmptyField)
 {
     QStringList lines = bonustest::definitionLines();
     lines[4] += "=ignored*after*empty=";
@@ -107,11 +107,6 @@ TEST(DefinitionsFile, ReadsItemsUpToTheFirstEmptyFieldAndSplitsLongDefinitions)
     EXPECT_EQ(d->Items[1].Word, "doctor");
     EXPECT_EQ(d->Items[1].Definition, "a person who helps when you are ill");
     EXPECT_EQ(d->Items[1].Hint, "lekarz");
-
-    const QString d56 = QString(56, QLatin1Char('a'));
-    EXPECT_EQ(DefinitionLines(d56), QStringList{d56});
-    const QString d57 = QString(53, QLatin1Char('b')) + QStringLiteral(" cde");
-    EXPECT_EQ(DefinitionLines(d57), (QStringList{QString(53, QLatin1Char('b')), "cde"}));
 }
 
 TEST(DefinitionsFile, CapsItemsAndToleratesItemsWithoutParts)

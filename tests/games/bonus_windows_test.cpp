@@ -1,12 +1,15 @@
 // The four bonus windows driven as a learner drives them: dragging with the mouse, typing,
 // clicking, checking, "Poprawne" and "Jeszcze raz"; each records under the exercise it was
 // started for. One screenshot per window goes to the build folder.
+#include "DictionaryText.h"
 #include "BonusTestSupport.h"
 #include "controls/KvKostkaPrezentacja.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
 #include "controls/RW_Hint.h"
 #include "controls/SkinModule.h"
+#include "controls/FontFaces.h"
+#include "controls/TextFit.h"
 #include "games/ArrangingWindow.h"
 #include "controls/KvBelka.h"
 #include "controls/KvKlawiaturka.h"
@@ -354,6 +357,82 @@ TEST(DefinitionsWindow, TilesDraggedOntoTheirDefinitionsScoreAndCorrect)
     EXPECT_TRUE(window.btnSprawdz->isVisible());
     EXPECT_EQ(window.board().tileRow(1), 0);
     C_DefForm = nullptr;
+}
+
+// A long definition stands on its row in two lines of one font, broken between words: neither
+// line made smaller than the other, none below the readable size, none past the board's text
+// room; a definition too long for two lines even at the readable size ends in "…". Checked in
+// the drawn board too: each line's ink is as wide as the line in that font.
+TEST(DefinitionsWindow, BothLinesOfALongDefinitionShareOneReadableFont)
+{
+    WindowsFixture f;
+    const QString daughter = QStringLiteral("девочка или женщина для своих мамы и папы, которые её любят");
+    const QString student = QStringLiteral("a person who studies at a school or university, especially one who is learning");
+    const QString endless = testsupport::DictionaryText(QStringLiteral("something said at great length and without any end "), 300);
+    const struct { QString word, definition; bool cut; } items[] = {
+        {QStringLiteral("дочь"), daughter, false},
+        {QStringLiteral("student"), student, false},
+        {QStringLiteral("сын"), QStringLiteral("мальчик"), false},
+        {QStringLiteral("talk"), endless, true},
+    };
+    for (int withEndless = 0; withEndless < 2; ++withEndless) {
+        SCOPED_TRACE(withEndless);
+        QString line = QStringLiteral("Hasla: ");
+        for (int i = 0; i < 3 + withEndless; ++i)
+            line += items[i].word + u'*' + items[i].definition + QStringLiteral("*x=");
+        ASSERT_TRUE(f.writeBonus("definicje", "rodzina.def",
+                                 {QStringLiteral("Tyt: Rodzina"), QStringLiteral("Grupa=7"), QStringLiteral("Poziom=2"),
+                                  QStringLiteral("Polecenie:Przeciągnij słowo na definicję.="), line}));
+        TC_DefForm window;
+        C_DefForm = &window;
+        ASSERT_TRUE(StartBonusEntry("def_rodzina.def", 100));
+        ASSERT_EQ(window.tiles().size(), 3 + withEndless);
+        shot(&window, withEndless ? QStringLiteral("definitions_endless") : QStringLiteral("definitions_long"));
+
+        const QFont font = window.definitionFont();
+        const int own = SkinFont(QStringLiteral("Trebuchet MS"), 10).pixelSize();
+        EXPECT_EQ(font.pixelSize(), withEndless ? controls::ReadablePixels : own);
+        const QRect board = window.IMG_Plansza->geometry();
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(board));
+        EXPECT_LT(board.right(), window.btnSprawdz->x());
+        EXPECT_LT(board.right(), window.Panel_wynik->x());
+
+        // The ink of each line, found in the drawn board: brown (no blue in it) on the light rows.
+        const QImage drawn = window.IMG_Plansza->pixmap().toImage();
+        const auto inkWidth = [&](int top, int height) {
+            int left = drawn.width(), right = -1;
+            for (int y = top; y < top + height; ++y)
+                for (int x = 190; x < drawn.width(); ++x) {
+                    if (drawn.pixelColor(x, y).blue() < 150) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+                }
+            return right < 0 ? 0 : right - left + 1;
+        };
+        const QFontMetrics fm(font);
+        for (int r = 1; r <= window.tiles().size(); ++r) {
+            const auto &item = items[window.board().rowWord(r) - 1];
+            SCOPED_TRACE(item.word.toStdString());
+            const QStringList lines = window.definitionLines(item.definition);
+            ASSERT_GE(lines.size(), 1);
+            ASSERT_LE(lines.size(), TC_DefForm::RowLines);
+            EXPECT_EQ(lines.join(u' ') == item.definition, !item.cut);
+            if (item.cut) {
+                EXPECT_TRUE(lines.last().endsWith(controls::CutMark));
+            } else if (lines.size() == 2) {
+                EXPECT_TRUE(item.definition.startsWith(lines[0] + u' '));  // broken between words
+            }
+            // The row's band of 40 pixels; two lines share it half and half.
+            const int band = (r - 1) * 40 + 30;
+            const int share = 40 / int(lines.size());
+            for (int i = 0; i < lines.size(); ++i) {
+                EXPECT_LE(fm.horizontalAdvance(lines[i]), window.definitionRoom());
+                EXPECT_NEAR(inkWidth(band + i * share, share), fm.tightBoundingRect(lines[i]).width(), 3) << "line " << i + 1;
+            }
+        }
+        C_DefForm = nullptr;
+    }
 }
 
 TEST(ArrangingWindow, LinesDrawnBetweenDotsAreCheckedAgainstTheFile)

@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace gamestest;
 
 namespace {
@@ -151,6 +153,20 @@ TEST_F(GamesWindows, WordSearchPlayedToItsEndThenRevealedRound)
     click(Pseudo_Form->btn_tlum);
     EXPECT_TRUE(Pseudo_Form->pb_tlum->isVisible());
     shot(Pseudo_Form, QStringLiteral("word_search_english_end"));
+    // The panel of all meanings stands inside the light frame of the background (30..994 x
+    // 90..740), clear of everything else shown, and each of its lines fits it.
+    const QRect panel = Pseudo_Form->pb_tlum->geometry();
+    EXPECT_TRUE(QRect(QPoint(30, 90), QPoint(993, 739)).adjusted(4, 4, -4, -4).contains(panel)) << panel.right();
+    for (QWidget *w : Pseudo_Form->findChildren<QWidget *>()) {
+        if (w == Pseudo_Form->pb_tlum || w->parentWidget() != Pseudo_Form || !w->isVisible()
+            || w == Pseudo_Form->Image1 || w->geometry().contains(QRect(0, 0, 1024, 768)))
+            continue;
+        EXPECT_FALSE(w->geometry().intersects(panel)) << w->objectName().toStdString();
+    }
+    const QFontMetrics meaningFont(SkinFont(QStringLiteral("Verdana"), 10));
+    ASSERT_EQ(Pseudo_Form->pb_tlum->lines().size(), Pseudo_Form->board.placedCount());
+    for (const QString &line : Pseudo_Form->pb_tlum->lines())
+        EXPECT_LE(meaningFont.horizontalAdvance(line), Pseudo_Form->pb_tlum->textRoom().width()) << line.toStdString();
 
     // "Jeszcze raz": other words; a mark or two, then "Sprawdź" shows the rest.
     const QStringList before = [&] {
@@ -178,6 +194,97 @@ TEST_F(GamesWindows, WordSearchPlayedToItsEndThenRevealedRound)
 
     QTest::keyClick(Pseudo_Form, Qt::Key_F1);
     EXPECT_EQ(helpPages.value(0), u"bonus.html#znajdz");
+}
+
+namespace {
+
+// The pixels of a tile that its letter changes: the tile drawn with and without it.
+QImage letterInk(TKostka *tile)
+{
+    const QImage with = tile->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QChar letter = tile->Znak;
+    tile->Znak = u' ';
+    const QImage without = tile->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    tile->Znak = letter;
+    QImage ink(with.size(), QImage::Format_Mono);
+    ink.fill(0);
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
+            if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 40)
+                ink.setPixel(x, y, 1);
+        }
+    return ink;
+}
+
+QRect inkBox(const QImage &ink)
+{
+    QRect box;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (ink.pixelIndex(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+
+// A round of the course's `words` only: every letter on the tiles as the base writes it, its
+// accent and its tail inside the tile, never cut at an edge; `accented` stands higher than
+// `plain`.
+void expectAccentsOnTiles(const QStringList &words, QChar accented, QChar plain)
+{
+    games::Pool = games::GamesPool();
+    for (int i = 1; i <= wordbase::ItemCount; ++i)
+        if (words.contains(wordbase::ItemText[i]))
+            games::Pool.add(i);
+    ASSERT_EQ(games::Pool.Count, words.size());
+    games::PreparePool(games::Pool, games::PoolGame::WordSearch);
+    Pseudo_Form->NewRound();
+    ASSERT_EQ(Pseudo_Form->board.placedCount(), words.size());
+    EXPECT_GE(Pseudo_Form->lettering().font.pixelSize(), controls::ReadablePixels);
+    for (const games::HiddenWordEntry &w : Pseudo_Form->board.words()) {
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&w](const QString &t) { return t.toUpper() == w.word; }))
+            << w.word.toStdString();
+        for (int i = 0; i < w.length(); ++i) {
+            TKostka *tile = Pseudo_Form->Tiles[w.cell(i).x()][w.cell(i).y()];
+            ASSERT_EQ(tile->Znak, w.word[i]);
+            if (tile->Znak == u' ')
+                continue;
+            SCOPED_TRACE(QString(tile->Znak).toStdString());
+            const QRect ink = inkBox(letterInk(tile));
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_GE(ink.top(), 1);
+            EXPECT_LE(ink.bottom(), tile->height() - 2);
+            EXPECT_GE(ink.left(), 1);
+            EXPECT_LE(ink.right(), tile->width() - 2);
+        }
+    }
+    const auto topOf = [](QChar letter) {
+        TKostka *tile = Pseudo_Form->Tiles[1][1];
+        const QChar kept = tile->Znak;
+        tile->Znak = letter;
+        const int top = inkBox(letterInk(tile)).top();
+        tile->Znak = kept;
+        return top;
+    };
+    EXPECT_LT(topOf(accented) + 2, topOf(plain));
+}
+
+} // namespace
+
+// German and Russian capitals keep their accents on the tiles ("FRÜHSTÜCK", "ХОРОШИЙ").
+TEST_F(GamesWindows, WordSearchTilesShowTheAccentsOfGermanCapitals)
+{
+    openCourse(QStringLiteral("niemiecki"));
+    expectAccentsOnTiles({QStringLiteral("das Frühstück"), QStringLiteral("die Schülerin")}, u'Ü', u'U');
+    shot(Pseudo_Form, QStringLiteral("word_search_german_accents"));
+}
+
+TEST_F(GamesWindows, WordSearchTilesShowTheAccentsOfRussianCapitals)
+{
+    openCourse(QStringLiteral("rosyjski"));
+    expectAccentsOnTiles({QStringLiteral("хороший"), QStringLiteral("маленький")}, u'Й', u'И');
+    shot(Pseudo_Form, QStringLiteral("word_search_russian_accents"));
 }
 
 TEST_F(GamesWindows, RussianWordSearchHidesCyrillicWords)

@@ -180,6 +180,11 @@ TEST_F(WordSearch, HiddenWordsArticlesAndLength)
     EXPECT_EQ(HiddenWord(QStringLiteral("l'amico"), 5), u"AMICO");
     EXPECT_EQ(HiddenWord(QStringLiteral("gli amici"), 5), u"AMICI");
     EXPECT_EQ(HiddenWord(QStringLiteral("la casa"), 1), u"LA CASA");
+    // Every letter as the base writes it: capitals keep their accents ("Й" is not "И").
+    EXPECT_EQ(HiddenWord(QStringLiteral("das Frühstück"), 2), u"DAS FRÜHSTÜCK");
+    EXPECT_EQ(HiddenWord(QStringLiteral("die Schülerin"), 2), u"DIE SCHÜLERIN");
+    EXPECT_EQ(HiddenWord(QStringLiteral("хороший"), 6), u"ХОРОШИЙ");
+    EXPECT_EQ(HiddenWord(QStringLiteral("el niño"), 4), u"NIÑO");
     // Upper case never lengthens the word, so its run stays inside the grid.
     EXPECT_EQ(HiddenWord(QStringLiteral("Straße"), 2), u"STRAßE");
     EXPECT_EQ(HiddenWord(QStringLiteral("Fußballspielß"), 2).size(), 13);

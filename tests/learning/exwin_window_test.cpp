@@ -1,6 +1,7 @@
 // The exercise window driven like a learner does it: clicks and keys through the real window
 // over a fixture base in the data core's tables, for every exercise kind of a lesson, then
 // the booked exercise table, the results table and the repetition file after closing.
+#include "DictionaryText.h"
 #include "FixtureLesson.h"
 #include "FixtureWordBase.h"
 #include "learning/FeedbackPanel.h"
@@ -271,6 +272,22 @@ protected:
             QTest::mouseClick(form->B_OK, Qt::LeftButton);
     }
 
+    // No two buttons the learner sees lie over each other: a click on what shows of one must
+    // never press another.
+    void expectNoVisibleButtonsOverlap(const char *when)
+    {
+        QList<TKvResButton *> shown;
+        for (TKvResButton *b : form->findChildren<TKvResButton *>())
+            if (b->isVisibleTo(form.get()))
+                shown.append(b);
+        const auto place = [this](QWidget *w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(place(shown[i]).intersects(place(shown[j])))
+                    << when << ": \"" << shown[i]->Caption().toStdString() << "\" and \""
+                    << shown[j]->Caption().toStdString() << "\"";
+    }
+
     void save(int kind)
     {
         const QImage shot = form->grab().toImage();
@@ -363,7 +380,11 @@ TEST_F(ExwinWindow, WholeLessonThroughTheWindowForEveryKind)
                 confirm(byKeys);
                 continue;
             }
+            expectNoVisibleButtonsOverlap("before answering");
+            if (shown == 1 && kind == 9)  // "Sprawdź" beside "Umiem" and "Nie umiem"
+                form->grab().toImage().save(outputFolder() + QStringLiteral("kind_09_before.png"));
             answerRight(byKeys);
+            expectNoVisibleButtonsOverlap("after answering");
             if (shown == 1) {
                 // The first item of each kind after answering (or revealing) goes to a picture.
                 if (session->display().mode != exercise::AnswerMode::SelfAssessed) {
@@ -381,6 +402,7 @@ TEST_F(ExwinWindow, WholeLessonThroughTheWindowForEveryKind)
             confirm(byKeys);
         }
         ASSERT_TRUE(form->endScreen());
+        expectNoVisibleButtonsOverlap("on the end screen");
         EXPECT_TRUE(form->Panel_wynik->isVisible());
         EXPECT_FALSE(form->ListaODP->isVisible());
         EXPECT_FALSE(form->Grupa->isVisible());
@@ -793,25 +815,14 @@ TEST_F(ExwinWindow, LeavingFromAnExerciseClosesTheOpenLessonPlanToo)
     Form8 = nullptr;
 }
 
-namespace {
-
-// Texts as long as a real dictionary's: meanings of up to 450 characters, comments of 420.
-QString dictionaryText(const QString &phrase, int length)
-{
-    QString s;
-    while (s.size() < length)
-        s += phrase;
-    return s.left(length).trimmed();
-}
-
-} // namespace
+using testsupport::DictionaryText;
 
 // A course made from a real dictionary, choosing the meaning: all four answers show and can
 // be chosen, whole or marked as cut.
 TEST_F(ExwinWindow, LongMeaningsShowInTheChoiceListAndLongCommentsWrap)
 {
     for (int i = 1; i <= wordbase::ItemCount; ++i)
-        wordbase::ItemMeaning[i] = dictionaryText(QStringLiteral("znaczenie %1: przypuszczalny, domniemany, prawdopodobny; ").arg(i),
+        wordbase::ItemMeaning[i] = DictionaryText(QStringLiteral("znaczenie %1: przypuszczalny, domniemany, prawdopodobny; ").arg(i),
                                                   i % 2 ? 450 : 160);
     CoreLessonStore store;
     Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
@@ -837,7 +848,7 @@ TEST_F(ExwinWindow, LongMeaningsShowInTheChoiceListAndLongCommentsWrap)
 // A comment of 420 characters in the note panel after the answer: wrapped at the panel's width.
 TEST_F(ExwinWindow, ALongCommentWrapsInTheNotePanel)
 {
-    const QString comment = dictionaryText(QStringLiteral("używane głównie w mowie potocznej, rzadziej w piśmie; "), 420);
+    const QString comment = DictionaryText(QStringLiteral("używane głównie w mowie potocznej, rzadziej w piśmie; "), 420);
     wordbase::ItemComment[fixture::Haus] = comment;
     lessonlists::LessonItems[1] = fixture::Haus;
     lessonlists::SessionCount = 1;
@@ -855,7 +866,7 @@ TEST_F(ExwinWindow, ALongCommentWrapsInTheNotePanel)
 // A 450-character meaning as the question: wrapped at a readable size, whole.
 TEST_F(ExwinWindow, ALongMeaningAsTheQuestionStaysReadableAndWhole)
 {
-    const QString meaning = dictionaryText(QStringLiteral("przypuszczalny, domniemany, prawdopodobny; "), 450);
+    const QString meaning = DictionaryText(QStringLiteral("przypuszczalny, domniemany, prawdopodobny; "), 450);
     for (int i = 1; i <= wordbase::ItemCount; ++i)
         wordbase::ItemMeaning[i] = meaning;
     CoreLessonStore store;

@@ -2,6 +2,7 @@
 // lesson plan runs every planned kind in the exercise window, the summary lists the words and
 // copies them; with the clock moved on, "Powtórki" finds the same words on the day the update
 // set and runs them again. Also the empty draw, the summary's trash, and the timed introduction.
+#include "DictionaryText.h"
 #include "LessonDriver.h"
 #include "road_support.h"
 #include "RoadWindows.h"
@@ -15,6 +16,7 @@
 #include "controls/KvOdpList.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
+#include "controls/TextFit.h"
 #include "core/Clock.h"
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
@@ -43,6 +45,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -540,6 +543,56 @@ TEST_F(LessonRoad, TimedIntroductionPacesTheItemsAndStopsWhenClosed)
             EXPECT_EQ(lesson::ExerciseTable[s][k].Attempts, 0);
 }
 
+// A course made from a real dictionary: a long entry and its 446-character meaning pass by
+// whole, wrapped and made smaller but never below the readable size nor cut through their
+// letters; a text too long even then ends in "…". A short pair keeps its large print.
+TEST_F(LessonRoad, TimedIntroductionShowsLongTextsWholeAndReadable)
+{
+    using testsupport::DictionaryText;
+    const QString meaning446 = DictionaryText(QStringLiteral("przypuszczalny, domniemany, prawdopodobny; "), 446);
+    const QString longEntry = DictionaryText(QStringLiteral("to take something into consideration "), 150);
+    const QString endless = DictionaryText(QStringLiteral("niewiarygodnie długie objaśnienie "), 2400);
+    const struct { QString text, meaning; bool shrinks, cut; } cases[] = {
+        {QStringLiteral("dog"), QStringLiteral("pies"), false, false},
+        {longEntry, meaning446, true, false},
+        {QStringLiteral("Überraschungsmoment"), endless, true, true},
+    };
+    RoadHooks.playSound = [](const QString &, bool) {};
+    const QRect panel(112, 200, 800, 360);  // the light panel of the background
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        wordbase::ItemText[1] = c.text;
+        wordbase::ItemMeaning[1] = c.meaning;
+        planTwoNewWords();
+        Form33->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form33));
+        Form33->Timer1Timer();  // the unit
+        Form33->Timer1Timer();  // its translation
+        ASSERT_EQ(Form33->IntroPosition(), 1);
+        const struct { TAALabel *label; QString text; int ownPixels; } shown[] = {
+            {Form33->L_Ang, c.text, 37}, {Form33->l_pol, c.meaning, 24},
+        };
+        for (const auto &s : shown) {
+            const QFont font = s.label->font();
+            EXPECT_GE(font.pixelSize(), controls::ReadablePixels);
+            EXPECT_EQ(font.pixelSize() < s.ownPixels, c.shrinks && s.text.size() > 100);
+            // Laid out in the label's own box: no line cut through its letters.
+            EXPECT_TRUE(controls::FitsWrapped(font, s.label->Caption(), s.label->size()));
+            EXPECT_TRUE(panel.contains(s.label->geometry()));
+            const bool cut = s.label->Caption() != s.text;
+            EXPECT_EQ(cut, c.cut && s.text == c.meaning);
+            if (cut)
+                EXPECT_TRUE(s.label->Caption().endsWith(controls::CutMark));
+        }
+        EXPECT_FALSE(Form33->L_Ang->geometry().intersects(Form33->l_pol->geometry()));
+        EXPECT_FALSE(Form33->l_pol->geometry().intersects(Form33->K_Next->geometry()));
+        EXPECT_TRUE(panel.contains(Form33->K_Next->geometry()));
+        grabTo(Form33, QStringLiteral("timed_intro_%1").arg(++n));
+        Form33->reject();
+    }
+}
+
 // The English sample course as a new learner meets it: ten new words through every kind the
 // plan holds, then, two days on, the same words among the repetitions of the day.
 TEST_F(LessonRoad, SampleCourseFirstLessonAndItsRepetitions)
@@ -742,6 +795,74 @@ TEST_F(LessonRoad, PlanRunsTheSelectedKindByEnterAndDoubleClickOnly)
     EXPECT_EQ(run[1], Form8->rows().rows[1].kind);
     QTest::keyClick(Form8, Qt::Key_Escape);
     EXPECT_FALSE(Form8->isVisible());
+}
+
+// Every row of the plan is seen whole: a lesson of words (ten kinds with the article and the
+// plural) fits the list; a lesson of every kind scrolls, a row at a time, and its last row
+// shows whole at the bottom.
+TEST_F(LessonRoad, EveryRowOfThePlanIsSeenWhole)
+{
+    dbparams::ForeignLanguage = 2;
+    dbparams::BasePluralExercises = true;
+    // Every kind the settings offer for each group switched on.
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16})
+        settings::OptKindsEnabled[1][k] = true;
+    for (int k : {9, 10, 11, 12, 13, 14, 15, 18})
+        settings::OptKindsEnabled[2][k] = true;
+    settings::OptKindsEnabled[3][17] = true;
+    const int hund = roadtest::addUnit({"der Hund", "pies"});
+    wordbase::ItemPlural[hund] = QStringLiteral("die Hunde");
+    const int satz = roadtest::addUnit({"Ich <habe> Hunger.", "Jestem głodny.", wordbase::TypeSentence});
+    wordbase::ItemSentHint[satz] = QStringLiteral("habe / bin / hat");
+    const int frage = roadtest::addUnit({"Wie alt bist du?", "Ile masz lat?", wordbase::TypeQuestionAnswer});
+    for (int item : {hund, satz, frage})
+        wordbase::ItemSound[item] = QStringLiteral("rec");
+
+    const auto rowsSeenWhole = [](QListWidget *list) {
+        const QRect view = list->viewport()->rect();
+        QList<int> whole;
+        for (int r = 0; r < list->count(); ++r) {
+            const QRect at = list->visualItemRect(list->item(r));
+            EXPECT_TRUE(!at.intersects(view) || view.contains(at)) << "row " << r << " cut at the list's edge";
+            if (view.contains(at))
+                whole.append(r);
+        }
+        return whole;
+    };
+    const struct { QList<int> items; int rows; bool scrolls; } lessons[] = {
+        {{hund}, 10, false},
+        {{hund, satz, frage}, 18, true},
+    };
+    for (const auto &l : lessons) {
+        SCOPED_TRACE(l.rows);
+        for (int i = 0; i < l.items.size(); ++i)
+            lessonlists::LessonItems[i + 1] = l.items[i];
+        lessonlists::SessionCount = int(l.items.size());
+        lessonlists::NewMaterialMode = true;
+        Form8->Wypeln_Tab_Cw();
+        Form8->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
+        QListWidget *list = Form8->ListBox1;
+        ASSERT_EQ(list->count(), l.rows);
+        grabTo(Form8, QStringLiteral("plan_%1_rows").arg(l.rows));
+        EXPECT_EQ(list->verticalScrollBar()->isVisible(), l.scrolls);
+        // Nothing of the window lies over the list or under its frame.
+        for (QWidget *w : {static_cast<QWidget *>(Form8->l_stat), static_cast<QWidget *>(Form8->CB_Bez_powtorki),
+                           static_cast<QWidget *>(Form8->B_Ok), static_cast<QWidget *>(Form8->K_Prezentacja)})
+            EXPECT_FALSE(w->geometry().intersects(list->geometry())) << w->objectName().toStdString();
+        EXPECT_TRUE(QRect(0, 0, 419, 342).contains(list->geometry()));
+        const QList<int> top = rowsSeenWhole(list);
+        if (!l.scrolls) {
+            EXPECT_EQ(top.size(), l.rows);
+        } else {
+            EXPECT_GE(top.size(), 10);
+            list->scrollToBottom();
+            EXPECT_TRUE(rowsSeenWhole(list).contains(l.rows - 1));
+            grabTo(Form8, QStringLiteral("plan_%1_rows_bottom").arg(l.rows));
+        }
+        Form8->CB_Bez_powtorki->setChecked(true);
+        Form8->reject();
+    }
 }
 
 // A lesson has one closing, the plan's, whichever way it ends: the exercise finished, broken

@@ -3,6 +3,7 @@
 // base changes) and a setting changed through the main window that holds after log-out and
 // log-in.
 #include "FullDisk.h"
+#include "RoadWindows.h"
 #include "ShellTestSupport.h"
 #include "road_support.h"
 
@@ -15,6 +16,8 @@
 #include "core/UnitFiles.h"
 #include "core/UserSettings.h"
 #include "core/AnsiTextFile.h"
+#include "controls/AALabel.h"
+#include "learning/engine/ExerciseTable.h"
 #include "platform/ProgramVersion.h"
 #include "shell/ImportDialog.h"
 #include "shell/LearnerMaintenance.h"
@@ -104,6 +107,7 @@ TEST(SettingsConversions, KindGroupsBackupLinesAndVersions)
         EXPECT_TRUE(KindsOfGroup(0, c.language, c.plural).contains(16));
     }
     EXPECT_TRUE(KindsOfGroup(1, 1, false).contains(12));
+    EXPECT_TRUE(KindsOfGroup(1, 1, false).contains(9));  // needs only a recording
     EXPECT_FALSE(KindsOfGroup(1, 2, true).contains(8));
     EXPECT_EQ(KindsOfGroup(2, 1, true), QList<int>{17});
     EXPECT_EQ(BackupLine({"angl.p5", "2026-12-01 10:00:00", 120, 15}), "2026-12-01 10:00:00  (120:15)");
@@ -250,6 +254,59 @@ TEST_F(SettingsDialogTest, VersionsAndTheWordKindsOfTheBase)
     Form12->show();
     EXPECT_EQ(Form12->LB_Cw_dostepne->count(), listed.size() - 1);
     Form12->reject();
+}
+
+// The pronunciation exercise needs nothing but a recording: ticked for the sentences, the
+// lesson plan of a recorded sentence offers it and the exercise window runs it.
+TEST_F(SettingsDialogTest, PronunciationSwitchedOnForSentencesRunsForASentence)
+{
+    const int sentence = roadtest::addUnit({"I like green tea.", "Lubię zieloną herbatę.", wordbase::TypeSentence});
+    wordbase::ItemSound[sentence] = QStringLiteral("s1");
+    settings::OptKindsEnabled[2][9] = false;
+    Form12->show();
+    Form12->CB_Rodzaj_Cw->setCurrentIndex(1);
+    QListWidgetItem *line = nullptr;
+    for (int i = 0; i < Form12->LB_Cw_dostepne->count(); ++i)
+        if (Form12->LB_Cw_dostepne->item(i)->text() == text::ExerciseKindName(9))
+            line = Form12->LB_Cw_dostepne->item(i);
+    ASSERT_NE(line, nullptr) << "no pronunciation among the sentence kinds";
+    EXPECT_EQ(line->checkState(), Qt::Unchecked);
+    line->setCheckState(Qt::Checked);
+    saveShot(Form12, "settings_zdania");
+    clickButton(Form12->b_ok);
+    ASSERT_FALSE(Form12->isVisible());
+    EXPECT_TRUE(settings::OptKindsEnabled[2][9]);
+
+    QStringList helpPages;
+    QList<int> run;
+    testsupport::QuietRoad road(helpPages, [] {});
+    RoadHooks.runExercise = [&run] { run.append(lessonlists::LessonKindIndex); };
+    lessonlists::LessonItems[1] = sentence;
+    lessonlists::SessionCount = 1;
+    lessonlists::NewMaterialMode = true;
+    Form8->Wypeln_Tab_Cw();
+    Form8->show();
+    int row = -1;
+    for (int r = 0; r < Form8->rows().rows.size(); ++r)
+        if (Form8->rows().rows[r].kind == 9)
+            row = r;
+    ASSERT_GE(row, 0) << "the plan offers no pronunciation for the sentence";
+    EXPECT_EQ(Form8->ListBox1->item(row)->text(), " - " + text::ExerciseKindName(9) + " (1)");
+    Form8->ListBox1->setCurrentRow(row);
+    clickButton(Form8->B_Ok);
+    ASSERT_EQ(run, QList<int>{9});
+
+    // The exercise window runs it for the sentence, with the sentence's own instruction.
+    Form4->show();
+    ASSERT_NE(Form4->session(), nullptr);
+    EXPECT_EQ(Form4->session()->currentKind(), 9);
+    EXPECT_EQ(Form4->session()->currentItem(), sentence);
+    EXPECT_EQ(Form4->L_polecenie->Caption(), QStringLiteral("Nagraj usłyszane zdanie."));
+    EXPECT_TRUE(Form4->B_Umiesz->isVisible());
+    EXPECT_TRUE(Form4->B_Sprawdz->isVisible());
+    Form4->reject();
+    Form8->reject();
+    lesson::SlotCount = 0;
 }
 
 TEST_F(SettingsDialogTest, RefusedIntervalKeepsTheDialogOpenAndSavesNothing)

@@ -1,6 +1,7 @@
 // The browser as the learner uses it: tabs, filter boxes and the search field by clicks and
 // keys, the description, the working folder, the clipboard, the exercise saved through the
 // name dialog, and the trash kept after a restart whichever way the browser is left.
+#include "DictionaryText.h"
 #include "WordbaseFixture.h"
 
 #include "controls/AALabel.h"
@@ -155,14 +156,9 @@ TEST_F(BrowserWindow, DescriptionAndTheUnitButtonsFollowTheChosenRow)
 // marked. The working folder cuts a long text at its edge with "…", never scrolls it away.
 TEST_F(BrowserWindow, LongMeaningAndCommentKeepTheDescriptionsLinesInView)
 {
-    const auto longText = [](const QString &phrase, int length) {
-        QString s;
-        while (s.size() < length)
-            s += phrase;
-        return s.left(length).trimmed();
-    };
-    wordbase::ItemMeaning[2] = longText(QStringLiteral("duży, wielki, obszerny, pokaźny, znaczny; "), 450);
-    wordbase::ItemComment[2] = longText(QStringLiteral("używane głównie w mowie potocznej, rzadziej w piśmie; "), 420);
+    using testsupport::DictionaryText;
+    wordbase::ItemMeaning[2] = DictionaryText(QStringLiteral("duży, wielki, obszerny, pokaźny, znaczny; "), 450);
+    wordbase::ItemComment[2] = DictionaryText(QStringLiteral("używane głównie w mowie potocznej, rzadziej w piśmie; "), 420);
     wordbase::ItemText[2] = QStringLiteral("außerordentlich umfangreich und ungewöhnlich groß, gewaltig, riesig");
     chooseRow(rowOf(2));
     const QString caption = form->L_opis->Caption();
