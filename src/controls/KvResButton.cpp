@@ -5,6 +5,8 @@
 #include "controls/GdiText.h"
 #include "controls/SkinModule.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -316,6 +318,33 @@ void TKvResButton::mouseReleaseEvent(QMouseEvent *e)
     update();
     if (wasPressed && over && isEnabled())
         emit clicked();
+}
+
+// A button whose screen goes (hidden, minimised, replaced by the next one) gets no leave from
+// the window system, and one that comes back where the pointer no longer is gets no leave
+// either: the hover look is dropped when the button goes and taken again on show only when
+// the pointer is over the button itself, not over a window in front of it.
+void TKvResButton::hideEvent(QHideEvent *e)
+{
+    const bool wasInside = m_inside;
+    m_pressed = false;
+    m_state = 0;
+    m_inside = false;
+    update();
+    if (wasInside)
+        emit mouseLeft();
+    QWidget::hideEvent(e);
+}
+
+void TKvResButton::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    const QPoint pointer = QCursor::pos();
+    const QWidget *under = QApplication::widgetAt(pointer);
+    if (under && (under == this || isAncestorOf(under)) && rect().contains(mapFromGlobal(pointer)))
+        doEnter();
+    else
+        doLeave();
 }
 
 void TKvResButton::changeEvent(QEvent *e)
