@@ -224,16 +224,8 @@ void TKvResButton::paintEvent(QPaintEvent *)
     }
     p.setFont(font());
     const QImage &glyph = currentGlyph();
-    const int ty = h / 2 - WideTextHeight(p, QStringLiteral("XX")) / 2;
-    const int tw = m_captionWidth.of(p.font(), m_caption);
     const int gw = glyph.width() + 4;
-    int x = 0;
-    switch (m_alignment) {
-    case taLeftJustify: x = m_spacing + gw; break;
-    case taLeftFixed: x = m_fixedGlyphX; break;
-    case taRightJustify: x = m_spacing + w - gw - (tw + m_korekta); break;
-    case taCenter: x = w / 2 + gw / 2 - (tw + m_korekta) / 2; break;
-    }
+    const int x = captionX(m_captionWidth.of(p.font(), m_caption), gw);
     if (!glyph.isNull()) {
         const int gy = h / 2 - glyph.height() / 2;
         int gx = x - gw;
@@ -247,11 +239,30 @@ void TKvResButton::paintEvent(QPaintEvent *)
     }
     p.setPen(isEnabled() ? m_fontColor : QColor(0xC0, 0xC0, 0xC0));
     if (m_showCaption) {
-        if (m_alignment == taLeftFixed)
-            DrawAntiAliasText(p, m_fixedTekstX, ty + m_korektaCaptionY, m_caption);
-        else
-            DrawAntiAliasText(p, x + m_korektaCaption, ty + m_korektaCaptionY, m_caption);
+        const QPoint at = CaptionPosition();
+        DrawAntiAliasText(p, at.x(), at.y(), m_caption);
     }
+}
+
+int TKvResButton::captionX(int tw, int gw) const
+{
+    const int w = width();
+    switch (m_alignment) {
+    case taLeftJustify: return m_spacing + gw;
+    case taLeftFixed: return m_fixedGlyphX;
+    case taRightJustify: return m_spacing + w - gw - (tw + m_korekta);
+    case taCenter: return w / 2 + gw / 2 - (tw + m_korekta) / 2;
+    }
+    return 0;
+}
+
+QPoint TKvResButton::CaptionPosition() const
+{
+    const int ty = height() / 2 - WideTextHeight(font(), QStringLiteral("XX")) / 2 + m_korektaCaptionY;
+    if (m_alignment == taLeftFixed)
+        return {m_fixedTekstX, ty};
+    const int gw = currentGlyph().width() + 4;
+    return {captionX(m_captionWidth.of(font(), m_caption), gw) + m_korektaCaption, ty};
 }
 
 void TKvResButton::doEnter()
