@@ -32,8 +32,11 @@ void RegisterSkinFonts()
     if (registered || !qGuiApp)
         return;
     registered = true;
+    // Wine's tahomabd.ttf is left out on purpose: its letters are only spaced wider, their
+    // stems as thin as the regular face's, so every bold caption looked weaker than the text
+    // beside it. Without it bold Tahoma is the regular face emboldened, on screen and in
+    // printed PDF files alike.
     static const char *const files[] = {"/usr/share/wine/fonts/tahoma.ttf",
-                                        "/usr/share/wine/fonts/tahomabd.ttf",
                                         "/usr/share/wine/fonts/ms_sans_serif.ttf"};
     for (const char *f : files)
         if (QFile::exists(QLatin1String(f)))

@@ -1,6 +1,7 @@
 #pragma once
 // The one table that maps the type faces the screens name to the fonts of this system:
-// Tahoma and MS Sans Serif to Wine's fonts, Arial / Arial CE to Liberation Sans, Verdana to
+// Tahoma and MS Sans Serif to Wine's fonts (their bold drawn by emboldening the regular
+// face), Arial / Arial CE to Liberation Sans, Verdana to
 // DejaVu Sans, Trebuchet MS to DejaVu Sans Condensed, Georgia to DejaVu Serif.
 // Sizes are in points at 96 dots per inch, as the screens give them.
 #include <QFont>

@@ -163,9 +163,14 @@ int WideTextHeight(const QPainter &canvas, const QString &text)
     return WideTextHeight(canvas.font(), text);
 }
 
+int WideTextAscent(const QFont &font)
+{
+    return lineMetrics(font).ascent;
+}
+
 void WideTextOut(QPainter &canvas, int x, int y, const QString &text)
 {
-    canvas.drawText(QPoint(x, y + lineMetrics(canvas.font()).ascent), text);
+    canvas.drawText(QPoint(x, y + WideTextAscent(canvas.font())), text);
 }
 
 namespace {

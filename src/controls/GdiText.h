@@ -32,6 +32,8 @@ int WideTextWidth(const QFont &font, const QString &text);
 int WideTextHeight(const QFont &font, const QString &text);
 int WideTextWidth(const QPainter &canvas, const QString &text);
 int WideTextHeight(const QPainter &canvas, const QString &text);
+// How far below a line's top WideTextOut puts the baseline.
+int WideTextAscent(const QFont &font);
 // The text on one line with its top-left corner at (x, y).
 void WideTextOut(QPainter &canvas, int x, int y, const QString &text);
 // The text laid out in the rectangle with the flags. With DT_CALCRECT nothing is drawn and

@@ -4,8 +4,11 @@
 #include "controls/GdiText.h"
 
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 TKVCheckBox::TKVCheckBox(QWidget *parent) : QWidget(parent)
 {
@@ -66,7 +69,13 @@ void TKVCheckBox::paintEvent(QPaintEvent *)
         p.drawImage(0, 0, pic);
     p.setPen(m_fontColor);
     const int x = normal.width() + m_spacing;
-    const int y = height() / 2 + m_korektaY - WideTextHeight(font(), m_caption) / 2;
+    // The caption's capitals are centred on the box, not its line on the control: a box given
+    // a taller place than its picture keeps the picture at the top, and a line centred on the
+    // control stood up to 3 pixels lower, its capitals lower still (the line's ascent is
+    // larger than its descent).
+    const double boxHeight = pic.isNull() ? height() : pic.height();
+    const int baseline = int(std::nearbyint(boxHeight / 2 + QFontMetricsF(font()).capHeight() / 2));
+    const int y = baseline - WideTextAscent(font()) + m_korektaY;
     DrawAntiAliasText(p, x, y, m_caption);
 }
 

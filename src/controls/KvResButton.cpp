@@ -5,6 +5,8 @@
 #include "controls/GdiText.h"
 #include "controls/SkinModule.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -222,16 +224,8 @@ void TKvResButton::paintEvent(QPaintEvent *)
     }
     p.setFont(font());
     const QImage &glyph = currentGlyph();
-    const int ty = h / 2 - WideTextHeight(p, QStringLiteral("XX")) / 2;
-    const int tw = m_captionWidth.of(p.font(), m_caption);
     const int gw = glyph.width() + 4;
-    int x = 0;
-    switch (m_alignment) {
-    case taLeftJustify: x = m_spacing + gw; break;
-    case taLeftFixed: x = m_fixedGlyphX; break;
-    case taRightJustify: x = m_spacing + w - gw - (tw + m_korekta); break;
-    case taCenter: x = w / 2 + gw / 2 - (tw + m_korekta) / 2; break;
-    }
+    const int x = captionX(m_captionWidth.of(p.font(), m_caption), gw);
     if (!glyph.isNull()) {
         const int gy = h / 2 - glyph.height() / 2;
         int gx = x - gw;
@@ -245,11 +239,30 @@ void TKvResButton::paintEvent(QPaintEvent *)
     }
     p.setPen(isEnabled() ? m_fontColor : QColor(0xC0, 0xC0, 0xC0));
     if (m_showCaption) {
-        if (m_alignment == taLeftFixed)
-            DrawAntiAliasText(p, m_fixedTekstX, ty + m_korektaCaptionY, m_caption);
-        else
-            DrawAntiAliasText(p, x + m_korektaCaption, ty + m_korektaCaptionY, m_caption);
+        const QPoint at = CaptionPosition();
+        DrawAntiAliasText(p, at.x(), at.y(), m_caption);
     }
+}
+
+int TKvResButton::captionX(int tw, int gw) const
+{
+    const int w = width();
+    switch (m_alignment) {
+    case taLeftJustify: return m_spacing + gw;
+    case taLeftFixed: return m_fixedGlyphX;
+    case taRightJustify: return m_spacing + w - gw - (tw + m_korekta);
+    case taCenter: return w / 2 + gw / 2 - (tw + m_korekta) / 2;
+    }
+    return 0;
+}
+
+QPoint TKvResButton::CaptionPosition() const
+{
+    const int ty = height() / 2 - WideTextHeight(font(), QStringLiteral("XX")) / 2 + m_korektaCaptionY;
+    if (m_alignment == taLeftFixed)
+        return {m_fixedTekstX, ty};
+    const int gw = currentGlyph().width() + 4;
+    return {captionX(m_captionWidth.of(font(), m_caption), gw) + m_korektaCaption, ty};
 }
 
 void TKvResButton::doEnter()
@@ -316,6 +329,33 @@ void TKvResButton::mouseReleaseEvent(QMouseEvent *e)
     update();
     if (wasPressed && over && isEnabled())
         emit clicked();
+}
+
+// A button whose screen goes (hidden, minimised, replaced by the next one) gets no leave from
+// the window system, and one that comes back where the pointer no longer is gets no leave
+// either: the hover look is dropped when the button goes and taken again on show only when
+// the pointer is over the button itself, not over a window in front of it.
+void TKvResButton::hideEvent(QHideEvent *e)
+{
+    const bool wasInside = m_inside;
+    m_pressed = false;
+    m_state = 0;
+    m_inside = false;
+    update();
+    if (wasInside)
+        emit mouseLeft();
+    QWidget::hideEvent(e);
+}
+
+void TKvResButton::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    const QPoint pointer = QCursor::pos();
+    const QWidget *under = QApplication::widgetAt(pointer);
+    if (under && (under == this || isAncestorOf(under)) && rect().contains(mapFromGlobal(pointer)))
+        doEnter();
+    else
+        doLeave();
 }
 
 void TKvResButton::changeEvent(QEvent *e)

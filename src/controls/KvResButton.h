@@ -82,6 +82,8 @@ public:
     bool MouseInside() const { return m_inside; }
     // Names of the pictures the next paint draws, in drawing order (tests, gallery).
     QStringList PieceNames() const;
+    // The top-left corner of the caption's line as the next paint draws it.
+    QPoint CaptionPosition() const;
 
 signals:
     void clicked();
@@ -97,6 +99,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void changeEvent(QEvent *) override;
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
 
 private:
     struct Piece
@@ -107,6 +111,8 @@ private:
     QString stateSuffix() const;
     const QImage &currentGlyph() const;
     QList<Piece> pieces() const;
+    // The caption's x before the corrections, and the glyph's width with its gap.
+    int captionX(int tw, int gw) const;
     void doEnter();
     void doLeave();
 
@@ -132,5 +138,5 @@ private:
     int m_state = 0;
     bool m_inside = false;
     bool m_pressed = false;
-    controls::MeasuredWidth m_captionWidth;
+    mutable controls::MeasuredWidth m_captionWidth;
 };

@@ -1,5 +1,12 @@
 #include "controls/SkinButton.h"
 
+#include "controls/FontFaces.h"
+#include "controls/GdiText.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
 namespace controls {
 
 TKvResButton *NewSkinButton(QWidget *parent, const QString &caption, const QRect &geometry, const ButtonLook &look)
@@ -13,6 +20,25 @@ TKvResButton *NewSkinButton(QWidget *parent, const QString &caption, const QRect
     if (look.font.resolveMask() != 0)
         b->setFont(look.font);
     b->setGeometry(geometry.x(), geometry.y(), geometry.width(), b->height());
+    return b;
+}
+
+TKvResButton *NewSmallButton(QWidget *parent, const QString &sign, const QPoint &at)
+{
+    TKvResButton *b = NewSkinButton(parent, sign, QRect(at, QSize(22, 22)),
+                                    {TKvResButton::roz22, 4, QColor(0x10, 0x30, 0x4a),
+                                     SkinFont(QStringLiteral("Tahoma"), 9, true)});
+    // The button places a caption by its advance and line, which leaves a lone sign low and
+    // to the right of the face's middle: move it by what its ink is off.
+    const QRectF ink = QFontMetricsF(b->font()).tightBoundingRect(sign);
+    if (ink.isEmpty())
+        return b;
+    const QPoint line = b->CaptionPosition();
+    const double inkX = line.x() + ink.center().x();
+    const double inkY = line.y() + WideTextAscent(b->font()) + ink.center().y();
+    b->setKorektaCaption(int(std::nearbyint(b->width() / 2.0 - inkX)));
+    if (sign != QLatin1String("_"))
+        b->setKorektaCaptionY(int(std::nearbyint(b->height() / 2.0 - inkY)));
     return b;
 }
 

@@ -22,4 +22,10 @@ struct ButtonLook
 TKvResButton *NewSkinButton(QWidget *parent, const QString &caption, const QRect &geometry,
                             const ButtonLook &look = {});
 
+// The small 22 x 22 button of dialog bands and title bars with one sign ("×", "_", "▲"): one
+// look in every window, the sign in dark ink on a light face so that it is clearly seen, and
+// centred on the face by its ink (the underscore of minimising across only, keeping its place
+// low on the face).
+TKvResButton *NewSmallButton(QWidget *parent, const QString &sign, const QPoint &at);
+
 } // namespace controls

@@ -4,6 +4,7 @@
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
 #include "controls/RW_Hint.h"
+#include "controls/SkinButton.h"
 #include "games/BonusWindowHooks.h"
 
 #include <QKeyEvent>
@@ -32,16 +33,7 @@ TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &g
 
 TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, int y)
 {
-    auto *b = new TKvResButton(parent);
-    b->setRozmiar(TKvResButton::roz22);
-    b->setSkladowe(TKvResButton::el3);
-    b->setGrafikaIndex(4);
-    b->setCaption(caption);
-    b->setFontColor(QColor(0x10, 0x30, 0x4a));
-    b->setFont(SkinFont(QStringLiteral("Tahoma"), 8, true));
-    b->setGeometry(x, y, 22, b->height());
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return controls::NewSmallButton(parent, caption, QPoint(x, y));
 }
 
 TAALabel *MakeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QColor &colour,

@@ -6,6 +6,7 @@
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "controls/WOwnrScrllBar.h"
 #include "core/DatabaseParams.h"
 #include "core/WordBase.h"
@@ -254,10 +255,8 @@ TInformacjaForm::TInformacjaForm(QWidget *parent)
     Label1->hide();
     Pb1 = new TExamplesPage(this);
     Pb1->setGeometry(14, 46, 488, 188);
-    btn_up_ = itemdialogs::MakeCloseButton(this, 508, 46);
-    btn_up_->setCaption(QStringLiteral("▲"));
-    btn_dn_ = itemdialogs::MakeCloseButton(this, 508, 212);
-    btn_dn_->setCaption(QStringLiteral("▼"));
+    btn_up_ = controls::NewSmallButton(this, QStringLiteral("▲"), QPoint(508, 46));
+    btn_dn_ = controls::NewSmallButton(this, QStringLiteral("▼"), QPoint(508, 212));
     SB = new TWOwnrScrllBar(this);
     SB->setObjectName(QStringLiteral("SB"));
     SB->setGeometry(510, 70, 18, 140);

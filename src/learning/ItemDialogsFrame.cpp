@@ -24,8 +24,7 @@ TKvResButton *MakeDialogButton(QWidget *parent, const QString &caption, int x, i
 
 TKvResButton *MakeCloseButton(QWidget *parent, int x, int y)
 {
-    return controls::NewSkinButton(parent, QStringLiteral("×"), QRect(x, y, 22, 22),
-                                   {TKvResButton::roz22, 3, Qt::white, SkinFont(QStringLiteral("Tahoma"), 9, true)});
+    return controls::NewSmallButton(parent, QStringLiteral("×"), QPoint(x, y));
 }
 
 TAALabel *MakeDialogLabel(QWidget *parent, const QString &text, const QRect &geometry, int pointSize, bool bold,

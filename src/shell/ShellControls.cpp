@@ -31,7 +31,7 @@ TKvResButton *MakeBarButton(QWidget *parent, const QString &caption, const QRect
 
 TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, int y)
 {
-    return button(parent, caption, QRect(x, y, 22, 22), TKvResButton::roz22, 4, QColor(0x10, 0x30, 0x4a));
+    return controls::NewSmallButton(parent, caption, QPoint(x, y));
 }
 
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup)

@@ -168,8 +168,37 @@ void TForm32::showEvent(QShowEvent *event)
     for (QWidget *w : std::initializer_list<QWidget *>{E_Nazwa, E_Autor, CB_Jezyk, CB_jezyk_tlum, CB_Charset})
         w->setEnabled(editable);
     CB_Tryb_nauki2->hide();
+    layOutRows();
     TExDialog::showEvent(event);
     E_Nazwa->setFocus();
+}
+
+void TForm32::layOutRows()
+{
+    int y = 226;
+    if (!CB_jezyk_tlum->isHidden()) {
+        CB_jezyk_tlum->move(20, y);
+        CB_Charset_tlum->move(215, y);
+        y += 32;
+    }
+    if (!L_Cd->isHidden()) {
+        L_Cd->move(20, y);
+        E_Cd->move(20, y + 16);
+        bPrzegladaj->move(296, y + 12);
+        y += 50;
+    }
+    for (QCheckBox *box : {CB_Duze_litery, CB_L_mnoga, chKlawiaturka, CB_Dodawaj_CD_Drv, CB_Tryb_nauki2}) {
+        if (box->isHidden())
+            continue;
+        box->move(20, y);
+        y += 24;
+    }
+    const int buttons = y + 20;
+    K_OK->move(214, buttons);
+    K_Anuluj->move(310, buttons);
+    const QSize size(width(), buttons + K_OK->height() + 20);
+    setFixedSize(size);
+    frame->resize(size);
 }
 
 bool TForm32::ok()

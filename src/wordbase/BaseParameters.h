@@ -47,6 +47,9 @@ protected:
 
 private:
     void showForm(const baseparams::BaseParamsForm &f);
+    // Rows below the language go one under another with no band for the hidden ones, and the
+    // dialog ends under its buttons.
+    void layOutRows();
     baseparams::BaseParamsForm formValues() const;
     QList<baseparams::ScriptEntry> m_scripts;
 };

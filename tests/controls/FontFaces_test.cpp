@@ -7,7 +7,12 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QFontInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,92 @@ TEST(FontFaces, ResolvesToInstalledFontsAtWindowsSizes)
     }
     EXPECT_EQ(QFontInfo(SkinFont("Arial", 10)).family(), "Liberation Sans");
     EXPECT_TRUE(QFontInfo(SkinFont("Verdana", 10)).family().startsWith("DejaVu Sans"));
+}
+
+namespace {
+
+// A headword as the flashcards and labels show it, with Polish letters.
+const QString Headword = QStringLiteral("(n) house Żółw łąka");
+
+int darkPixels(const QImage &img)
+{
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ++dark;
+    return dark;
+}
+
+int inkOnScreen(const QFont &font)
+{
+    QImage img(400, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(4, 40, Headword);
+    p.end();
+    return darkPixels(img);
+}
+
+} // namespace
+
+// Wine's Tahoma Bold file draws its stems as thin as the regular face: bold captions must
+// carry clearly more ink than regular ones at every size the screens use.
+TEST(FontFaces, BoldTahomaDrawsHeavierThanRegularOnScreen)
+{
+    for (int points : {8, 9, 10, 12, 14}) {
+        SCOPED_TRACE(points);
+        const int regular = inkOnScreen(SkinFont(QStringLiteral("Tahoma"), points));
+        const int bold = inkOnScreen(SkinFont(QStringLiteral("Tahoma"), points, true));
+        QFont setLater = SkinFont(QStringLiteral("Tahoma"), points);
+        setLater.setBold(true);
+        EXPECT_GT(bold * 100, regular * 120) << "regular " << regular << ", bold " << bold;
+        EXPECT_EQ(inkOnScreen(setLater), bold);
+    }
+}
+
+// The same in a printed PDF file: the bold words carry more ink than the regular ones when
+// the page is rendered, and no file of a face lighter than the bold is embedded.
+TEST(FontFaces, BoldTahomaDrawsHeavierThanRegularInPrintedPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh installs it)";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("bold.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(96);
+        QPainter p(&writer);
+        p.setPen(Qt::black);
+        p.setFont(SkinFont(QStringLiteral("Tahoma"), 12));
+        p.drawText(20, 40, Headword);
+        p.setFont(SkinFont(QStringLiteral("Tahoma"), 12, true));
+        p.drawText(20, 140, Headword);
+    }
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(fonts.waitForFinished(30000));
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_TRUE(listed.contains(QStringLiteral("Tahoma"))) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("Bold"), Qt::CaseInsensitive)) << listed.toStdString();
+
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("192"), QStringLiteral("-gray"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                              dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage page(dir.filePath(QStringLiteral("page.pgm")));
+    ASSERT_FALSE(page.isNull());
+    // 192 dpi is twice the layout's 96: the regular line stands above y 100, the bold one below.
+    const int regular = darkPixels(page.copy(0, 0, page.width(), 200));
+    const int bold = darkPixels(page.copy(0, 200, page.width(), 200));
+    EXPECT_GT(regular, 100);
+    EXPECT_GT(bold * 100, regular * 120) << "regular " << regular << ", bold " << bold;
 }
 
 TEST(MLabelAndMImage, ReportMouseEnterAndLeave)

@@ -4,10 +4,12 @@
 #include "SkinTestSupport.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -286,4 +288,79 @@ TEST(KvResButton, ACentredCaptionFollowsItsTextAndFont)
     EXPECT_GT(largeSpan.second, longSpan.second);
     // Both halves of the caption lie on either side of the middle as before.
     EXPECT_NEAR(largeSpan.first + largeSpan.second, longSpan.first + longSpan.second, 4);
+}
+
+// A screen with a button goes while the pointer rests on the button (hidden as a dialog closes,
+// minimised by its "_") and comes back elsewhere: the button is drawn hovered only while the
+// pointer is over it. The pointer moves as the window system moves it, through the window.
+TEST(KvResButton, HoverLookEndsWhenItsScreenGoesAndComesBackAwayFromThePointer)
+{
+    struct Way
+    {
+        const char *name;
+        void (*go)(QWidget &);
+        void (*comeBack)(QWidget &);
+    };
+    const Way ways[] = {
+        {"hidden", [](QWidget &w) { w.hide(); }, [](QWidget &w) { w.show(); }},
+        {"minimised", [](QWidget &w) { w.showMinimized(); }, [](QWidget &w) { w.showNormal(); }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        QWidget screen;
+        screen.setGeometry(0, 0, 300, 200);
+        auto *b = new TKvResButton(&screen);
+        b->setSkinHandle(1);   // names only
+        b->setGeometry(40, 40, 120, 32);
+        QSignalSpy left(b, &TKvResButton::mouseLeft);
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        QCursor::setPos(screen.mapToGlobal(b->geometry().center()));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(b->State(), 1);
+
+        way.go(screen);
+        QCoreApplication::processEvents();
+        b->move(150, 140);   // the pointer stays where it was: no longer over the button
+        way.comeBack(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(b->State(), 0);
+        EXPECT_FALSE(b->MouseInside());
+        EXPECT_EQ(b->PieceNames().value(0), QStringLiteral("G01_N_3_1"));
+        EXPECT_EQ(left.count(), 1);
+        QCursor::setPos(QPoint(1000, 700));
+        QCoreApplication::processEvents();
+    }
+}
+
+// A button shown in a window that is already up, under a pointer that does not move, takes
+// the hover look at once; one shown under a window in front of it does not.
+TEST(KvResButton, ShownUnderThePointerItIsHoveredOnlyWhenNothingCoversIt)
+{
+    QWidget screen;
+    screen.setGeometry(0, 0, 300, 200);
+    auto *b = new TKvResButton(&screen);
+    b->setGeometry(40, 40, 120, 32);
+    b->hide();
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    QCursor::setPos(screen.mapToGlobal(b->geometry().center()));
+    QCoreApplication::processEvents();
+    b->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b->State(), 1);
+
+    b->hide();
+    QWidget front;
+    front.setGeometry(0, 0, 300, 200);
+    front.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front));
+    front.raise();
+    QCoreApplication::processEvents();
+    b->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b->State(), 0);
+    QCursor::setPos(QPoint(1000, 700));
+    QCoreApplication::processEvents();
 }

@@ -1,8 +1,11 @@
+#include "controls/DrawnCheckBox.h"
 #include "controls/FCSImage1.h"
 #include "controls/GdiText.h"
 #include "controls/KvCheckBox.h"
 #include "controls/MyImageList.h"
 #include "controls/TransparentButton.h"
+
+#include "SkinTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -29,7 +32,51 @@ TKVCheckBox *radio(QWidget *parent, int group, bool checked)
     return b;
 }
 
+// The first and last rows with a pixel darker than `below` in the columns [x0, x1).
+struct InkRows
+{
+    int top = -1, bottom = -1;
+    double centre() const { return (top + bottom) / 2.0; }
+};
+
+InkRows inkRows(const QImage &img, int x0, int x1, int below)
+{
+    InkRows r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = x0; x < qMin(x1, img.width()); ++x)
+            if (qGray(img.pixel(x, y)) < below) {
+                if (r.top < 0)
+                    r.top = y;
+                r.bottom = y;
+                break;
+            }
+    return r;
+}
+
 } // namespace
+
+// The screens give their boxes places of 18 to 25 pixels for pictures of 18: the caption stands
+// centred on the box beside it, whatever the height of the place.
+TEST(KvCheckBox, CaptionStandsCentredOnItsBox)
+{
+    for (const bool radio : {false, true}) {
+        for (const int height : {18, 20, 22, 24, 25}) {
+            SCOPED_TRACE(testing::Message() << (radio ? "radio " : "box ") << height);
+            QWidget host;
+            host.resize(300, 40);
+            TKVCheckBox *box = controls::NewDrawnCheckBox(&host, QStringLiteral("HEHEH"), QRect(0, 0, 200, height),
+                                                          radio ? 1 : 0);
+            const QImage img = renderOn(*box);
+            const InkRows outline = inkRows(img, 0, 18, 180);
+            const InkRows caption = inkRows(img, 24, img.width(), 128);
+            ASSERT_GE(outline.top, 0);
+            ASSERT_GE(caption.top, 0);
+            EXPECT_NEAR(caption.centre(), outline.centre(), 1.0)
+                << "box rows " << outline.top << "-" << outline.bottom << ", caption rows " << caption.top << "-"
+                << caption.bottom;
+        }
+    }
+}
 
 TEST(KvCheckBox, WidthFromPictureCaptionSpacingAndKorekta)
 {

@@ -4,11 +4,14 @@
 #include "FullDisk.h"
 
 #include "controls/AALabel.h"
+#include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
 #include "wordbase/BaseParameters.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,6 +139,36 @@ TEST_F(BaseParametersDialog, CurrentBaseRoundTripKeepsTheCharset)
     ASSERT_TRUE(dbparams::LoadDatabaseParams());
     EXPECT_EQ(dbparams::ScriptCode, 2);
     EXPECT_EQ(dbparams::ForeignCharset, 204);
+}
+
+// The dialog's visible controls from the language box down to its lower edge leave no band
+// wider than the gap above the buttons: hidden rows take no room.
+TEST_F(BaseParametersDialog, HiddenRowsLeaveNoEmptyBand)
+{
+    for (const bool editable : {true, false}) {
+        SCOPED_TRACE(editable ? "editable base: no recordings folder" : "fixed base: recordings folder shown");
+        writeParams(2);
+        dbparams::BaseEditable = editable;
+        Form32->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Form32->E_Cd->isVisible(), !editable);
+        Form32->grab().save(QStringLiteral(SKOLITOR_BINARY_DIR "/test-output/wordbase/base_parameters_%1.png")
+                                .arg(editable ? QStringLiteral("editable") : QStringLiteral("fixed")));
+        QList<QRect> rows;
+        for (QWidget *w : Form32->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w != Form32->frame && w->y() >= Form32->CB_Jezyk->y())
+                rows.append(w->geometry());
+        std::sort(rows.begin(), rows.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+        ASSERT_FALSE(rows.isEmpty());
+        int reached = rows.first().bottom();
+        for (const QRect &r : rows) {
+            EXPECT_LE(r.top() - reached - 1, 24) << "empty band from y " << reached + 1 << " to " << r.top();
+            reached = qMax(reached, r.bottom());
+        }
+        EXPECT_LE(Form32->height() - 1 - reached, 24) << "empty band under the buttons";
+        EXPECT_EQ(Form32->frame->size(), Form32->size());
+        Form32->reject();
+    }
 }
 
 TEST_F(BaseParametersDialog, NewBaseStartsCleanAndIsMadeOnlyWithAGoodCode)

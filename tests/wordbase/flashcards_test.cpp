@@ -218,8 +218,9 @@ TEST_F(Flashcards, EveryCardsTextFitsItsCardInEveryLayout)
     s.CardFont = DefaultCardFont();
     const QRectF big = CardTextArea(CardCells(1, 1, 2, 5, DefaultPageSize, false)[0].rect);
     EXPECT_EQ(FitCardFace(s, texts[0].card, big.size()).regular.pixelSize(), 16);
-    EXPECT_LT(FitCardFace(s, texts[3].card, big.size()).regular.pixelSize(), 16);
-    EXPECT_FALSE(FitCardFace(s, texts[3].card, big.size()).cut);
+    s.PrintSentences = true;
+    EXPECT_LT(FitCardFace(s, texts[4].card, big.size()).regular.pixelSize(), 16);
+    EXPECT_FALSE(FitCardFace(s, texts[4].card, big.size()).cut);
 }
 
 TEST_F(Flashcards, ListPagesHoldEveryEntryOnceAndShrinkARowTallerThanAPage)
