@@ -11,6 +11,7 @@
 #include "controls/TakingInput.h"
 #include "core/Paths.h"
 #include "core/Results.h"
+#include "core/UserMessages.h"
 #include "games/BonusFiles.h"
 #include "games/BonusWindowHooks.h"
 #include "games/ExerciseXml.h"
@@ -257,7 +258,7 @@ void TfrmLaczenie::LoadExerciseXml()
     // A fault ends the reading quietly; the exercise goes on with what came before it.
     exercisexml::TXMLCwiczenieType doc;
     if (!exercisexml::Getcwiczenie(FileName, doc) && QFileInfo(FileName).size() > exercisexml::MaxFileBytes)
-        bonus::ShowErrorBox(bonus::OversizedExerciseFileMessage(FileName, exercisexml::MaxFileBytes)); // not a fault of its XML
+        core::messages().info(bonus::OversizedExerciseFileMessage(FileName, exercisexml::MaxFileBytes)); // not a fault of its XML
     Multimedia = doc.config.multimedia;
     Polecenie->setCaption(exercisexml::Instruction(doc));
     for (int i = 0; i < doc.body.pary.Count(); ++i)

@@ -21,6 +21,9 @@ MessageBoxBase::MessageBoxBase(const QSize &size, const QString &caption, QWidge
     Label1->setGeometry(area.isValid() ? area : QRect(93, 65, size.width() - 118, size.height() - 117));
     Label1->setTransparent(true);
     Label1->setWordWrap(true);
+    // A message may quote a file: a long line of it, or a name without blanks, stays inside
+    // the box.
+    Label1->setFitToSize(true);
     Label1->setFont(SkinFont(QStringLiteral("Tahoma"), 10));
     Label1->setFontColor(QColor(0x1c, 0x2b, 0x39));
 }

@@ -12,6 +12,7 @@
 #include "controls/KvResButton.h"
 #include "core/Results.h"
 #include "core/WordBase.h"
+#include "games/BonusWindowHooks.h"
 #include "games/ExerciseXml.h"
 #include "games/MatchingBoard.h"
 #include "learning/ExerciseLauncher.h"
@@ -582,9 +583,16 @@ TEST_F(GamesWindows, MatchingExerciseShowsWhatTheScreenHoldsAndTellsAnOversizedF
     huge += QByteArray(int(exercisexml::MaxFileBytes) + 1 - int(huge.size()), ' ');
     ASSERT_TRUE(install.writeFile("db/angielski/bonus/ustaw/gigant.xml", huge));
     messages.infos.clear();
+    // Told in the program's own message box, as every other message, not in the error box of
+    // the windowing system.
+    QStringList errorBoxes;
+    const auto keptErrorBox = BonusHooks.errorBox;
+    BonusHooks.errorBox = [&errorBoxes](const QString &text) { errorBoxes << text; };
     startMatchingEntry(QStringLiteral("ust_gigant.ust"));
+    BonusHooks.errorBox = keptErrorBox;
     EXPECT_EQ(messages.infos, QStringList{"Plik ćwiczenia gigant.xml jest za duży (4097 KB): plik ćwiczenia ma "
                                           "najwyżej 4096 KB."});
+    EXPECT_TRUE(errorBoxes.isEmpty());
     EXPECT_EQ(frmLaczenie->board.count(), 0);
 }
 
