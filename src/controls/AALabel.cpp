@@ -3,9 +3,12 @@
 #include "controls/AntiAliasText.h"
 #include "controls/FontFaces.h"
 #include "controls/GdiText.h"
+#include "core/TextRoutines.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 TAALabel::TAALabel(QWidget *parent) : QWidget(parent)
 {
@@ -22,6 +25,44 @@ void TAALabel::setUseAntiAlias(bool v) { m_useAntiAlias = v; applyAutoSize(); up
 void TAALabel::setTransparent(bool v) { m_transparent = v; update(); }
 void TAALabel::setColor(const QColor &v) { m_color = v; update(); }
 void TAALabel::setFontColor(const QColor &v) { m_fontColor = v; update(); }
+void TAALabel::setFitToSize(bool v) { m_fitToSize = v; update(); }
+
+void TAALabel::setQuotedLength(qsizetype length) { m_quotedLength = std::max<qsizetype>(0, length); update(); }
+
+controls::FittedText TAALabel::Shown() const
+{
+    if (m_fitted && m_fitted->caption == m_caption && m_fitted->quotedLength == m_quotedLength && m_fitted->font == font()
+        && m_fitted->size == size())
+        return m_fitted->shown;
+    controls::FittedText shown = controls::FitWrapped(font(), m_caption, size());
+    const qsizetype quoted = std::min(m_quotedLength, m_caption.size());
+    if (shown.cut && quoted > 0) {
+        // The longest beginning of the quote with which the whole caption shows uncut. A quote
+        // already shortened drops its own mark, which the shorter one gets again.
+        QStringView quote = QStringView(m_caption).left(quoted);
+        if (quote.endsWith(u"..."))
+            quote.chop(3);
+        const QString rest = m_caption.mid(quoted);
+        const auto fitted = [&](qsizetype length) {
+            return controls::FitWrapped(font(), text::QuotedExcerpt(quote, int(length)) + rest, size());
+        };
+        qsizetype low = 0, high = quote.size() - 1;
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (fitted(middle).cut)
+                high = middle - 1;
+            else
+                low = middle;
+        }
+        shown = fitted(low);
+        // A long run of letters is broken wherever the line ends: a little shorter quote keeps
+        // its mark on one line, where the learner reads it as a cut.
+        while (low > 0 && !shown.text.contains(u"..."))
+            shown = fitted(--low);
+    }
+    m_fitted = Fitted{m_caption, m_quotedLength, font(), size(), shown};
+    return shown;
+}
 
 unsigned TAALabel::alignFlags() const
 {
@@ -80,6 +121,16 @@ void TAALabel::paintEvent(QPaintEvent *)
     case taLeftJustify: x = 0; break;
     case taRightJustify: x = width() - tw; break;
     case taCenter: x = width() / 2 - tw / 2; break;
+    }
+    if (m_fitToSize) {
+        const controls::FittedText shown = Shown();
+        p.setFont(shown.font);
+        QRect r = rect();
+        if (m_useAntiAlias)
+            DrawAntiAliasTextRect(p, r, 0, 0, shown.text, alignFlags() | DT_WORDBREAK);
+        else
+            WideDrawText(p, r, shown.text, alignFlags() | DT_WORDBREAK);
+        return;
     }
     if (m_wordWrap) {
         QRect r = wrapRect();

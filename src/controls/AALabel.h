@@ -1,7 +1,11 @@
 #pragma once
 // TAALabel: the caption and text label of the screens, drawn anti-aliased by default.
 // Auto size is applied when the text, font or width changes, never inside a paint.
+#include "controls/TextFit.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class TAALabel : public QWidget
 {
@@ -32,6 +36,17 @@ public:
     void setColor(const QColor &v);
     QColor FontColor() const { return m_fontColor; }
     void setFontColor(const QColor &v);
+    // A wrapped caption fitted to the label: a word wider than the label wrapped inside it, the
+    // font stepped down to a readable size, and only then the lines that fit kept, marked as
+    // cut. Caption() stays the whole text.
+    bool FitToSize() const { return m_fitToSize; }
+    void setFitToSize(bool v);
+    // The caption as it is drawn when fitted to the label.
+    controls::FittedText Shown() const;
+    // The caption's first `length` characters quote a file: when the caption does not show
+    // whole in the label, the quote is shortened until it does (0: no quote).
+    qsizetype QuotedLength() const { return m_quotedLength; }
+    void setQuotedLength(qsizetype length);
 
 signals:
     void clicked();
@@ -62,4 +77,14 @@ private:
     QColor m_color = QColor(240, 240, 240);
     QColor m_fontColor = Qt::black;
     bool m_sizing = false;
+    bool m_fitToSize = false;
+    qsizetype m_quotedLength = 0;
+    struct Fitted {
+        QString caption;
+        qsizetype quotedLength;
+        QFont font;
+        QSize size;
+        controls::FittedText shown;
+    };
+    mutable std::optional<Fitted> m_fitted;
 };

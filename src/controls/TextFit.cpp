@@ -3,6 +3,7 @@
 #include "controls/GdiText.h"
 
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -53,9 +54,19 @@ QVector<int> ShareLines(const QVector<int> &needs, int available)
     return given;
 }
 
-QStringList WrapLines(const QFont &font, const QString &text, int width)
+namespace {
+
+struct Wrapped
 {
     QStringList lines;
+    QVector<bool> continuesWord; // the line goes on with a word the line before broke
+};
+
+// The lines of a text wrapped at `width`: between words, inside a word only where the word
+// alone is wider than the width.
+Wrapped wrapText(const QFont &font, const QString &text, int width)
+{
+    Wrapped out;
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -63,19 +74,31 @@ QStringList WrapLines(const QFont &font, const QString &text, int width)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString &paragraph : t.split(QLatin1Char('\n'))) {
         if (paragraph.isEmpty()) {
-            lines << QString();
+            out.lines << QString();
+            out.continuesWord << false;
             continue;
         }
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(std::max(1, width));
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            out.lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            // A line that starts where the text may not break continues a word.
+            breaks.setPosition(line.textStart());
+            out.continuesWord << (line.textStart() > 0 && !breaks.isAtBoundary());
         }
         layout.endLayout();
     }
-    return lines;
+    return out;
+}
+
+} // namespace
+
+QStringList WrapLines(const QFont &font, const QString &text, int width)
+{
+    return wrapText(font, text, width).lines;
 }
 
 CutText KeepLines(const QFont &font, const QString &text, int width, int maxLines)
@@ -89,7 +112,9 @@ CutText KeepLines(const QFont &font, const QString &text, int width, int maxLine
     }
     // A pixel to spare: the lines are drawn by a layout that rounds each letter's advance.
     const int room = std::max(1, width - 1);
-    QStringList lines = WrapLines(font, text, room);
+    const Wrapped wrapped = wrapText(font, text, room);
+    QStringList lines = wrapped.lines;
+    out.brokenWord = wrapped.continuesWord.mid(0, maxLines).contains(true);
     if (lines.size() > maxLines) {
         lines.erase(lines.begin() + maxLines, lines.end());
         const QFontMetrics fm(font);
@@ -124,6 +149,7 @@ FittedText FitWrapped(const QFont &font, const QString &text, const QSize &box)
     const CutText kept = KeepLines(out.font, text, box.width(), box.height() / lineHeight);
     out.text = kept.text;
     out.cut = kept.cut;
+    out.brokenWord = kept.brokenWord;
     return out;
 }
 

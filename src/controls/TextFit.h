@@ -41,6 +41,7 @@ struct CutText
 {
     QString text;     // the lines joined by '\n'
     bool cut = false; // the text needed more lines
+    bool brokenWord = false; // a word wider than the width was broken inside
 };
 // At most maxLines (at least 1) of the text's wrapped lines; when it needs more, the last one
 // kept ends in the cut mark, which fits the width with it. A text that fits as it is comes
@@ -56,6 +57,7 @@ struct FittedText
     QFont font;
     QString text;     // the text, or its lines that fit ending in the cut mark
     bool cut = false;
+    bool brokenWord = false; // a word too wide for the box was broken inside
 };
 // The text wrapped into `box`: the font stepped down until it fits whole; at the minimum, as
 // many lines as the box holds.

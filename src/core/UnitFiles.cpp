@@ -192,7 +192,7 @@ public:
         QString text = m_first + QStringLiteral("    ") + m_fileName;
         if (m_count > 1)
             text += QStringLiteral("\nPozostałe uszkodzone linie tego pliku: %1.").arg(m_count - 1);
-        core::messages().info(text);
+        core::messages().infoQuoting(text, m_first.size());
     }
     BadLines(const BadLines &) = delete;
     BadLines &operator=(const BadLines &) = delete;

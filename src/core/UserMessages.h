@@ -15,6 +15,14 @@ public:
     // Error box: the error icon and the caption "Błąd"; a sink without one tells it as
     // information.
     virtual void error(const QString &text) { info(text); }
+    // Information box whose text begins with a quote from a file, its first `quoteLength`
+    // characters: a box too small for the whole text shortens the quote, never the rest (the
+    // file's name, say). A sink without such a box tells the text as information.
+    virtual void infoQuoting(const QString &text, qsizetype quoteLength)
+    {
+        Q_UNUSED(quoteLength);
+        info(text);
+    }
     // Yes/no box; true for yes.
     virtual bool yesNo(const QString &text) = 0;
     // Wait window: shown with a caption and a range, moved, closed.

@@ -3,6 +3,7 @@
 #include "controls/AALabel.h"
 #include "controls/AntiAliasText.h"
 #include "controls/FontFaces.h"
+#include "controls/GdiText.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
 #include "controls/LoadRandomPng.h"
@@ -10,6 +11,7 @@
 #include "controls/TakingInput.h"
 #include "core/Paths.h"
 #include "core/Results.h"
+#include "core/UserMessages.h"
 #include "games/BonusFiles.h"
 #include "games/BonusWindowHooks.h"
 #include "games/ExerciseXml.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr int HeaderHeight = 50;
 constexpr int CardHeight = 44;
 constexpr int EndPiece = 35, TabWidth = 25;
+// The text's lines keep this far from the card's top and bottom edges.
+constexpr int CardTextTop = 3;
 // Cards wider than this would push the columns off the screen; longer texts are shortened.
 constexpr int MaxCardWidth = 363;
 
@@ -81,17 +85,32 @@ void TLaczenieAlphaFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(0, 0, Picture);
-    // A text too long for the widest card is set smaller before it is shortened.
-    const int room = width() - EndPiece - 12;
-    QFont font = cardFont(false);
-    for (int points = 13; points >= 10 && QFontMetrics(font).horizontalAdvance(Text) > room; --points)
-        font = SkinFont(QStringLiteral("Trebuchet MS"), points);
-    p.setFont(font);
+    const controls::FittedText shown = Fitted();
+    p.setFont(shown.font);
     p.setPen(QColor(0x34, 0x34, 0x34));
-    const QString shown = QFontMetrics(font).elidedText(Text, Qt::ElideRight, room);
-    const int tw = QFontMetrics(p.font()).horizontalAdvance(shown);
-    const int x = m_left ? (width() + EndPiece) / 2 - tw / 2 : (width() - EndPiece) / 2 - tw / 2;
-    DrawAntiAliasText(p, x, 10 + (QFontMetrics(cardFont(false)).height() - QFontMetrics(font).height()) / 2, shown);
+    const QRect box = textBox();
+    const int h = WideCalcTextRect(shown.font, box, shown.text, DT_CENTER | DT_WORDBREAK).height();
+    DrawAntiAliasTextRect(p, QRect(box.left(), box.top() + (box.height() - h) / 2, box.width(), h), 0, 0, shown.text,
+                          DT_CENTER | DT_WORDBREAK);
+}
+
+QRect TLaczenieAlphaFrame::textBox() const
+{
+    // The paper beside the end piece, a margin in from its edges.
+    const int left = m_left ? EndPiece + 6 : 6;
+    return QRect(left, CardTextTop, std::max(1, width() - EndPiece - 12), CardHeight - 2 * CardTextTop);
+}
+
+controls::FittedText TLaczenieAlphaFrame::Fitted() const
+{
+    // A text too long for the widest card is set smaller and on two lines before it is cut.
+    const QSize box = textBox().size();
+    if (!m_fitted || m_fittedFor != Text || m_fittedBox != box) {
+        m_fitted = controls::FitWrapped(cardFont(false), Text, box);
+        m_fittedFor = Text;
+        m_fittedBox = box;
+    }
+    return *m_fitted;
 }
 
 void TLaczenieAlphaFrame::mousePressEvent(QMouseEvent *)
@@ -239,7 +258,7 @@ void TfrmLaczenie::LoadExerciseXml()
     // A fault ends the reading quietly; the exercise goes on with what came before it.
     exercisexml::TXMLCwiczenieType doc;
     if (!exercisexml::Getcwiczenie(FileName, doc) && QFileInfo(FileName).size() > exercisexml::MaxFileBytes)
-        bonus::ShowErrorBox(bonus::OversizedExerciseFileMessage(FileName, exercisexml::MaxFileBytes)); // not a fault of its XML
+        core::messages().info(bonus::OversizedExerciseFileMessage(FileName, exercisexml::MaxFileBytes)); // not a fault of its XML
     Multimedia = doc.config.multimedia;
     Polecenie->setCaption(exercisexml::Instruction(doc));
     for (int i = 0; i < doc.body.pary.Count(); ++i)

@@ -3,12 +3,15 @@
 // live in MatchingBoard; this window lays the cards out, draws the connector area with its
 // tabs and lines, and passes the learner's presses on.
 #include "controls/EZLines.h"
+#include "controls/TextFit.h"
 #include "games/GameScreen.h"
 #include "games/MatchingBoard.h"
 
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class TAALabel;
 class TKvProgress;
@@ -25,6 +28,9 @@ public:
     int index() const { return m_index; }
     QString Text;
     QImage Picture;
+    // The text as the card shows it: on one or two lines, set smaller where it must be, cut
+    // with a mark where even that does not hold it.
+    controls::FittedText Fitted() const;
 
 signals:
     void pressed(int index);
@@ -36,8 +42,13 @@ protected:
     void enterEvent(QEnterEvent *) override;
 
 private:
+    QRect textBox() const;
+
     bool m_left;
     int m_index;
+    mutable std::optional<controls::FittedText> m_fitted;
+    mutable QString m_fittedFor;
+    mutable QSize m_fittedBox;
 };
 
 // A ball: a transparent click target over a tab of the connector area.

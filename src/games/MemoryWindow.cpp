@@ -81,11 +81,12 @@ controls::FittedText TMemoryCard::Fitted() const
     m_fittedFor = Text;
     if (m_fitted->text != Text) {
         // A long word (17 letters may be drawn) is too wide for a card in bold even at the
-        // smallest readable size; the regular weight is narrower and keeps it whole.
+        // smallest readable size; the regular weight is narrower and keeps it whole, in a text
+        // that shows whole as in one cut to the card.
         QFont regular = bold;
         regular.setBold(false);
         const controls::FittedText plain = controls::FitWrapped(regular, Text, textArea().size());
-        if (plain.text == Text)
+        if (plain.text == Text || (m_fitted->brokenWord && !plain.brokenWord))
             m_fitted = plain;
     }
     return *m_fitted;

@@ -424,7 +424,7 @@ void TForm4::updateStatistics()
     const lesson::RepetitionState r = m_store.record(m_session->currentItem());
     const bool repeated = !endScreen() && r.repetitionNo > 0 && r.code > 0 && r.lastDate > 0;
     const int repetitions = lessonlists::NewMaterialMode ? 0 : r.repetitionNo;
-    const QString last = repeated ? FormatDateDMY(r.lastDate) : QString();
+    const QString last = repeated ? FormatShortDate(r.lastDate) : QString();
     // Told only what changed, the notebook is not painted again after every step.
     if (Statystyka->Poprawnie() != m_session->correctCount())
         Statystyka->setPoprawnie(m_session->correctCount());

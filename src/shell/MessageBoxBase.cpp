@@ -22,6 +22,9 @@ MessageBoxBase::MessageBoxBase(const QSize &size, const QString &caption, QWidge
     Label1->setGeometry(area.isValid() ? area : QRect(93, 65, size.width() - 118, size.height() - 117));
     Label1->setTransparent(true);
     Label1->setWordWrap(true);
+    // A message may quote a file: a long line of it, or a name without blanks, stays inside
+    // the box.
+    Label1->setFitToSize(true);
     Label1->setFont(textFont());
     Label1->setFontColor(QColor(0x1c, 0x2b, 0x39));
 }
@@ -44,11 +47,6 @@ QFont MessageBoxBase::textFont()
 
 void MessageBoxBase::showEvent(QShowEvent *event)
 {
-    // A message longer than the box holds at its size is set smaller, down to the readable
-    // minimum, rather than cut at the box's edge.
-    const QString text = Label1->Caption();
-    Label1->setFont(controls::StepFontDown(
-        textFont(), [&](const QFont &f) { return controls::FitsWrapped(f, text, Label1->size()); }));
     controls::CentreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -15,8 +15,14 @@ bool g_terminate = false;
 
 void ShellMessages::info(const QString &text)
 {
+    infoQuoting(text, 0);
+}
+
+void ShellMessages::infoQuoting(const QString &text, qsizetype quoteLength)
+{
     if (!Form20)
         return;
+    Form20->Label1->setQuotedLength(quoteLength);
     Form20->Label1->setCaption(text);
     Form20->exec();
 }

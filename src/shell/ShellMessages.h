@@ -7,6 +7,7 @@ class ShellMessages final : public core::UserMessages
 {
 public:
     void info(const QString &text) override;
+    void infoQuoting(const QString &text, qsizetype quoteLength) override;
     void error(const QString &text) override;
     bool yesNo(const QString &text) override;
     void startProgress(const QString &caption, int max) override;

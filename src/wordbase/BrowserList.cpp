@@ -42,12 +42,16 @@ void drawKindIcon(QPainter &p, QRect r, int kind)
     p.drawText(box, Qt::AlignCenter, QString::fromLatin1(letters[kind - 1]));
 }
 
-void drawLevelIcon(QPainter &p, QRect r, int level)
+// The bars above the level are paler than those up to it, yet as clear on the blue of a
+// chosen row as on white: a chosen row keeps its whole icon, not only the bars of its level.
+void drawLevelIcon(QPainter &p, QRect r, int level, bool chosen)
 {
+    const QColor reached(0x1c, 0x4e, 0x80);
+    const QColor above = chosen ? QColor(0x7f, 0x99, 0xb3) : QColor(0xc4, 0xd0, 0xdc);
     for (int k = 0; k < 4; ++k) {
         const int h = 4 + 3 * k;
         const QRect bar(r.left() + 1 + 3 * k, r.center().y() + 7 - h, 2, h);
-        p.fillRect(bar, k < level ? QColor(0x1c, 0x4e, 0x80) : QColor(0xc4, 0xd0, 0xdc));
+        p.fillRect(bar, k < level ? reached : above);
     }
 }
 
@@ -86,7 +90,7 @@ public:
         x += 21;
         drawKindIcon(*p, QRect(x, r.top(), 17, r.height()), wordbase::ItemType[i]);
         x += 18;
-        drawLevelIcon(*p, QRect(x, r.top(), 15, r.height()), wordbase::ItemLevel[i]);
+        drawLevelIcon(*p, QRect(x, r.top(), 15, r.height()), wordbase::ItemLevel[i], selected);
         x += 16;
         p->setRenderHint(QPainter::Antialiasing, false);
         QFont f = option.font;

@@ -72,6 +72,29 @@ TEST(TAALabel, AlignmentPlacesTheText)
     }
 }
 
+// A quoted run of letters with no blanks, shortened to fit the label, keeps its cut mark on one
+// line whatever follows it: where the run's lines break depends on what comes after the quote.
+TEST(TAALabel, AShortenedQuoteKeepsItsMarkWhole)
+{
+    TAALabel l;
+    l.resize(361, 69); // the information box's text
+    l.setWordWrap(true);
+    l.setFitToSize(true);
+    l.setFont(SkinFont("Tahoma", 10));
+    const QString quote = QStringLiteral("xx 100005 21 ") + QString(400, QChar(u'Ż')) + QStringLiteral("...");
+    l.setQuotedLength(quote.size());
+    for (int tail = 0; tail < 60; ++tail) {
+        SCOPED_TRACE(tail);
+        const QString rest = QStringLiteral("    /tmp/") + QString(tail, QLatin1Char('i'))
+                             + QStringLiteral("/.local/share/skolitor/db/angielski/b_sb_u1.txt\n")
+                             + QStringLiteral("Pozostałe uszkodzone linie tego pliku: 2.");
+        l.setCaption(quote + rest);
+        const controls::FittedText shown = l.Shown();
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("..."))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.endsWith(QStringLiteral("pliku: 2.")));
+    }
+}
+
 TEST(TUniLabel, NormalCaptionIsReadAsUtf16Units)
 {
     TUniLabel l;

@@ -91,17 +91,22 @@ TEST(TextFit, WrappedAndKeptLinesNeverRunPastTheWidth)
         int width;
         int maxLines;
         bool cut;
+        bool brokenWord; // only a word wider than the whole width is broken inside
     };
     const Case cases[] = {
-        {"a single word wider than the box", QStringLiteral("przypuszczalnie"), 50, 5, false},
-        {"a long meaning cut to three lines", longMeaning(), 200, 3, true},
-        {"a short text kept whole", QStringLiteral("dom, budynek"), 200, 1, false},
-        {"line breaks of the text kept", QStringLiteral("pierwsza\ndruga"), 200, 2, false},
+        {"a single word wider than the box", QStringLiteral("przypuszczalnie"), 50, 5, false, true},
+        {"a long meaning cut to three lines", longMeaning(), 200, 3, true, false},
+        {"a short text kept whole", QStringLiteral("dom, budynek"), 200, 1, false, false},
+        {"line breaks of the text kept", QStringLiteral("pierwsza\ndruga"), 200, 2, false, false},
+        {"a hyphenated word breaks at its hyphens", QStringLiteral("biało-czerwono-zielono-niebieski"), 100, 2, true, false},
+        {"a wide word past the kept lines is not shown", QStringLiteral("dom dom dom dom przypuszczalnie"), 60, 1, true,
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const CutText kept = KeepLines(font, c.text, c.width, c.maxLines);
         EXPECT_EQ(kept.cut, c.cut);
+        EXPECT_EQ(kept.brokenWord, c.brokenWord);
         const QStringList lines = kept.text.split(QLatin1Char('\n'));
         EXPECT_LE(lines.size(), c.maxLines);
         for (const QString &line : lines)

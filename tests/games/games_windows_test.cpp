@@ -5,12 +5,14 @@
 
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
+#include "controls/GdiText.h"
 #include "controls/TextFit.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
 #include "core/Results.h"
 #include "core/WordBase.h"
+#include "games/BonusWindowHooks.h"
 #include "games/ExerciseXml.h"
 #include "games/MatchingBoard.h"
 #include "learning/ExerciseLauncher.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -442,10 +445,16 @@ TEST_F(GamesWindows, MemoryCardsShowLongTextsWhole)
     QString meaning;
     while (meaning.size() < 450)
         meaning += QStringLiteral("przypuszczalny, domniemany, prawdopodobny; ");
+    // "charakterystyczna," is wider than the card in bold at the smallest readable size, not in
+    // the regular weight.
+    QString typical;
+    while (typical.size() < 450)
+        typical += QStringLiteral("cecha charakterystyczna, typowa właściwość; znamienny, wyróżniający; ");
     struct Case {
         QString text;
         bool cut;
-        bool bold;  // given up only where the narrower regular weight then shows the text whole
+        bool bold;  // given up only where the narrower regular weight shows the text whole, or
+                    // keeps whole a word that bold would break
     };
     const Case cases[] = {
         {QStringLiteral("dom"), false, true},
@@ -456,6 +465,7 @@ TEST_F(GamesWindows, MemoryCardsShowLongTextsWhole)
         {QStringLiteral("prawdopodobnie, zapewne, chyba"), false, true},
         {QStringLiteral("prawdopodobnie, przypuszczalnie, zapewne, najpewniej, chyba"), false, true},
         {meaning.left(450), true, true},
+        {typical.left(450), true, false},
     };
     const QFont full = SkinFont(QStringLiteral("Verdana"), 11, true);
     int k = 0;
@@ -480,6 +490,14 @@ TEST_F(GamesWindows, MemoryCardsShowLongTextsWhole)
             EXPECT_EQ(fit.font, full);
         }
         EXPECT_EQ(fit.font.bold(), c.bold);
+        // Lines break between words: every word shown is a word of the text, but the last one
+        // of a cut text, which ends in the cut mark.
+        QStringList shownWords = fit.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (c.cut)
+            shownWords.removeLast();
+        const QStringList words = c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const QString &w : shownWords)
+            EXPECT_TRUE(words.contains(w)) << qPrintable(w);
         // No letter reaches the card's edge, where the old layout cut "przypuszczalnie".
         const QImage face = card->grab().toImage();
         card->Text.clear();
@@ -672,10 +690,80 @@ TEST_F(GamesWindows, MatchingExerciseShowsWhatTheScreenHoldsAndTellsAnOversizedF
     huge += QByteArray(int(exercisexml::MaxFileBytes) + 1 - int(huge.size()), ' ');
     ASSERT_TRUE(install.writeFile("db/angielski/bonus/ustaw/gigant.xml", huge));
     messages.infos.clear();
+    // Told in the program's own message box, as every other message, not in the error box of
+    // the windowing system.
+    QStringList errorBoxes;
+    const auto keptErrorBox = BonusHooks.errorBox;
+    BonusHooks.errorBox = [&errorBoxes](const QString &text) { errorBoxes << text; };
     startMatchingEntry(QStringLiteral("ust_gigant.ust"));
+    BonusHooks.errorBox = keptErrorBox;
     EXPECT_EQ(messages.infos, QStringList{"Plik ćwiczenia gigant.xml jest za duży (4097 KB): plik ćwiczenia ma "
                                           "najwyżej 4096 KB."});
+    EXPECT_TRUE(errorBoxes.isEmpty());
     EXPECT_EQ(frmLaczenie->board.count(), 0);
+}
+
+// Pairs of a real dictionary: a meaning too long for one line of the widest card takes two at
+// a readable size and shows whole; one longer still shows the two lines that fit, marked as
+// cut. No line runs past the card's paper.
+TEST_F(GamesWindows, MatchingCardsShowLongTextsOnTwoLines)
+{
+    openCourse(QStringLiteral("angielski"));
+    QString meaning;
+    while (meaning.size() < 450)
+        meaning += QStringLiteral("przypuszczalny, domniemany, prawdopodobny; ");
+    meaning = meaning.left(450).trimmed();
+    const QString twoLines = QStringLiteral("coś, co jest typowe i charakterystyczne dla danej osoby, rzeczy lub miejsca");
+    QByteArray xml = "<cwiczenie><config/><body><polecenie id=\"0\">Połącz</polecenie><pary>";
+    const QStringList rights{QStringLiteral("dom"), twoLines, meaning};
+    for (int i = 0; i < rights.size(); ++i)
+        xml += "<para id=\"" + QByteArray::number(i) + "\">w" + QByteArray::number(i) + "=" + rights[i].toUtf8() + "</para>";
+    xml += "</pary></body></cwiczenie>";
+    ASSERT_TRUE(install.writeFile("db/angielski/bonus/ustaw/dlugie.xml", xml));
+    startMatchingEntry(QStringLiteral("ust_dlugie.ust"));
+    ASSERT_TRUE(frmLaczenie->isVisible());
+    ASSERT_EQ(frmLaczenie->board.count(), 3);
+    shot(frmLaczenie, QStringLiteral("matching_long_texts"));
+    struct Case {
+        QString text;
+        int lines;
+        bool cut;
+    };
+    const Case cases[] = {{rights[0], 1, false}, {twoLines, 2, false}, {meaning, 2, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        TLaczenieAlphaFrame *card = nullptr;
+        for (TLaczenieAlphaFrame *r : frmLaczenie->RightCards)
+            if (r->Text == c.text)
+                card = r;
+        ASSERT_NE(card, nullptr);
+        const controls::FittedText shown = card->Fitted();
+        EXPECT_EQ(shown.cut, c.cut);
+        EXPECT_EQ(shown.text.endsWith(controls::CutMark), c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(shown.text, c.text);
+        }
+        EXPECT_GE(shown.font.pixelSize(), controls::ReadablePixels);
+        // The paper of a right card: from its rounded end in to the piece the line joins.
+        const QRect paper(6, 3, card->width() - 35 - 12, card->height() - 6);
+        EXPECT_TRUE(controls::FitsWrapped(shown.font, shown.text, paper.size()));
+        EXPECT_EQ(WideCalcTextRect(shown.font, paper, shown.text, DT_WORDBREAK).height(),
+                  c.lines * WideTextHeight(shown.font, shown.text));
+        // Ink on the card only where its text is: the text drawn, none of it past the paper.
+        const QImage face = card->grab().toImage();
+        const QString kept = card->Text;
+        card->Text.clear();
+        const QImage blank = card->grab().toImage();
+        card->Text = kept;
+        QRect ink;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixel(x, y) != blank.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(paper.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        EXPECT_GE(ink.height(), (c.lines - 1) * WideTextHeight(shown.font, shown.text));
+    }
 }
 
 TEST_F(GamesWindows, WordSearchWithNothingToHideDoesNotOpen)

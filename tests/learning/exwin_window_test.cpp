@@ -906,7 +906,7 @@ TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
     EXPECT_TRUE(form->Kzapomnij_GRUPA->isEnabled());
     EXPECT_TRUE(form->Statystyka->ShowPowtorki());
     EXPECT_EQ(form->Statystyka->Powtorki(), 3);
-    EXPECT_EQ(form->Statystyka->OstataniaPowtorka(), QStringLiteral("08-12-2026"));
+    EXPECT_EQ(form->Statystyka->OstataniaPowtorka(), QStringLiteral("2026-12-08"));  // the short date of every screen
     save(113);
     // The end screen has no unit: its notebook keeps the figures and drops the repetitions.
     QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);

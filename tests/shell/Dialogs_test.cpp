@@ -3,15 +3,20 @@
 
 
 #include "controls/AALabel.h"
+#include "controls/KvMsgBoxWindow.h"
 #include "controls/TextFit.h"
-#include "platform/Rounding.h"
 #include "core/DatabaseParams.h"
+#include "core/UnitFiles.h"
+#include "core/Utf16File.h"
 #include "core/WordBase.h"
+#include "platform/Rounding.h"
+#include "platform/SafeWrite.h"
 #include "wordbase/QaImport.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -225,8 +230,10 @@ TEST(ShellMessages, ALongMessageIsSetSmallerToFitTheBox)
     const auto shownFont = [&sink](const QString &text, const char *shot) {
         QFont font;
         whenShown([&] {
-            font = Form29->Label1->font();
+            const controls::FittedText shown = Form29->Label1->Shown();
+            font = shown.font;
             EXPECT_EQ(Form29->Label1->Caption(), text);
+            EXPECT_EQ(shown.text, text);
             EXPECT_TRUE(controls::FitsWrapped(font, text, Form29->Label1->size()));
             saveShot(Form29, shot);
             clickButton(Form29->B_ok);
@@ -309,6 +316,59 @@ TEST(ShellMessages, AQaImportShowsTheWaitWindowOverTheFile)
     dbparams::UserCodeTo = codeTo;
     paths::SetBaseAndUser(QString(), QString());
     paths::ExeDir.clear();
+}
+
+// A damaged line of a course file, quoted in the information box with the file's name: the
+// quote stays inside the box, its cut mark in view, whether the line has blanks or not; the
+// file's name and the count of further damaged lines are not pushed out of it.
+TEST(ShellMessages, ADamagedLineIsQuotedInsideTheInformationBox)
+{
+    Form20 = new TForm20();
+    ShellMessages sink;
+    core::UserMessages *previous = core::setMessages(&sink);
+    QTemporaryDir home;
+    QString words;
+    while (words.size() < 400)
+        words += QStringLiteral("zdanie przykładowe z uszkodzonej linii = ");
+    struct Case {
+        const char *name;
+        QString line;
+        const char *shot;
+    };
+    const Case cases[] = {
+        {"a line of one long run", QStringLiteral("xx 100005 21 ") + QString(400, QChar(u'Ż')), "info_box_damaged_run"},
+        {"a line of words", QStringLiteral("xx 100005 21 ") + words, "info_box_damaged_words"},
+    };
+    const QString folder = home.path() + QStringLiteral("/.local/share/skolitor/db/angielski/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("b_sb_u1.txt");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::writeFileAtomically(file, text::UnicodeFileBytes({c.line, c.line, c.line})).ok);
+        bool seen = false;
+        whenShown([&] {
+            seen = true;
+            saveShot(Form20, QLatin1String(c.shot));
+            const TAALabel *label = Form20->Label1;
+            const controls::FittedText shown = label->Shown();
+            EXPECT_TRUE(label->Caption().contains(QStringLiteral("...    ") + file));
+            // The label lies in the box's message area, and what it draws in the label.
+            EXPECT_TRUE(Form20->frame->MessageRect().contains(label->geometry()));
+            EXPECT_TRUE(controls::FitsWrapped(shown.font, shown.text, label->size()));
+            EXPECT_GE(shown.font.pixelSize(), controls::ReadablePixels);
+            EXPECT_TRUE(shown.text.contains(QStringLiteral("...")));
+            EXPECT_TRUE(shown.text.contains(QStringLiteral("b_sb_u1.txt")));
+            EXPECT_TRUE(shown.text.endsWith(QStringLiteral("Pozostałe uszkodzone linie tego pliku: 2.")));
+            QTest::keyClick(Form20, Qt::Key_Space);
+        });
+        wordbase::ClearWordBase();
+        wordbase::LoadItemFile(file, false, 0);
+        EXPECT_TRUE(seen);
+    }
+    wordbase::ClearWordBase();
+    core::setMessages(previous);
+    delete Form20;
+    Form20 = nullptr;
 }
 
 TEST(Backdrop, BlackAndNeverTakesInput)

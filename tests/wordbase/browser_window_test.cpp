@@ -409,3 +409,33 @@ TEST_F(BrowserWindow, KeyPanelOnlyForCoursesWithNationalLetters)
     EXPECT_FALSE(form->Klawiaturka->isVisible());
     dbparams::ForeignLanguage = saved;
 }
+
+// A chosen row keeps its pictures: the level icon of a first-level unit shows its four bars on
+// the chosen row's blue as clearly as on the white of the others, not only the one bar of its
+// level.
+TEST_F(BrowserWindow, AChosenRowKeepsItsLevelIcon)
+{
+    ASSERT_EQ(wordbase::ItemLevel[1], 1);
+    ASSERT_EQ(wordbase::ItemLevel[3], 1);
+    chooseRow(rowOf(1));
+    QApplication::processEvents();
+    const QImage list = form->Grid1->viewport()->grab().toImage();
+    list.save(wbtest::OutputFolder() + QStringLiteral("browser_chosen_row.png"));
+    // Columns of clear ink across the bars' common foot, between the kind icon and the text
+    // (the background taken in the gap after the last bar).
+    const auto barColumns = [&](int row) {
+        const QRect r = form->Grid1->visualRect(form->Grid1->model()->index(row, 0));
+        const int y = r.center().y() + 6;
+        const QColor background = list.pixelColor(54, y);
+        int columns = 0;
+        for (int x = 39; x < 56; ++x) {
+            const QColor c = list.pixelColor(x, y);
+            const int difference = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                                   + std::abs(c.blue() - background.blue());
+            columns += difference >= 100;
+        }
+        return columns;
+    };
+    EXPECT_EQ(barColumns(rowOf(3)), 8) << "four bars of two columns on an unchosen row";
+    EXPECT_EQ(barColumns(rowOf(1)), 8) << "and on the chosen row";
+}
