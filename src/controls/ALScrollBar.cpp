@@ -4,6 +4,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -219,6 +220,19 @@ void TAlCustomScrollBar::leaveEvent(QEvent *)
         m_lastPoint = QPoint(-1, -1);
     else
         handleMove(QPoint(-1, -1));
+}
+
+void TAlCustomScrollBar::wheelEvent(QWheelEvent *e)
+{
+    // A bar with nowhere to go leaves the wheel to the window around it.
+    if (m_max <= m_min) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    const int notches = m_wheel.take(e);
+    if (notches != 0)
+        setPosition(m_position + notches * controls::WheelLinesPerNotch() * m_smallChange);
 }
 
 void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)

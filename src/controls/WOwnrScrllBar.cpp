@@ -4,9 +4,12 @@
 #include "controls/ScrollBarMath.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 using namespace controls;
 
@@ -182,6 +185,25 @@ void TWOwnrScrllBar::mouseMoveEvent(QMouseEvent *e)
         return;
     const int v = ownrDragPosition(a, m_grab, m_min, m_max, length(), m_buttonHeight,
                                    m_trackHeight);
+    if (v == m_position)
+        return;
+    m_lastChange = v < m_position ? -1 : 1;
+    setPosition(v);
+}
+
+void TWOwnrScrllBar::wheelEvent(QWheelEvent *e)
+{
+    // A bar with nowhere to go leaves the wheel to the window around it.
+    if (m_max <= m_min) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    const int notches = m_wheel.take(e);
+    if (notches == 0)
+        return;
+    // Unlike the arrows, the wheel's last step stops at the end instead of not moving.
+    const int v = std::clamp(m_position + notches * controls::WheelLinesPerNotch() * m_smallChange, m_min, m_max);
     if (v == m_position)
         return;
     m_lastChange = v < m_position ? -1 : 1;
