@@ -224,15 +224,7 @@ void TAlCustomScrollBar::leaveEvent(QEvent *)
 
 void TAlCustomScrollBar::wheelEvent(QWheelEvent *e)
 {
-    // A bar with nowhere to go leaves the wheel to the window around it.
-    if (m_max <= m_min) {
-        e->ignore();
-        return;
-    }
-    e->accept();
-    const int notches = m_wheel.take(e);
-    if (notches != 0)
-        setPosition(m_position + notches * controls::WheelLinesPerNotch() * m_smallChange);
+    setPosition(controls::WheelPosition(e, m_wheel, m_position, m_min, m_max, m_smallChange));
 }
 
 void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)

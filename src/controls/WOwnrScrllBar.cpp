@@ -9,8 +9,6 @@
 #include <QPixmap>
 #include <qdrawutil.h>
 
-#include <algorithm>
-
 using namespace controls;
 
 TWOwnrScrllBar::TWOwnrScrllBar(QWidget *parent) : QWidget(parent)
@@ -193,17 +191,8 @@ void TWOwnrScrllBar::mouseMoveEvent(QMouseEvent *e)
 
 void TWOwnrScrllBar::wheelEvent(QWheelEvent *e)
 {
-    // A bar with nowhere to go leaves the wheel to the window around it.
-    if (m_max <= m_min) {
-        e->ignore();
-        return;
-    }
-    e->accept();
-    const int notches = m_wheel.take(e);
-    if (notches == 0)
-        return;
     // Unlike the arrows, the wheel's last step stops at the end instead of not moving.
-    const int v = std::clamp(m_position + notches * controls::WheelLinesPerNotch() * m_smallChange, m_min, m_max);
+    const int v = controls::WheelPosition(e, m_wheel, m_position, m_min, m_max, m_smallChange);
     if (v == m_position)
         return;
     m_lastChange = v < m_position ? -1 : 1;

@@ -6,6 +6,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -57,6 +59,17 @@ int WheelNotches::take(const QWheelEvent *event)
 int WheelLinesPerNotch()
 {
     return qMax(1, QApplication::wheelScrollLines());
+}
+
+int WheelPosition(QWheelEvent *event, WheelNotches &notches, int position, int min, int max, int smallChange)
+{
+    if (max <= min) {
+        event->ignore();
+        return position;
+    }
+    event->accept();
+    const int turned = notches.take(event);
+    return turned == 0 ? position : std::clamp(position + turned * WheelLinesPerNotch() * smallChange, min, max);
 }
 
 void ScrollWithWheel(QWidget *view, QWidget *bar)

@@ -22,6 +22,11 @@ private:
 // Lines one notch scrolls.
 int WheelLinesPerNotch();
 
+// Where a bar at `position` in `min` .. `max` goes for the turn `event`, by `smallChange` a line,
+// up to its ends. A bar with nowhere to go leaves the wheel to the window around it (the event
+// is ignored); otherwise the bar takes it.
+int WheelPosition(QWheelEvent *event, WheelNotches &notches, int position, int min, int max, int smallChange);
+
 // From now on the wheel over `view`, and over its children that leave the wheel alone,
 // moves `bar` (one of the program's scroll bars or a QScrollBar) while the bar is shown and
 // enabled; otherwise the wheel goes on to the view's parent as before.
