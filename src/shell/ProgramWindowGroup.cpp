@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -105,7 +106,7 @@ protected:
             return false;
         if (type == QEvent::Show) {
             if (w != m_leader)
-                belongToLeader(w);
+                belongToWindowBelow(w);
             return false;
         }
         // What the window system did to one window is done to all of them; what this group
@@ -122,18 +123,44 @@ protected:
     }
 
 private:
-    // A window the toolkit made a window of its own is made the leader's: off task bars, and
-    // kept above the backdrop by window managers, which minimise and bring it back with it.
-    // The toolkit maps it once the Show has gone round, and clears the mark as it does.
-    void belongToLeader(QWidget *w)
+    // A window the toolkit made a window of its own belongs to the one it opens over (in the
+    // end to the backdrop): off task bars, and kept above that window by window managers,
+    // which minimise and bring it back with it. The toolkit maps it once the Show has gone
+    // round, and clears the mark as it does; a manager that has taken the window on meanwhile
+    // may restack it as the mark comes, so the window is brought forward again, as showing it
+    // meant.
+    void belongToWindowBelow(QWidget *w)
     {
         _XDisplay *display = x11Display();
         if (!display || !m_leader || w->windowType() != Qt::Window)
             return;
-        QTimer::singleShot(0, w, [this, w, display] {
-            if (m_leader && w->isVisible() && m_leader->isVisible())
-                platform::SetTransientFor(display, w->winId(), m_leader->winId());
+        QPointer<QWidget> owner;
+        const QList<QWidget *> below = shownLowestFirst();
+        for (auto it = below.rbegin(); it != below.rend() && !owner; ++it)
+            if (*it != w && !ownedBy(*it, w))
+                owner = *it;
+        if (!owner)
+            owner = m_leader;
+        m_owner.insert(w, owner);
+        QTimer::singleShot(0, w, [w, owner, display] {
+            if (!owner || !w->isVisible() || !owner->isVisible())
+                return;
+            platform::SetTransientFor(display, w->winId(), owner->winId());
+            w->raise();
+            if (!w->testAttribute(Qt::WA_ShowWithoutActivating))
+                w->activateWindow();
         });
+    }
+
+    // Whether `w` belongs, through the windows it belongs to, to `owner`.
+    bool ownedBy(QWidget *w, const QWidget *owner) const
+    {
+        for (int depth = 0; w && depth < 64; ++depth) {
+            w = m_owner.value(w);
+            if (w == owner)
+                return true;
+        }
+        return false;
     }
 
     // Once the window system's events of the moment are through: a manager that brings back
@@ -181,6 +208,7 @@ private:
 
     QPointer<QWidget> m_leader;
     QList<QPointer<QWidget>> m_stacking; // as the windows stood when minimised, the lowest first
+    QHash<QWidget *, QPointer<QWidget>> m_owner; // the window each window opened over
     bool m_acting = false;
     bool m_restorePending = false;
     bool m_minimisePending = false;

@@ -187,9 +187,13 @@ protected:
     // Waits until a window with that title is the top one, then until it is drawn.
     ::testing::AssertionResult shows(const std::string &title, std::chrono::milliseconds timeout = 30s)
     {
-        if (!XScreen::waitUntil([&] { return TitleIs(topTitle(), title); }, timeout))
+        if (!XScreen::waitUntil([&] { return TitleIs(topTitle(), title); }, timeout)) {
+            std::string all;
+            for (const ShownWindow &w : screen.windows())
+                all += " [" + std::to_string(w.stackIndex) + " " + w.title + "]";
             return ::testing::AssertionFailure() << "\"" << title << "\" did not come up; on top: \"" << topTitle()
-                                                 << "\"";
+                                                 << "\"; shown:" << all;
+        }
         const ShownWindow w = screen.topWindow();
         screen.settle(w.frame);
         return ::testing::AssertionSuccess();
