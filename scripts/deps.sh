@@ -25,8 +25,9 @@ PACKAGES=(
   espeak-ng vorbis-tools
   # looking at the program as a user does (tools/xshot)
   xvfb xdotool imagemagick xauth
-  # the walk of the real program on a private X server (tests/xwalk): XTest (Xlib is above)
-  libxtst-dev
+  # the walk of the real program on a private X server (tests/xwalk): XTest (Xlib is above),
+  # and a window manager for what only a manager does (minimising, task bar entries)
+  libxtst-dev openbox
   # checking the desktop entry that cmake --install puts in the menus
   desktop-file-utils
   # flashcard print tests read the printed PDF files back
@@ -34,7 +35,7 @@ PACKAGES=(
 )
 
 TEST_ONLY=" googletest libgtest-dev libgmock-dev libbenchmark-dev pulseaudio xvfb xdotool xauth
-  libxtst-dev desktop-file-utils poppler-utils "
+  libxtst-dev openbox desktop-file-utils poppler-utils "
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -4,6 +4,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -219,6 +220,11 @@ void TAlCustomScrollBar::leaveEvent(QEvent *)
         m_lastPoint = QPoint(-1, -1);
     else
         handleMove(QPoint(-1, -1));
+}
+
+void TAlCustomScrollBar::wheelEvent(QWheelEvent *e)
+{
+    setPosition(controls::WheelPosition(e, m_wheel, m_position, m_min, m_max, m_smallChange));
 }
 
 void TAlCustomScrollBar::paintArea(QPainter &p, TALScrollbarArea area)

@@ -3,6 +3,7 @@
 // number of cards) and the vertical bar of the exercise choice. Holding an arrow or the track
 // steps at once and then every 50 ms while the mouse stays on that area.
 #include "controls/ScrollBarMath.h"
+#include "controls/WheelScrolling.h"
 
 #include <QColor>
 #include <QImage>
@@ -98,6 +99,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
+    // A notch moves the bar by the desktop's lines per notch times SmallChange.
+    void wheelEvent(QWheelEvent *) override;
 
 private:
     bool horizontal() const { return m_kind == sbHorizontal; }
@@ -132,6 +135,7 @@ private:
     int m_grab = 0;
     QTimer m_timer;
     controls::AlLayout m_layout;
+    controls::WheelNotches m_wheel;
 };
 
 class TALScrollBar : public TAlCustomScrollBar

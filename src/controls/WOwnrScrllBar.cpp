@@ -4,6 +4,7 @@
 #include "controls/ScrollBarMath.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <qdrawutil.h>
@@ -182,6 +183,16 @@ void TWOwnrScrllBar::mouseMoveEvent(QMouseEvent *e)
         return;
     const int v = ownrDragPosition(a, m_grab, m_min, m_max, length(), m_buttonHeight,
                                    m_trackHeight);
+    if (v == m_position)
+        return;
+    m_lastChange = v < m_position ? -1 : 1;
+    setPosition(v);
+}
+
+void TWOwnrScrllBar::wheelEvent(QWheelEvent *e)
+{
+    // Unlike the arrows, the wheel's last step stops at the end instead of not moving.
+    const int v = controls::WheelPosition(e, m_wheel, m_position, m_min, m_max, m_smallChange);
     if (v == m_position)
         return;
     m_lastChange = v < m_position ? -1 : 1;

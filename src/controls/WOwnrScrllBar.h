@@ -2,6 +2,8 @@
 // TWOwnrScrllBar: the picture scroll bar beside the long texts (login list, exercise window,
 // progress tree, information box). Drawn from seven pictures, or with standard arrows and a
 // push-button thumb. The arrows step once per press; a drag moves the thumb.
+#include "controls/WheelScrolling.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -79,6 +81,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override { mousePressEvent(e); }
+    // A notch moves the bar by the desktop's lines per notch times SmallChange, up to its ends.
+    void wheelEvent(QWheelEvent *) override;
 
 private:
     bool vertical() const { return m_kind == osbVertical; }
@@ -106,4 +110,5 @@ private:
     bool m_dragging = false;
     int m_pressedArrow = 0; // -1 top/left arrow, 1 bottom/right arrow
     int m_grab = 0;
+    controls::WheelNotches m_wheel;
 };

@@ -24,10 +24,6 @@ namespace {
 
 constexpr int W = 460, H = 420;
 
-// What "Rozpocznij" chose, carried out once the launcher is closed.
-enum class Chosen { None, Memory16, Memory30, WordSearch };
-Chosen g_chosen = Chosen::None;
-
 TAALabel *makeLabel(QWidget *parent, const QRect &r, bool bold, const QString &caption)
 {
     return road::MakeLabel(parent, r, SkinFont(QStringLiteral("Tahoma"), 9, bold), caption);
@@ -148,8 +144,19 @@ void TForm35::btnRozpocznijClick()
 {
     if (!games::PoolLargeEnough(games::Pool))
         return;
-    g_chosen = Gra1->Checked() ? Chosen::Memory16 : Gra2->Checked() ? Chosen::Memory30 : Chosen::WordSearch;
-    accept();
+    // The game opens over the launcher, which stays open beneath it: the game's "Wróć" comes
+    // back here, to play again or choose another game.
+    if (Gra3->Checked()) {
+        if (Pseudo_Form) {
+            games::PreparePool(games::Pool, games::PoolGame::WordSearch);
+            Pseudo_Form->NewRound();
+        }
+        return;
+    }
+    if (MemoryForm) {
+        games::PreparePool(games::Pool, games::PoolGame::Memory);
+        MemoryForm->StartRound(Gra1->Checked() ? 1 : 3);
+    }
 }
 
 void TForm35::keyPressEvent(QKeyEvent *event)
@@ -160,27 +167,6 @@ void TForm35::keyPressEvent(QKeyEvent *event)
 
 void OpenGamesLauncher()
 {
-    if (!Form35)
-        return;
-    g_chosen = Chosen::None;
-    if (Form35->exec() != QDialog::Accepted)
-        return;
-    // The launcher is closed by now: the game window is not held behind a modal dialog.
-    switch (g_chosen) {
-    case Chosen::Memory16:
-    case Chosen::Memory30:
-        if (MemoryForm) {
-            games::PreparePool(games::Pool, games::PoolGame::Memory);
-            MemoryForm->StartRound(g_chosen == Chosen::Memory16 ? 1 : 3);
-        }
-        break;
-    case Chosen::WordSearch:
-        if (Pseudo_Form) {
-            games::PreparePool(games::Pool, games::PoolGame::WordSearch);
-            Pseudo_Form->NewRound();
-        }
-        break;
-    case Chosen::None:
-        break;
-    }
+    if (Form35)
+        Form35->exec();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // "Gry językowe": the learner chooses the words the games draw from (by thematic group and
 // level, or from the repetitions) and the game: memory with 16 or 30 cards, or the word
-// search. Shown modally from the main window; the game window opens once it has closed, so
-// the game takes input.
+// search. Shown modally from the main window; the game opens over it and takes input, and its
+// "Wróć" comes back to the launcher.
 #include <QDialog>
 #include <QList>
 
@@ -49,5 +49,5 @@ private:
 
 extern TForm35 *Form35;
 
-// The main window's "Gry językowe": the launcher modally, then the chosen game.
+// The main window's "Gry językowe": the launcher modally, the chosen games over it.
 void OpenGamesLauncher();

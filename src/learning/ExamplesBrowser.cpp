@@ -8,6 +8,7 @@
 #include "controls/KvResButton.h"
 #include "controls/SkinButton.h"
 #include "controls/WOwnrScrllBar.h"
+#include "controls/WheelScrolling.h"
 #include "core/DatabaseParams.h"
 #include "core/WordBase.h"
 #include "sound/WordSound.h"
@@ -274,6 +275,7 @@ TInformacjaForm::TInformacjaForm(QWidget *parent)
     connect(btn_up_, &TKvResButton::clicked, this, [this] { scrollBy(-1); });
     connect(btn_dn_, &TKvResButton::clicked, this, [this] { scrollBy(1); });
     connect(SB, &TWOwnrScrllBar::changed, this, [this] { Pb1->setFirstLine(SB->Position() - 1); });
+    controls::ScrollWithWheel(Pb1, SB);
     connect(k_szukaj, &TKvResButton::clicked, this, [this] {
         L_Szukaj->show();
         E_Szukaj->show();

@@ -7,6 +7,7 @@
 #include "controls/KeptPicture.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/WheelScrolling.h"
 #include "core/Clock.h"
 #include "core/OwnExercises.h"
 #include "core/Paths.h"
@@ -112,6 +113,7 @@ TfrmWyborCwiczenia::TfrmWyborCwiczenia(QWidget *parent) : QDialog(parent, Qt::Wi
     KvResButton4 = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
 
     connect(SB, &TAlCustomScrollBar::changed, this, &TfrmWyborCwiczenia::SBChange);
+    controls::ScrollWithWheel(Lista, SB);
     connect(KvResButton1, &TKvResButton::clicked, this, [this] { reject(); });
     road::ConnectWindowButtons(this, KvResButton6, KvResButton3, KvResButton4, HelpPage);
 

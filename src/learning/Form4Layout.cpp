@@ -234,8 +234,6 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     connect(KvResButton8, &TKvResButton::clicked, this, [this] {
         if (hooks.minimise)
             hooks.minimise();
-        else
-            showMinimized();
     });
     connect(KvResButton7, &TKvResButton::clicked, this, &TForm4::KvResButton7Click);
     connect(L_polecenie, &TAALabel::clicked, this, [this] {

@@ -7,7 +7,6 @@
 
 #include <QLinearGradient>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -221,15 +220,4 @@ void TProgressList::mouseMoveEvent(QMouseEvent *event)
 void TProgressList::leaveEvent(QEvent *)
 {
     setHot(-1);
-}
-
-void TProgressList::wheelEvent(QWheelEvent *event)
-{
-    // Three rows per notch, as lists of the desktop scroll.
-    m_wheel += event->angleDelta().y();
-    const int notches = m_wheel / 120;
-    m_wheel -= notches * 120;
-    if (notches != 0)
-        emit scrollRequested(-3 * notches);
-    event->accept();
 }

@@ -31,13 +31,8 @@ public:
     // Draws one row at y on a canvas 616 wide (its picture, or the list for the hovered row).
     static void DrawRow(QPainter &p, const progress::ProgressRow &row, int y, bool hot);
 
-signals:
-    // The mouse wheel asks to move the list by this many rows (the screen moves its scroll bar).
-    void scrollRequested(int rows);
-
 protected:
     void paintEvent(QPaintEvent *) override;
-    void wheelEvent(QWheelEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *) override;
 
@@ -61,5 +56,4 @@ private:
     std::vector<QImage> m_pictures; // null until the row is first shown
     int m_firstRow = 0;
     int m_hot = -1;
-    int m_wheel = 0;  // wheel turn not yet a whole notch
 };

@@ -6,6 +6,7 @@
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
 #include "controls/WOwnrScrllBar.h"
+#include "controls/WheelScrolling.h"
 #include "core/Paths.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/ProgressList.h"
@@ -63,9 +64,7 @@ TfrmPostepy::TfrmPostepy(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Fra
     KvResButton4 = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
 
     connect(SB, &TWOwnrScrllBar::changed, this, [this] { Lista->setFirstRow(SB->Position() - 1); });
-    connect(Lista, &TProgressList::scrollRequested, this, [this](int rows) {
-        SB->setPosition(std::clamp(SB->Position() + rows, SB->Min(), SB->Max()));
-    });
+    controls::ScrollWithWheel(Lista, SB);
     connect(K_nagraj, &TKvResButton::clicked, this, [] { ShowRepetitionCalendar(); });
     connect(KvResButton7, &TKvResButton::clicked, this, [this] { reject(); });
     road::ConnectWindowButtons(this, KvResButton6, KvResButton3, KvResButton4, QStringLiteral("wyniki.html"));

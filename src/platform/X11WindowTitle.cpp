@@ -3,35 +3,16 @@
 #include <QList>
 
 // Xlib last: its macros (None, Bool, Status, ...) would break the Qt headers.
+#include "platform/X11Property.h"
+
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace platform {
 
 namespace {
 
-// A window may vanish while it is looked at; Xlib's default handler would end the program.
-// The trap counts errors instead while the routine runs on the user-interface thread.
-int trappedErrors = 0;
-
-int countError(Display *, XErrorEvent *)
-{
-    ++trappedErrors;
-    return 0;
-}
-
-class ErrorTrap
-{
-public:
-    ErrorTrap() : m_previous(XSetErrorHandler(countError)) { trappedErrors = 0; }
-    ~ErrorTrap() { XSetErrorHandler(m_previous); }
-    ErrorTrap(const ErrorTrap &) = delete;
-    ErrorTrap &operator=(const ErrorTrap &) = delete;
-
-private:
-    XErrorHandler m_previous;
-};
+using x11::ListProperty;
 
 class Connection
 {
@@ -62,26 +43,6 @@ struct Atoms
     }
     Atom utf8, netWmName, netActiveWindow, netSupported, netClientList;
 };
-
-// A property of 32-bit items (windows or atoms) as a list.
-QList<unsigned long> listProperty(Display *d, Window w, Atom property, Atom type)
-{
-    QList<unsigned long> out;
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(d, w, property, 0, 65536, False, type, &actual, &format, &count, &after, &data) == Success
-        && data) {
-        if (actual == type && format == 32) {
-            const auto *items = reinterpret_cast<const unsigned long *>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                out.append(items[i]);
-        }
-        XFree(data);
-    }
-    return out;
-}
 
 // _NET_WM_NAME when the window has one, else WM_NAME in whatever encoding it was written.
 QString titleOf(Display *d, Window w, const Atoms &atoms)
@@ -118,7 +79,7 @@ QString titleOf(Display *d, Window w, const Atoms &atoms)
 Window findTopLevel(Display *d, const QString &title, const Atoms &atoms)
 {
     const Window root = DefaultRootWindow(d);
-    for (unsigned long w : listProperty(d, root, atoms.netClientList, XA_WINDOW))
+    for (unsigned long w : ListProperty(d, root, atoms.netClientList, XA_WINDOW))
         if (titleOf(d, Window(w), atoms) == title)
             return Window(w);
     QList<Window> level{root};
@@ -159,7 +120,7 @@ void setTitle(Display *d, Window w, const QString &newTitle, const Atoms &atoms)
 void activate(Display *d, Window w, const Atoms &atoms)
 {
     const Window root = DefaultRootWindow(d);
-    if (listProperty(d, root, atoms.netSupported, XA_ATOM).contains(atoms.netActiveWindow)) {
+    if (ListProperty(d, root, atoms.netSupported, XA_ATOM).contains(atoms.netActiveWindow)) {
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = w;
@@ -192,18 +153,18 @@ bool RetitleAndActivateWindow(const QString &title, const QString &newTitle, con
     Display *d = connection.get();
     if (!d)
         return false;
-    const ErrorTrap trap;
+    x11::ErrorTrap trap;
     const Atoms atoms(d);
     const Window w = findTopLevel(d, title, atoms);
     XSync(d, False);
     if (!w)
         return false;
     // Windows that closed while the search looked at them are no failure of this one.
-    trappedErrors = 0;
+    trap.clear();
     setTitle(d, w, newTitle, atoms);
     activate(d, w, atoms);
     XSync(d, False);
-    return trappedErrors == 0;
+    return trap.errors() == 0;
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "shell/ExitBox.h"
 #include "shell/HeaderBar.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramWindowGroup.h"
 #include "shell/ShellMessages.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"

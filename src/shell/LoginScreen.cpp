@@ -23,6 +23,7 @@
 #include "controls/ScreenPlacement.h"
 #include "controls/TakingInput.h"
 #include "controls/WOwnrScrllBar.h"
+#include "controls/WheelScrolling.h"
 #include "shell/ShellControls.h"
 
 #include <QComboBox>
@@ -104,6 +105,7 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
     Pasek->setPosition(0);
     Pasek->hide();
     connect(Pasek, &TWOwnrScrllBar::changed, this, [this] { PaintBox1->setFirstRow(Pasek->Position()); });
+    controls::ScrollWithWheel(PaintBox1, Pasek);
 
     KvResButton1 = MakeButton(this, QStringLiteral("Stwórz nowy profil użytkownika"), QRect(282, 636, 300, 32));
     KvResButton6 = MakeBarButton(this, QStringLiteral("Pomoc"), QRect(1024 - 160, 9, 100, 32));

@@ -21,6 +21,7 @@
 #include "shell/LearnerData.h"
 #include "shell/LoginScreen.h"
 #include "shell/MenuEntryArea.h"
+#include "shell/ProgramWindowGroup.h"
 #include "shell/SettingsDialog.h"
 #include "wordbase/ItemEditor.h"
 #include "shell/ShellMessages.h"

@@ -49,6 +49,7 @@
 #include "shell/InfoBox.h"
 #include "shell/LoginScreen.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramWindowGroup.h"
 #include "shell/ProgressWindow.h"
 #include "shell/ResourceHolder.h"
 #include "shell/ScreenCheck.h"
@@ -463,6 +464,9 @@ int RunStartSequence(const QString &programFile)
         StartupMessagesScope messages;
         createScreens(Part::Rest);
     });
+    // The backdrop stands behind every screen for the whole run: the program's entry in a
+    // task bar is its.
+    JoinProgramWindows(Form22);
     Form22->show();
     frmLogowanie->exec();
     otherScreens.finish();

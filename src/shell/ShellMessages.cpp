@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QWidget>
 #include "controls/AALabel.h"
 
 namespace {
@@ -75,13 +74,6 @@ void ShowInfo(const QString &text)
 bool AskYesNo(const QString &text)
 {
     return core::messages().yesNo(text);
-}
-
-void MinimizeApplication()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->showMinimized();
 }
 
 void RequestTerminate()

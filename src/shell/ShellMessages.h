@@ -23,9 +23,6 @@ void ShowInfo(const QString &text);
 // The yes/no box; true for "Tak".
 bool AskYesNo(const QString &text);
 
-// Minimises every window of the program.
-void MinimizeApplication();
-
 // Ends the program: every running event loop is left, and the start sequence, if it has not
 // reached its main loop yet, does not enter it.
 void RequestTerminate();

@@ -5,6 +5,7 @@
 #include "controls/FontFaces.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/WheelScrolling.h"
 #include "core/Paths.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
@@ -66,6 +67,10 @@ TfrmFiszki::TfrmFiszki(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Frame
         PaintBox1->update();
     });
     connect(PaintBox1, &TPagePreview::dragged, this, [this](int dy) { ScrollBar1->setValue(ScrollBar1->value() + dy); });
+    // The wheel and the arrows move the page by lines of its text, not by single pixels.
+    ScrollBar1->setSingleStep(TPagePreview::LineStep);
+    ScrollBar1->setPageStep(PageBox.height());
+    controls::ScrollWithWheel(PaintBox1, ScrollBar1);
 
     const int y = 702;
     bPierwsza = road::MakeButton(this, QStringLiteral("<<"), QRect(20, y, 44, 32));

@@ -22,6 +22,8 @@ class TPagePreview : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+    // Pixels of the page one step of its scroll bar moves (about a line of a card's text).
+    static constexpr int LineStep = 20;
     void setPage(const QImage *page) { m_page = page; update(); }
     int offset = 0;
 signals:

@@ -5,6 +5,7 @@
 #include "controls/KvBelka.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
+#include "controls/WheelScrolling.h"
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
 #include "learning/LessonRoadHooks.h"
@@ -44,6 +45,10 @@ TFiszkiForm::TFiszkiForm(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Fra
         PaintBox1->offset = v;
         PaintBox1->update();
     });
+    // The wheel and the arrows move the page by lines of its text, not by single pixels.
+    ScrollBar1->setSingleStep(TPagePreview::LineStep);
+    ScrollBar1->setPageStep(PageBox.height());
+    controls::ScrollWithWheel(PaintBox1, ScrollBar1);
 
     const QFont font = SkinFont(QStringLiteral("Tahoma"), 9);
     lDrukarka = road::MakeLabel(this, QRect(20, 62, 270, 34), font);

@@ -1,9 +1,15 @@
 #include "controls/ALScrollBar.h"
 #include "controls/WOwnrScrllBar.h"
+#include "controls/WheelScrolling.h"
+
+#include "TurnWheel.h"
 
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -229,4 +235,89 @@ TEST(ALScrollBar, LeavingDuringADragKeepsThePosition)
     EXPECT_FALSE(bar.mouseInControl());
     EXPECT_EQ(bar.Position(), dragged);
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, grab + QPoint(60, 0));
+}
+
+// The wheel over a list moves the bar beside it by the desktop's lines a notch, the program's
+// own bars and Qt's alike, and stops at the ends; over the bar itself the same. A hidden bar
+// leaves the wheel to the list's window.
+TEST(WheelScrolling, TheWheelOverAListMovesItsBarUpToTheEnds)
+{
+    struct Case
+    {
+        const char *bar;
+        std::function<QWidget *(QWidget *parent)> make;
+        std::function<int(QWidget *)> position;
+    };
+    const Case cases[] = {
+        {"TALScrollBar",
+         [](QWidget *parent) {
+             auto *b = new TALScrollBar(parent);
+             b->setKind(TAlCustomScrollBar::sbVertical);
+             b->setGeometry(200, 0, 18, 200);
+             b->setMax(10);
+             return b;
+         },
+         [](QWidget *b) { return static_cast<TALScrollBar *>(b)->Position(); }},
+        {"TWOwnrScrllBar",
+         [](QWidget *parent) {
+             auto *b = new TWOwnrScrllBar(parent);
+             b->setGeometry(200, 0, 20, 200);
+             b->setMin(0);
+             b->setMax(10);
+             b->setPosition(0);
+             return b;
+         },
+         [](QWidget *b) { return static_cast<TWOwnrScrllBar *>(b)->Position(); }},
+        {"QScrollBar",
+         [](QWidget *parent) {
+             auto *b = new QScrollBar(Qt::Vertical, parent);
+             b->setGeometry(200, 0, 18, 200);
+             b->setRange(0, 10);
+             return b;
+         },
+         [](QWidget *b) { return static_cast<QScrollBar *>(b)->value(); }},
+    };
+    const int lines = QApplication::wheelScrollLines();
+    ASSERT_LT(lines, 5) << "the cases expect the desktop's three lines a notch";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bar);
+        QWidget window;
+        window.resize(240, 200);
+        auto *list = new QWidget(&window);
+        list->setGeometry(0, 0, 200, 200);
+        QWidget *bar = c.make(&window);
+        controls::ScrollWithWheel(list, bar);
+        window.show();
+
+        EXPECT_TRUE(testsupport::TurnWheel(list, QPoint(50, 50), 1));
+        EXPECT_EQ(c.position(bar), lines);
+        EXPECT_TRUE(testsupport::TurnWheel(list, QPoint(50, 10), 1));
+        EXPECT_EQ(c.position(bar), 2 * lines);
+        EXPECT_TRUE(testsupport::TurnWheel(list, QPoint(50, 50), 5));
+        EXPECT_EQ(c.position(bar), 10) << "the last notch stops at the end";
+        EXPECT_TRUE(testsupport::TurnWheel(bar, QPoint(9, 100), -1));
+        EXPECT_EQ(c.position(bar), 10 - lines);
+        EXPECT_TRUE(testsupport::TurnWheel(list, QPoint(50, 50), -9));
+        EXPECT_EQ(c.position(bar), 0);
+
+        bar->hide();
+        EXPECT_FALSE(testsupport::TurnWheel(list, QPoint(50, 50), 1));
+        EXPECT_EQ(c.position(bar), 0);
+    }
+}
+
+// A touchpad's fine turns count once they make a notch; a notch away from the user goes up.
+TEST(WheelScrolling, FineTurnsAddUpToNotches)
+{
+    controls::WheelNotches notches;
+    const auto turn = [&](int angle) {
+        QWheelEvent e(QPointF(), QPointF(), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        return notches.take(&e);
+    };
+    EXPECT_EQ(turn(-60), 0);
+    EXPECT_EQ(turn(-60), 1);
+    EXPECT_EQ(turn(-300), 2);
+    EXPECT_EQ(turn(180), -1) << "the half notch down that was left over takes half of it back";
+    EXPECT_EQ(turn(120), -1);
 }

@@ -117,27 +117,43 @@ TEST_F(GamesWindows, LauncherBuildsThePoolAndTheWordSearchTakesInput)
         Form35->BuildPoolByFilters();
         click(Form35->Gra3);
         click(Form35->btnRozpocznij);
+
+        // The game opens over the launcher, which stays open beneath it, and takes input.
+        EXPECT_TRUE(Form35->isVisible());
+        ASSERT_TRUE(Pseudo_Form->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), Pseudo_Form);
+        EXPECT_EQ(Pseudo_Form->board.placedCount(), 15);
+
+        // The tile takes the press; the mark is judged once the 800 ms are over.
+        const games::HiddenWordEntry w = Pseudo_Form->board.words()[0];
+        click(Pseudo_Form->Tiles[w.column][w.row]);
+        EXPECT_EQ(Pseudo_Form->board.selectionStart(), QPoint(w.column, w.row));
+        EXPECT_EQ(Pseudo_Form->Tiles[w.column][w.row]->Face, games::FacePressed);
+        const QPoint last = w.cell(w.length() - 1);
+        click(Pseudo_Form->Tiles[last.x()][last.y()]);
+        EXPECT_TRUE(Pseudo_Form->evaluationPending());
+        EXPECT_EQ(Pseudo_Form->lbl_proby->Caption(), u"1");
+        waitWhile([] { return Pseudo_Form->evaluationPending(); });
+        EXPECT_EQ(Pseudo_Form->board.foundCount(), 1);
+        EXPECT_TRUE(Pseudo_Form->tlum[1]->isVisible());
+        EXPECT_EQ(Pseudo_Form->lbl_znaleziono->Caption(), u"14");
+        shot(Pseudo_Form, QStringLiteral("word_search_english"));
+
+        // "Wróć" leaves the game for the launcher, which takes input again: memory next.
+        click(Pseudo_Form->btnWroc);
+        EXPECT_FALSE(Pseudo_Form->isVisible());
+        EXPECT_TRUE(Form35->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), Form35);
+        click(Form35->Gra1);
+        click(Form35->btnRozpocznij);
+        EXPECT_TRUE(MemoryForm->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), MemoryForm);
+        QTest::keyClick(MemoryForm, Qt::Key_Escape);
+        EXPECT_FALSE(MemoryForm->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), Form35);
     });
     ASSERT_TRUE(seen);
     EXPECT_FALSE(Form35->isVisible());
-    ASSERT_TRUE(Pseudo_Form->isVisible());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(Pseudo_Form->board.placedCount(), 15);
-
-    // The tile takes the press; the mark is judged once the 800 ms are over.
-    const games::HiddenWordEntry w = Pseudo_Form->board.words()[0];
-    click(Pseudo_Form->Tiles[w.column][w.row]);
-    EXPECT_EQ(Pseudo_Form->board.selectionStart(), QPoint(w.column, w.row));
-    EXPECT_EQ(Pseudo_Form->Tiles[w.column][w.row]->Face, games::FacePressed);
-    const QPoint last = w.cell(w.length() - 1);
-    click(Pseudo_Form->Tiles[last.x()][last.y()]);
-    EXPECT_TRUE(Pseudo_Form->evaluationPending());
-    EXPECT_EQ(Pseudo_Form->lbl_proby->Caption(), u"1");
-    waitWhile([] { return Pseudo_Form->evaluationPending(); });
-    EXPECT_EQ(Pseudo_Form->board.foundCount(), 1);
-    EXPECT_TRUE(Pseudo_Form->tlum[1]->isVisible());
-    EXPECT_EQ(Pseudo_Form->lbl_znaleziono->Caption(), u"14");
-    shot(Pseudo_Form, QStringLiteral("word_search_english"));
 }
 
 TEST_F(GamesWindows, WordSearchPlayedToItsEndThenRevealedRound)

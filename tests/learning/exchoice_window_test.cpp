@@ -6,6 +6,8 @@
 #include "learning/ExerciseChoice.h"
 #include "learning/ExerciseLauncher.h"
 
+#include "TurnWheel.h"
+
 using choosertest::actOnLesson;
 using lessondriver::drive;
 
@@ -23,6 +25,23 @@ protected:
 
     // The y of row `row` on screen (1-based), in the middle of it.
     static int rowY(int row) { return (row - 1) * TfrmWyborCwiczenia::RowHeight + 12; }
+
+    // 27 course packages and two own exercises: 30 rows, 23 on screen.
+    void makeALongList()
+    {
+        for (int i = 1; i <= 27; ++i) {
+            results::TCwInfo &r = results::cw_info[i];
+            r.Name = QStringLiteral("001_1_p%1").arg(i);
+            r.Title = QStringLiteral("Pakiet %1").arg(i);
+            r.ShortText = QStringLiteral("01");
+            r.Kind = 80;
+        }
+        results::CwInfoCount = 27;
+        results::SaveProfile(paths::BaseId);
+        saveOwnExercise(QStringLiteral("Moje"), QStringLiteral("201_1"), {1, 2});
+        saveOwnExercise(QStringLiteral("Drugie"), QStringLiteral("201_1"), {3, 4});
+        ASSERT_EQ(results::CwInfoCount, 29);
+    }
 };
 
 } // namespace
@@ -94,18 +113,7 @@ TEST_F(ExerciseList, AClickRunsTheOwnExercisesLessonAndTheRowShowsItsResult)
 
 TEST_F(ExerciseList, ScrollsLongListsDeletesOwnExercisesAndKeepsTheRangeRight)
 {
-    for (int i = 1; i <= 27; ++i) {
-        results::TCwInfo &r = results::cw_info[i];
-        r.Name = QStringLiteral("001_1_p%1").arg(i);
-        r.Title = QStringLiteral("Pakiet %1").arg(i);
-        r.ShortText = QStringLiteral("01");
-        r.Kind = 80;
-    }
-    results::CwInfoCount = 27;
-    results::SaveProfile(paths::BaseId);
-    saveOwnExercise(QStringLiteral("Moje"), QStringLiteral("201_1"), {1, 2});
-    saveOwnExercise(QStringLiteral("Drugie"), QStringLiteral("201_1"), {3, 4});
-    ASSERT_EQ(results::CwInfoCount, 29);
+    makeALongList();
 
     frmWyborCwiczenia = new TfrmWyborCwiczenia();
     frmWyborCwiczenia->show();
@@ -142,6 +150,51 @@ TEST_F(ExerciseList, ScrollsLongListsDeletesOwnExercisesAndKeepsTheRangeRight)
     // F1 opens the list's help page.
     QTest::keyClick(frmWyborCwiczenia, Qt::Key_F1);
     EXPECT_EQ(helpPages, QStringList{"cwiczenia.html"});
+    frmWyborCwiczenia->close();
+}
+
+// The wheel over the rows scrolls the list three rows a notch, as over the scroll bar, and
+// stops at either end; the rows drawn follow.
+TEST_F(ExerciseList, TheWheelScrollsTheList)
+{
+    makeALongList();
+    frmWyborCwiczenia = new TfrmWyborCwiczenia();
+    frmWyborCwiczenia->show();
+    QApplication::processEvents();
+    ASSERT_EQ(frmWyborCwiczenia->SB->Max(), 7);
+    TExerciseRows *list = frmWyborCwiczenia->Lista;
+    const QPoint at(100, rowY(10));
+    const QImage top = list->grab().toImage();
+
+    EXPECT_TRUE(testsupport::TurnWheel(list, at, 1));
+    EXPECT_EQ(frmWyborCwiczenia->firstVisibleRow(), 3);
+    EXPECT_EQ(frmWyborCwiczenia->SB->Position(), 3);
+    const QImage down = list->grab().toImage();
+    // The fourth row of the top now stands first.
+    const int h = TfrmWyborCwiczenia::RowHeight;
+    EXPECT_EQ(down.copy(0, 0, down.width(), h), top.copy(0, 3 * h, top.width(), h));
+
+    EXPECT_TRUE(testsupport::TurnWheel(list, at, 5));
+    EXPECT_EQ(frmWyborCwiczenia->firstVisibleRow(), 7);
+    EXPECT_EQ(frmWyborCwiczenia->visibleNode(23)->Text, "Drugie");
+    EXPECT_TRUE(testsupport::TurnWheel(frmWyborCwiczenia->SB, QPoint(9, 100), -1));
+    EXPECT_EQ(frmWyborCwiczenia->firstVisibleRow(), 4);
+    EXPECT_TRUE(testsupport::TurnWheel(list, at, -9));
+    EXPECT_EQ(frmWyborCwiczenia->firstVisibleRow(), 0);
+    EXPECT_EQ(list->grab().toImage(), top);
+    frmWyborCwiczenia->close();
+}
+
+// A list that fits leaves the wheel alone: the bar is hidden and nothing moves.
+TEST_F(ExerciseList, AListThatFitsLeavesTheWheelAlone)
+{
+    saveOwnExercise(QStringLiteral("Moje"), QStringLiteral("201_1"), {1, 2});
+    frmWyborCwiczenia = new TfrmWyborCwiczenia();
+    frmWyborCwiczenia->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(frmWyborCwiczenia->SB->isVisible());
+    EXPECT_FALSE(testsupport::TurnWheel(frmWyborCwiczenia->Lista, QPoint(100, rowY(1)), 1));
+    EXPECT_EQ(frmWyborCwiczenia->firstVisibleRow(), 0);
     frmWyborCwiczenia->close();
 }
 

@@ -16,12 +16,15 @@
 #include "wordbase/FlashcardSelection.h"
 #include "wordbase/OlderFlashcards.h"
 
+#include "TurnWheel.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +97,16 @@ TEST_F(FlashcardWindows, PreviewPagesAndSides)
                 ink += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
         EXPECT_GT(ink, 10);
         frmFiszki->grab().save(wbtest::OutputFolder() + QStringLiteral("preview.png"));
+        // The wheel over the page moves it as its scroll bar does, a few lines a notch.
+        const QScrollBar *bar = frmFiszki->ScrollBar1;
+        EXPECT_GT(bar->maximum(), 3 * TPagePreview::LineStep);
+        const QImage before = frmFiszki->PaintBox1->grab().toImage();
+        EXPECT_TRUE(testsupport::TurnWheel(frmFiszki->PaintBox1, QPoint(300, 300), 1));
+        EXPECT_EQ(bar->value(), QApplication::wheelScrollLines() * TPagePreview::LineStep);
+        EXPECT_EQ(frmFiszki->PaintBox1->offset, bar->value());
+        EXPECT_NE(frmFiszki->PaintBox1->grab().toImage(), before);
+        testsupport::TurnWheel(frmFiszki->PaintBox1, QPoint(300, 300), -1);
+        EXPECT_EQ(bar->value(), 0);
         click(frmFiszki->bWroc);
     });
     frmFiszkiConfig->ShowPreview();
@@ -216,6 +229,10 @@ TEST_F(FlashcardWindows, OlderWindowShowsCardsAndList)
         EXPECT_EQ(FiszkiForm->lStron->Caption(), QStringLiteral("All Pages: 1"));
         click(FiszkiForm->b100);
         EXPECT_EQ(FiszkiForm->Shown.size(), FiszkiForm->Page.size());
+        // At full size the page scrolls, by the wheel over it too.
+        EXPECT_TRUE(testsupport::TurnWheel(FiszkiForm->PaintBox1, QPoint(300, 300), 2));
+        EXPECT_EQ(FiszkiForm->ScrollBar1->value(), 2 * QApplication::wheelScrollLines() * TPagePreview::LineStep);
+        EXPECT_EQ(FiszkiForm->PaintBox1->offset, FiszkiForm->ScrollBar1->value());
         FiszkiForm->grab().save(wbtest::OutputFolder() + QStringLiteral("older.png"));
         click(FiszkiForm->bWroc);
     });

@@ -5,7 +5,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -439,6 +441,87 @@ bool XScreen::saveScreen(const std::string &path)
         std::fwrite(rgb, 1, 3, f);
     }
     return std::fclose(f) == 0;
+}
+
+void XScreen::wheel(int x, int y, int notches)
+{
+    moveTo(x, y);
+    pause(80);
+    const unsigned int button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(m_dpy, button, True, CurrentTime);
+        pause(20);
+        XTestFakeButtonEvent(m_dpy, button, False, CurrentTime);
+        pause(40);
+    }
+}
+
+namespace {
+
+std::vector<unsigned long> listProperty(Display *dpy, Window w, const char *name, Atom type)
+{
+    std::vector<unsigned long> out;
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(dpy, w, XInternAtom(dpy, name, False), 0, 4096, False, type, &actual, &format, &count,
+                           &after, &data)
+            == Success
+        && data) {
+        if (format == 32)
+            for (unsigned long i = 0; i < count; ++i)
+                out.push_back(reinterpret_cast<unsigned long *>(data)[i]);
+        XFree(data);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<WindowId> XScreen::managedWindows()
+{
+    return listProperty(m_dpy, DefaultRootWindow(m_dpy), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+std::vector<WindowId> XScreen::taskbarEntries()
+{
+    const Atom skip = XInternAtom(m_dpy, "_NET_WM_STATE_SKIP_TASKBAR", False);
+    std::vector<WindowId> out;
+    for (WindowId w : managedWindows()) {
+        const std::vector<unsigned long> states = listProperty(m_dpy, w, "_NET_WM_STATE", XA_ATOM);
+        if (std::find(states.begin(), states.end(), skip) != states.end())
+            continue;
+        Window owner = 0;
+        if (XGetTransientForHint(m_dpy, w, &owner) && owner)
+            continue;
+        out.push_back(w);
+    }
+    return out;
+}
+
+bool XScreen::iconic(WindowId w)
+{
+    const std::vector<unsigned long> state = listProperty(m_dpy, w, "WM_STATE", XInternAtom(m_dpy, "WM_STATE", False));
+    return !state.empty() && state[0] == IconicState;
+}
+
+std::string XScreen::titleOf(WindowId w)
+{
+    return textProperty(m_dpy, w);
+}
+
+void XScreen::activate(WindowId w)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(m_dpy, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // from a pager or task bar: the learner's own request
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_dpy, DefaultRootWindow(m_dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    pause(50);
 }
 
 bool XScreen::waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)

@@ -96,6 +96,23 @@ public:
     // Writes the whole screen as a binary PPM picture.
     bool saveScreen(const std::string &path);
 
+    // The mouse wheel turned at (x, y): positive notches towards the user (down a list),
+    // negative away, each a press and release of button 5 or 4 as a wheel sends them.
+    void wheel(int x, int y, int notches);
+
+    // What a window manager and a task bar see (all empty without a manager).
+    // The windows the manager manages, the lowest first (_NET_CLIENT_LIST_STACKING).
+    std::vector<WindowId> managedWindows();
+    // Those a task bar lists: neither kept off it (_NET_WM_STATE_SKIP_TASKBAR) nor transient
+    // for another window.
+    std::vector<WindowId> taskbarEntries();
+    // Minimised (WM_STATE iconic).
+    bool iconic(WindowId w);
+    std::string titleOf(WindowId w);
+    // Asks the window manager to activate `w`, as a click on its task bar entry does
+    // (_NET_ACTIVE_WINDOW from a pager or task bar).
+    void activate(WindowId w);
+
     // Polls `condition` every 20 ms until it holds or `timeout` passes.
     static bool waitUntil(const std::function<bool()> &condition,
                           std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));

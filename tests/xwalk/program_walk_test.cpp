@@ -2,7 +2,7 @@
 // pointer move, a click, a drag or a key sent through XTest, and every check is what the
 // window system shows (window titles and stacking, pixels) or what the program wrote.
 // One course per run (--course=N, the N-th base of the login screen's list). By hand:
-//   SKOLITOR_WALK_WM=openbox   runs a window manager on the server too
+//   --wm=openbox (or SKOLITOR_WALK_WM=openbox)   runs a window manager on the server too
 //   SKOLITOR_WALK_APP_DIR=dir  walks another build's program folder (default: this build's app/)
 #include "InstalledProgram.h"
 #include "XScreen.h"
@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <X11/keysym.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -42,6 +43,7 @@ const Course kCourses[] = {
     {"rosyjski", "Rosyjski – na start"},
 };
 int g_course = 0;
+std::string g_windowManager; // "" = none
 
 const Course &course()
 {
@@ -99,9 +101,10 @@ public:
             g_walk->setupFailure = "Xvfb is not installed (scripts/deps.sh installs it)";
             return;
         }
-        const char *wm = getenv("SKOLITOR_WALK_WM");
+        if (g_windowManager.empty() && getenv("SKOLITOR_WALK_WM"))
+            g_windowManager = getenv("SKOLITOR_WALK_WM");
         std::string error;
-        if (!g_walk->screen.start(g_walk->work, wm ? wm : "", error)) {
+        if (!g_walk->screen.start(g_walk->work, g_windowManager, error)) {
             g_walk->setupFailure = "the X server did not start: " + error;
             return;
         }
@@ -161,6 +164,16 @@ protected:
         }
     }
 
+    // A picture of the screen to look at afterwards, kept whatever the outcome:
+    // <build>/tests/xwalk/pictures/<course>[-<window manager>]-<name>.ppm
+    void picture(const std::string &name)
+    {
+        const std::string folder = std::string(SKOLITOR_WALK_WORK) + "/pictures";
+        std::filesystem::create_directories(folder);
+        const std::string wm = g_windowManager.empty() ? "" : "-" + g_windowManager;
+        screen.saveScreen(folder + "/" + course().folder + wm + "-" + name + ".ppm");
+    }
+
     std::string programLog() const
     {
         std::ifstream in(g_walk->program->log());
@@ -174,9 +187,13 @@ protected:
     // Waits until a window with that title is the top one, then until it is drawn.
     ::testing::AssertionResult shows(const std::string &title, std::chrono::milliseconds timeout = 30s)
     {
-        if (!XScreen::waitUntil([&] { return TitleIs(topTitle(), title); }, timeout))
+        if (!XScreen::waitUntil([&] { return TitleIs(topTitle(), title); }, timeout)) {
+            std::string all;
+            for (const ShownWindow &w : screen.windows())
+                all += " [" + std::to_string(w.stackIndex) + " " + w.title + "]";
             return ::testing::AssertionFailure() << "\"" << title << "\" did not come up; on top: \"" << topTitle()
-                                                 << "\"";
+                                                 << "\"; shown:" << all;
+        }
         const ShownWindow w = screen.topWindow();
         screen.settle(w.frame);
         return ::testing::AssertionSuccess();
@@ -256,6 +273,9 @@ protected:
             XScreen::waitUntil([&] { return TitleStartsWith(topTitle(), course().baseName); }, 3s);
         }
     }
+
+    // From the main menu: the exercise list, and its first table exercise over it.
+    void openTableExercise();
 
     std::string resultsFile() const
     {
@@ -383,6 +403,17 @@ int rowOfKind(XScreen &screen, const Rgb &icon)
                 return kListTop + row * kRowHeight + kRowHeight / 2;
     } while (scrolled(kListDownArrowY));
     return -1;
+}
+
+void ProgramWalk::openTableExercise()
+{
+    ASSERT_TRUE(mainMenuShows());
+    screen.click(629, 305); // "Ćwiczenia dodatkowe"
+    ASSERT_TRUE(shows("Ćwiczenia dodatkowe"));
+    const int row = rowOfKind(screen, kTableIcon);
+    ASSERT_GT(row, 0) << "no table exercise in the list";
+    screen.click(300, row);
+    ASSERT_TRUE(shows("Tabelka"));
 }
 
 // The first pixel (top to bottom, left to right) in `area` that `match` accepts.
@@ -529,13 +560,7 @@ TEST_F(ProgramWalk, BonusExercisesStartedFromTheListTakeInput)
 
 TEST_F(ProgramWalk, AHintAfterCheckingShowsAboveTheExercise)
 {
-    ASSERT_TRUE(mainMenuShows());
-    screen.click(629, 305);
-    ASSERT_TRUE(shows("Ćwiczenia dodatkowe"));
-    const int row = rowOfKind(screen, kTableIcon);
-    ASSERT_GT(row, 0);
-    screen.click(300, row);
-    ASSERT_TRUE(shows("Tabelka"));
+    ASSERT_NO_FATAL_FAILURE(openTableExercise());
     const ShownWindow table = top();
     screen.drag(112, 94, 250, 340);
     screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 2s);
@@ -590,7 +615,141 @@ TEST_F(ProgramWalk, AGameFromTheLauncherTakesInput)
     screen.click(336, 218);
     EXPECT_TRUE(screen.changes(moves, movesBefore, 10s)) << "the move was not counted";
     screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 3s);
+    // "Wróć" leaves the game for the launcher, which takes input again.
     screen.click(916, 702); // "Wróć"
+    ASSERT_TRUE(shows("Gry językowe", 10s)) << "\"Wróć\" from the game did not lead back to the launcher";
+    const ShownWindow back = top();
+    picture("launcher-after-game");
+    const Rect count{back.frame.x + 24, back.frame.y + 322, 300, 20};
+    const std::vector<uint32_t> countBefore = screen.grab(count);
+    screen.click(back.frame.x + 40, back.frame.y + 190 + 4 * 24 + 10); // "Trudne": too few words
+    EXPECT_TRUE(screen.changes(count, countBefore, 10s)) << "the launcher took no input after the game";
+    screen.press(XK_Escape);
+    ASSERT_TRUE(mainMenuShows());
+}
+
+// --- The mouse wheel ------------------------------------------------------------------------------
+
+TEST_F(ProgramWalk, TheWheelScrollsTheExerciseList)
+{
+    ASSERT_TRUE(mainMenuShows());
+    screen.click(629, 305); // "Ćwiczenia dodatkowe"
+    ASSERT_TRUE(shows("Ćwiczenia dodatkowe"));
+    const Rect list{170, kListTop, 640, kRows * kRowHeight};
+    // From the top of the list, the pointer resting on a row of it.
+    while (true) {
+        const std::vector<uint32_t> was = screen.grab(list);
+        screen.click(kListArrowX, kListUpArrowY);
+        if (!screen.changes(list, was, 1s))
+            break;
+    }
+    const int hoverRow = 10;
+    screen.moveTo(300, kListTop + hoverRow * kRowHeight + kRowHeight / 2);
+    screen.settle(list);
+    const std::vector<uint32_t> top = screen.grab(list);
+    picture("wheel-top");
+    // The same row of the list drawn at another height: the rows' pictures let the window's
+    // gradient show through, which differs a little from one height to another.
+    const auto sameRow = [&](const std::vector<uint32_t> &a, int ra, const std::vector<uint32_t> &b, int rb) {
+        for (int i = 0; i < kRowHeight * list.w; ++i) {
+            const uint32_t p = a[size_t(ra * kRowHeight * list.w + i)], q = b[size_t(rb * kRowHeight * list.w + i)];
+            for (int shift : {0, 8, 16})
+                if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 16)
+                    return false;
+        }
+        return true;
+    };
+    // One notch down: the list moves up by the desktop's three rows; the row under the pointer
+    // stays lit, whatever it now holds.
+    screen.wheel(300, kListTop + hoverRow * kRowHeight + kRowHeight / 2, 1);
+    ASSERT_TRUE(screen.changes(list, top, 5s)) << "the wheel did not move the list";
+    screen.settle(list);
+    const std::vector<uint32_t> down = screen.grab(list);
+    picture("wheel-down");
+    int same = 0, compared = 0;
+    for (int r = 0; r + 3 < kRows; ++r) {
+        if (r == hoverRow || r + 3 == hoverRow)
+            continue;
+        ++compared;
+        if (sameRow(down, r, top, r + 3))
+            ++same;
+    }
+    EXPECT_EQ(same, compared) << "one notch did not move the list by three rows";
+    // Turned back, the list is where it was.
+    screen.wheel(300, kListTop + hoverRow * kRowHeight + kRowHeight / 2, -1);
+    ASSERT_TRUE(screen.changes(list, down, 5s)) << "the wheel did not move the list back";
+    screen.settle(list);
+    EXPECT_TRUE(screen.grab(list) == top) << "the list did not come back to its top";
+    // Many notches run to the end of the list and stop there.
+    screen.wheel(300, kListTop + hoverRow * kRowHeight + kRowHeight / 2, 80);
+    screen.settle(list);
+    const std::vector<uint32_t> end = screen.grab(list);
+    screen.moveTo(kListArrowX, kListDownArrowY);
+    screen.settle(list);
+    const std::vector<uint32_t> beforeArrow = screen.grab(list);
+    screen.click(kListArrowX, kListDownArrowY);
+    EXPECT_FALSE(screen.changes(list, beforeArrow, 1s)) << "the wheel stopped before the end of the list";
+    EXPECT_FALSE(end == top);
+    screen.click(855, 25); // the list's "Wróć"
+    ASSERT_TRUE(mainMenuShows());
+}
+
+// --- Minimising -----------------------------------------------------------------------------------
+
+TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
+{
+    if (g_windowManager.empty())
+        GTEST_SKIP() << "without a window manager nothing minimises (the walk with --wm=openbox does this step)";
+    // Four windows deep: the backdrop, the main menu, the exercise list and an exercise.
+    ASSERT_NO_FATAL_FAILURE(openTableExercise());
+    screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
+    screen.settle({0, 0, XScreen::Width, XScreen::Height});
+
+    // What stands on the screen, the lowest first.
+    const auto stacked = [&] {
+        std::vector<std::string> titles;
+        for (WindowId w : screen.managedWindows())
+            if (!screen.iconic(w))
+                titles.push_back(screen.titleOf(w));
+        return titles;
+    };
+    const auto allMinimised = [&] {
+        const std::vector<WindowId> all = screen.managedWindows();
+        return !all.empty() && std::all_of(all.begin(), all.end(), [&](WindowId w) { return screen.iconic(w); });
+    };
+    const std::vector<std::string> before = stacked();
+    const std::vector<uint32_t> pictureBefore = screen.grab({0, 0, XScreen::Width, XScreen::Height});
+    picture("minimise-before");
+    const std::vector<WindowId> entries = screen.taskbarEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.size(), 1u) << "the program stands in a task bar more than once";
+    ASSERT_GE(before.size(), 4u);
+
+    // Brought back by the task bar's entry, then by another window (a window list).
+    const WindowId others = screen.managedWindows()[1];
+    for (const WindowId bringBack : {entries[0], others}) {
+        SCOPED_TRACE(screen.titleOf(bringBack));
+        screen.click(973, 25); // the exercise's "_"
+        ASSERT_TRUE(XScreen::waitUntil(allMinimised, 15s)) << "\"_\" did not hide every window of the program";
+        EXPECT_TRUE(top().title.empty()) << "still on the screen: \"" << top().title << "\"";
+        picture("minimise-hidden");
+        screen.activate(bringBack);
+        ASSERT_TRUE(XScreen::waitUntil([&] { return stacked() == before; }, 15s))
+            << "not every window came back, or not in its place; on top: \"" << topTitle() << "\"";
+        // The pointer where it rested before "_", so that no button shows it hovering.
+        screen.moveTo(XScreen::Width - 1, XScreen::Height / 2 - 2);
+        screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
+        screen.settle({0, 0, XScreen::Width, XScreen::Height});
+        EXPECT_TRUE(screen.grab({0, 0, XScreen::Width, XScreen::Height}) == pictureBefore)
+            << "the screen differs from the one before minimising";
+        picture("minimise-restored");
+        EXPECT_EQ(screen.taskbarEntries().size(), 1u);
+    }
+
+    // The exercise on top takes input again.
+    screen.click(85, 728); // "Wróć"
+    EXPECT_TRUE(shows("Ćwiczenia dodatkowe", 10s)) << "the exercise took no input after coming back";
+    backToMainMenu();
     ASSERT_TRUE(mainMenuShows());
 }
 
@@ -620,6 +779,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--course=", 9) == 0)
             g_course = std::atoi(argv[i] + 9);
+        else if (std::strncmp(argv[i], "--wm=", 5) == 0)
+            g_windowManager = argv[i] + 5;
     if (g_course < 0 || g_course >= int(std::size(kCourses))) {
         std::fprintf(stderr, "--course=N with N from 0 to %zu\n", std::size(kCourses) - 1);
         return 2;
