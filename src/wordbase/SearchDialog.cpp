@@ -6,6 +6,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/NationalLetterFilter.h"
 #include "core/DatabaseParams.h"
 #include "core/UserSettings.h"
 
@@ -39,6 +40,7 @@ TForm23::TForm23(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form23"));
     Edit1 = itemdialogs::MakeDialogEdit(this, QStringLiteral("Edit1"), QRect(20, 48, 320, 24));
+    controls::TakeNationalLetters(Edit1);
     // Enter and Esc pass from the field to the dialog; the field is not given the dialogs'
     // focus handling, which would undo the selection of the text it opens with.
     CH_Jak_ang = controls::NewDrawnCheckBox(this, QStringLiteral("Szukaj wśród angielskich"), QRect(20, 84, 200, 20), 0);
