@@ -8,6 +8,7 @@
 #include "controls/KvResButton.h"
 #include "controls/WOwnrScrllBar.h"
 #include "core/DatabaseParams.h"
+#include "core/LearnerChange.h"
 #include "core/WordBase.h"
 #include "sound/WordSound.h"
 
@@ -283,6 +284,7 @@ TInformacjaForm::TInformacjaForm(QWidget *parent)
         E_Szukaj->setFocus();
     });
     connect(K_Pokaz, &TKvResButton::clicked, this, &TInformacjaForm::search);
+    session::WhenLearnerChanges(this, [this] { E_Szukaj->clear(); });
 }
 
 void TInformacjaForm::showEvent(QShowEvent *event)

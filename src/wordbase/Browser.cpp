@@ -11,6 +11,7 @@
 #include "controls/NationalLetters.h"
 #include "controls/TextFit.h"
 #include "core/DatabaseParams.h"
+#include "core/LearnerChange.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
 #include "core/Results.h"
@@ -159,6 +160,11 @@ void TForm2::buildControls()
         Klawiaturka->raise();
     });
     connect(Klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm2::keyboardKey);
+    session::WhenLearnerChanges(this, [this] {
+        searchdialog::ForgetSearch();
+        Edit1->clear();
+        cbWszystkieInOne->setChecked(false);
+    });
 
     Grid1 = new TBrowserGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));

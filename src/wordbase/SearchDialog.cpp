@@ -8,6 +8,7 @@
 #include "controls/KvResButton.h"
 #include "controls/NationalLetterFilter.h"
 #include "core/DatabaseParams.h"
+#include "core/LearnerChange.h"
 #include "core/UserSettings.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,12 @@ TForm23 *Form23 = nullptr;
 namespace searchdialog {
 QString SearchText;
 bool OptSearchWholePhrase = false;
+
+void ForgetSearch()
+{
+    SearchText.clear();
+    OptSearchWholePhrase = false;
+}
 } // namespace searchdialog
 
 namespace {
@@ -57,6 +64,10 @@ TForm23::TForm23(QWidget *parent)
     connect(b_ok, &TKvResButton::clicked, this, &TForm23::szukaj);
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { b_ok->setVisible(!t.isEmpty()); });
     connect(CheckBox1, &TKVCheckBox::clicked, this, &TForm23::applyFieldFont);
+    session::WhenLearnerChanges(this, [this] {
+        searchdialog::ForgetSearch();
+        Edit1->clear();
+    });
 }
 
 void TForm23::applyFieldFont()
