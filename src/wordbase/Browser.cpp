@@ -331,6 +331,15 @@ browser::FilterChoice TForm2::filterChoice() const
     return c;
 }
 
+void TForm2::RefreshGroupFilter()
+{
+    const int row = CB_Gr_Tem->currentIndex();
+    const int chosen = row >= 1 && row <= GroupFilterCodes.size() ? GroupFilterCodes[row - 1] : 0;
+    GroupFilterCodes = FillGroupBox(CB_Gr_Tem, QStringLiteral("Wszystkie"));
+    const int again = chosen != 0 ? int(GroupFilterCodes.indexOf(chosen)) : -1;
+    CB_Gr_Tem->setCurrentIndex(again + 1);
+}
+
 void TForm2::ApplyFilter()
 {
     browser::ApplyFilter(filterChoice(), GridItems);
@@ -587,6 +596,7 @@ void TForm2::EditUnit()
     if (!editor)
         return;
     editor->exec();
+    RefreshGroupFilter();
     afterUnitChange();
     RefreshFolder();
 }
@@ -598,6 +608,7 @@ void TForm2::NewUnit()
     EditedItemIndex = 0;
     Changes.items = true;
     Form13->exec();
+    RefreshGroupFilter();
     // The new units join the list as the tab shows it; a search keeps what it found.
     SelectTab(ActiveTab);
     RefreshFolder();
@@ -626,6 +637,7 @@ void TForm2::ImportQa()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const qaimport::ImportReport report = qaimport::ImportQaLines(file.lines, frmImportQa->chosenGroupCode());
     QApplication::restoreOverrideCursor();
+    RefreshGroupFilter();
     // The new units join the list as the tab shows it, as after "Nowe słówko".
     SelectTab(ActiveTab);
     RefreshFolder();
