@@ -12,6 +12,7 @@ namespace controls {
 
 class NationalLetterFilter : public QObject
 {
+    Q_OBJECT
 public:
     explicit NationalLetterFilter(QObject *parent = nullptr);
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "ShellTestSupport.h"
 
 #include "controls/KvDialogWindow.h"
+#include "core/ExerciseKinds.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/UniLabel.h"
 #include "shell/MenuEntryArea.h"
@@ -35,6 +36,7 @@ QSet<QString> shownTexts()
     };
     for (QWidget *w : QApplication::allWidgets()) {
         add(w->windowTitle());
+        add(w->toolTip());
         if (auto *b = qobject_cast<TKvResButton *>(w))
             add(b->Caption());
         else if (auto *l = qobject_cast<TAALabel *>(w))
@@ -60,8 +62,24 @@ QSet<QString> shownTexts()
             for (int i = 0; i < list->count(); ++i)
                 add(list->item(i)->text());
     }
+    // The kinds of exercise, as the settings and the kinds dialog list them once opened.
+    for (int kind = 1; kind <= 20; ++kind)
+        add(text::ExerciseKindName(kind, 2));
     return texts;
 }
+
+// Quoted on the pages, though not a caption the screens show at the start: a caption a button
+// takes after a click, a message, a pop-up's kind, a group of a course and a separator.
+const QStringList NotCaptions = {
+    QStringLiteral("Wersja obca"),       // the flashcard preview's side button, after one turn
+    QStringLiteral("Kontynuuj"),         // the introduction's "Opcje" while it is paused
+    QStringLiteral("Edytuj profil"),     // the hints of a login tile's icons
+    QStringLiteral("Usuń profil"),
+    QStringLiteral("Opcja dostępna tylko dla słówek."),
+    QStringLiteral("Czy wiesz, że…"),
+    QStringLiteral("Dom i mieszkanie"),
+    QStringLiteral("/"),
+};
 
 } // namespace
 
@@ -72,14 +90,18 @@ TEST(HelpPages, NameOnlyWhatTheScreensShow)
         GTEST_SKIP() << "the skin pack has not been built";
     ShellFixture fixture;
     ASSERT_TRUE(QFile::copy(pack, fixture.install.path() + "resource.dll"));
+    const QDir pages(QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/htm_s"));
+    const QStringList files = pages.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_GE(files.size(), 10);
+    for (const QString &file : files) {
+        QFile::remove(fixture.install.path() + "htm_s/" + file);
+        ASSERT_TRUE(QFile::copy(pages.filePath(file), fixture.install.path() + "htm_s/" + file));
+    }
     ASSERT_EQ(shell::CreateScreens(fixture.install.path() + "skolitor"), shell::CreateResult::Ok);
     {
         TfrmNewUser wizard(frmLogowanie, -1);
         const QSet<QString> texts = shownTexts();
 
-        const QDir pages(QStringLiteral(SKOLITOR_SOURCE_DIR "/data/app/htm_s"));
-        const QStringList files = pages.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files);
-        ASSERT_GE(files.size(), 10);
         const QRegularExpression named(QStringLiteral("„([^”<]+)”"));
         int checked = 0;
         for (const QString &file : files) {
@@ -88,18 +110,15 @@ TEST(HelpPages, NameOnlyWhatTheScreensShow)
             const QString html = QString::fromUtf8(page.readAll());
             for (const QRegularExpressionMatch &m : named.globalMatch(html)) {
                 const QString name = QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().trimmed();
-                EXPECT_TRUE(texts.contains(name)) << file.toStdString() << ": „" << name.toStdString() << "”";
+                EXPECT_TRUE(texts.contains(name) || NotCaptions.contains(name))
+                    << file.toStdString() << ": „" << name.toStdString() << "”";
                 ++checked;
             }
         }
         EXPECT_GE(checked, 50);
 
         // The pages as the learner reads them, for a person to look at.
-        for (const QString &file : files) {
-            QFile::remove(fixture.install.path() + "htm_s/" + file);
-            ASSERT_TRUE(QFile::copy(pages.filePath(file), fixture.install.path() + "htm_s/" + file));
-        }
-        for (const char *topic : {"jak.html#nowy_material", "ustawienia.html", "wlasne_bazy.html"}) {
+        for (const char *topic : {"ustawienia.html", "jak.html#nowy_material", "wlasne_bazy.html"}) {
             HelpTopic = QString::fromLatin1(topic);
             QTimer::singleShot(0, [topic] {
                 saveShot(Form28, QStringLiteral("help_") + QString::fromLatin1(topic).section(u'.', 0, 0));

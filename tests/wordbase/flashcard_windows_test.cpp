@@ -8,6 +8,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
 #include "controls/PdfFileDialog.h"
+#include "core/DatabaseParams.h"
 #include "core/LearnerChange.h"
 #include "learning/LessonRoadHooks.h"
 #include "wordbase/FlashcardChoice.h"
