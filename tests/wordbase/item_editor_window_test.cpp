@@ -217,6 +217,7 @@ TEST_F(ItemEditorWindow, KeyboardIsOfferedAtOpeningAndEveryKeyCanBeReached)
         EXPECT_EQ(f->height(), 362);
         EXPECT_FALSE(f->klawiaturka->isVisible());
         if (c.keys == 0) {
+            shot(f, QStringLiteral("form13_no_keyboard_%1").arg(c.language));
             f->done(QDialog::Rejected);
             continue;
         }
