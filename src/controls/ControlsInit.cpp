@@ -1,7 +1,6 @@
 #include "controls/ControlsInit.h"
 
 #include "controls/ClickThroughGuard.h"
-#include "controls/NationalLetterFilter.h"
 #include "controls/RW_Hint.h"
 
 namespace controls {
@@ -9,7 +8,6 @@ namespace controls {
 void InitializeControls()
 {
     installHintWindow();
-    installNationalLetterInput();
     installClickThroughGuard();
 }
 

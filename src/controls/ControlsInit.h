@@ -1,7 +1,6 @@
 #pragma once
 // The start-up of the skinned controls, run once by the program before its windows are made:
-// the hint window replaces the tool tips of every widget, and Ctrl+letter types the national
-// letters of the course language in every text field, and the second click of a double click
+// the hint window replaces the tool tips of every widget, and the second click of a double click
 // that opened or closed a window does not act in the window that then lies under the pointer.
 namespace controls {
 

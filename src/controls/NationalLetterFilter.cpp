@@ -3,7 +3,7 @@
 #include "controls/NationalLetters.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,13 +69,12 @@ bool NationalLetterFilter::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void installNationalLetterInput()
+void TakeNationalLetters(QWidget *field)
 {
-    static QPointer<NationalLetterFilter> installed;
-    if (installed || !qApp)
+    if (!field || field->findChild<NationalLetterFilter *>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    installed = new NationalLetterFilter(qApp);
-    qApp->installEventFilter(installed);
+    // The filter installed last sees the keys first, before the screen's own filters.
+    field->installEventFilter(new NationalLetterFilter(field));
 }
 
 } // namespace controls

@@ -1,7 +1,9 @@
 #pragma once
-// Ctrl+letter national-letter input in every text field of the program: one filter on the
-// application. The Ctrl combination is taken away from the field (and from shortcuts) and
-// the field receives the national letter as if it had been typed.
+// Ctrl+letter national-letter input in the foreign-text fields that the typing screens wire to
+// it (the exercise window's answer fields, the comment dialog, the item editor, the search
+// dialog, the presentations). In such a field the Ctrl combination is taken away from the field
+// (and from shortcuts) and the field receives the national letter as if it had been typed.
+// Every other field keeps the platform's own Ctrl keys: Ctrl+A selects all, Ctrl+C copies.
 #include <QObject>
 
 class QWidget;
@@ -10,6 +12,7 @@ namespace controls {
 
 class NationalLetterFilter : public QObject
 {
+    Q_OBJECT
 public:
     explicit NationalLetterFilter(QObject *parent = nullptr);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -22,7 +25,8 @@ private:
     bool m_injecting = false;
 };
 
-// Installs the one filter on the application (once; later calls do nothing).
-void installNationalLetterInput();
+// Ctrl+letter types the national letters of the course language in `field`. Call it after the
+// screen has installed its own key filters on the field: the letters come before them.
+void TakeNationalLetters(QWidget *field);
 
 } // namespace controls

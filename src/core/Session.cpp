@@ -2,6 +2,7 @@
 
 #include "core/DatabaseParams.h"
 #include "core/ExerciseList.h"
+#include "core/LearnerChange.h"
 #include "core/LessonLists.h"
 #include "core/OwnExercises.h"
 #include "core/Paths.h"
@@ -26,6 +27,7 @@ bool BonusAvailable = false;
 bool LoadUserData(const QString &baseId, const QString &userDir, const LoginHooks &hooks)
 {
     // Nothing of an earlier login may show through in this one.
+    LearnerLoggingIn(userDir);
     dbparams::ResetDatabaseParams();
     settings::ResetUserSettings();
     repetitions::ClearRepetitions();

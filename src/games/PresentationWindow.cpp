@@ -7,6 +7,7 @@
 #include "controls/KvKostkaPrezentacja.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
+#include "controls/NationalLetterFilter.h"
 #include "controls/TakingInput.h"
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
@@ -137,6 +138,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : QWidget(parent)
     Edit1->setFixedSize(170, 26);
     Edit1->setFont(SkinFont(QStringLiteral("Tahoma"), 11));
     Edit1->installEventFilter(this);
+    controls::TakeNationalLetters(Edit1);
     Edit1->hide();
 
     Karteczka = new QLabel(this);

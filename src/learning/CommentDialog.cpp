@@ -4,6 +4,7 @@
 
 #include "controls/AALabel.h"
 #include "controls/KvResButton.h"
+#include "controls/NationalLetterFilter.h"
 #include "core/TextRoutines.h"
 #include "core/UserMessages.h"
 
@@ -22,6 +23,7 @@ TForm27::TForm27(QWidget *parent)
     K_Dodaj = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj"), 230, 98);
     K_Usun = itemdialogs::MakeDialogButton(this, QStringLiteral("Usuń"), 330, 98);
     previewKeysOf(Edit1);
+    controls::TakeNationalLetters(Edit1);
     connect(Edit1, &QLineEdit::textChanged, this,
             [this](const QString &t) { K_Dodaj->setVisible(itemdialogs::CommentAddVisibleOnChange(t)); });
     connect(K_Dodaj, &TKvResButton::clicked, this, &TForm27::add);

@@ -22,16 +22,22 @@ int EditedItemIndex = 0;
 TForm36 *Form36 = nullptr;
 
 namespace {
+constexpr int Width = 355;
 constexpr int SmallHeight = 474;
 constexpr int KeyboardHeight = 560;
+// The on-screen keyboard stands in a column of its own right of the fields, level with the
+// first: whole however many keys the course has, and never over a field it types into.
+constexpr int KeyboardLeft = Width - 10;
+constexpr int KeyboardTop = 48;
+constexpr int KeyboardMargin = 20;
 } // namespace
 
 TForm36::TForm36(QWidget *parent)
-    : TExDialog(QSize(355, SmallHeight), QStringLiteral("Edytuj"), QStringLiteral("Edytuj"), parent)
+    : TExDialog(QSize(Width, SmallHeight), QStringLiteral("Edytuj"), QStringLiteral("Edytuj"), parent)
 {
     setObjectName(QStringLiteral("Form36"));
-    setFixedSize(355, KeyboardHeight);  // the frame is laid out for the larger size, then shrunk
-    frame->setGeometry(0, 0, 355, KeyboardHeight);
+    setFixedSize(Width, KeyboardHeight);  // the frame is laid out for the larger size, then shrunk
+    frame->setGeometry(0, 0, Width, KeyboardHeight);
     const auto row = [this](TAALabel *&label, QLineEdit *&edit, const char *name, int y) {
         label = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, y, 315, 16));
         edit = itemdialogs::MakeDialogEdit(this, QString::fromLatin1(name), QRect(20, y + 17, 315, 24));
@@ -61,15 +67,27 @@ TForm36::TForm36(QWidget *parent)
     K_Klawiatura = itemdialogs::MakeDialogButton(this, QStringLiteral("Klawiatura"), 236, 420, 99);
     klawiaturka = new TKvKlawiaturka(this);
     klawiaturka->setObjectName(QStringLiteral("klawiaturka"));
-    klawiaturka->move(20, 470);
+    klawiaturka->move(KeyboardLeft, KeyboardTop);
     klawiaturka->setFocusPolicy(Qt::NoFocus);
     klawiaturka->hide();
 
     connect(K_Akceptuj, &TKvResButton::clicked, this, [this] { accept_(); });
     connect(K_Anuluj, &TKvResButton::clicked, this, &QDialog::reject);
-    connect(K_Klawiatura, &TKvResButton::clicked, this, [this] { klawiaturka->setVisible(!klawiaturka->isVisible()); });
+    connect(K_Klawiatura, &TKvResButton::clicked, this, [this] {
+        klawiaturka->setVisible(klawiaturka->isHidden());
+        fitWidth();
+    });
     connect(klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm36::keyboardKey);
-    setFixedSize(355, SmallHeight);
+    connect(klawiaturka->CloseButton(), &TKvResButton::clicked, this, &TForm36::fitWidth);
+    setFixedSize(Width, SmallHeight);
+}
+
+void TForm36::fitWidth()
+{
+    const int w = klawiaturka->isHidden() ? Width : klawiaturka->geometry().right() + 1 + KeyboardMargin;
+    setFixedSize(w, height());
+    frame->setGeometry(0, 0, w, height());
+    B_close->move(w - 36, 9);
 }
 
 QList<QLineEdit *> TForm36::fields() const
@@ -119,8 +137,8 @@ void TForm36::showEvent(QShowEvent *event)
         }
     }
     const int h = dbparams::UseCharKeyboard ? KeyboardHeight : SmallHeight;
-    setFixedSize(355, h);
-    frame->setGeometry(0, 0, 355, h);
+    setFixedSize(Width, h);
+    fitWidth();
     TExDialog::showEvent(event);
     E_Ang->setFocus();
 }

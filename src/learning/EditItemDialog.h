@@ -49,6 +49,8 @@ protected:
 
 private:
     void keyboardKey(int symbolIndex);
+    // Room for the keyboard at the right while it is up.
+    void fitWidth();
     QList<QLineEdit *> fields() const;
 };
 

@@ -10,6 +10,7 @@
 #include "controls/WOwnrScrllBar.h"
 #include "controls/WheelScrolling.h"
 #include "core/DatabaseParams.h"
+#include "core/LearnerChange.h"
 #include "core/WordBase.h"
 #include "sound/WordSound.h"
 
@@ -284,6 +285,7 @@ TInformacjaForm::TInformacjaForm(QWidget *parent)
         E_Szukaj->setFocus();
     });
     connect(K_Pokaz, &TKvResButton::clicked, this, &TInformacjaForm::search);
+    session::WhenLearnerChanges(this, [this] { E_Szukaj->clear(); });
 }
 
 void TInformacjaForm::showEvent(QShowEvent *event)

@@ -46,7 +46,6 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     // The window takes the focus only when told to (no answer field up): a click on a
     // button or the background must leave the typing in the answer field.
     setFocusPolicy(Qt::TabFocus);
-    controls::installNationalLetterInput();
 
     Image_tlo = new StretchedPicture(this);
     Image_tlo->setGeometry(0, 0, W, H);
@@ -200,6 +199,9 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
 
     for (QLineEdit *e : {E_Wpisana, E_Wpis1, E_Wpis2, E_Wpis3, Edit_Kor, Edit_Kor_podp})
         e->installEventFilter(this);
+    // The answers are typed in the course language; the correction notes keep the usual keys.
+    for (QLineEdit *e : {E_Wpisana, E_Wpis1, E_Wpis2, E_Wpis3})
+        controls::TakeNationalLetters(e);
 
     connect(B_OK, &TKvResButton::clicked, this, &TForm4::B_OKClick);
     connect(B_Sprawdz, &TKvResButton::clicked, this, &TForm4::B_SprawdzClick);

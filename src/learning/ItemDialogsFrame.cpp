@@ -15,11 +15,21 @@
 
 namespace itemdialogs {
 
+namespace {
+controls::ButtonLook dialogButtonLook(TKvResButton::TRozmiar size)
+{
+    return {size, 1, QColor(0x1c, 0x2b, 0x39), SkinFont(QStringLiteral("Tahoma"), 9, true)};
+}
+} // namespace
+
 TKvResButton *MakeDialogButton(QWidget *parent, const QString &caption, int x, int y, int w)
 {
-    return controls::NewSkinButton(parent, caption, QRect(x, y, w, 32),
-                                   {TKvResButton::roz32, 1, QColor(0x1c, 0x2b, 0x39),
-                                    SkinFont(QStringLiteral("Tahoma"), 9, true)});
+    return controls::NewSkinButton(parent, caption, QRect(x, y, w, 32), dialogButtonLook(TKvResButton::roz32));
+}
+
+TKvResButton *MakeSmallDialogButton(QWidget *parent, const QString &caption, int x, int y, int w)
+{
+    return controls::NewSkinButton(parent, caption, QRect(x, y, w, 22), dialogButtonLook(TKvResButton::roz22));
 }
 
 TKvResButton *MakeCloseButton(QWidget *parent, int x, int y)

@@ -206,7 +206,7 @@ void TForm28::print()
     if (!flashcards::InstalledPrinters().isEmpty() && !printer.isNull()) {
         target.printerName = printer.printerName();
     } else {
-        target.pdfFile = controls::AskPdfFile(this, paths::UserDir + QStringLiteral("pomoc.pdf"));
+        target.pdfFile = controls::AskPdfFile(this, controls::SuggestedPdfPath(QStringLiteral("pomoc.pdf")));
         if (target.pdfFile.isEmpty())
             return;
     }

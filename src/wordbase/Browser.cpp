@@ -11,6 +11,7 @@
 #include "controls/NationalLetters.h"
 #include "controls/TextFit.h"
 #include "core/DatabaseParams.h"
+#include "core/LearnerChange.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
 #include "core/Results.h"
@@ -159,6 +160,11 @@ void TForm2::buildControls()
         Klawiaturka->raise();
     });
     connect(Klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm2::keyboardKey);
+    session::WhenLearnerChanges(this, [this] {
+        searchdialog::ForgetSearch();
+        Edit1->clear();
+        cbWszystkieInOne->setChecked(false);
+    });
 
     Grid1 = new TBrowserGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -323,6 +329,15 @@ browser::FilterChoice TForm2::filterChoice() const
     c.groupCode = g >= 1 && g <= GroupFilterCodes.size() ? GroupFilterCodes[g - 1] : 0;
     c.learned = CB_Uczone->currentIndex();
     return c;
+}
+
+void TForm2::RefreshGroupFilter()
+{
+    const int row = CB_Gr_Tem->currentIndex();
+    const int chosen = row >= 1 && row <= GroupFilterCodes.size() ? GroupFilterCodes[row - 1] : 0;
+    GroupFilterCodes = FillGroupBox(CB_Gr_Tem, QStringLiteral("Wszystkie"));
+    const int again = chosen != 0 ? int(GroupFilterCodes.indexOf(chosen)) : -1;
+    CB_Gr_Tem->setCurrentIndex(again + 1);
 }
 
 void TForm2::ApplyFilter()
@@ -587,6 +602,7 @@ void TForm2::EditUnit()
     if (!editor)
         return;
     editor->exec();
+    RefreshGroupFilter();
     afterUnitChange();
     RefreshFolder();
 }
@@ -598,6 +614,7 @@ void TForm2::NewUnit()
     EditedItemIndex = 0;
     Changes.items = true;
     Form13->exec();
+    RefreshGroupFilter();
     // The new units join the list as the tab shows it; a search keeps what it found.
     SelectTab(ActiveTab);
     RefreshFolder();
@@ -626,6 +643,7 @@ void TForm2::ImportQa()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const qaimport::ImportReport report = qaimport::ImportQaLines(file.lines, frmImportQa->chosenGroupCode());
     QApplication::restoreOverrideCursor();
+    RefreshGroupFilter();
     // The new units join the list as the tab shows it, as after "Nowe słówko".
     SelectTab(ActiveTab);
     RefreshFolder();

@@ -75,6 +75,9 @@ public:
     int ActiveTab = 1;
 
     void SelectTab(int tab);
+    // The filter's group box lists the groups as they are now (an import or the item editor may
+    // have added one); the group chosen stays chosen.
+    void RefreshGroupFilter();
     void ApplyFilter();
     void RunSearch();
     void RefreshList();

@@ -5,7 +5,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
 #include "controls/PdfFileDialog.h"
-#include "core/Paths.h"
+#include "core/LearnerChange.h"
 #include "core/TextRoutines.h"
 #include "core/UserMessages.h"
 #include "learning/RoadControls.h"
@@ -65,6 +65,8 @@ TFiszkiPrintForm::TFiszkiPrintForm(QWidget *parent)
     connect(eDo, &QLineEdit::textEdited, this, rangeTyped);
     connect(bDrukuj, &TKvResButton::clicked, this, [this] { Accept(); });
     connect(bAnuluj, &TKvResButton::clicked, this, [this] { reject(); });
+    // The file stays named as the learner left it, for them only.
+    session::WhenLearnerChanges(this, [this] { ePlik->clear(); });
 }
 
 void TFiszkiPrintForm::showEvent(QShowEvent *event)
@@ -75,7 +77,7 @@ void TFiszkiPrintForm::showEvent(QShowEvent *event)
     cbDrukarka->addItem(PdfEntry);
     cbDrukarka->setCurrentIndex(0);
     if (ePlik->text().isEmpty())
-        ePlik->setText(paths::UserDir + QStringLiteral("flashcards.pdf"));
+        ePlik->setText(controls::SuggestedPdfPath(QStringLiteral("flashcards.pdf")));
     rbWszystkie->setChecked(true);
     rbStrony->setChecked(false);
     // Any page number of the document, "10" included.
@@ -122,6 +124,7 @@ bool TFiszkiPrintForm::Accept()
             core::messages().info(QStringLiteral("Podaj nazwę pliku PDF."));
             return false;
         }
+        controls::RememberPdfFolder(Target.pdfFile);
     } else {
         Target.printerName = cbDrukarka->currentText();
     }

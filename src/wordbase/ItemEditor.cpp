@@ -9,6 +9,7 @@
 #include "controls/KvDialogWindow.h"
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
+#include "controls/NationalLetterFilter.h"
 #include "controls/SkinModule.h"
 #include "core/DatabaseParams.h"
 #include "core/ThematicGroups.h"
@@ -41,6 +42,11 @@ constexpr int Width = 470;
 constexpr int SmallHeight = 362;
 constexpr int LargeHeight = 544;
 constexpr int HoldMs = 750;
+// The on-screen keyboard stands in a column of its own right of the fields, level with the
+// first of them: never over a field it types into, and whole however many keys the course has.
+constexpr int KeyboardLeft = Width - 10;
+constexpr int KeyboardTop = 72;
+constexpr int KeyboardMargin = 20;
 
 QImage micPicture(bool recording)
 {
@@ -67,11 +73,11 @@ TForm13::TForm13(QWidget *parent)
     helpPage = QStringLiteral("wlasne_bazy.html");
 
     const auto kindBox = [this](TKVCheckBox *&box, const QString &caption, int x) {
-        box = controls::NewDrawnCheckBox(this, caption, QRect(x, 46, 120, 20), 13);
+        box = controls::NewDrawnCheckBox(this, caption, QRect(x, 46, 100, 20), 13);
     };
     kindBox(Typ1, QStringLiteral("Słówko"), 20);
-    kindBox(Typ2, QStringLiteral("Zdanie"), 150);
-    kindBox(Typ3, QStringLiteral("Tryb QA"), 280);
+    kindBox(Typ2, QStringLiteral("Zdanie"), 130);
+    kindBox(Typ3, QStringLiteral("Tryb QA"), 240);
     CB_Typ_Cw = makeBox(this, "CB_Typ_Cw", QRect(360, 44, 90, 22));
     CB_Typ_Cw->addItems({QStringLiteral("słówko"), QStringLiteral("zdanie"), QStringLiteral("tryb QA")});
     CB_Typ_Cw->hide();
@@ -143,10 +149,12 @@ TForm13::TForm13(QWidget *parent)
     L_Opcje->setAlignment(TAALabel::taRightJustify);
     L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 345, 316, 12), 7, true);
     K_Dodaj_Grupe = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj grupę"), 20, 504, 110);
-    K_Klawiatura = itemdialogs::MakeDialogButton(this, QStringLiteral("Klawiatura"), 136, 504, 100);
+    // Offered from the opening, beside the kind of unit, not among the options under "Więcej".
+    K_Klawiatura = itemdialogs::MakeSmallDialogButton(this, QStringLiteral("Klawiatura"), 350, 44, 100);
+    K_Klawiatura->setObjectName(QStringLiteral("K_Klawiatura"));
     klawiaturka = new TKvKlawiaturka(this);
     klawiaturka->setObjectName(QStringLiteral("klawiaturka"));
-    klawiaturka->move(242, 500);
+    klawiaturka->move(KeyboardLeft, KeyboardTop);
     klawiaturka->setFocusPolicy(Qt::NoFocus);
     klawiaturka->hide();
 
@@ -168,14 +176,28 @@ TForm13::TForm13(QWidget *parent)
     connect(K_Zapisz_Cw, &TKvResButton::clicked, this, &TForm13::saveExercise);
     connect(K_Dodaj_Grupe, &TKvResButton::clicked, this, &TForm13::addGroup);
     connect(K_Wiecej, &TKvResButton::clicked, this, &TForm13::toggleOptions);
-    connect(K_Klawiatura, &TKvResButton::clicked, this, [this] { klawiaturka->setVisible(!klawiaturka->isVisible()); });
+    connect(K_Klawiatura, &TKvResButton::clicked, this, [this] {
+        klawiaturka->setVisible(klawiaturka->isHidden());
+        fitSize();
+    });
     connect(klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm13::keyboardKey);
+    connect(klawiaturka->CloseButton(), &TKvResButton::clicked, this, &TForm13::fitSize);
+    // The letters of the course language by Ctrl+letter in the fields the keyboard types into.
+    for (QLineEdit *edit : fields())
+        controls::TakeNationalLetters(edit);
     disconnect(B_close, nullptr, this, nullptr);
     connect(B_close, &TKvResButton::clicked, this, &TForm13::cancel);
 
-    setFixedSize(Width, SmallHeight);
-    frame->setGeometry(0, 0, Width, SmallHeight);
-    B_close->move(Width - 36, 9);
+    fitSize();
+}
+
+void TForm13::fitSize()
+{
+    const int h = m_optionsShown ? LargeHeight : SmallHeight;
+    const int w = klawiaturka->isHidden() ? Width : klawiaturka->geometry().right() + 1 + KeyboardMargin;
+    setFixedSize(w, h);
+    frame->setGeometry(0, 0, w, h);
+    B_close->move(w - 36, 9);
 }
 
 QList<QLineEdit *> TForm13::fields() const
@@ -204,6 +226,7 @@ void TForm13::showEvent(QShowEvent *event)
     case 5: klawiaturka->setZestawZnakow(controls::TZestaw::zWloski); break;
     default: break;
     }
+    fitSize();
     fillGroups();
     m_session = itemeditor::EditorSession();
     m_storedAny = false;
@@ -597,9 +620,7 @@ void TForm13::saveExercise()
 void TForm13::toggleOptions()
 {
     m_optionsShown = !m_optionsShown;
-    const int h = m_optionsShown ? LargeHeight : SmallHeight;
-    setFixedSize(Width, h);
-    frame->setGeometry(0, 0, Width, h);
+    fitSize();
     K_Wiecej->setCaption(m_optionsShown ? QStringLiteral("Ukryj") : QStringLiteral("Więcej"));
     L_Opcje->setCaption(m_optionsShown ? QStringLiteral("Ukryj opcje") : QStringLiteral("Pokaż opcje"));
 }

@@ -118,6 +118,8 @@ private:
     void addGroup();
     void saveExercise();
     void toggleOptions();
+    // The window's size: the options shown or not, and room for the keyboard while it is up.
+    void fitSize();
     void keyboardKey(int symbolIndex);
     void fillGroups();
     QList<QLineEdit *> fields() const;

@@ -6,7 +6,9 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/NationalLetterFilter.h"
 #include "core/DatabaseParams.h"
+#include "core/LearnerChange.h"
 #include "core/UserSettings.h"
 
 #include <QKeyEvent>
@@ -17,6 +19,12 @@ TForm23 *Form23 = nullptr;
 namespace searchdialog {
 QString SearchText;
 bool OptSearchWholePhrase = false;
+
+void ForgetSearch()
+{
+    SearchText.clear();
+    OptSearchWholePhrase = false;
+}
 } // namespace searchdialog
 
 namespace {
@@ -39,6 +47,7 @@ TForm23::TForm23(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form23"));
     Edit1 = itemdialogs::MakeDialogEdit(this, QStringLiteral("Edit1"), QRect(20, 48, 320, 24));
+    controls::TakeNationalLetters(Edit1);
     // Enter and Esc pass from the field to the dialog; the field is not given the dialogs'
     // focus handling, which would undo the selection of the text it opens with.
     CH_Jak_ang = controls::NewDrawnCheckBox(this, QStringLiteral("Szukaj wśród angielskich"), QRect(20, 84, 200, 20), 0);
@@ -55,6 +64,10 @@ TForm23::TForm23(QWidget *parent)
     connect(b_ok, &TKvResButton::clicked, this, &TForm23::szukaj);
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { b_ok->setVisible(!t.isEmpty()); });
     connect(CheckBox1, &TKVCheckBox::clicked, this, &TForm23::applyFieldFont);
+    session::WhenLearnerChanges(this, [this] {
+        searchdialog::ForgetSearch();
+        Edit1->clear();
+    });
 }
 
 void TForm23::applyFieldFont()

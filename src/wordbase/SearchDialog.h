@@ -9,6 +9,8 @@ namespace searchdialog {
 extern QString SearchText;
 // Kept only while the program runs (the other options are the learner's settings).
 extern bool OptSearchWholePhrase;
+// The two above as at the start: another learner has logged in.
+void ForgetSearch();
 } // namespace searchdialog
 
 class TForm23 : public TExDialog

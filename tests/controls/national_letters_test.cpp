@@ -101,9 +101,12 @@ class NationalLetterInput : public ::testing::Test
 protected:
     void SetUp() override
     {
-        installNationalLetterInput();
         window.resize(300, 100);
         edit = new QLineEdit(&window);
+        TakeNationalLetters(edit);
+        // A field that is not a foreign-text field of a typing screen.
+        plain = new QLineEdit(&window);
+        plain->move(0, 40);
         // A window shortcut on the same combination must not fire while typing letters.
         shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &window);
         window.show();
@@ -114,6 +117,7 @@ protected:
     }
     QWidget window;
     QLineEdit *edit = nullptr;
+    QLineEdit *plain = nullptr;
     QShortcut *shortcut = nullptr;
 };
 
@@ -162,6 +166,7 @@ TEST_F(NationalLetterInput, WorksInTextEditsAndSkipsReadOnlyFields)
 {
     LanguageScope lang(LangItalian);
     auto *text = new QTextEdit(&window);
+    TakeNationalLetters(text);
     text->show();
     text->setFocus();
     QTest::keyClick(text, Qt::Key_E, C);
@@ -171,6 +176,32 @@ TEST_F(NationalLetterInput, WorksInTextEditsAndSkipsReadOnlyFields)
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_E, C);
     EXPECT_TRUE(edit->text().isEmpty());
+}
+
+// Only the fields a typing screen hands over take the letters: in every other field of a German
+// course Ctrl+A still selects all, Ctrl+C copies and Ctrl+V pastes.
+TEST_F(NationalLetterInput, OtherFieldsKeepThePlatformsCtrlKeys)
+{
+    LanguageScope lang(LangGerman);
+    plain->setFocus();
+    QTest::keyClicks(plain, "home");
+    QTest::keyClick(plain, Qt::Key_A, C);
+    EXPECT_EQ(plain->text(), QStringLiteral("home"));
+    EXPECT_EQ(plain->selectedText(), QStringLiteral("home"));
+    QTest::keyClick(plain, Qt::Key_C, C);
+    QTest::keyClick(plain, Qt::Key_End);
+    QTest::keyClick(plain, Qt::Key_V, C);
+    EXPECT_EQ(plain->text(), QStringLiteral("homehome"));
+    QTest::keyClick(plain, Qt::Key_O, C); // ö in a foreign-text field, nothing typed here
+    EXPECT_EQ(plain->text(), QStringLiteral("homehome"));
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, C);
+    EXPECT_EQ(edit->text(), QStringLiteral("ä"));
+    // Handing a field over twice changes nothing.
+    TakeNationalLetters(edit);
+    QTest::keyClick(edit, Qt::Key_O, C);
+    EXPECT_EQ(edit->text(), QStringLiteral("äö"));
 }
 
 TEST_F(NationalLetterInput, EveryTableEntryTypesItsLetterInALineEdit)

@@ -4,6 +4,7 @@
 #include "RecordingMessages.h"
 #include "TempInstall.h"
 #include "controls/AALabel.h"
+#include "controls/KeyboardLayout.h"
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
@@ -284,6 +285,42 @@ TEST_F(ExdlgWindows, EditDialog)
     d->E_Ang->setText(QStringLiteral("changed"));
     click(d->K_Anuluj);
     EXPECT_EQ(wordbase::ItemText[2], longSentence);
+}
+
+// The edit dialog's keyboard opens beside the fields, whole inside the window for every letter
+// set it takes (all 32 French keys and the 16 Spanish ones too), and closing it gives the room
+// back.
+TEST_F(ExdlgWindows, EditDialogKeyboardLiesWholeInTheWindow)
+{
+    wordbase::ItemCount = 1;
+    wordbase::ItemType[1] = 1;
+    wordbase::ItemText[1] = QStringLiteral("maison");
+    TForm36 *d = window(Form36);
+    dbparams::UseCharKeyboard = true;
+    for (const auto &[language, keys] : {std::pair{2, 7}, std::pair{3, 32}, std::pair{4, 16}}) {
+        SCOPED_TRACE(language);
+        dbparams::ForeignLanguage = language;
+        EditedItemIndex = 1;
+        d->show();
+        ASSERT_TRUE(d->K_Klawiatura->isVisible());
+        click(d->K_Klawiatura);
+        ASSERT_TRUE(d->klawiaturka->isVisible());
+        ASSERT_EQ(d->klawiaturka->Symbole().size(), keys);
+        const QRect keyboard = d->klawiaturka->geometry();
+        EXPECT_TRUE(d->rect().contains(keyboard)) << keyboard.bottom() << " in " << d->height();
+        for (QLineEdit *edit : d->findChildren<QLineEdit *>())
+            if (edit->isVisible())
+                EXPECT_FALSE(edit->geometry().intersects(keyboard)) << edit->objectName().toStdString();
+        for (int k = 1; k <= keys; ++k) {
+            const QPoint p = d->klawiaturka->mapTo(d, controls::keyFace(k).center());
+            EXPECT_EQ(d->childAt(p), d->klawiaturka) << "key " << k;
+        }
+        shot(d, QStringLiteral("form36_keyboard_%1").arg(language));
+        click(d->klawiaturka->CloseButton());
+        EXPECT_EQ(d->width(), 355);
+        click(d->K_Anuluj);
+    }
+    dbparams::UseCharKeyboard = false;
 }
 
 TEST_F(ExdlgWindows, StatisticsAndAnswer)

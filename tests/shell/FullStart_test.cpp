@@ -4,7 +4,9 @@
 #include "ScopedEnv.h"
 
 #include "core/UserSettings.h"
+#include "core/DatabaseParams.h"
 #include "games/GamesLauncher.h"
+#include "learning/ExamplesBrowser.h"
 #include "learning/Form4.h"
 #include "learning/PopupsWindows.h"
 #include "shell/MenuEntryArea.h"
@@ -12,7 +14,9 @@
 #include "shell/NewUserWizard.h"
 #include "shell/ProgramStart.h"
 #include "shell/SettingsDialog.h"
+#include "wordbase/Browser.h"
 #include "wordbase/ItemEditor.h"
+#include "wordbase/SearchDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -88,7 +92,114 @@ void newLearnerAtTheMenu(const QString &name, const std::function<void()> &atMen
     });
 }
 
+// Once the main window is up and nothing modal is over it.
+bool atTheMenu()
+{
+    return Form1 && Form1->isVisible() && !QApplication::activeModalWidget();
+}
+
+// The first hint of a learner's first main window closed, then `atMenu`.
+void pastTheFirstHint(const std::function<void()> &atMenu)
+{
+    when([] { return Form20 && Form20->isVisible(); }, [=] {
+        clickButton(Form20->btn_Anuluj);
+        when(atTheMenu, atMenu);
+    });
+}
+
 } // namespace
+
+// On a German course Ala searches the browser and the examples, then logs out. In the new
+// profile's name field Ctrl+A selects the name (it types no "ä"). Olek, logging in next, finds
+// the browser's search field, the search dialog's and the examples' empty.
+TEST_F(FullStart, WhatOneLearnerTypedIsNeverShownToTheNext)
+{
+    QByteArray params = install.readFile("db/angl/skol_s.txt");
+    const int second = int(params.indexOf('\n')) + 1;
+    ASSERT_EQ(params.mid(second, 1), "1");
+    params[second] = '2';
+    ASSERT_TRUE(install.writeFile("db/angl/skol_s.txt", params));
+
+    struct Seen
+    {
+        QString nameAfterCtrlA, selectedByCtrlA;
+        QString browserSearch = "?", dialogSearch = "?", examplesSearch = "?", sharedSearch = "?";
+        bool done = false;
+    } seen;
+    const auto searchExamples = [](const QString &text) {
+        InformacjaForm->show();
+        clickButton(InformacjaForm->k_szukaj);
+        QTest::keyClicks(InformacjaForm->E_Szukaj, text);
+        const QString shown = InformacjaForm->E_Szukaj->text();
+        InformacjaForm->hide();
+        return shown;
+    };
+    const auto leave = [] {
+        when([] { return Form24->isVisible(); }, [] { clickButton(Form24->btn_Anuluj); });
+        clickButton(Form1->B_Zamknij);
+    };
+    const auto olekAtTheMenu = [&] {
+        when([] { return Form2 && Form2->isVisible(); }, [&] {
+            clickButton(Form2->K_Szukaj);
+            seen.browserSearch = Form2->Edit1->text();
+            seen.sharedSearch = searchdialog::SearchText;
+            Form23->show();
+            seen.dialogSearch = Form23->Edit1->text();
+            Form23->hide();
+            seen.examplesSearch = searchExamples(QString());
+            saveShot(Form2, "learner_change_browser_next_learner");
+            seen.done = true;
+            clickButton(Form2->K_Wroc);
+            when(atTheMenu, leave);
+        });
+        clickButton(Form1->PaintBox[8]); // "Przeglądaj bazę"
+    };
+    const auto atTheLogin = [&] {
+        when([] { return qobject_cast<TfrmNewUser *>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+            auto *wizard = qobject_cast<TfrmNewUser *>(QApplication::activeModalWidget());
+            QTest::mouseClick(wizard->Edit1, Qt::LeftButton);
+            QTest::keyClicks(wizard->Edit1, "Olek");
+            QTest::keyClick(wizard->Edit1, Qt::Key_A, Qt::ControlModifier);
+            seen.nameAfterCtrlA = wizard->Edit1->text();
+            seen.selectedByCtrlA = wizard->Edit1->selectedText();
+            wizard->Edit1->setText("Olek");
+            wizard->M->setChecked(true);
+            clickButton(wizard->btn_Utworz);
+            when([] { return QApplication::activeModalWidget() == frmLogowanie; }, [&] {
+                frmLogowanie->LoginUser(lineOf("Olek"), QString());
+                pastTheFirstHint(olekAtTheMenu);
+            });
+        });
+        clickButton(frmLogowanie->KvResButton1); // "Stwórz nowy profil użytkownika"
+    };
+    newLearnerAtTheMenu("Ala", [&] {
+        ASSERT_EQ(dbparams::ForeignLanguage, 2);
+        when([] { return Form2 && Form2->isVisible(); }, [&] {
+            clickButton(Form2->K_Szukaj);
+            QTest::mouseClick(Form2->Edit1, Qt::LeftButton);
+            QTest::keyClicks(Form2->Edit1, "Haus");
+            clickButton(Form2->b_ok);
+            clickButton(Form2->cbWszystkieInOne);
+            EXPECT_EQ(searchExamples("Haus"), "Haus");
+            saveShot(Form2, "learner_change_browser_first_learner");
+            clickButton(Form2->K_Wroc);
+            when(atTheMenu, [&] {
+                when([] { return QApplication::activeModalWidget() == frmLogowanie; }, atTheLogin);
+                clickButton(Form1->KvResButton2); // "Wyloguj"
+            });
+        });
+        clickButton(Form1->PaintBox[8]); // "Przeglądaj bazę"
+    });
+
+    EXPECT_EQ(run(), 0);
+    ASSERT_TRUE(seen.done);
+    EXPECT_EQ(seen.nameAfterCtrlA, "Olek");
+    EXPECT_EQ(seen.selectedByCtrlA, "Olek");
+    EXPECT_EQ(seen.browserSearch, "");
+    EXPECT_EQ(seen.sharedSearch, "");
+    EXPECT_EQ(seen.dialogSearch, "");
+    EXPECT_EQ(seen.examplesSearch, "");
+}
 
 TEST_F(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
 {

@@ -1,5 +1,8 @@
 // The help window on the pages of the fixture: topics, fallback, links, history, printing.
 #include "ShellTestSupport.h"
+#include "ScopedEnv.h"
+
+#include "core/LearnerChange.h"
 
 #include "controls/KeptPicture.h"
 
@@ -167,6 +170,60 @@ TEST(HelpViewer, PrintingWithoutAPrinterGoesToAPdfFileTheLearnerNames)
     text.start(QStringLiteral("pdftotext"), {good, QStringLiteral("-")});
     if (text.waitForFinished(10000) && text.exitCode() == 0)
         EXPECT_FALSE(QString::fromUtf8(text.readAllStandardOutput()).trimmed().isEmpty());
+}
+
+// The PDF of "Drukuj" is offered in the learner's documents folder (home when there is none),
+// never in the program's hidden data folder; the folder chosen once is offered again, to the
+// same learner only.
+TEST(HelpViewer, APdfIsOfferedInTheDocumentsFolderThenWhereTheLearnerSavedOne)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    HelpFixture f;
+    paths::UserDir = f.install.path() + "1/";
+    const QString documents = f.install.path() + "Dokumenty";
+    const QString elsewhere = f.install.path() + "wydruki";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    f.install.writeFile("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    ScopedEnv config("XDG_CONFIG_HOME", f.install.path() + "config");
+    session::LearnerLoggingIn(f.install.path() + "1/");
+    struct Case
+    {
+        const char *what;
+        std::function<void()> before;
+        QString offered; // the folder the file dialog opens in
+        QString save;    // the file then chosen; empty: cancelled
+    };
+    const Case cases[] = {
+        {"no documents folder", [] {}, QDir::homePath(), QString()},
+        {"documents folder", [&] { ASSERT_TRUE(QDir().mkpath(documents)); }, documents, elsewhere + "/pomoc.pdf"},
+        {"the folder chosen before", [] {}, elsewhere, QString()},
+        {"another learner", [&] { session::LearnerLoggingIn(f.install.path() + "2/"); }, documents, QString()},
+    };
+    for (const Case &c : cases) {
+        c.before();
+        QString folder, name;
+        f.open("logowanie.html", [&] {
+            QTimer::singleShot(0, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                ASSERT_TRUE(dialog) << c.what;
+                folder = dialog->directory().absolutePath();
+                name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                if (c.save.isEmpty()) {
+                    QMetaObject::invokeMethod(dialog, "reject");
+                    return;
+                }
+                dialog->selectFile(c.save);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            clickButton(Form28->k_drukuj);
+        });
+        EXPECT_EQ(folder, QDir(c.offered).absolutePath()) << c.what;
+        EXPECT_FALSE(folder.startsWith(QDir(paths::UserDir).absolutePath())) << c.what;
+        EXPECT_EQ(name, "pomoc.pdf") << c.what;
+        if (!c.save.isEmpty())
+            EXPECT_TRUE(QFileInfo(c.save).size() > 1000) << c.what;
+    }
 }
 
 // The printer path: the document goes whole to the printer it is given.

@@ -1,11 +1,15 @@
 // The flashcard windows by clicks: the choice's pools and draw, the preview's paging and
 // sides, the print dialog's range check and a PDF printed through it, and the older window.
 #include "WordbaseFixture.h"
+#include "ScopedEnv.h"
 
 #include "controls/AALabel.h"
 #include "controls/ALScrollBar.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
+#include "controls/PdfFileDialog.h"
+#include "core/DatabaseParams.h"
+#include "core/LearnerChange.h"
 #include "learning/LessonRoadHooks.h"
 #include "wordbase/FlashcardChoice.h"
 #include "wordbase/FlashcardConfig.h"
@@ -183,6 +187,57 @@ TEST_F(FlashcardWindows, PrintDialogChecksTheRangeAndPrintsToPdf)
     EXPECT_EQ(messages.errors, QStringList{QStringLiteral("Błędnie wprowadzony zakres stron!")});
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_TRUE(QFileInfo::exists(flashcards::BacksPdfFile(file)));
+}
+
+// The PDF file is offered in the learner's documents folder, not in the program's data folder;
+// its field keeps the platform's Ctrl keys on a German course (Ctrl+A selects the path, it types
+// no "ä" into it); the folder of a file printed to is offered the next time, also by the help.
+TEST_F(FlashcardWindows, PrintDialogOffersThePdfInTheDocumentsFolder)
+{
+    const QString documents = inst.path() + QStringLiteral("Dokumenty");
+    const QString elsewhere = inst.path() + QStringLiteral("wydruki");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(inst.writeFile(QStringLiteral("config/user-dirs.dirs"),
+                               "XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n"));
+    ScopedEnv config("XDG_CONFIG_HOME", inst.path() + QStringLiteral("config"));
+    session::LearnerLoggingIn(paths::UserDir);
+    dbparams::ForeignLanguage = 2;
+    frmFiszkiConfig = new TfrmFiszkiConfig();
+    frmFiszkiConfig->setSelection(eleven);
+    QStringList offered;
+    QString selected;
+    const auto print = [&](const QString &to) {
+        QTimer::singleShot(0, [&, to] {
+            TFiszkiPrintForm *d = FiszkiPrintForm;
+            ASSERT_TRUE(d && d->isVisible());
+            d->cbDrukarka->setCurrentIndex(d->cbDrukarka->count() - 1);
+            offered.append(d->ePlik->text());
+            if (to.isEmpty()) {
+                click(d->ePlik);
+                QTest::keyClick(d->ePlik, Qt::Key_A, Qt::ControlModifier);
+                selected = d->ePlik->selectedText();
+                d->grab().save(wbtest::OutputFolder() + QStringLiteral("print_dialog_pdf_in_documents.png"));
+            }
+            d->ePlik->setText(to.isEmpty() ? elsewhere + QStringLiteral("/karty.pdf") : to);
+            click(d->rbAuto);
+            click(d->bDrukuj);
+        });
+        frmFiszkiConfig->Print();
+    };
+    print(QString());
+    delete FiszkiPrintForm;  // a new dialog: nothing kept in its field
+    FiszkiPrintForm = nullptr;
+    print(elsewhere + QStringLiteral("/karty2.pdf"));
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[0], documents + QStringLiteral("/flashcards.pdf"));
+    EXPECT_FALSE(offered[0].startsWith(paths::UserDir));
+    EXPECT_EQ(selected, offered[0]);
+    EXPECT_EQ(offered[1], elsewhere + QStringLiteral("/flashcards.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/karty.pdf")));
+    EXPECT_EQ(controls::SuggestedPdfPath(QStringLiteral("pomoc.pdf")), elsewhere + QStringLiteral("/pomoc.pdf"));
+    session::LearnerLoggingIn(paths::UserDir + QStringLiteral("inny/"));
+    EXPECT_EQ(controls::SuggestedPdfPath(QStringLiteral("pomoc.pdf")), documents + QStringLiteral("/pomoc.pdf"));
 }
 
 TEST_F(FlashcardWindows, ChoiceDrawsTheWholePoolOrRefusesASmallOne)

@@ -5,7 +5,10 @@
 #include "FullDisk.h"
 
 #include "controls/AALabel.h"
+#include "controls/KeyboardLayout.h"
 #include "controls/KvCheckBox.h"
+#include "controls/KvDialogWindow.h"
+#include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
 #include "core/OwnExercises.h"
@@ -189,6 +192,89 @@ TEST_F(ItemEditorWindow, ButtonsHoldTheirCaptionsAndTheOptionsCaptionSitsUnderIt
     }
     EXPECT_EQ(f->L_Opcje->Caption(), QStringLiteral("Pokaż opcje"));
     f->K_Zapisz_Cw->hide();
+}
+
+// For German, French, Spanish and Italian courses "Klawiatura" is there from the opening, not
+// only after "Więcej"; the keyboard it opens lies whole inside the window, beside the fields
+// (never over one), in both heights, so that every key, the last row's ß too, can be clicked.
+TEST_F(ItemEditorWindow, KeyboardIsOfferedAtOpeningAndEveryKeyCanBeReached)
+{
+    struct Case
+    {
+        int language;
+        int keys;  // 0: no keyboard
+        QChar last;
+    };
+    const Case cases[] = {{1, 0, {}}, {2, 7, u'ß'}, {3, 32, u'Û'}, {4, 16, u'Ü'}, {5, 12, u'Ù'}, {6, 0, {}}};
+    TForm13 *f = Form13;
+    const auto reachable = [f](QWidget *w, const QPoint &local) {
+        const QPoint p = w->mapTo(f, local);
+        return f->rect().contains(p) && f->childAt(p) == w;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        dbparams::ForeignLanguage = c.language;
+        openNew();
+        EXPECT_EQ(f->K_Klawiatura->isVisible(), c.keys > 0);
+        EXPECT_EQ(f->height(), 362);
+        EXPECT_FALSE(f->klawiaturka->isVisible());
+        if (c.keys == 0) {
+            shot(f, QStringLiteral("form13_no_keyboard_%1").arg(c.language));
+            f->done(QDialog::Rejected);
+            continue;
+        }
+        EXPECT_TRUE(reachable(f->K_Klawiatura, f->K_Klawiatura->rect().center()));
+        click(f->E_Ang);
+        click(f->K_Klawiatura);
+        ASSERT_TRUE(f->klawiaturka->isVisible());
+        EXPECT_EQ(f->klawiaturka->Symbole().size(), c.keys);
+        for (int more = 0; more < 2; ++more) {
+            SCOPED_TRACE(more ? "options shown" : "options hidden");
+            const QRect keyboard = f->klawiaturka->geometry();
+            EXPECT_TRUE(f->rect().contains(keyboard)) << keyboard.bottom() << " in " << f->height();
+            EXPECT_TRUE(f->frame->geometry().contains(keyboard));
+            for (QLineEdit *edit : f->findChildren<QLineEdit *>())
+                if (edit->isVisible())
+                    EXPECT_FALSE(edit->geometry().intersects(keyboard)) << edit->objectName().toStdString();
+            for (int k = 1; k <= c.keys; ++k)
+                EXPECT_TRUE(reachable(f->klawiaturka, controls::keyFace(k).center())) << "key " << k;
+            EXPECT_TRUE(reachable(f->klawiaturka->CloseButton(), f->klawiaturka->CloseButton()->rect().center()));
+            shot(f, QStringLiteral("form13_keyboard_%1%2").arg(c.language).arg(more ? "_more" : ""));
+            click(f->K_Wiecej);
+        }
+        // The last key types its letter at the caret of the field in use.
+        QTest::mouseClick(f->klawiaturka, Qt::LeftButton, {}, controls::keyFace(c.keys).center());
+        EXPECT_EQ(f->E_Ang->text(), QString(c.last));
+        // Closed by its own button, it gives its room back.
+        click(f->klawiaturka->CloseButton());
+        EXPECT_FALSE(f->klawiaturka->isVisible());
+        EXPECT_EQ(f->width(), 470);
+        click(f->K_Klawiatura);
+        EXPECT_TRUE(f->klawiaturka->isVisible());
+        click(f->K_Klawiatura);
+        EXPECT_FALSE(f->klawiaturka->isVisible());
+        EXPECT_EQ(f->width(), 470);
+        f->E_Ang->clear();
+        f->done(QDialog::Rejected);
+    }
+    dbparams::ForeignLanguage = 2;
+}
+
+// Ctrl+letter types the course's letters in the editor's fields, as its keyboard does.
+TEST_F(ItemEditorWindow, CtrlLettersTypeTheCoursesLettersInTheFields)
+{
+    dbparams::ForeignLanguage = 2;
+    openNew();
+    TForm13 *f = Form13;
+    click(f->E_Ang);
+    typeKeys(f->E_Ang, QStringLiteral("die Stra"));
+    QTest::keyClick(f->E_Ang, Qt::Key_S, Qt::ControlModifier);
+    typeKeys(f->E_Ang, QStringLiteral("e"));
+    EXPECT_EQ(f->E_Ang->text(), QStringLiteral("die Straße"));
+    click(f->E_L_Mnoga);
+    QTest::keyClick(f->E_L_Mnoga, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f->E_L_Mnoga->text(), QStringLiteral("Ä"));
+    f->done(QDialog::Rejected);
 }
 
 TEST_F(ItemEditorWindow, RefusesWhatWouldBreakTheFileAndKeepsTheForm)

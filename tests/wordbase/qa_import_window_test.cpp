@@ -184,6 +184,45 @@ TEST_F(QaImportWindow, ImportsIntoANewGroupAndTheUnitsJoinTheListAndTheFolder)
     form->grab().save(wbtest::OutputFolder() + QStringLiteral("browser_after_import_qa.png"));
 }
 
+// A group added in "Importuj QA" is in the browser's group filter at once, as the units are in
+// the list: the group the filter shows stays chosen, and the new one lists the imported units.
+TEST_F(QaImportWindow, TheNewGroupJoinsTheBrowsersGroupFilterAtOnce)
+{
+    click(form->K_Filtr);
+    QComboBox *groups = form->CB_Gr_Tem;
+    ASSERT_TRUE(groups->isVisible());
+    ASSERT_EQ(groups->count(), 4);
+    groups->setFocus();
+    QTest::keyClick(groups, Qt::Key_Down);
+    QTest::keyClick(groups, Qt::Key_Down);
+    ASSERT_EQ(groups->currentText(), QStringLiteral("Ruch"));
+    EXPECT_EQ(form->GridItems, (std::vector<int>{3, 4}));
+
+    const QString path = fileWith(QStringLiteral("pytania.txt"),
+                                  platform::toCp1250(QStringLiteral("Kto to jest?\tTo jest Paweł.\r\n"
+                                                                    "Gdzie jest kot?\tW ogrodzie.\r\n")));
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [] {
+            typeKeys(Form27->Edit1, QStringLiteral("Pytania"));
+            click(Form27->K_Dodaj);
+        });
+        click(frmImportQa->K_Dodaj_Grupe);
+        click(frmImportQa->K_OK);
+    });
+    importFile(path);
+    ASSERT_EQ(ItemCount, wbtest::UnitCount + 2);
+    ASSERT_EQ(groups->count(), 5);
+    EXPECT_EQ(groups->itemText(4), QStringLiteral("Pytania"));
+    EXPECT_EQ(groups->currentText(), QStringLiteral("Ruch"));
+    EXPECT_EQ(form->GridItems, (std::vector<int>{3, 4}));
+
+    groups->setFocus();
+    QTest::keyClick(groups, Qt::Key_End);
+    EXPECT_EQ(groups->currentText(), QStringLiteral("Pytania"));
+    EXPECT_EQ(form->GridItems, (std::vector<int>{wbtest::UnitCount + 1, wbtest::UnitCount + 2}));
+    form->grab().save(wbtest::OutputFolder() + QStringLiteral("browser_filter_after_import_qa.png"));
+}
+
 TEST_F(QaImportWindow, NothingIsAddedWhenTheFileOrTheGroupIsRefused)
 {
     // A file that is no text is told before any group is asked.
