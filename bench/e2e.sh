@@ -40,10 +40,15 @@ NINJA_STATUS="[%f/%t %p, %es] " cmake --build "$build" -j "$(nproc)" \
        "cmake --build $build --target skolitor app_folder app_pictures skin_pack basegen bare_window" \
        "(bare_window needs the benchmarks: -DSKOLITOR_BENCH=ON and Google Benchmark)" >&2; exit 2; }
 work=$(mktemp -d /tmp/skolitor-e2e.XXXXXX)
-disp=:$(( 200 + RANDOM % 300 ))
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+# Xvfb picks a free display itself and writes its number once it takes connections (no guessed
+# number, no fixed wait); -noreset keeps it from resetting when its last client goes.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/displayfd" >/dev/null 2>&1 & xpid=$!
 trap 'kill $xpid 2>/dev/null; wait $xpid 2>/dev/null; rm -rf "$work"' EXIT
-sleep 0.5
+number=""
+read -r number <"$work/displayfd" || true
+[[ -n $number ]] || { echo "e2e: Xvfb did not start" >&2; exit 1; }
+disp=:$number
 DISPLAY=$disp python3 - "$build" "$work" "$runs" <<'PY'
 import ctypes, ctypes.util, os, shutil, signal, statistics, subprocess, sys, time
 from ctypes import (CFUNCTYPE, POINTER, Structure, c_char, c_char_p, c_int, c_long, c_uint, c_ulong, c_void_p)

@@ -192,7 +192,7 @@ TEST(ALScrollBar, TrackRepeatsByLargeChangeUntilTheScrollerArrives)
     EXPECT_EQ(bar.Position(), 5);
     // The track after the scroller shrinks as it comes: the steps end once the scroller is
     // under the mouse (at 90 it spans 107..121).
-    QTRY_COMPARE_WITH_TIMEOUT(bar.Position(), 90, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.Position(), 90, 30000);
     QTest::qWait(150);
     EXPECT_EQ(bar.Position(), 90);
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(120, 9));

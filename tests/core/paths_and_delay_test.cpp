@@ -164,10 +164,15 @@ TEST(DelayMs, WaitsKeepsTimersRunningAndHoldsBackInput)
     EXPECT_TRUE(timerFired);
     EXPECT_FALSE(text::DelayActive());
 
-    // Zero and negative waits return at once.
-    clock.restart();
+    // Zero and negative waits return at once: they do not even run the event loop, so a call
+    // already posted is still waiting afterwards (told by what ran, not by the clock, which a
+    // busy machine stretches).
+    bool posted = false;
+    QTimer::singleShot(0, [&] { posted = true; });
     text::DelayMs(0);
     text::DelayMs(-5);
     text::DelayMs(std::numeric_limits<int>::min());
-    EXPECT_LT(clock.elapsed(), 20);
+    EXPECT_FALSE(posted);
+    text::DelayMs(1);
+    EXPECT_TRUE(posted);
 }

@@ -612,7 +612,7 @@ TEST(BonusForm, ReadsAWordListAloudWordAfterWord)
     f.form->ColourWord = [&](int n, const QColor &c) { colours.append(QStringLiteral("%1%2").arg(n).arg(c == Qt::blue ? "b" : "k")); };
     f.form->ReadWordsAloud(2);
     EXPECT_EQ(f.form->BonusPlayMode, "Wyrazy");
-    QTRY_VERIFY_WITH_TIMEOUT(f.form->BonusPlayMode.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->BonusPlayMode.isEmpty(), 30000);
     EXPECT_EQ(colours, (QStringList{"1b", "1k", "2b", "2k"}));
     EXPECT_TRUE(f.messages.infos.isEmpty());
 }

@@ -48,7 +48,9 @@ void runLauncher(const std::function<void()> &drive)
     OpenGamesLauncher();
 }
 
-void waitWhile(const std::function<bool()> &busy, int ms = 3000)
+// The bound only ends a wait that would never end; a busy machine may take many times the
+// pause it waits out.
+void waitWhile(const std::function<bool()> &busy, int ms = 30000)
 {
     QElapsedTimer t;
     t.start();

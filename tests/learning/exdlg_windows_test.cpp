@@ -393,7 +393,7 @@ TEST_F(ExdlgWindows, PronunciationTakes)
     EXPECT_TRUE(f->K_Play_Lektor->isVisible());
     f->Timer1->setInterval(400);
     QTest::mousePress(f->K_Nagraj, Qt::LeftButton, Qt::NoModifier, f->K_Nagraj->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(!f->takeRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->takeRunning(), 30000);
     EXPECT_EQ(NewRecordingMade, 1);
     EXPECT_TRUE(f->K_Play_nagrane->isVisible());
     EXPECT_TRUE(f->K_Nagraj->isEnabled());

@@ -1,15 +1,12 @@
 // Renaming and raising another program's window, against real windows of another client on a
-// private X server that each test starts (Xvfb on a free display): the window is found by
-// its title, renamed, and activated by the window manager's request or, with no manager,
-// raised and given the focus.
+// private X server that each test starts: the window is found by its title, renamed, and
+// activated by the window manager's request or, with no manager, raised and given the focus.
 #include "platform/X11WindowTitle.h"
 
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QStandardPaths>
-#include <QThread>
+#include "XServer.h"
+
+#include <QByteArray>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -20,55 +17,23 @@
 
 namespace {
 
-class PrivateXServer
+// The window tests' own server, as the program walk's: Xvfb on a display it picks itself.
+struct PrivateXServer
 {
-public:
-    ~PrivateXServer() { stop(); }
-
     // Empty when the server runs, else why it does not.
-    QString start()
+    std::string start()
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return QStringLiteral("Xvfb is not installed (Debian package xvfb): no X server to test against");
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const int n = 200 + int(QRandomGenerator::global()->bounded(700));
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-                || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            name = ':' + QByteArray::number(n);
-            m_process.start(xvfb, {QString::fromLatin1(name), QStringLiteral("-screen"), QStringLiteral("0"),
-                                   QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!m_process.waitForStarted(5000))
-                continue;
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 10000 && m_process.state() == QProcess::Running) {
-                if (Display *d = XOpenDisplay(name.constData())) {
-                    XCloseDisplay(d);
-                    return QString();
-                }
-                QThread::msleep(50);
-            }
-            stop(); // another server took the display meanwhile
-        }
-        return QStringLiteral("Xvfb found no free display");
+        std::string error;
+        if (!m_server.start(640, 480, std::string(), error))
+            return error;
+        name = QByteArray::fromStdString(m_server.displayName());
+        return {};
     }
 
     QByteArray name;
 
 private:
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    QProcess m_process;
+    xwalk::XServer m_server;
 };
 
 // The other program: its own connection and its windows.
@@ -157,10 +122,13 @@ public:
     Display *d;
 };
 
+// Only a machine without Xvfb may skip; a server that is there must start.
 #define START_X_SERVER(server)                                                                                        \
+    if (!xwalk::XServer::installed())                                                                                 \
+        GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): no X server to test against";                  \
     PrivateXServer server;                                                                                            \
-    if (const QString why = server.start(); !why.isEmpty())                                                           \
-    GTEST_SKIP() << why.toStdString()
+    if (const std::string why = server.start(); !why.empty())                                                         \
+    FAIL() << why
 
 TEST(X11WindowTitle, WithoutAWindowManagerTheWindowIsRenamedRaisedAndFocused)
 {
@@ -230,17 +198,13 @@ TEST(X11WindowTitle, AWindowManagerIsAskedToActivateTheWindow)
 
     ASSERT_TRUE(platform::RetitleAndActivateWindow(QStringLiteral("Słownik"), QStringLiteral("xxxHund"), server.name));
     EXPECT_EQ(other.netName(dictionary), "xxxHund");
+    // The request went out before the call returned (its connection was synced): one round
+    // trip of the manager's own connection brings it into the manager's queue.
+    XSync(manager.d, False);
     bool asked = false;
-    QElapsedTimer t;
-    t.start();
-    while (!asked && t.elapsed() < 3000) {
-        if (!XPending(manager.d)) {
-            QThread::msleep(20);
-            continue;
-        }
-        XEvent e;
-        XNextEvent(manager.d, &e);
-        if (e.type == ClientMessage && e.xclient.message_type == manager.atom("_NET_ACTIVE_WINDOW")) {
+    XEvent e;
+    while (!asked && XCheckTypedEvent(manager.d, ClientMessage, &e)) {
+        if (e.xclient.message_type == manager.atom("_NET_ACTIVE_WINDOW")) {
             asked = true;
             EXPECT_EQ(e.xclient.window, dictionary);
             EXPECT_EQ(e.xclient.data.l[0], 2);

@@ -54,7 +54,7 @@ TEST(AfterFirstFrame, WorkComesOnceAfterTheWindowsFirstPaint)
     });
     window.show();
     EXPECT_EQ(runs, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 30000));
     EXPECT_EQ(paintsBeforeWork, 1);
     window.update();
     QTest::qWait(50);

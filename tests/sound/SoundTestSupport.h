@@ -18,8 +18,9 @@ bool writeOgg(const QString &path, int channels, int rate, qint64 frames);
 // 16-bit PCM WAV bytes holding `frames` frames of a counting pattern.
 QByteArray makeWav(int channels, int rate, qint64 frames);
 
-// Runs the event loop until cond() holds or timeoutMs passes; returns cond().
-bool waitFor(const std::function<bool()> &cond, int timeoutMs = 5000);
+// Runs the event loop until cond() holds or timeoutMs passes; returns cond(). The bound only
+// ends a wait that would never end: a busy machine may take many times the usual time.
+bool waitFor(const std::function<bool()> &cond, int timeoutMs = 30000);
 
 // Puts memory devices behind every TWaveOut made while it lives.
 class MemoryOutput

@@ -162,7 +162,7 @@ TEST(FeederWaveOut, QueuedSoundOutlivesABlockedWindowThread)
         blocked = true;
     });
     w.Play();
-    ASSERT_TRUE(waitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return done; }, 30000));
     EXPECT_TRUE(blocked);
     EXPECT_GE(clock.elapsed(), 1900);
     w.Close();

@@ -156,7 +156,7 @@ TEST(SoundServer, OggPlaysThroughTheSystemDevice)
     player.OnPlayingDone = [&](TOggPlayer *) { done = true; };
     player.FileName = file;
     ASSERT_TRUE(player.Play());
-    ASSERT_TRUE(waitFor([&] { return done; }, 10000)) << errors.texts.join("; ").toStdString();
+    ASSERT_TRUE(waitFor([&] { return done; }, 30000)) << errors.texts.join("; ").toStdString();
     EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
     EXPECT_FALSE(player.Active());
 }

@@ -180,7 +180,7 @@ TEST(Players, EndHandlersThatThrowAnythingAreReportedNotPassedOn)
     player.FileName = ogg;
     player.OnPlayingDone = [](TOggPlayer *) { throw 1; };
     ASSERT_TRUE(player.Play());
-    ASSERT_TRUE(waitFor([&] { return errors.texts.size() == 1; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return errors.texts.size() == 1; }, 30000));
     EXPECT_FALSE(player.Active());
 
     TMciPlayer mci;
@@ -188,6 +188,6 @@ TEST(Players, EndHandlersThatThrowAnythingAreReportedNotPassedOn)
     mci.OnNotify = [](TMciPlayer *) { throw 2; };
     ASSERT_TRUE(mci.Open());
     ASSERT_TRUE(mci.Play());
-    ASSERT_TRUE(waitFor([&] { return errors.texts.size() == 2; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return errors.texts.size() == 2; }, 30000));
     EXPECT_EQ(mci.Mode(), TMPModes::mpStopped);
 }

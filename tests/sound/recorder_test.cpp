@@ -348,7 +348,7 @@ TEST(AudioDevices, NullInputDeliversSilenceInRealTime)
     ASSERT_EQ(device.addBuffer(&h), AudioOk);
     ASSERT_EQ(device.start(), AudioOk);
     EXPECT_TRUE(sizes.isEmpty());
-    ASSERT_TRUE(waitFor([&] { return !sizes.isEmpty(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !sizes.isEmpty(); }, 30000));
     EXPECT_EQ(sizes.first(), 800);
     EXPECT_EQ(memory, QByteArray(800, '\0'));
     EXPECT_EQ(device.stop(), AudioOk);

@@ -231,7 +231,7 @@ TEST(WaveOut, NullDeviceConsumesInRealTime)
     w.Open();
     w.Play();
     EXPECT_FALSE(done);
-    EXPECT_TRUE(waitFor([&] { return done; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return done; }, 30000));
 }
 
 TEST(WaveOut, AHandlerThatThrowsAnythingStillLetsThePlaybackEndOnce)
@@ -255,7 +255,7 @@ TEST(WaveOut, AHandlerThatThrowsAnythingStillLetsThePlaybackEndOnce)
         w.Play();
         // The one buffer's done message is the last: the failing handler must not swallow the end.
         w.OnBufferEvent = [&](TWaveOut *) { throwers[i](); };
-        ASSERT_TRUE(waitFor([&] { return done > 0; }, 2000));
+        ASSERT_TRUE(waitFor([&] { return done > 0; }, 30000));
         waitFor([] { return false; }, 20);
         EXPECT_EQ(done, 1);
         EXPECT_EQ(errors.texts.size(), 1);

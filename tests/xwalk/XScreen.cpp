@@ -6,19 +6,9 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char **environ;
 
 namespace xwalk {
 
@@ -101,88 +91,6 @@ bool TitleStartsWith(const std::string &windowTitle, const std::string &prefix)
     return windowTitle.rfind(prefix, 0) == 0;
 }
 
-// --- Child -----------------------------------------------------------------------------------
-
-bool Child::start(const std::vector<std::string> &argv, const std::vector<std::string> &env,
-                  const std::string &logFile, int keepFd)
-{
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid < 0)
-        return false;
-    if (pid == 0) {
-        // Gone with the test program, however it ends.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent)
-            _exit(127);
-        setpgid(0, 0);
-        const int out = open(logFile.empty() ? "/dev/null" : logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (out >= 0) {
-            dup2(out, 1);
-            dup2(out, 2);
-        }
-        const int in = open("/dev/null", O_RDONLY);
-        if (in >= 0)
-            dup2(in, 0);
-        for (int fd = 3; fd < 1024; ++fd)
-            if (fd != keepFd)
-                close(fd);
-        for (const std::string &e : env)
-            putenv(strdup(e.c_str()));
-        std::vector<char *> args;
-        for (const std::string &a : argv)
-            args.push_back(const_cast<char *>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    m_pid = pid;
-    m_status = -1;
-    return true;
-}
-
-bool Child::running()
-{
-    if (m_pid <= 0)
-        return false;
-    int status = 0;
-    const pid_t r = waitpid(m_pid, &status, WNOHANG);
-    if (r == m_pid) {
-        m_status = status;
-        m_pid = -1;
-        return false;
-    }
-    return r == 0;
-}
-
-bool Child::waitExit(std::chrono::milliseconds timeout, int &status)
-{
-    const auto end = Clock::now() + timeout;
-    while (running()) {
-        if (Clock::now() > end)
-            return false;
-        sleepMs(20);
-    }
-    status = m_status;
-    return true;
-}
-
-int Child::stop(std::chrono::milliseconds grace)
-{
-    if (m_pid <= 0)
-        return m_status;
-    kill(m_pid, SIGTERM);
-    int status = 0;
-    if (!waitExit(grace, status)) {
-        kill(-m_pid, SIGKILL);
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, &status, 0);
-        m_status = status;
-        m_pid = -1;
-    }
-    return m_status;
-}
-
 // --- XScreen ---------------------------------------------------------------------------------
 
 XScreen::~XScreen()
@@ -192,46 +100,11 @@ XScreen::~XScreen()
 
 bool XScreen::start(const std::string &logDir, const std::string &windowManager, std::string &error)
 {
-    // Xvfb picks a free display itself and writes its number to the pipe: no guessing, no race
-    // with the other servers on the machine.
-    int fds[2];
-    if (pipe(fds) != 0) {
-        error = "pipe failed";
+    if (!m_xvfb.start(Width, Height, logDir + "/xvfb.log", error))
         return false;
-    }
-    const std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                           "1024x768x24", "-nolisten", "tcp", "-noreset"};
-    if (!m_xvfb.start(argv, {}, logDir + "/xvfb.log", fds[1])) {
-        close(fds[0]);
-        close(fds[1]);
-        error = "Xvfb could not be started";
-        return false;
-    }
-    close(fds[1]);
-    std::string number;
-    const auto end = Clock::now() + std::chrono::seconds(30);
-    while (Clock::now() < end) {
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 100) > 0) {
-            char c = 0;
-            const ssize_t n = read(fds[0], &c, 1);
-            if (n <= 0 || c == '\n')
-                break;
-            number += c;
-        } else if (!m_xvfb.running()) {
-            break;
-        }
-    }
-    close(fds[0]);
-    if (number.empty()) {
-        error = "Xvfb did not start (see " + logDir + "/xvfb.log)";
-        m_xvfb.stop();
-        return false;
-    }
-    m_displayName = ":" + number;
-    m_dpy = XOpenDisplay(m_displayName.c_str());
+    m_dpy = XOpenDisplay(m_xvfb.displayName().c_str());
     if (!m_dpy) {
-        error = "cannot connect to " + m_displayName;
+        error = "cannot connect to " + m_xvfb.displayName();
         m_xvfb.stop();
         return false;
     }
@@ -243,14 +116,14 @@ bool XScreen::start(const std::string &logDir, const std::string &windowManager,
         return false;
     }
     if (!windowManager.empty()) {
-        if (!m_wm.start({windowManager}, {"DISPLAY=" + m_displayName}, logDir + "/wm.log")) {
+        if (!m_wm.start({windowManager}, {"DISPLAY=" + m_xvfb.displayName()}, logDir + "/wm.log")) {
             error = "the window manager could not be started";
             stop();
             return false;
         }
         // A running manager owns the screen's WM_S0 selection.
         const Atom wmSelection = XInternAtom(m_dpy, "WM_S0", False);
-        if (!waitUntil([&] { return XGetSelectionOwner(m_dpy, wmSelection) != None; }, std::chrono::seconds(20))) {
+        if (!waitUntil([&] { return XGetSelectionOwner(m_dpy, wmSelection) != None; }, std::chrono::seconds(60))) {
             error = windowManager + " did not take the screen";
             stop();
             return false;

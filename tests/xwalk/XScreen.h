@@ -3,11 +3,12 @@
 // optionally a window manager on it, and what a person does and sees there - pointer and keys
 // sent through XTest as hardware would send them, window titles and stacking read from the
 // server, and the pixels on the screen.
+#include "XServer.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 struct _XDisplay;
@@ -37,32 +38,6 @@ struct ShownWindow
     bool overrideRedirect = false;
 };
 
-// A started process (Xvfb, the window manager, the program): ended when the owner goes, and
-// by the kernel when the test program itself dies.
-class Child
-{
-public:
-    Child() = default;
-    Child(const Child &) = delete;
-    Child &operator=(const Child &) = delete;
-    ~Child() { stop(); }
-
-    // argv[0] is looked up in PATH. `env` entries "NAME=value" are added to this environment;
-    // stdout and stderr go to `logFile` ("" = /dev/null). `keepFd` stays open in the child.
-    bool start(const std::vector<std::string> &argv, const std::vector<std::string> &env, const std::string &logFile,
-               int keepFd = -1);
-    pid_t pid() const { return m_pid; }
-    bool running();
-    // SIGTERM, then SIGKILL after `grace`; returns the wait status (-1 when never started).
-    int stop(std::chrono::milliseconds grace = std::chrono::milliseconds(5000));
-    // Waits for the process to end by itself; false on timeout.
-    bool waitExit(std::chrono::milliseconds timeout, int &status);
-
-private:
-    pid_t m_pid = -1;
-    int m_status = -1;
-};
-
 class XScreen
 {
 public:
@@ -77,7 +52,7 @@ public:
     // runs on it too. False with `error` set when the server does not start.
     bool start(const std::string &logDir, const std::string &windowManager, std::string &error);
     void stop();
-    std::string displayName() const { return m_displayName; }
+    std::string displayName() const { return m_xvfb.displayName(); }
 
     // Input, as from a mouse and a keyboard.
     void moveTo(int x, int y);
@@ -126,9 +101,9 @@ private:
     void buttonAt(int x, int y, bool down);
     void pause(int ms);
 
-    Child m_xvfb, m_wm;
+    XServer m_xvfb;
+    Child m_wm;
     _XDisplay *m_dpy = nullptr;
-    std::string m_displayName;
 };
 
 // A title the program set, without the " — <application name>" that Qt adds.

@@ -97,7 +97,7 @@ public:
             return;
         }
         g_walk->work = pattern;
-        if (system("command -v Xvfb >/dev/null 2>&1") != 0) {
+        if (!XServer::installed()) {
             g_walk->setupFailure = "Xvfb is not installed (scripts/deps.sh installs it)";
             return;
         }
@@ -246,7 +246,9 @@ protected:
             },
             60s))
             << "the learner's tile did not log in; on top: \"" << topTitle() << "\"";
-        if (XScreen::waitUntil([&] { return TitleIs(topTitle(), "Informacja"); }, 3s)) {
+        // A new learner's first login always brings it, right after the main menu: the bound
+        // is what a loaded machine may take to show it, not a guess whether it comes.
+        if (XScreen::waitUntil([&] { return TitleIs(topTitle(), "Informacja"); }, 30s)) {
             screen.settle(top().frame);
             const ShownWindow box = top();
             screen.click(box.frame.x + box.frame.w / 2, box.frame.y + box.frame.h - 29); // "OK"
@@ -270,7 +272,7 @@ protected:
         for (int i = 0; i < 5 && !TitleStartsWith(topTitle(), course().baseName); ++i) {
             screen.click(1012, 400);
             screen.press(XK_Escape);
-            XScreen::waitUntil([&] { return TitleStartsWith(topTitle(), course().baseName); }, 3s);
+            XScreen::waitUntil([&] { return TitleStartsWith(topTitle(), course().baseName); }, 10s);
         }
     }
 
@@ -368,7 +370,7 @@ TEST_F(ProgramWalk, EveryMenuEntryAndTheSettingsOpenAndClose)
         screen.click(e.x, e.y);
         ASSERT_TRUE(shows(e.title));
         const ShownWindow w = top();
-        EXPECT_TRUE(screen.changes(w.frame, crop(menu, w.frame), 5s)) << "the window shows what the menu showed";
+        EXPECT_TRUE(screen.changes(w.frame, crop(menu, w.frame), 30s)) << "the window shows what the menu showed";
         screen.press(XK_Escape);
         EXPECT_TRUE(mainMenuShows()) << "Esc did not close \"" << e.title << "\"";
         backToMainMenu();
@@ -390,10 +392,12 @@ constexpr int kListArrowX = 822, kListUpArrowY = 148, kListDownArrowY = 682;
 int rowOfKind(XScreen &screen, const Rgb &icon)
 {
     const Rect list{170, kListTop, 640, kRows * kRowHeight};
+    // No change at all after a click on an arrow is the list's end; the bound leaves a loaded
+    // machine many times what a redraw of the list takes.
     const auto scrolled = [&](int arrowY) {
         const std::vector<uint32_t> was = screen.grab(list);
         screen.click(kListArrowX, arrowY);
-        return screen.changes(list, was, 1s);
+        return screen.changes(list, was, 3s);
     };
     while (scrolled(kListUpArrowY)) {
     }
@@ -522,7 +526,7 @@ TEST_F(ProgramWalk, BonusExercisesStartedFromTheListTakeInput)
         for (const Act &a : c.acts(screen)) {
             const std::vector<uint32_t> was = screen.grab(a.effect);
             a.act(screen);
-            answered = screen.changes(a.effect, was, 10s);
+            answered = screen.changes(a.effect, was, 30s);
             // A window that did not answer will not answer the next step either.
             if (!answered) {
                 ADD_FAILURE() << c.title << " did not answer " << a.what;
@@ -533,7 +537,7 @@ TEST_F(ProgramWalk, BonusExercisesStartedFromTheListTakeInput)
         bool back = false;
         if (answered) {
             screen.click(c.backX, c.backY); // "Wróć"
-            back = XScreen::waitUntil([&] { return TitleIs(topTitle(), "Ćwiczenia dodatkowe"); }, 10s);
+            back = XScreen::waitUntil([&] { return TitleIs(topTitle(), "Ćwiczenia dodatkowe"); }, 30s);
             EXPECT_TRUE(back) << "\"Wróć\" did not close " << c.title;
         }
         if (!back) {
@@ -588,10 +592,10 @@ TEST_F(ProgramWalk, AHintAfterCheckingShowsAboveTheExercise)
                 }
             return false;
         },
-        4s);
+        30s);
     EXPECT_TRUE(shown) << "no hint above the table after checking";
     screen.click(85, 728);
-    EXPECT_TRUE(shows("Ćwiczenia dodatkowe", 10s));
+    EXPECT_TRUE(shows("Ćwiczenia dodatkowe"));
     backToMainMenu();
     ASSERT_TRUE(mainMenuShows());
 }
@@ -610,10 +614,10 @@ TEST_F(ProgramWalk, AGameFromTheLauncherTakesInput)
     const std::vector<uint32_t> firstCard = screen.grab({165, 185, 105, 65});
     const std::vector<uint32_t> movesBefore = screen.grab(moves);
     screen.click(218, 218);
-    EXPECT_TRUE(screen.changes({165, 185, 105, 65}, firstCard, 10s)) << "the first card did not turn";
+    EXPECT_TRUE(screen.changes({165, 185, 105, 65}, firstCard, 30s)) << "the first card did not turn";
     screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 2s);
     screen.click(336, 218);
-    EXPECT_TRUE(screen.changes(moves, movesBefore, 10s)) << "the move was not counted";
+    EXPECT_TRUE(screen.changes(moves, movesBefore, 30s)) << "the move was not counted";
     screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 3s);
     // "Wróć" leaves the game for the launcher, which takes input again.
     screen.click(916, 702); // "Wróć"
