@@ -49,26 +49,6 @@ bool shiftBackup(const QString &from, const QString &to)
     return true;
 }
 
-// The item a record of a file belongs to; 0 for a spoilt record or one whose unit this base
-// does not hold.
-int itemOfRecord(const TRepetitionRec &rec)
-{
-    if (!IsPlausibleRecord(rec))
-        return 0;
-    const int i = wordbase::FindWordIndex(rec.Code);
-    return i >= 1 && i <= kCapacity ? i : 0;
-}
-
-// A few random records pass as plausible now and then; a copy of this learner's repetitions
-// always names some unit of this base.
-bool givesRecordOfThisBase(const RepetitionSource &source)
-{
-    for (int r = 0; r < source.records(); ++r)
-        if (itemOfRecord(DecodeRecord(source.bytes.constData() + qsizetype(r) * kRecordSize)) > 0)
-            return true;
-    return false;
-}
-
 // Bytes at the place of the learner's repetition file that give no records: kept for him.
 bool isUnusable(RepetitionSourceState state)
 {
@@ -108,7 +88,7 @@ std::optional<int> LoadRepetitions(const QString &fileName, bool report)
     };
     if (report && source.state != RepetitionSourceState::Records)
         return refuseBackup(RepetitionSourceProblem(source.state));
-    if (report && !givesRecordOfThisBase(source))
+    if (report && !GivesRecordOfThisBase(source))
         return refuseBackup(QStringLiteral("jest uszkodzony: nie zawiera powtórek żadnej jednostki tej bazy"));
 
     auto &ui = core::messages();
@@ -125,7 +105,7 @@ std::optional<int> LoadRepetitions(const QString &fileName, bool report)
         for (int r = 0; r < records; ++r) {
             const TRepetitionRec rec = DecodeRecord(source.bytes.constData() + qsizetype(r) * kRecordSize);
             ++n;
-            const int i = itemOfRecord(rec);
+            const int i = ItemOfRecord(rec);
             if (i < 1)
                 continue;
             RepetitionMax = qMax(RepetitionMax, i);

@@ -1,5 +1,6 @@
 #include "core/RepetitionSource.h"
 
+#include "core/WordBase.h"
 #include "platform/TDateTime.h"
 
 #include <QFile>
@@ -58,6 +59,22 @@ RepetitionSource ReadRepetitionSource(const QString &path)
                                                              : RepetitionSourceState::Records;
     }
     return source;
+}
+
+int ItemOfRecord(const TRepetitionRec &record)
+{
+    if (!IsPlausibleRecord(record))
+        return 0;
+    const int i = wordbase::FindWordIndex(record.Code);
+    return i >= 1 && i <= kCapacity ? i : 0;
+}
+
+bool GivesRecordOfThisBase(const RepetitionSource &source)
+{
+    for (int r = 0; r < source.records(); ++r)
+        if (ItemOfRecord(DecodeRecord(source.bytes.constData() + qsizetype(r) * kRecordSize)) > 0)
+            return true;
+    return false;
 }
 
 QString RepetitionSourceProblem(RepetitionSourceState state)

@@ -40,6 +40,15 @@ bool IsDamagedRepetitionData(const QByteArray &bytes);
 
 RepetitionSource ReadRepetitionSource(const QString &path);
 
+// The item of the current word base a record belongs to; 0 for a record that is not plausible
+// or whose unit the base does not hold (or holds beyond the table).
+int ItemOfRecord(const TRepetitionRec &record);
+
+// True when some record of the source belongs to an item of the current word base. A few
+// random records pass as plausible now and then, and a file that passes only so would leave
+// the learner an empty table: a source that names no unit of the base replaces nothing.
+bool GivesRecordOfThisBase(const RepetitionSource &source);
+
 // What is wrong with a file in that state, to follow "Plik ... <name> " in a message
 // ("jest pusty", "jest uszkodzony: nie zawiera zapisów powtórek", ...); empty for Records.
 QString RepetitionSourceProblem(RepetitionSourceState state);

@@ -107,19 +107,26 @@ QString MissingCodesReportFile()
 // whose item is in the current base becomes the learner's record whole (dates, repetition
 // number, intervals, factor, the per-kind states with their answer flags taken apart, the
 // known, trash and wrong-answer bytes, the reserved bytes), unless the learner keeps his own
-// record of that item. Codes without an item are reported in a file.
+// record of that item. Codes without an item are reported in a file; a source none of whose
+// records is of an item of this base is refused whole.
 ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting)
 {
     using namespace repetitions;
     ImportOutcome out;
     auto &ui = core::messages();
     const RepetitionSource source = ReadRepetitionSource(sourceFile);
-    if (source.state != RepetitionSourceState::Records) {
+    // Random bytes pass as records now and then; a file that names no unit of this base would,
+    // without the learner's own records kept, leave him an empty table saved over his file and,
+    // at log-out, over his backups.
+    if (source.state != RepetitionSourceState::Records || !GivesRecordOfThisBase(source)) {
         out.sourceRefused = true;
+        const QString problem = source.state == RepetitionSourceState::Records
+            ? QStringLiteral("jest uszkodzony lub należy do innej bazy: nie zawiera powtórek żadnej jednostki tej bazy")
+            : RepetitionSourceProblem(source.state);
         ui.info(source.state == RepetitionSourceState::Missing
                     ? QStringLiteral("Brak pliku z powtórkami [") + sourceFile + QStringLiteral("].")
-                    : QStringLiteral("Plik z powtórkami [") + sourceFile + QStringLiteral("] ")
-                          + RepetitionSourceProblem(source.state) + QStringLiteral(". Powtórki pozostają bez zmian."));
+                    : QStringLiteral("Plik z powtórkami [") + sourceFile + QStringLiteral("] ") + problem
+                          + QStringLiteral(". Powtórki pozostają bez zmian."));
         return out;
     }
     const QByteArray &bytes = source.bytes;

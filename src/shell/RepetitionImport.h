@@ -42,7 +42,8 @@ QString SourceRepetitionFile(const QString &sourceFolder, int accountId, const Q
 
 struct ImportOutcome
 {
-    bool sourceRefused = false; // missing, empty, damaged or unreadable: nothing was changed
+    bool sourceRefused = false; // missing, empty, damaged, unreadable or naming no unit of this
+                                // base: nothing was changed
     int imported = 0;
     int kept = 0;
     QList<int> missingCodes;
@@ -51,7 +52,8 @@ struct ImportOutcome
 
 // The import into the learner's repetition table (see the .cpp). Tells the learner the
 // outcome through the message sink, in one message. Nothing changes when the source file is
-// not a usable repetition file, nor, in memory or on disk, when the learner's file cannot be
+// not a usable repetition file or holds no record of a unit of this base (whether or not the
+// learner keeps his records), nor, in memory or on disk, when the learner's file cannot be
 // written.
 ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting);
 

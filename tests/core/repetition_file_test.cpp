@@ -486,17 +486,10 @@ TEST_F(RepetitionFileTest, BackupThatGivesNoRecordsIsRefusedAndTheTableKept)
     };
     // Random backups of 1 to 8 records that pass as records, three of each size.
     std::mt19937 gen(46);
-    for (int records = 1; records <= 8; ++records) {
-        for (int found = 0; found < 3;) {
-            QByteArray bytes(qsizetype(records) * kRecordSize, '\0');
-            for (char &c : bytes)
-                c = char(gen() & 0xff);
-            if (!IsDamagedRepetitionData(bytes)) {
-                cases.append({std::to_string(records) + " random records passing as records", bytes, noUnit});
-                ++found;
-            }
-        }
-    }
+    for (int records = 1; records <= 8; ++records)
+        for (int found = 0; found < 3; ++found)
+            cases.append({std::to_string(records) + " random records passing as records",
+                          testsupport::RandomBytesPassingAsRecords(gen, records), noUnit});
     ASSERT_EQ(cases[4].bytes.size(), kRecordSize);
     ASSERT_FALSE(IsDamagedRepetitionData(cases[4].bytes));
     for (int i = 1; i <= 20; ++i)

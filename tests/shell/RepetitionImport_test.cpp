@@ -12,6 +12,7 @@
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
 #include "core/RepetitionSource.h"
+#include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "platform/Cp1250.h"
 #include "shell/ImportDialog.h"
@@ -216,12 +217,21 @@ TEST_F(ImportTest, NothingChangesWhenTheSourceCannotBeRead)
     EXPECT_FALSE(QFileInfo::exists(MissingCodesReportFile()));
 }
 
-// A source that is there but is no repetition file is refused with what is wrong with it (an
-// oversized one used to say "Brak pliku z powtórkami", random bytes emptied the learner's table).
+// A source that is there but is no repetition file, or names no unit of this base, is refused
+// with what is wrong with it (an oversized one used to say "Brak pliku z powtórkami"). Random
+// bytes pass as records now and then: one such record (a code above 0, dates in range) used to
+// be imported as nothing, the learner's table emptied and saved over his file and, at log-out,
+// his backup. With his records kept or not, his table, file and backups stay.
 TEST_F(ImportTest, ASourceThatIsNoRepetitionFileIsRefusedAndNothingChanges)
 {
     learnerHasRecords();
+    ASSERT_TRUE(SaveUserRepetitions());
+    ASSERT_TRUE(SaveRepetitions("angl.pk"));
+    const QByteArray onDisk = f.install.readFile("9/angl.p");
+    ASSERT_EQ(onDisk.size(), 2 * kRecordSize);
     const auto before = Repetitions;
+    const auto flagsBefore = RepetitionFlags;
+    const int maxBefore = RepetitionMax;
     const QString source = prefix.path() + earlier + "2/ang5.p";
     std::mt19937 gen(11);
     QByteArray random(200 * kRecordSize, '\0');
@@ -233,25 +243,91 @@ TEST_F(ImportTest, ASourceThatIsNoRepetitionFileIsRefusedAndNothingChanges)
         std::function<bool()> make;
         QString problem;
     };
+    const QString noUnit = "jest uszkodzony lub należy do innej bazy: nie zawiera powtórek żadnej jednostki tej bazy";
     const Case cases[] = {
         {"empty", [&] { return prefix.writeFile(earlier + "2/ang5.p", ""); }, "jest pusty"},
         {"random bytes", [&] { return prefix.writeFile(earlier + "2/ang5.p", random); },
          "jest uszkodzony: nie zawiera zapisów powtórek"},
         {"oversized", [&] { QFile f(source); return f.open(QIODevice::WriteOnly) && f.resize(kMaxRepetitionFileSize + 1); },
          "jest za duży, by był plikiem powtórek"},
+        {"one random record passing as one",
+         [&] {
+             QFile::remove(source);
+             return prefix.copyFixture("repetitions/random_record.pk", earlier + "2/ang5.p");
+         },
+         noUnit},
+        {"records of another base's units",
+         [&] { return prefix.writeFile(earlier + "2/ang5.p", testsupport::RepetitionFileBytes({sourceRecord(777, 2), sourceRecord(778, 4)})); },
+         noUnit},
     };
     chooseEarlierAccount(1);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.make());
-        f.messages.infos.clear();
-        EXPECT_FALSE(Form3->k_importujClick());
-        EXPECT_TRUE(Form3->isVisible());
-        EXPECT_EQ(f.messages.infos, QStringList{"Plik z powtórkami [" + source + "] " + c.problem
-                                                + ". Powtórki pozostają bez zmian."});
-        EXPECT_EQ(Repetitions, before);
-        EXPECT_FALSE(QFileInfo::exists(paths::UserDir + "angl.p"));
+    for (const bool keep : {false, true}) {
+        Form3->Ch_niekasuj->setChecked(keep);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (keep ? ", his records kept" : ", his records replaced"));
+            ASSERT_TRUE(c.make());
+            f.messages.infos.clear();
+            clickButton(Form3->k_importuj);
+            EXPECT_TRUE(Form3->isVisible());
+            EXPECT_EQ(f.messages.infos, QStringList{"Plik z powtórkami [" + source + "] " + c.problem
+                                                    + ". Powtórki pozostają bez zmian."});
+            EXPECT_TRUE(Repetitions == before);
+            EXPECT_TRUE(RepetitionFlags == flagsBefore);
+            EXPECT_EQ(RepetitionMax, maxBefore);
+            EXPECT_EQ(f.install.readFile("9/angl.p"), onDisk);
+            EXPECT_EQ(f.install.readFile("9/angl.pk"), onDisk);
+            EXPECT_FALSE(QFileInfo::exists(MissingCodesReportFile()));
+        }
     }
+
+    // The save at log-out puts his own repetitions into his backup.
+    Form3->reject();
+    settings::SessionCounter = 1;
+    ASSERT_TRUE(RotateRepetitionBackups());
+    EXPECT_EQ(f.install.readFile("9/angl.pk"), onDisk);
+}
+
+// Small files of random bytes that pass as records (1 to 8 records, three of each size) are
+// refused by the import itself, with the learner's records kept or not; one record of a unit
+// among such records is a source as ever, and without his records kept replaces them all.
+TEST_F(ImportTest, RandomRecordsPassingAsRecordsAreNoSource)
+{
+    learnerHasRecords();
+    ASSERT_TRUE(SaveUserRepetitions());
+    const QByteArray onDisk = f.install.readFile("9/angl.p");
+    const auto before = Repetitions;
+    const auto flagsBefore = RepetitionFlags;
+    const int maxBefore = RepetitionMax;
+    const QString source = prefix.path() + "random.p";
+    std::mt19937 gen(46);
+    for (int records = 1; records <= 8; ++records) {
+        for (int n = 0; n < 3; ++n) {
+            const QByteArray bytes = testsupport::RandomBytesPassingAsRecords(gen, records);
+            ASSERT_TRUE(prefix.writeFile("random.p", bytes));
+            for (const bool keep : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << records << " records, sample " << n << (keep ? ", kept" : ""));
+                f.messages.infos.clear();
+                const ImportOutcome outcome = ImportRepetitions(source, keep);
+                EXPECT_TRUE(outcome.sourceRefused);
+                EXPECT_EQ(outcome.imported, 0);
+                EXPECT_EQ(f.messages.infos.size(), 1);
+                EXPECT_TRUE(Repetitions == before);
+                EXPECT_TRUE(RepetitionFlags == flagsBefore);
+                EXPECT_EQ(RepetitionMax, maxBefore);
+                EXPECT_EQ(f.install.readFile("9/angl.p"), onDisk);
+                EXPECT_FALSE(QFileInfo::exists(MissingCodesReportFile()));
+            }
+        }
+    }
+
+    const QByteArray randomRecord = readFileBytes(fixturePath("repetitions/random_record.pk"));
+    ASSERT_TRUE(prefix.writeFile("random.p", randomRecord + testsupport::RepetitionFileBytes({sourceRecord(1003, 2)}) + randomRecord));
+    const ImportOutcome outcome = ImportRepetitions(source, false);
+    EXPECT_FALSE(outcome.sourceRefused);
+    EXPECT_EQ(outcome.imported, 1);
+    EXPECT_EQ(Repetitions[3], learnerRecord(1003, 2));
+    EXPECT_EQ(Repetitions[1], TRepetitionRec{});
+    EXPECT_EQ(Repetitions[2], TRepetitionRec{});
 }
 
 // The learner's file cannot be written (a full disk): the failure is the one message, never
