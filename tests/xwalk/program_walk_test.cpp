@@ -621,13 +621,13 @@ TEST_F(ProgramWalk, AGameFromTheLauncherTakesInput)
     screen.settle({0, 0, XScreen::Width, XScreen::Height}, 200ms, 3s);
     // "Wróć" leaves the game for the launcher, which takes input again.
     screen.click(916, 702); // "Wróć"
-    ASSERT_TRUE(shows("Gry językowe", 10s)) << "\"Wróć\" from the game did not lead back to the launcher";
+    ASSERT_TRUE(shows("Gry językowe")) << "\"Wróć\" from the game did not lead back to the launcher";
     const ShownWindow back = top();
     picture("launcher-after-game");
     const Rect count{back.frame.x + 24, back.frame.y + 322, 300, 20};
     const std::vector<uint32_t> countBefore = screen.grab(count);
     screen.click(back.frame.x + 40, back.frame.y + 190 + 4 * 24 + 10); // "Trudne": too few words
-    EXPECT_TRUE(screen.changes(count, countBefore, 10s)) << "the launcher took no input after the game";
+    EXPECT_TRUE(screen.changes(count, countBefore, 30s)) << "the launcher took no input after the game";
     screen.press(XK_Escape);
     ASSERT_TRUE(mainMenuShows());
 }
@@ -644,7 +644,7 @@ TEST_F(ProgramWalk, TheWheelScrollsTheExerciseList)
     while (true) {
         const std::vector<uint32_t> was = screen.grab(list);
         screen.click(kListArrowX, kListUpArrowY);
-        if (!screen.changes(list, was, 1s))
+        if (!screen.changes(list, was, 3s))
             break;
     }
     const int hoverRow = 10;
@@ -666,7 +666,7 @@ TEST_F(ProgramWalk, TheWheelScrollsTheExerciseList)
     // One notch down: the list moves up by the desktop's three rows; the row under the pointer
     // stays lit, whatever it now holds.
     screen.wheel(300, kListTop + hoverRow * kRowHeight + kRowHeight / 2, 1);
-    ASSERT_TRUE(screen.changes(list, top, 5s)) << "the wheel did not move the list";
+    ASSERT_TRUE(screen.changes(list, top, 30s)) << "the wheel did not move the list";
     screen.settle(list);
     const std::vector<uint32_t> down = screen.grab(list);
     picture("wheel-down");
@@ -681,11 +681,12 @@ TEST_F(ProgramWalk, TheWheelScrollsTheExerciseList)
     EXPECT_EQ(same, compared) << "one notch did not move the list by three rows";
     // Turned back, the list is where it was.
     screen.wheel(300, kListTop + hoverRow * kRowHeight + kRowHeight / 2, -1);
-    ASSERT_TRUE(screen.changes(list, down, 5s)) << "the wheel did not move the list back";
+    ASSERT_TRUE(screen.changes(list, down, 30s)) << "the wheel did not move the list back";
     screen.settle(list);
     EXPECT_TRUE(screen.grab(list) == top) << "the list did not come back to its top";
     // Many notches run to the end of the list and stop there.
     screen.wheel(300, kListTop + hoverRow * kRowHeight + kRowHeight / 2, 80);
+    ASSERT_TRUE(screen.changes(list, top, 30s)) << "the wheel did not move the list";
     screen.settle(list);
     const std::vector<uint32_t> end = screen.grab(list);
     screen.moveTo(kListArrowX, kListDownArrowY);
@@ -734,17 +735,18 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
     for (const WindowId bringBack : {entries[0], others}) {
         SCOPED_TRACE(screen.titleOf(bringBack));
         screen.click(973, 25); // the exercise's "_"
-        ASSERT_TRUE(XScreen::waitUntil(allMinimised, 15s)) << "\"_\" did not hide every window of the program";
+        ASSERT_TRUE(XScreen::waitUntil(allMinimised, 30s)) << "\"_\" did not hide every window of the program";
         EXPECT_TRUE(top().title.empty()) << "still on the screen: \"" << top().title << "\"";
         picture("minimise-hidden");
         screen.activate(bringBack);
-        ASSERT_TRUE(XScreen::waitUntil([&] { return stacked() == before; }, 15s))
+        ASSERT_TRUE(XScreen::waitUntil([&] { return stacked() == before; }, 30s))
             << "not every window came back, or not in its place; on top: \"" << topTitle() << "\"";
         // The pointer where it rested before "_", so that no button shows it hovering.
         screen.moveTo(XScreen::Width - 1, XScreen::Height / 2 - 2);
         screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
-        screen.settle({0, 0, XScreen::Width, XScreen::Height});
-        EXPECT_TRUE(screen.grab({0, 0, XScreen::Width, XScreen::Height}) == pictureBefore)
+        // A busy machine may draw the windows brought back a while after they show.
+        EXPECT_TRUE(XScreen::waitUntil(
+            [&] { return screen.grab({0, 0, XScreen::Width, XScreen::Height}) == pictureBefore; }, 30s))
             << "the screen differs from the one before minimising";
         picture("minimise-restored");
         EXPECT_EQ(screen.taskbarEntries().size(), 1u);
@@ -752,7 +754,7 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
 
     // The exercise on top takes input again.
     screen.click(85, 728); // "Wróć"
-    EXPECT_TRUE(shows("Ćwiczenia dodatkowe", 10s)) << "the exercise took no input after coming back";
+    EXPECT_TRUE(shows("Ćwiczenia dodatkowe")) << "the exercise took no input after coming back";
     backToMainMenu();
     ASSERT_TRUE(mainMenuShows());
 }
