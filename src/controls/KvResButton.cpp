@@ -5,8 +5,6 @@
 #include "controls/GdiText.h"
 #include "controls/SkinModule.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -332,9 +330,9 @@ void TKvResButton::mouseReleaseEvent(QMouseEvent *e)
 }
 
 // A button whose screen goes (hidden, minimised, replaced by the next one) gets no leave from
-// the window system, and one that comes back where the pointer no longer is gets no leave
-// either: the hover look is dropped when the button goes and taken again on show only when
-// the pointer is over the button itself, not over a window in front of it.
+// the window system, so it would come back looking hovered wherever the pointer then is: the
+// hover look is dropped when the button goes. Coming back under the pointer, the toolkit's own
+// enter on show gives it again.
 void TKvResButton::hideEvent(QHideEvent *e)
 {
     const bool wasInside = m_inside;
@@ -345,17 +343,6 @@ void TKvResButton::hideEvent(QHideEvent *e)
     if (wasInside)
         emit mouseLeft();
     QWidget::hideEvent(e);
-}
-
-void TKvResButton::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    const QPoint pointer = QCursor::pos();
-    const QWidget *under = QApplication::widgetAt(pointer);
-    if (under && (under == this || isAncestorOf(under)) && rect().contains(mapFromGlobal(pointer)))
-        doEnter();
-    else
-        doLeave();
 }
 
 void TKvResButton::changeEvent(QEvent *e)

@@ -99,7 +99,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void changeEvent(QEvent *) override;
-    void showEvent(QShowEvent *) override;
     void hideEvent(QHideEvent *) override;
 
 private:
