@@ -133,7 +133,7 @@ private:
     TALScrollbarArea m_repeatArea = TALScrollbarArea::None;
     QPoint m_lastPoint{-1, -1};
     int m_grab = 0;
-    QTimer m_timer;
+    QTimer m_timer{this}; // a child, so that it is found among the bar's children
     controls::AlLayout m_layout;
     controls::WheelNotches m_wheel;
 };

@@ -51,9 +51,7 @@ void playOgg(const QString &FileName, bool Wait, quint64 call)
         return; // a missing or damaged recording is silent
     if (!Wait)
         return;
-    const qint64 lengthMs = qint64(ogg.GetLength() * 86400.0 + 0.5) * 1000;
-    const int maxMs = lengthMs < kLongRecordingMs ? PlaybackWaitLimitMs(ogg.LengthMs()) : kLongRecordingWaitMs;
-    WaitWhilePlaying([&ogg, call] { return call != g_playCount || !ogg.Active(); }, maxMs);
+    WaitWhilePlaying([&ogg, call] { return call != g_playCount || !ogg.Active(); }, OggWaitLimitMs(ogg));
 }
 
 void playMci(const QString &FileName, bool Wait, quint64 call)
@@ -70,6 +68,12 @@ void playMci(const QString &FileName, bool Wait, quint64 call)
 }
 
 } // namespace
+
+int OggWaitLimitMs(const TOggPlayer &ogg)
+{
+    const qint64 lengthMs = qint64(ogg.GetLength() * 86400.0 + 0.5) * 1000;
+    return lengthMs < kLongRecordingMs ? PlaybackWaitLimitMs(ogg.LengthMs()) : kLongRecordingWaitMs;
+}
 
 namespace {
 QPointer<TMciPlayer> g_mediaPlayer;

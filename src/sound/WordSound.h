@@ -20,6 +20,11 @@ void ReleaseSharedPlayers();
 // calls it when it is made.
 void ReleaseSharedPlayersAtExit();
 
+// The longest PlaySoundFile with Wait holds its caller for the Ogg recording that `ogg` has
+// open: its length and the grace of every playback wait, but 3 seconds for recordings of 6
+// seconds or more, which go on playing after the caller was let go.
+int OggWaitLimitMs(const TOggPlayer &ogg);
+
 // Plays a recording; nothing happens when the name is empty or the file is missing. Files
 // named *.ogg (any letter case) play through the Ogg player, all others through the
 // media-control player. With Wait the call returns when the recording has ended (for Ogg

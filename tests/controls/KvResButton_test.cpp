@@ -314,7 +314,7 @@ TEST(KvResButton, HoverLookEndsWhenItsScreenGoesAndComesBackAwayFromThePointer)
         b->setGeometry(40, 40, 120, 32);
         QSignalSpy left(b, &TKvResButton::mouseLeft);
         screen.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen, 30000));
         QCursor::setPos(screen.mapToGlobal(b->geometry().center()));
         QCoreApplication::processEvents();
         ASSERT_EQ(b->State(), 1);
@@ -323,7 +323,7 @@ TEST(KvResButton, HoverLookEndsWhenItsScreenGoesAndComesBackAwayFromThePointer)
         QCoreApplication::processEvents();
         b->move(150, 140);   // the pointer stays where it was: no longer over the button
         way.comeBack(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen, 30000));
         QCoreApplication::processEvents();
         EXPECT_EQ(b->State(), 0);
         EXPECT_FALSE(b->MouseInside());
@@ -344,7 +344,7 @@ TEST(KvResButton, ShownUnderThePointerItIsHoveredOnlyWhenNothingCoversIt)
     b->setGeometry(40, 40, 120, 32);
     b->hide();
     screen.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen, 30000));
     QCursor::setPos(screen.mapToGlobal(b->geometry().center()));
     QCoreApplication::processEvents();
     b->show();
@@ -355,7 +355,7 @@ TEST(KvResButton, ShownUnderThePointerItIsHoveredOnlyWhenNothingCoversIt)
     QWidget front;
     front.setGeometry(0, 0, 300, 200);
     front.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front, 30000));
     front.raise();
     QCoreApplication::processEvents();
     b->show();

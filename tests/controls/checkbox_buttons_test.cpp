@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -208,18 +209,29 @@ TEST(FCSImage1, HeldButtonRepeatsAfter250ThenEvery75)
     TFCSImage1 arrow;
     arrow.resize(30, 30);
     arrow.show();
-    QSignalSpy clicked(&arrow, &TFCSImage1::clicked);
+    // When each click came, counted from just before the press. A busy machine makes the
+    // repeats late, never early, so only their earliest times are checked.
+    QList<qint64> at;
     QElapsedTimer clock;
+    QObject::connect(&arrow, &TFCSImage1::clicked, [&] { at << clock.elapsed(); });
     clock.start();
     QTest::mousePress(&arrow, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(500);
-    const qint64 held = clock.elapsed();
+    EXPECT_TRUE(at.isEmpty());
+    const QList<QTimer *> timers = arrow.findChildren<QTimer *>();
+    ASSERT_EQ(timers.size(), 1);
+    const QTimer *repeat = timers.first();
+    EXPECT_TRUE(repeat->isActive());
+    EXPECT_EQ(repeat->interval(), 250);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.size() >= 4; }, 30000));
+    EXPECT_EQ(repeat->interval(), 75);
+    const int repeats = int(at.size());
+    for (int i = 0; i < repeats; ++i)
+        EXPECT_GE(at[i], 250 + 75 * i) << "repeat " << i + 1;
+
     QTest::mouseRelease(&arrow, Qt::LeftButton, {}, QPoint(5, 5));
-    // 500 ms: repeats at about 250, 325, 400, 475, and the click of the release.
-    const int repeatsAtMost = held < 250 ? 0 : 1 + int((held - 250) / 75);
-    EXPECT_LE(clicked.count(), repeatsAtMost + 1);
-    EXPECT_GE(clicked.count(), 3);
-    const int afterRelease = clicked.count();
-    QTest::qWait(200);
-    EXPECT_EQ(clicked.count(), afterRelease);
+    EXPECT_FALSE(repeat->isActive());
+    EXPECT_EQ(at.size(), repeats + 1); // the click of the release
+    QTest::qWait(200);                 // and nothing after it
+    EXPECT_EQ(at.size(), repeats + 1);
 }

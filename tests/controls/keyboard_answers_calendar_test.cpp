@@ -84,7 +84,7 @@ TEST(KvOdpList, EmptyAnswerIsNeverChosen)
     TKvOdpList list;
     list.resize(400, 300);
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, 30000));
     list.setIcon(icon(16));
     list.setInterlinia(10);
     list.setHighLightCorrect(false);
@@ -109,7 +109,7 @@ TEST(KvOdpList, HoverAndMarks)
     TKvOdpList list;
     list.resize(400, 300);
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, 30000));
     list.setIcon(icon(16));
     list.SetOdpowiedzi(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                        QStringLiteral("d"));
@@ -167,7 +167,7 @@ TEST(KvOdpList, AChoiceRepaintsOnlyTheAnswersItMarks)
         list.SetOdpowiedzi(QStringLiteral("pierwsza"), QStringLiteral("druga"), QStringLiteral("trzecia"),
                            QStringLiteral("czwarta"));
         list.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list, 30000));
         list.repaint();
     };
     TKvOdpList list;

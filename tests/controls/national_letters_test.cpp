@@ -111,7 +111,7 @@ protected:
         shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &window);
         window.show();
         edit->setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window) || QApplication::focusWidget() == edit);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000) || QApplication::focusWidget() == edit);
         QApplication::setActiveWindow(&window);
         edit->setFocus();
     }

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -164,20 +165,29 @@ TEST(ALScrollBar, HeldButtonRepeatsEvery50msAndStopsWhenTheMouseLeavesIt)
     bar.setMax(1000);
     bar.setPosition(500);
     bar.show();
+    // When each step came, counted from just before the press. A busy machine makes the
+    // repeats late, never early, so only their earliest times are checked.
+    QList<qint64> at;
     QElapsedTimer clock;
+    QObject::connect(&bar, &TALScrollBar::changed, [&] { at << clock.elapsed(); });
     clock.start();
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(145, 9));
-    QTest::qWait(500);
-    const qint64 held = clock.elapsed();
-    const int steps = bar.Position() - 500;
-    // One step at the press, then one every 50 ms; the loop may run late under the sanitizers.
-    const int expected = 1 + int(held / TAlCustomScrollBar::RepeatInterval);
-    EXPECT_LE(steps, expected);
-    EXPECT_GE(steps, 1 + int(held / TAlCustomScrollBar::RepeatInterval) / 2);
+    EXPECT_EQ(bar.Position(), 501); // one step at the press
+    const QList<QTimer *> timers = bar.findChildren<QTimer *>();
+    ASSERT_EQ(timers.size(), 1);
+    const QTimer *repeat = timers.first();
+    EXPECT_TRUE(repeat->isActive());
+    EXPECT_EQ(repeat->interval(), TAlCustomScrollBar::RepeatInterval);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.Position() >= 505; }, 30000));
+    EXPECT_EQ(bar.Position(), 500 + at.size());
+    for (int i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i], i * TAlCustomScrollBar::RepeatInterval) << "repeat " << i;
 
     QTest::mouseMove(&bar, QPoint(60, 9)); // off the button, still pressed
-    QTest::qWait(120);
     const int afterLeaving = bar.Position();
+    // The next tick finds the mouse gone and ends the repeat; nothing steps after that.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !repeat->isActive(); }, 30000));
     QTest::qWait(150);
     EXPECT_EQ(bar.Position(), afterLeaving);
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(60, 9));

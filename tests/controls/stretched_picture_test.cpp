@@ -106,7 +106,7 @@ TEST(StretchedPictureTest, TheWindowBackgroundIsLeftOutOnlyUnderAnOpaquePicture)
         widget.setGeometry(10, 10, 40, 30);
         widget.setPixmap(QPixmap::fromImage(red));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         window.repaint();
         widget.setPixmap(c.picture);
         widget.repaint();

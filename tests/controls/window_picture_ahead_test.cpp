@@ -36,11 +36,11 @@ TEST(WindowPictureAheadTest, TheFirstPaintDrawsIntoThePictureMadeAhead)
     const uchar *pixels = ahead->constBits();
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QImage *painted = pictureOf(window);
         return painted && painted->pixelColor(160, 100) == QColor(Qt::darkCyan);
-    }));
+    }, 30000));
     EXPECT_EQ(pictureOf(window)->constBits(), pixels);
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 using namespace exercisexml;
@@ -129,12 +128,22 @@ TEST(ExerciseXml, DeclaredEntitiesAreRefusedUnexpanded)
     laughs += "]>\n<cwiczenie><config/><body><polecenie id=\"0\">&l30;</polecenie><pary><para>&l30;=b</para></pary></body></cwiczenie>";
     const QByteArray undeclared = doc("<pary><para>&nbsp;=b</para></pary>");
 
-    for (const QByteArray &bytes : {external, laughs, undeclared}) {
+    // Refused at the declarations, before any reference to them is read: nothing of the file
+    // or of the secret reaches the tree or the message. How long that takes is measured by
+    // bench_games_exercise_xml, not here.
+    struct Case { const char *what; QByteArray bytes; QString error; };
+    const Case cases[] = {
+        {"external", external, QStringLiteral("Plik deklaruje własne encje")},
+        {"billion laughs", laughs, QStringLiteral("Plik deklaruje własne encje")},
+        {"undeclared", undeclared, QStringLiteral("nbsp")}, // the reader's own message names it
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
         TXMLCwiczenieType c;
-        QElapsedTimer t;
-        t.start();
-        EXPECT_FALSE(ParseCwiczenie(bytes, c));
-        EXPECT_LT(t.elapsed(), 2000);
+        QString error;
+        EXPECT_FALSE(ParseCwiczenie(k.bytes, c, &error));
+        EXPECT_TRUE(error.contains(k.error)) << error.toStdString();
+        EXPECT_FALSE(error.contains(u"TAJNE") || error.contains(u"haha"));
         EXPECT_EQ(c.body.pary.Count(), 0);
         EXPECT_TRUE(Instruction(c).isEmpty());
     }

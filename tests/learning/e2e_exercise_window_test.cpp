@@ -178,7 +178,7 @@ TEST_F(E2eExerciseWindow, AWrongChoiceShowsTheRightAnswerInTheList)
         lessonlists::LessonKindIndex = kind;
         results::CurrentExerciseType = kind;
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 30000));
         exercise::ExerciseSession *s = form->session();
         ASSERT_NE(s, nullptr);
         ASSERT_TRUE(form->ListaODP->isVisible());
@@ -274,7 +274,7 @@ TEST(E2eSampleCourses, NewLearnersStartWithTheCourseSettings)
             lessonlists::LessonKindIndex = 7;
             results::CurrentExerciseType = 7;
             form.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
             exercise::ExerciseSession *s = form.session();
             ASSERT_NE(s, nullptr);
             const QString noun = wordbase::ItemText[s->currentItem()];
@@ -325,7 +325,7 @@ TEST(E2eSampleCourses, OnScreenLetterKeysLeaveTheTypingInTheField)
         silence(form);
         form.show();
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
         ASSERT_NE(form.session(), nullptr);
         ASSERT_TRUE(form.E_Wpisana->isVisible());
         QTest::mouseClick(form.btnKlawiaturka, Qt::LeftButton);
@@ -367,7 +367,7 @@ TEST_F(E2eExerciseWindow, AWordFailedInTheLessonComesBackTheNextDayTheOthersTwoD
     results::CurrentExerciseType = settings::DecidingKindWords;
     ASSERT_EQ(settings::DecidingKindWords, 6);
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 30000));
     exercise::ExerciseSession *s = form->session();
     ASSERT_NE(s, nullptr);
     bool failed = false;
@@ -426,7 +426,7 @@ TEST_F(E2eExerciseWindow, TypedAnswersInCapitalsCountAsTheBaseSays)
         form = std::make_unique<TForm4>();
         silence(*form);
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 30000));
         exercise::ExerciseSession *s = form->session();
         ASSERT_NE(s, nullptr);
         const QString expected = s->expectedAnswer();
@@ -545,7 +545,7 @@ TEST(E2eSampleCourses, EveryToolButtonBetweenAnswersLosesNoAnswer)
             results::CurrentExerciseType = kind;
             form.show();
             form.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
             exercise::ExerciseSession *s = form.session();
             ASSERT_NE(s, nullptr);
             for (int step = 0; step < 60 && !form.endScreen(); ++step) {

@@ -181,7 +181,7 @@ protected:
         LessonKindIndex = kind;
         results::CurrentExerciseType = kind;
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 30000));
         ASSERT_NE(form->session(), nullptr);
     }
 
@@ -637,7 +637,7 @@ TEST_F(ExwinWindow, FeedbackShowsTheCommentAndAnExampleWithItsKeys)
     EXPECT_EQ(form->L_main->text(), QStringLiteral("Haus"));
     EXPECT_FALSE(form->L_przyklad_pb->isVisible());
     // While the learner thinks, the panel of the coming verdict is drawn; the verdict shows it.
-    QTest::qWait(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->L_przyklad_pb->drawnMarkup().isEmpty(); }, 30000));
     const QString drawnAhead = form->L_przyklad_pb->drawnMarkup();
     QTest::keyClick(form.get(), Qt::Key_3);  // "das"
     EXPECT_EQ(form->session()->verdictText(), QStringLiteral("Bardzo dobrze!"));
@@ -1045,7 +1045,7 @@ TEST_F(ExwinWindow, ToolButtonClicksLeaveTheTypingInTheAnswerField)
             Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
             open(kind);
             form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 30000));
             exercise::ExerciseSession *s = form->session();
             const int item = s->currentItem();
             click.run(*form);

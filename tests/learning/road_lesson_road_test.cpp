@@ -353,7 +353,7 @@ TEST_F(LessonRoad, OwnFilterCountsAndOpensTheFrame)
     settings::OptLearningMode = 1;
     settings::OptFilterLevel = 9;  // damaged: "any"
     frmWyborMaterialu->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmWyborMaterialu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmWyborMaterialu, 30000));
     EXPECT_TRUE(frmWyborMaterialu->filterOpen());
     EXPECT_TRUE(frmWyborMaterialu->RadioPoziom_GRUPA[0]->Checked());
     EXPECT_TRUE(frmWyborMaterialu->btnAccept_GRUPA->isVisible());
@@ -385,7 +385,7 @@ TEST_F(LessonRoad, CountListAbove40DueAndARememberedRowNeverTakesMoreThanAreDue)
     for (int i = 1; i <= 41; ++i)
         roadtest::setRecord(i, today - 2, 2);
     frmPowtorki->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPowtorki));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPowtorki, 30000));
     grabTo(frmPowtorki, QStringLiteral("repetitions_count_list"));
     ASSERT_TRUE(frmPowtorki->CB_Ile_teraz->isVisible());
     QStringList rows;
@@ -411,7 +411,7 @@ TEST_F(LessonRoad, PlanClosingWithoutRepetitionsAndAnEmptyPlan)
     settings::OptSummaryAfterExercise = false;
     planTwoNewWords();
     Form8->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8, 30000));
     EXPECT_TRUE(Form8->CB_Bez_powtorki->isVisible());
     EXPECT_FALSE(Form8->CB_Bez_powtorki->Checked());
     EXPECT_TRUE(Form8->K_Prezentacja->isVisible());
@@ -454,7 +454,7 @@ TEST_F(LessonRoad, SummaryTrashAndRestore)
     roadtest::setRecord(1, 46000, 4);
     roadtest::setRecord(2, 46000, 2);
     Form31->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form31));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form31, 30000));
     ASSERT_EQ(Form31->ListBox1->count(), 2);
     EXPECT_TRUE(Form31->K_Do_Kosza->isHidden());
     EXPECT_TRUE(Form31->K_wydruk->isHidden());  // no flashcard window yet
@@ -496,7 +496,7 @@ TEST_F(LessonRoad, TimedIntroductionPacesTheItemsAndStopsWhenClosed)
     settings::OptIntroTiming2 = 77;  // damaged: the longest choice
 
     Form33->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form33));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form33, 30000));
     EXPECT_EQ(settings::OptIntroTiming2, 4);
     EXPECT_EQ(Form33->cb_tlum->currentIndex(), 4);
     EXPECT_TRUE(Form33->Timer1->isActive());
@@ -566,7 +566,7 @@ TEST_F(LessonRoad, TimedIntroductionShowsLongTextsWholeAndReadable)
         wordbase::ItemMeaning[1] = c.meaning;
         planTwoNewWords();
         Form33->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form33));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form33, 30000));
         Form33->Timer1Timer();  // the unit
         Form33->Timer1Timer();  // its translation
         ASSERT_EQ(Form33->IntroPosition(), 1);
@@ -765,7 +765,7 @@ TEST_F(LessonRoad, PlanRunsTheSelectedKindByEnterAndDoubleClickOnly)
             }
     };
     Form8->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8, 30000));
     ASSERT_GE(Form8->ListBox1->count(), 2);
     const int firstKind = Form8->rows().rows[0].kind;
     EXPECT_EQ(Form8->ListBox1->currentRow(), 0);
@@ -841,7 +841,7 @@ TEST_F(LessonRoad, EveryRowOfThePlanIsSeenWhole)
         lessonlists::NewMaterialMode = true;
         Form8->Wypeln_Tab_Cw();
         Form8->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8, 30000));
         QListWidget *list = Form8->ListBox1;
         ASSERT_EQ(list->count(), l.rows);
         grabTo(Form8, QStringLiteral("plan_%1_rows").arg(l.rows));

@@ -168,7 +168,7 @@ TEST(HelpViewer, PrintingWithoutAPrinterGoesToAPdfFileTheLearnerNames)
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {good, QStringLiteral("-")});
-    if (text.waitForFinished(10000) && text.exitCode() == 0)
+    if (text.waitForFinished(30000) && text.exitCode() == 0)
         EXPECT_FALSE(QString::fromUtf8(text.readAllStandardOutput()).trimmed().isEmpty());
 }
 

@@ -24,7 +24,7 @@ protected:
             w->show();
         }
         exercise.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&exercise));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&exercise, 30000));
     }
 
     void TearDown() override
@@ -71,8 +71,8 @@ TEST_F(ProgramWindowGroup, OneMinimiseHidesAllAndAnyWindowBroughtBackBringsAll)
         EXPECT_TRUE(allMinimised());
 
         bringBack->windowHandle()->setWindowStates(Qt::WindowNoState);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return noneMinimised(); }, 5000)) << "only the one window came back";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &exercise; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return noneMinimised(); }, 30000)) << "only the one window came back";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &exercise; }, 30000))
             << "the window in use is not the active one";
         EXPECT_FALSE(neverShown.isVisible());
     }
@@ -81,7 +81,7 @@ TEST_F(ProgramWindowGroup, OneMinimiseHidesAllAndAnyWindowBroughtBackBringsAll)
 TEST_F(ProgramWindowGroup, AWindowTheWindowSystemMinimisesTakesTheOthersAlong)
 {
     menu.windowHandle()->setWindowStates(Qt::WindowMinimized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return allMinimised(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allMinimised(); }, 30000));
     backdrop.windowHandle()->setWindowStates(Qt::WindowNoState);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return noneMinimised(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return noneMinimised(); }, 30000));
 }

@@ -58,8 +58,8 @@ TEST(StartSequence, SecondStartOfTheBuiltProgramEndsWithCodeZero)
     env.insert("SKOLITOR_HOME", runtime.path() + "home");
     second.setProcessEnvironment(env);
     second.start(program, {});
-    ASSERT_TRUE(second.waitForStarted(10000));
-    const bool ended = second.waitForFinished(20000);
+    ASSERT_TRUE(second.waitForStarted(30000));
+    const bool ended = second.waitForFinished(30000);
     if (!ended) {
         second.kill();
         second.waitForFinished(5000);

@@ -115,7 +115,7 @@ TEST(AdditionalExercises, SampleCourseSavedSelectionOnceThenAnOwnExerciseFromThe
     ASSERT_TRUE(f.install.writeFile("1/angielskilexa.txt", wordList({104})));
     QTimer::singleShot(0, [] { typeLogin(lineOf("Ola"), QString()); });
     clickButton(Form1->KvResButton2);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->isVisible(); }, 30000));
     EXPECT_TRUE(QFileInfo::exists(lexa));
 
     // An own exercise of five words of the first section, as the word-base browser saves it.

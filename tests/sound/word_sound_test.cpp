@@ -182,10 +182,35 @@ TEST_F(PlaySoundFileTest, ALongOggRecordingHoldsTheCallerForThreeSecondsOnly)
     QElapsedTimer held;
     held.start();
     PlaySoundFile(at("long.ogg"), true);
+    // How short of the 8 s that the length and its grace would give is told by the limit
+    // itself (below): a busy machine may make any wait as late as it likes.
     EXPECT_GE(held.elapsed(), 3000);
-    EXPECT_LT(held.elapsed(), 7000); // short of the 8 s that the length and its grace would give
+    EXPECT_EQ(OggWaitLimitMs(OggPlayer1()), 3000);
     EXPECT_TRUE(OggPlayer1().Active()); // the recording goes on after the caller was let go
     EXPECT_FALSE(IsWaitingForPlayback());
+}
+
+TEST_F(PlaySoundFileTest, TheWaitLastsTheLengthAndItsGraceButThreeSecondsForSixOrMore)
+{
+    struct Case { qint64 frames; int limitMs; }; // 8,000 frames a second
+    const Case cases[] = {
+        {8000, 1000 + kPlaybackWaitGraceMs},
+        {8000 * 59 / 10, 5900 + kPlaybackWaitGraceMs}, // 5.9 s: five whole seconds
+        {8000 * 6, 3000},
+        {8000 * 12, 3000},
+    };
+    soundtest::MemoryOutput out;
+    out.state->holdBuffers = true;
+    TOggPlayer player;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.frames);
+        const QString name = at("case.ogg");
+        ASSERT_TRUE(soundtest::writeOgg(name, 1, 8000, c.frames));
+        player.FileName = name;
+        ASSERT_TRUE(player.Play());
+        EXPECT_EQ(OggWaitLimitMs(player), c.limitMs);
+        player.Close();
+    }
 }
 
 // A wait asked for inside another waits too; the outer one then goes on until its own end.
