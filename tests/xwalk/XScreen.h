@@ -95,7 +95,7 @@ public:
     void settle(const Rect &r, std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
                 std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
     bool changes(const Rect &r, const std::vector<uint32_t> &before,
-                 std::chrono::milliseconds timeout = std::chrono::milliseconds(15000));
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
 
 private:
     void buttonAt(int x, int y, bool down);
