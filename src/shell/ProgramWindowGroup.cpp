@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <functional>
@@ -16,6 +18,11 @@
 namespace shell {
 
 namespace {
+
+// The toolkit maps a window whose handle has this set without letting the window manager give
+// it the keyboard (the per-window form of Qt::WA_ShowWithoutActivating, which is read only as
+// the handle is made).
+constexpr const char *kShowWithoutActivating = "_q_showWithoutActivating";
 
 // The connection the program's windows live on, when they live on an X server.
 _XDisplay *x11Display()
@@ -99,14 +106,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::WindowStateChange) || !watched->isWidgetType())
+        if ((type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::WindowStateChange)
+            || !watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
         if (!isProgramWindow(w))
             return false;
         if (type == QEvent::Show) {
-            if (w != m_leader)
+            // A window brought back from minimised is shown again by the window system: it
+            // belongs where it did.
+            if (w != m_leader && !event->spontaneous())
                 belongToWindowBelow(w);
+            return false;
+        }
+        if (type == QEvent::ShowToParent) {
+            markShown(w);
             return false;
         }
         // What the window system did to one window is done to all of them; what this group
@@ -125,10 +139,18 @@ protected:
 private:
     // A window the toolkit made a window of its own belongs to the one it opens over (in the
     // end to the backdrop): off task bars, and kept above that window by window managers,
-    // which minimise and bring it back with it. The toolkit maps it once the Show has gone
-    // round, and clears the mark as it does; a manager that has taken the window on meanwhile
-    // may restack it as the mark comes, so the window is brought forward again, as showing it
-    // meant.
+    // which minimise and bring it back with it.
+    //
+    // The manager must know whom the window belongs to before the window takes the keyboard.
+    // A frameless window filling the screen stands, for a manager like openbox, in a layer
+    // above all others while it or a window of its own has the keyboard, and in the normal
+    // layer otherwise. A window that took the keyboard while the manager still saw it alone
+    // put the window below it, and that window's owners, into the normal layer; the mark
+    // coming then lifted them back, each above the highest window of its own, that is above
+    // the new one, and no raise brought the new window over them again. The toolkit clears
+    // the mark as it maps a window of this kind, so the mark is written right after the map,
+    // and the window is mapped without taking the keyboard: it takes it afterwards, by a
+    // request that the manager reads after the mark.
     void belongToWindowBelow(QWidget *w)
     {
         _XDisplay *display = x11Display();
@@ -142,14 +164,35 @@ private:
         if (!owner)
             owner = m_leader;
         m_owner.insert(w, owner);
-        QTimer::singleShot(0, w, [w, owner, display] {
-            if (!owner || !w->isVisible() || !owner->isVisible())
-                return;
-            platform::SetTransientFor(display, w->winId(), owner->winId());
-            w->raise();
-            if (!w->testAttribute(Qt::WA_ShowWithoutActivating))
-                w->activateWindow();
-        });
+        const bool activates = !w->testAttribute(Qt::WA_ShowWithoutActivating);
+        QWindow *window = w->windowHandle();
+        if (activates && window)
+            window->setProperty(kShowWithoutActivating, true);
+        m_mapping.insert(w, activates);
+        // Should the toolkit not report the window shown, the mark is written all the same.
+        QTimer::singleShot(0, w, [this, w] { markShown(w); });
+    }
+
+    // The window `belongToWindowBelow` prepared is mapped: it is marked as its owner's, put on
+    // top and given the keyboard, in this order.
+    void markShown(QWidget *w)
+    {
+        const auto pending = m_mapping.constFind(w);
+        if (pending == m_mapping.cend())
+            return;
+        const bool activates = pending.value();
+        m_mapping.erase(pending);
+        if (activates)
+            if (QWindow *window = w->windowHandle())
+                window->setProperty(kShowWithoutActivating, QVariant());
+        const QPointer<QWidget> owner = m_owner.value(w);
+        _XDisplay *display = x11Display();
+        if (!display || !owner || !w->isVisible() || !owner->isVisible())
+            return;
+        platform::SetTransientFor(display, w->winId(), owner->winId());
+        w->raise();
+        if (activates)
+            w->activateWindow();
     }
 
     // Whether `w` belongs, through the windows it belongs to, to `owner`.
@@ -209,6 +252,7 @@ private:
     QPointer<QWidget> m_leader;
     QList<QPointer<QWidget>> m_stacking; // as the windows stood when minimised, the lowest first
     QHash<QWidget *, QPointer<QWidget>> m_owner; // the window each window opened over
+    QHash<QWidget *, bool> m_mapping; // windows being mapped, and whether they take the keyboard then
     bool m_acting = false;
     bool m_restorePending = false;
     bool m_minimisePending = false;
