@@ -414,14 +414,25 @@ TEST_F(ItemEditorWindow, RecordsByToggleAndByHoldingTheMicrophone)
               QStringLiteral("Aby rozpocząć nagrywanie, musisz przytrzymać dłużej lewy klawisz myszki."));
     EXPECT_FALSE(f->Recording());
 
-    // Held long enough: a new take over the first.
-    const qint64 firstSize = QFileInfo(target).size();
+    // Held long enough: a new take over the first. The first take is replaced by a few bytes
+    // that are no recording, so that what stands there afterwards can only be the new take,
+    // however much sound a busy machine let either take gather.
+    {
+        QFile first(target);
+        ASSERT_TRUE(first.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        first.write("not a take");
+    }
     QTest::mousePress(f->imgNagraj, Qt::LeftButton);
     QTest::qWait(1100);
     EXPECT_TRUE(f->Recording());
     QTest::mouseRelease(f->imgNagraj, Qt::LeftButton);
     EXPECT_FALSE(f->Recording());
-    EXPECT_GT(QFileInfo(target).size(), firstSize);
+    {
+        QFile take(target);
+        ASSERT_TRUE(take.open(QIODevice::ReadOnly));
+        EXPECT_EQ(take.read(4), QByteArray("RIFF"));
+        EXPECT_GT(take.size(), 44);
+    }
 
     type(f->E_Ang, QStringLiteral("sprechen"));
     type(f->E_Pol, QStringLiteral("mówić"));
