@@ -26,8 +26,9 @@ PACKAGES=(
   # looking at the program as a user does (tools/xshot)
   xvfb xdotool imagemagick xauth
   # the walk of the real program on a private X server (tests/xwalk): XTest (Xlib is above),
-  # and a window manager for what only a manager does (minimising, task bar entries)
-  libxtst-dev openbox
+  # and the window managers of the common desktops for what only a manager does (minimising,
+  # task bar entries, stacking), with the session bus GNOME's and Xfce's want
+  libxtst-dev openbox mutter xfwm4 dbus-daemon
   # checking the desktop entry that cmake --install puts in the menus
   desktop-file-utils
   # flashcard print tests read the printed PDF files back
@@ -35,7 +36,7 @@ PACKAGES=(
 )
 
 TEST_ONLY=" googletest libgtest-dev libgmock-dev libbenchmark-dev pulseaudio xvfb xdotool xauth
-  libxtst-dev openbox desktop-file-utils poppler-utils "
+  libxtst-dev openbox mutter xfwm4 dbus-daemon desktop-file-utils poppler-utils "
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,28 +1,27 @@
 #include "shell/ProgramWindowGroup.h"
 
+#include "shell/MinimiseFlow.h"
+
 #include "platform/X11WindowGroup.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
-#include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
-#include <functional>
+#include <algorithm>
+#include <memory>
+#include <QDebug>
 
 namespace shell {
 
 namespace {
-
-// The toolkit maps a window whose handle has this set without letting the window manager give
-// it the keyboard (the per-window form of Qt::WA_ShowWithoutActivating, which is read only as
-// the handle is made).
-constexpr const char *kShowWithoutActivating = "_q_showWithoutActivating";
 
 // The connection the program's windows live on, when they live on an X server.
 _XDisplay *x11Display()
@@ -50,149 +49,162 @@ bool isProgramWindow(const QWidget *w)
     }
 }
 
-class WindowGroup final : public QObject
+// The toolkit writes the owner of a window of these kinds from its transient parent as it maps
+// it; of a plain window it clears the owner instead.
+bool toolkitWritesOwner(const QWidget *w)
+{
+    return w->windowType() != Qt::Window;
+}
+
+bool fillsScreen(const QWidget *w)
+{
+    const QScreen *screen = w->screen();
+    return screen && w->size() == screen->geometry().size();
+}
+
+MinimiseFlow::Window key(const QWidget *w)
+{
+    return w;
+}
+
+class WindowGroup final : public QObject, public QAbstractNativeEventFilter
 {
 public:
     using QObject::QObject;
+    ~WindowGroup() override
+    {
+        if (qApp)
+            qApp->removeNativeEventFilter(this);
+    }
 
     void setLeader(QWidget *leader)
     {
-        if (!m_leader)
+        if (!m_leader) {
             qApp->installEventFilter(this);
+            qApp->installNativeEventFilter(this);
+            // However a show ends, the server is never held past it.
+            if (auto *dispatcher = QAbstractEventDispatcher::instance())
+                connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { releaseServer(); });
+        }
         m_leader = leader;
     }
 
-    void minimiseAll()
-    {
-        const QList<QWidget *> shown = shownLowestFirst();
-        m_stacking.clear();
-        for (QWidget *w : shown)
-            m_stacking.append(w);
-        const QScopedValueRollback acting(m_acting, true);
-        // The top first, so that no window below is brought forward on the way.
-        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-            if (!(*it)->isMinimized())
-                (*it)->showMinimized();
-    }
-
-    void restoreAll()
-    {
-        QList<QWidget *> order;
-        for (const QPointer<QWidget> &w : std::as_const(m_stacking))
-            if (w && w->isVisible())
-                order.append(w);
-        // A window shown while the others were away came last, so it stands on top.
-        for (QWidget *w : shownLowestFirst())
-            if (!order.contains(w))
-                order.append(w);
-        m_stacking.clear();
-        if (order.isEmpty())
-            return;
-        const QScopedValueRollback acting(m_acting, true);
-        for (QWidget *w : std::as_const(order))
-            if (w->isMinimized())
-                w->showNormal();
-        // The window brought back first was put on top by the window manager: every window
-        // is raised again from the lowest up, so they stand as they did.
-        for (QWidget *w : std::as_const(order))
-            w->raise();
-        QWidget *modal = QApplication::activeModalWidget();
-        QWidget *top = modal && modal->isVisible() ? modal : order.last();
-        top->raise();
-        top->activateWindow();
-    }
+    void minimiseAsked() { act(m_flow.minimiseAsked(keys(shownLowestFirst()))); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::WindowStateChange)
-            || !watched->isWidgetType())
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            // What the window system reports comes to the toolkit's window; the widget hears
+            // only of what changed its own idea of the state.
+            if (watched->isWindowType() && event->spontaneous())
+                windowReported(static_cast<QWindow *>(watched));
+            return false;
+        case QEvent::Show:
+        case QEvent::ShowToParent:
+        case QEvent::Hide:
+            break;
+        default:
+            return false;
+        }
+        // A window brought back from minimised is shown again by the window system: it
+        // belongs where it did.
+        if (!watched->isWidgetType() || event->spontaneous())
             return false;
         auto *w = static_cast<QWidget *>(watched);
         if (!isProgramWindow(w))
             return false;
-        if (type == QEvent::Show) {
-            // A window brought back from minimised is shown again by the window system: it
-            // belongs where it did.
-            if (w != m_leader && !event->spontaneous())
-                belongToWindowBelow(w);
-            return false;
+        if (event->type() == QEvent::Show) {
+            m_reportedMinimised.remove(w);
+            beforeMap(w);
+        } else if (event->type() == QEvent::ShowToParent) {
+            afterMap(w);
+        } else {
+            m_reportedMinimised.remove(w);
+            act(m_flow.hidden(key(w)));
         }
-        if (type == QEvent::ShowToParent) {
-            markShown(w);
-            return false;
-        }
-        // What the window system did to one window is done to all of them; what this group
-        // does itself comes back here as well and is left alone.
-        if (m_acting)
-            return false;
-        const bool was = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
-        const bool now = w->windowState() & Qt::WindowMinimized;
-        if (was && !now)
-            later(m_restorePending, [this] { restoreAll(); });
-        else if (!was && now && w->isVisible())
-            later(m_minimisePending, [this] { minimiseAll(); });
         return false;
     }
 
-private:
-    // A window the toolkit made a window of its own belongs to the one it opens over (in the
-    // end to the backdrop): off task bars, and kept above that window by window managers,
-    // which minimise and bring it back with it.
-    //
-    // The manager must know whom the window belongs to before the window takes the keyboard.
-    // A frameless window filling the screen stands, for a manager like openbox, in a layer
-    // above all others while it or a window of its own has the keyboard, and in the normal
-    // layer otherwise. A window that took the keyboard while the manager still saw it alone
-    // put the window below it, and that window's owners, into the normal layer; the mark
-    // coming then lifted them back, each above the highest window of its own, that is above
-    // the new one, and no raise brought the new window over them again. The toolkit clears
-    // the mark as it maps a window of this kind, so the mark is written right after the map,
-    // and the window is mapped without taking the keyboard: it takes it afterwards, by a
-    // request that the manager reads after the mark.
-    void belongToWindowBelow(QWidget *w)
+    // While the program goes away or is away, the keyboard a manager hands to one of its
+    // windows on its way is not taken: the toolkit would pass it on to the modal window in
+    // use, and ask the manager to bring that window back with it. Once the learner brings the
+    // program back, the group gives the window in use the keyboard itself.
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        _XDisplay *display = x11Display();
-        if (!display || !m_leader || w->windowType() != Qt::Window)
-            return;
-        QPointer<QWidget> owner;
-        const QList<QWidget *> below = shownLowestFirst();
-        for (auto it = below.rbegin(); it != below.rend() && !owner; ++it)
-            if (*it != w && !ownedBy(*it, w))
-                owner = *it;
-        if (!owner)
-            owner = m_leader;
-        m_owner.insert(w, owner);
-        const bool activates = !w->testAttribute(Qt::WA_ShowWithoutActivating);
-        QWindow *window = w->windowHandle();
-        if (activates && window)
-            window->setProperty(kShowWithoutActivating, true);
-        m_mapping.insert(w, activates);
-        // Should the toolkit not report the window shown, the mark is written all the same.
-        QTimer::singleShot(0, w, [this, w] { markShown(w); });
+        if (eventType != "xcb_generic_event_t" || !platform::IsKeyboardHandOver(x11Display(), message))
+            return false;
+        const MinimiseFlow::Phase phase = m_flow.phase();
+        return phase == MinimiseFlow::Phase::Minimising || phase == MinimiseFlow::Phase::Minimised;
     }
 
-    // The window `belongToWindowBelow` prepared is mapped: it is marked as its owner's, put on
-    // top and given the keyboard, in this order.
-    void markShown(QWidget *w)
+private:
+    // The window manager learns all it is to know of a window as it maps it: its owner (the
+    // window it opens over, in the end the backdrop), that it stays off task bars and pagers,
+    // and that it fills the screen where it does. The backdrop alone stands in a task bar.
+    //
+    // The toolkit clears the owner of a plain window as it maps it, so for such a window the
+    // server is held from here until the owner is written after the map: the manager reads
+    // the map request with the owner in place, never a window of its own for a moment.
+    void beforeMap(QWidget *w)
     {
-        const auto pending = m_mapping.constFind(w);
-        if (pending == m_mapping.cend())
-            return;
-        const bool activates = pending.value();
-        m_mapping.erase(pending);
-        if (activates)
-            if (QWindow *window = w->windowHandle())
-                window->setProperty(kShowWithoutActivating, QVariant());
-        const QPointer<QWidget> owner = m_owner.value(w);
         _XDisplay *display = x11Display();
-        if (!display || !owner || !w->isVisible() || !owner->isVisible())
+        if (!display || !m_leader)
             return;
-        platform::SetTransientFor(display, w->winId(), owner->winId());
-        w->raise();
-        if (activates)
+        if (w == m_leader) {
+            platform::MarkUnmappedWindow(display, w->winId(), {false, fillsScreen(w)});
+            return;
+        }
+        QWidget *owner = ownerFor(w);
+        m_owner.insert(w, owner);
+        platform::MarkUnmappedWindow(display, w->winId(), {true, fillsScreen(w)});
+        if (toolkitWritesOwner(w)) {
+            w->windowHandle()->setTransientParent(owner->windowHandle());
+            return;
+        }
+        if (m_mapping.isEmpty())
+            m_hold = std::make_unique<platform::ServerHold>(display);
+        m_mapping.insert(w, owner);
+    }
+
+    void afterMap(QWidget *w)
+    {
+        const auto pending = m_mapping.find(w);
+        if (pending != m_mapping.end()) {
+            const QPointer<QWidget> owner = pending.value();
+            m_mapping.erase(pending);
+            if (owner && w->isVisible())
+                platform::SetTransientFor(x11Display(), w->winId(), owner->winId());
+            if (m_mapping.isEmpty())
+                m_hold.reset();
+        }
+        // A window opened over another takes the keyboard from it, whenever the manager
+        // finds the request of the toolkit's last input too old to grant it by itself.
+        if (x11Display() && w != m_leader && w->isVisible() && !w->testAttribute(Qt::WA_ShowWithoutActivating))
             w->activateWindow();
+    }
+
+    void releaseServer()
+    {
+        if (!m_hold)
+            return;
+        m_mapping.clear();
+        m_hold.reset();
+    }
+
+    // The window a new one opens over: the highest shown window that is not its own.
+    QWidget *ownerFor(QWidget *w) const
+    {
+        QList<QWidget *> candidates;
+        for (QWidget *other : QApplication::topLevelWidgets())
+            if (other != w && isProgramWindow(other) && other->isVisible() && !ownedBy(other, w))
+                candidates.append(other);
+        // With one window below there is no stacking to ask the server about.
+        if (candidates.size() == 1)
+            return candidates.first();
+        const QList<QWidget *> below = stackedLowestFirst(candidates);
+        return below.isEmpty() ? m_leader.data() : below.last();
     }
 
     // Whether `w` belongs, through the windows it belongs to, to `owner`.
@@ -206,17 +218,163 @@ private:
         return false;
     }
 
-    // Once the window system's events of the moment are through: a manager that brings back
-    // several windows at once reports each of them.
-    void later(bool &pending, const std::function<void()> &act)
+    // The event's old state is the toolkit's window's, which already holds what the group
+    // asked for: whether a report changes anything is read against the last report instead.
+    void windowReported(QWindow *window)
     {
-        if (pending)
+        const bool now = window->windowStates() & Qt::WindowMinimized;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window && isProgramWindow(w) && w->isVisible()) {
+                if (qEnvironmentVariableIsSet("SKOLITOR_DEBUG_GROUP")) qDebug() << "REPORT" << w->objectName() << m_reportedMinimised.value(w) << now << int(m_flow.phase());
+                if (m_reportedMinimised.value(w) == now)
+                    return;
+                m_reportedMinimised.insert(w, now);
+                act(m_flow.reported(key(w), now, keys(shownLowestFirst())));
+                return;
+            }
+    }
+
+    void act(MinimiseFlow::Step step)
+    {
+        if (qEnvironmentVariableIsSet("SKOLITOR_DEBUG_GROUP") && step.kind) qDebug() << "ACT" << int(step.kind) << int(m_flow.phase());
+        QWidget *w = nullptr;
+        if (step.window)
+            for (QWidget *candidate : QApplication::topLevelWidgets())
+                if (key(candidate) == step.window)
+                    w = candidate;
+        if (qEnvironmentVariableIsSet("SKOLITOR_DEBUG_NOACT") && step.kind != MinimiseFlow::Step::MinimiseAll) return;
+        switch (step.kind) {
+        case MinimiseFlow::Step::Nothing:
+            break;
+        case MinimiseFlow::Step::MinimiseAll:
+            minimiseAll();
+            break;
+        case MinimiseFlow::Step::RestoreAll:
+            restoreAll();
+            break;
+        case MinimiseFlow::Step::MinimiseRest:
+        case MinimiseFlow::Step::RestoreRest:
+            sweepLater();
+            break;
+        case MinimiseFlow::Step::Restored:
+            stackAsBefore();
+            break;
+        case MinimiseFlow::Step::Minimise:
+            if (w)
+                setMinimised(w, true);
+            break;
+        case MinimiseFlow::Step::Restore:
+            if (w)
+                setMinimised(w, false);
+            break;
+        }
+    }
+
+    // Maximised and full screen stay as the window manager has them.
+    static void setMinimised(QWidget *w, bool minimised)
+    {
+        w->setWindowState(minimised ? w->windowState() | Qt::WindowMinimized
+                                    : w->windowState() & ~Qt::WindowMinimized);
+    }
+
+    bool reportedMinimised(QWidget *w) const { return m_reportedMinimised.value(w); }
+
+    // The backdrop goes first: managers take the windows that belong to it along.
+    void minimiseAll()
+    {
+        const QList<QWidget *> shown = shownLowestFirst();
+        m_stacking.clear();
+        QList<QWidget *> going;
+        for (QWidget *w : shown) {
+            m_stacking.append(w);
+            if (!reportedMinimised(w))
+                going.append(w);
+        }
+        m_flow.minimisingAll(keys(going), key(m_leader));
+        if (going.contains(m_leader.data()))
+            setMinimised(m_leader, true);
+        else if (!going.isEmpty())
+            sweepLater();
+    }
+
+    // The backdrop comes back first, and the manager brings back what belongs to it.
+    void restoreAll()
+    {
+        m_restoring.clear();
+        for (const QPointer<QWidget> &w : std::as_const(m_stacking))
+            if (w && w->isVisible())
+                m_restoring.append(w);
+        // A window shown while the others were away came last, so it stands on top.
+        for (QWidget *w : shownLowestFirst())
+            if (!m_restoring.contains(w))
+                m_restoring.append(w);
+        m_stacking.clear();
+        QList<QWidget *> coming;
+        for (const QPointer<QWidget> &w : std::as_const(m_restoring))
+            if (w && reportedMinimised(w))
+                coming.append(w);
+        m_flow.restoringAll(keys(coming), key(m_leader));
+        if (coming.isEmpty())
+            stackAsBefore();
+        else if (coming.contains(m_leader.data()))
+            setMinimised(m_leader, false);
+        else
+            sweepLater();
+    }
+
+    // Once the window system's events of the moment are through, the windows the manager did
+    // not take along are asked one by one; one it did take along is left to it, as asking the
+    // manager for such a window may bring another back.
+    void sweepLater()
+    {
+        if (m_sweepPending)
             return;
-        pending = true;
-        QTimer::singleShot(0, this, [&pending, act] {
-            pending = false;
-            act();
+        m_sweepPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_sweepPending = false;
+            const bool minimising = m_flow.phase() == MinimiseFlow::Phase::Minimising;
+            if (!minimising && m_flow.phase() != MinimiseFlow::Phase::Restoring)
+                return;
+            const QList<MinimiseFlow::Window> waiting = m_flow.waiting();
+            QList<QWidget *> order = shownLowestFirst();
+            if (minimising)
+                std::reverse(order.begin(), order.end());
+            _XDisplay *display = x11Display();
+            for (QWidget *w : std::as_const(order)) {
+                if (!waiting.contains(key(w)))
+                    continue;
+                if (qEnvironmentVariableIsSet("SKOLITOR_DEBUG_GROUP")) qDebug() << "SWEEP" << w->objectName() << (display ? platform::IsIconic(display, w->winId()) : -1);
+                if (display && platform::IsIconic(display, w->winId()) == minimising)
+                    continue;
+                setMinimised(w, minimising);
+            }
         });
+    }
+
+    // Every window stands above the one it belongs to, so the manager keeps them as they
+    // stood; the window in use comes on top and takes the keyboard (a modal one, if any, is
+    // the one in use).
+    void stackAsBefore()
+    {
+        QList<QWidget *> order;
+        for (const QPointer<QWidget> &w : std::as_const(m_restoring))
+            if (w && w->isVisible())
+                order.append(w);
+        m_restoring.clear();
+        if (order.isEmpty())
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        QWidget *top = modal && modal->isVisible() ? modal : order.last();
+        top->raise();
+        top->activateWindow();
+    }
+
+    static QList<MinimiseFlow::Window> keys(const QList<QWidget *> &windows)
+    {
+        QList<MinimiseFlow::Window> out;
+        for (QWidget *w : windows)
+            out.append(key(w));
+        return out;
     }
 
     QList<QWidget *> shownLowestFirst() const
@@ -225,6 +383,11 @@ private:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (isProgramWindow(w) && w->isVisible())
                 shown.append(w);
+        return stackedLowestFirst(shown);
+    }
+
+    QList<QWidget *> stackedLowestFirst(QList<QWidget *> shown) const
+    {
         if (_XDisplay *display = x11Display()) {
             QList<unsigned long> ids;
             for (QWidget *w : std::as_const(shown))
@@ -250,12 +413,14 @@ private:
     }
 
     QPointer<QWidget> m_leader;
+    MinimiseFlow m_flow;
     QList<QPointer<QWidget>> m_stacking; // as the windows stood when minimised, the lowest first
     QHash<QWidget *, QPointer<QWidget>> m_owner; // the window each window opened over
-    QHash<QWidget *, bool> m_mapping; // windows being mapped, and whether they take the keyboard then
-    bool m_acting = false;
-    bool m_restorePending = false;
-    bool m_minimisePending = false;
+    QHash<QWidget *, QPointer<QWidget>> m_mapping; // plain windows being mapped, with their owners
+    std::unique_ptr<platform::ServerHold> m_hold;  // while any of them is
+    QHash<QWidget *, bool> m_reportedMinimised;    // as the window system last reported each window
+    QList<QPointer<QWidget>> m_restoring;          // the windows coming back, the lowest first
+    bool m_sweepPending = false;
 };
 
 QPointer<WindowGroup> g_group;
@@ -277,7 +442,7 @@ void JoinProgramWindows(QWidget *leader)
 
 void MinimizeApplication()
 {
-    group().minimiseAll();
+    group().minimiseAsked();
 }
 
 } // namespace shell

@@ -65,7 +65,7 @@ TEST_F(ProgramWindowGroup, OneMinimiseHidesAllAndAnyWindowBroughtBackBringsAll)
     for (QWidget *bringBack : shown()) {
         SCOPED_TRACE(bringBack == &backdrop ? "backdrop" : bringBack == &menu ? "menu" : "exercise");
         shell::MinimizeApplication();
-        EXPECT_TRUE(allMinimised());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return allMinimised(); }, 30000)) << "not every window went away";
         EXPECT_FALSE(neverShown.isVisible()) << "a window that was not shown came up";
         QApplication::processEvents();
         EXPECT_TRUE(allMinimised());

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 namespace xwalk {
 
@@ -79,6 +80,25 @@ int ignoreXErrors(Display *, XErrorEvent *)
     return 0;
 }
 
+// How each window manager the walk knows is started on a server of its own, replacing none:
+// the desktops' managers want a session bus, as they have one in a desktop session.
+struct ManagerCommand
+{
+    std::vector<std::string> argv;
+    bool needsSessionBus = false;
+};
+
+ManagerCommand managerCommand(const std::string &name)
+{
+    if (name == "mutter")
+        return {{"mutter", "--x11", "--sm-disable"}, true};
+    if (name == "xfwm4")
+        return {{"xfwm4"}, true};
+    if (name == "kwin_x11")
+        return {{"kwin_x11"}, true};
+    return {{name}, false};
+}
+
 } // namespace
 
 bool TitleIs(const std::string &windowTitle, const std::string &wanted)
@@ -116,7 +136,28 @@ bool XScreen::start(const std::string &logDir, const std::string &windowManager,
         return false;
     }
     if (!windowManager.empty()) {
-        if (!m_wm.start({windowManager}, {"DISPLAY=" + m_xvfb.displayName()}, logDir + "/wm.log")) {
+        std::vector<std::string> env{"DISPLAY=" + m_xvfb.displayName()};
+        const ManagerCommand command = managerCommand(windowManager);
+        if (command.needsSessionBus) {
+            // A bus of the walk's own, in its own folder: no other session's bus is touched.
+            const std::string socket = logDir + "/session-bus";
+            const std::string address = "unix:path=" + socket;
+            if (!m_bus.start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + address}, {},
+                             logDir + "/session-bus.log")) {
+                error = "the session bus could not be started (dbus-daemon)";
+                stop();
+                return false;
+            }
+            if (!waitUntil([&] { return access(socket.c_str(), F_OK) == 0 || !m_bus.running(); },
+                           std::chrono::seconds(60))
+                || !m_bus.running()) {
+                error = "the session bus did not come up";
+                stop();
+                return false;
+            }
+            env.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+        }
+        if (!m_wm.start(command.argv, env, logDir + "/wm.log")) {
             error = "the window manager could not be started";
             stop();
             return false;
@@ -136,6 +177,7 @@ bool XScreen::start(const std::string &logDir, const std::string &windowManager,
 void XScreen::stop()
 {
     m_wm.stop();
+    m_bus.stop();
     if (m_dpy) {
         XCloseDisplay(m_dpy);
         m_dpy = nullptr;
@@ -363,12 +405,8 @@ std::vector<WindowId> XScreen::taskbarEntries()
     std::vector<WindowId> out;
     for (WindowId w : managedWindows()) {
         const std::vector<unsigned long> states = listProperty(m_dpy, w, "_NET_WM_STATE", XA_ATOM);
-        if (std::find(states.begin(), states.end(), skip) != states.end())
-            continue;
-        Window owner = 0;
-        if (XGetTransientForHint(m_dpy, w, &owner) && owner)
-            continue;
-        out.push_back(w);
+        if (std::find(states.begin(), states.end(), skip) == states.end())
+            out.push_back(w);
     }
     return out;
 }
@@ -379,9 +417,33 @@ bool XScreen::iconic(WindowId w)
     return !state.empty() && state[0] == IconicState;
 }
 
+bool XScreen::normal(WindowId w)
+{
+    const std::vector<unsigned long> state = listProperty(m_dpy, w, "WM_STATE", XInternAtom(m_dpy, "WM_STATE", False));
+    return !state.empty() && state[0] == NormalState;
+}
+
 std::string XScreen::titleOf(WindowId w)
 {
     return textProperty(m_dpy, w);
+}
+
+WindowId XScreen::activeWindow()
+{
+    const std::vector<unsigned long> active = listProperty(m_dpy, DefaultRootWindow(m_dpy), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.empty() ? 0 : active[0];
+}
+
+void XScreen::minimise(WindowId w)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(m_dpy, "WM_CHANGE_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = IconicState;
+    XSendEvent(m_dpy, DefaultRootWindow(m_dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    pause(50);
 }
 
 void XScreen::activate(WindowId w)

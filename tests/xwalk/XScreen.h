@@ -78,12 +78,18 @@ public:
     // What a window manager and a task bar see (all empty without a manager).
     // The windows the manager manages, the lowest first (_NET_CLIENT_LIST_STACKING).
     std::vector<WindowId> managedWindows();
-    // Those a task bar lists: neither kept off it (_NET_WM_STATE_SKIP_TASKBAR) nor transient
-    // for another window.
+    // Those a task bar lists: all not kept off it (_NET_WM_STATE_SKIP_TASKBAR), as the panels
+    // that list windows owned by others do.
     std::vector<WindowId> taskbarEntries();
     // Minimised (WM_STATE iconic).
     bool iconic(WindowId w);
+    // On the screen as far as the manager goes (WM_STATE normal): neither minimised nor withdrawn.
+    bool normal(WindowId w);
     std::string titleOf(WindowId w);
+    // The window the manager gave the keyboard (_NET_ACTIVE_WINDOW); 0 when none.
+    WindowId activeWindow();
+    // Asks the window manager to minimise `w`, as its own button or key does (WM_CHANGE_STATE).
+    void minimise(WindowId w);
     // Asks the window manager to activate `w`, as a click on its task bar entry does
     // (_NET_ACTIVE_WINDOW from a pager or task bar).
     void activate(WindowId w);
@@ -102,6 +108,7 @@ private:
     void pause(int ms);
 
     XServer m_xvfb;
+    Child m_bus; // the session bus of a window manager that needs one
     Child m_wm;
     _XDisplay *m_dpy = nullptr;
 };

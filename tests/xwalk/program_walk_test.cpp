@@ -18,11 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <tuple>
 
 using namespace std::chrono_literals;
@@ -701,26 +703,45 @@ TEST_F(ProgramWalk, TheWheelScrollsTheExerciseList)
 
 // --- Minimising -----------------------------------------------------------------------------------
 
+// Whatever a window manager does on its way, the windows stay away once they are all away.
+::testing::AssertionResult staysMinimised(XScreen &screen, const std::function<bool()> &allMinimised)
+{
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    while (std::chrono::steady_clock::now() < until) {
+        if (!allMinimised()) {
+            std::string shown;
+            for (WindowId w : screen.managedWindows())
+                if (!screen.iconic(w))
+                    shown += " \"" + screen.titleOf(w) + "\"";
+            return ::testing::AssertionFailure() << "a window came back by itself:" << shown;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
 {
     if (g_windowManager.empty())
-        GTEST_SKIP() << "without a window manager nothing minimises (the walk with --wm=openbox does this step)";
+        GTEST_SKIP() << "without a window manager nothing minimises (the walks under a manager do this step)";
     // Four windows deep: the backdrop, the main menu, the exercise list and an exercise.
     ASSERT_NO_FATAL_FAILURE(openTableExercise());
     screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
     screen.settle({0, 0, XScreen::Width, XScreen::Height});
 
-    // What stands on the screen, the lowest first.
+    // What stands on the screen, the lowest first (a window list of the manager's).
     const auto stacked = [&] {
         std::vector<std::string> titles;
         for (WindowId w : screen.managedWindows())
-            if (!screen.iconic(w))
+            if (screen.normal(w))
                 titles.push_back(screen.titleOf(w));
         return titles;
     };
+    // Every window of the program the manager has is away (a withdrawn one does not show).
     const auto allMinimised = [&] {
         const std::vector<WindowId> all = screen.managedWindows();
-        return !all.empty() && std::all_of(all.begin(), all.end(), [&](WindowId w) { return screen.iconic(w); });
+        return std::any_of(all.begin(), all.end(), [&](WindowId w) { return screen.iconic(w); })
+            && std::none_of(all.begin(), all.end(), [&](WindowId w) { return screen.normal(w); });
     };
     const std::vector<std::string> before = stacked();
     const std::vector<uint32_t> pictureBefore = screen.grab({0, 0, XScreen::Width, XScreen::Height});
@@ -729,19 +750,42 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.size(), 1u) << "the program stands in a task bar more than once";
     ASSERT_GE(before.size(), 4u);
+    const WindowId exercise = screen.managedWindows().back();
 
-    // Brought back by the task bar's entry, then by another window (a window list).
-    const WindowId others = screen.managedWindows()[1];
-    for (const WindowId bringBack : {entries[0], others}) {
-        SCOPED_TRACE(screen.titleOf(bringBack));
-        screen.click(973, 25); // the exercise's "_"
-        ASSERT_TRUE(XScreen::waitUntil(allMinimised, 30s)) << "\"_\" did not hide every window of the program";
-        EXPECT_TRUE(top().title.empty()) << "still on the screen: \"" << top().title << "\"";
+    struct Way
+    {
+        const char *name;
+        std::function<void()> minimise;
+        WindowId bringBack;
+    };
+    const Way ways[] = {
+        // "_", then the task bar's entry.
+        {"\"_\" and the task bar", [&] { screen.click(973, 25); }, entries[0]},
+        // "_", then another window of the program, as a window list brings it.
+        {"\"_\" and a window list", [&] { screen.click(973, 25); }, screen.managedWindows()[1]},
+        // The window manager's own minimise of the exercise, then the task bar's entry.
+        {"the manager's minimise", [&] { screen.minimise(exercise); }, entries[0]},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        way.minimise();
+        ASSERT_TRUE(XScreen::waitUntil(allMinimised, 30s)) << "not every window of the program went away";
+        EXPECT_TRUE(staysMinimised(screen, allMinimised));
+        // A compositing manager keeps minimised windows mapped: what counts is the screen.
+        EXPECT_FALSE(screen.grab({0, 0, XScreen::Width, XScreen::Height}) == pictureBefore)
+            << "the program still shows";
         picture("minimise-hidden");
-        screen.activate(bringBack);
+        screen.activate(way.bringBack);
+        const auto listed = [](const std::vector<std::string> &titles) {
+            std::string out;
+            for (const std::string &t : titles)
+                out += " \"" + t + "\"";
+            return out;
+        };
         ASSERT_TRUE(XScreen::waitUntil([&] { return stacked() == before; }, 30s))
-            << "not every window came back, or not in its place; on top: \"" << topTitle() << "\"";
-        // The pointer where it rested before "_", so that no button shows it hovering.
+            << "not every window came back, or not in its place: shown, the lowest first:" << listed(stacked())
+            << "; before:" << listed(before);
+        // The pointer where it rested before, so that no button shows it hovering.
         screen.moveTo(XScreen::Width - 1, XScreen::Height / 2 - 2);
         screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
         // A busy machine may draw the windows brought back a while after they show.
@@ -750,11 +794,43 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
             << "the screen differs from the one before minimising";
         picture("minimise-restored");
         EXPECT_EQ(screen.taskbarEntries().size(), 1u);
+        EXPECT_EQ(screen.activeWindow(), exercise) << "the exercise is not the active window";
     }
 
     // The exercise on top takes input again.
     screen.click(85, 728); // "Wróć"
     EXPECT_TRUE(shows("Ćwiczenia dodatkowe")) << "the exercise took no input after coming back";
+    backToMainMenu();
+    ASSERT_TRUE(mainMenuShows());
+}
+
+// --- A window over a dialog ------------------------------------------------------------------------
+
+TEST_F(ProgramWalk, TheExerciseStandsAboveTheLessonPlanThatOpensIt)
+{
+    ASSERT_TRUE(mainMenuShows());
+    screen.click(395, 305); // "Nowy materiał"
+    ASSERT_TRUE(shows("Nowy materiał"));
+    screen.click(160, 356); // "Nauka słówek"
+    ASSERT_TRUE(shows("Rodzaje ćwiczeń")); // the lesson plan, "Nauka słówek"
+    const ShownWindow plan = top();
+    EXPECT_EQ(screen.taskbarEntries().size(), 1u) << "the program stands in a task bar more than once";
+    screen.click(plan.frame.x + 310, plan.frame.y + 306); // "Rozpocznij naukę"
+    ASSERT_TRUE(XScreen::waitUntil(
+        [&] {
+            const ShownWindow w = top();
+            return w.frame.w == XScreen::Width && !TitleIs(w.title, "Nowy materiał");
+        },
+        30s))
+        << "no exercise came up over the lesson plan; on top: \"" << topTitle() << "\"";
+    const ShownWindow exercise = top();
+    screen.settle(exercise.frame);
+    picture("exercise-over-plan");
+    for (const ShownWindow &w : screen.windows())
+        if (TitleIs(w.title, "Rodzaje ćwiczeń"))
+            EXPECT_LT(w.stackIndex, exercise.stackIndex) << "the lesson plan stands over the exercise";
+    EXPECT_EQ(screen.activeWindow(), exercise.id) << "the exercise does not have the keyboard";
+    EXPECT_EQ(screen.taskbarEntries().size(), 1u) << "the program stands in a task bar more than once";
     backToMainMenu();
     ASSERT_TRUE(mainMenuShows());
 }
