@@ -46,13 +46,12 @@ bool LoadUserData(const QString &baseId, const QString &userDir, const LoginHook
         return false;
     if (paths::UserDir.isEmpty() || !QDir().mkpath(paths::UserDir))
         return false;
-    // A save cut off leaves its temporary file wherever it wrote: the learner's folder (the
-    // results file there has no extension: it is the base id alone), the base folder (its own
-    // units, exercises, groups, parameters) with the learner-made recordings, and the program
-    // folder (the user list and its id file). One copy of the program runs at a time, so
-    // nothing is being written there now.
-    core::RemoveStaleTemporaryFiles(paths::UserDir, {paths::BaseId});
-    for (const QString &folder : {paths::BaseDir, platform::joinFolder(paths::BaseDir, u"wav"), paths::ExeDir})
+    // A save cut off leaves its temporary file wherever it wrote: the learner's folder, the
+    // base folder (its own units, exercises, groups, parameters) with the learner-made
+    // recordings, and the program folder (the user list and its id file). One copy of the
+    // program runs at a time, so nothing is being written there now.
+    for (const QString &folder :
+         {paths::UserDir, paths::BaseDir, platform::joinFolder(paths::BaseDir, u"wav"), paths::ExeDir})
         if (!folder.isEmpty())
             core::RemoveStaleTemporaryFiles(folder);
 

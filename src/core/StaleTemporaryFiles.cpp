@@ -1,31 +1,41 @@
 #include "core/StaleTemporaryFiles.h"
 
-#include "platform/SafeWrite.h"
+#include "platform/SaveTemporaryFile.h"
 
-#include <QDir>
 #include <QFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
-int RemoveStaleTemporaryFiles(const QString &folder, const QStringList &plainFiles)
+int RemoveStaleTemporaryFiles(const QString &folder)
 {
+    // The folder is held open and every name is looked at and removed through it, so the file
+    // removed is the one looked at. (A folder reached through a link is where the saves wrote.)
+    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return 0;
+    DIR *dir = ::fdopendir(folderFd);
+    if (!dir) {
+        ::close(folderFd);
+        return 0;
+    }
     int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (name.size() < 8)
+    const uid_t self = ::geteuid();
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!platform::isSaveTemporaryName(QFile::decodeName(entry->d_name)))
             continue;
-        // The files the program writes have an extension ("en.p.AbcDef" is a leftover of
-        // "en.p"), but for the ones named: "en.AbcDef" is a leftover of the results file "en"
-        // only where "en" is named. A stem with no dot is otherwise never taken for a target,
-        // so no file of the learner's is taken for a leftover.
-        const QString target = name.left(name.size() - 7);
-        const bool isTarget = plainFiles.contains(target)
-                              || (target.contains(QLatin1Char('.')) && !target.endsWith(QLatin1Char('.')));
-        if (!isTarget || !platform::isTemporaryFileOf(name, target))
+        struct stat st{};
+        if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != self)
             continue;
-        if (QFile::remove(QDir(folder).filePath(name)))
+        if (::unlinkat(folderFd, entry->d_name, 0) == 0)
             ++removed;
     }
+    ::closedir(dir);
     return removed;
 }
 

@@ -117,4 +117,9 @@ QStringList ReadUnicodeLines(QByteArrayView bytes)
     return lines;
 }
 
+void DropByteOrderMarks(QString &s)
+{
+    s.remove(QChar(kBom));
+}
+
 } // namespace text

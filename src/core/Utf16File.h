@@ -47,4 +47,9 @@ private:
 // Every line of a UTF-16 file's bytes, read until the end.
 QStringList ReadUnicodeLines(QByteArrayView bytes);
 
+// Takes every byte-order mark (U+FEFF) out of `s`, as the readers above skip them: text that
+// comes from elsewhere (an imported file, two files with their marks glued together) is
+// stored as the next read of the program's own files gives it back.
+void DropByteOrderMarks(QString &s);
+
 } // namespace text

@@ -1,9 +1,10 @@
 #include "platform/SafeWrite.h"
 
 #include "platform/InstalledLinkDetach.h"
+#include "platform/SaveTemporaryFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -12,12 +13,6 @@
 
 namespace platform {
 namespace {
-
-WriteResult failed(QSaveFile &file, const QString &error)
-{
-    file.cancelWriting();
-    return {false, error.isEmpty() ? QStringLiteral("write error") : error};
-}
 
 QString systemError(int code)
 {
@@ -50,30 +45,36 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, Wr
     InstalledLinkDetach link(path);
     if (!link.ready())
         return {false, QStringLiteral("cannot replace the link to the installed file")};
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (options.ownerOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const int fd = file.handle();
 
-    // QSaveFile buffers what it is given, and the commit() of Qt 6.4 renames the file over the
-    // target even when its own final flush failed (a full disk): a small file came out empty.
-    // So every byte is pushed out, synced and counted here, and only then committed.
-    if (file.write(bytes) != bytes.size())
-        return failed(file, file.errorString());
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return failed(file, file.errorString());
+    // The new file keeps the rights of the one it replaces; until it has them, only its owner
+    // may open it.
+    struct stat old{};
+    const bool replacing = ::lstat(QFile::encodeName(path).constData(), &old) == 0;
+    const bool rightsToSet = options.ownerOnly || replacing;
+    SaveTemporaryFile file(QFileInfo(path).absolutePath(), rightsToSet ? 0600 : 0666);
+    if (!file.isOpen())
+        return {false, file.error()};
+    const int fd = file.handle();
+    if (rightsToSet) {
+        const mode_t mode = options.ownerOnly ? mode_t(0600) : mode_t(old.st_mode & 07777);
+        if (::fchmod(fd, mode) != 0)
+            return {false, systemError(errno)};
+    }
+
+    // Every byte is pushed out, synced and counted before the file takes the target's place:
+    // a full disk may take a write and fail only at the sync, and a small file must never
+    // come out empty.
+    if (!file.write(bytes.constData(), bytes.size()))
+        return {false, file.error()};
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        return failed(file, systemError(errno));
+        return {false, systemError(errno)};
     struct stat st{};
     if (::fstat(fd, &st) != 0)
-        return failed(file, systemError(errno));
+        return {false, systemError(errno)};
     if (S_ISREG(st.st_mode) && st.st_size != bytes.size())
-        return failed(file, QStringLiteral("the file holds %1 of %2 bytes").arg(st.st_size).arg(bytes.size()));
-    if (!file.commit())
-        return {false, file.errorString()};
+        return {false, QStringLiteral("the file holds %1 of %2 bytes").arg(st.st_size).arg(bytes.size())};
+    if (!file.replace(path))
+        return {false, file.error()};
     link.done();
     return {true, {}};
 }
@@ -98,12 +99,6 @@ bool isTemporaryNameTail(QStringView tail)
         if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
             return false;
     return true;
-}
-
-bool isTemporaryFileOf(const QString &name, const QString &target)
-{
-    return name.size() == target.size() + 7 && name.startsWith(target) && name.at(target.size()) == u'.'
-        && isTemporaryNameTail(QStringView(name).mid(target.size() + 1));
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // Every file the program writes is written whole or not at all: the bytes go to a temporary
-// file beside the target, which replaces the target only when every byte is known to be in
-// the file. A write that fails leaves the old file as it was and says so; callers must report
-// it, never go on as if the file were saved.
+// file beside the target (named as only this program names files, see SaveTemporaryFile.h),
+// which replaces the target only when every byte is known to be in the file. A write that
+// fails leaves the old file as it was and says so; callers must report it, never go on as if
+// the file were saved.
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -29,12 +30,7 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, Wr
 WriteResult replaceWithCopy(const QString &from, const QString &to);
 
 // True for the six places Qt 6.4 fills in the "XXXXXX" of a temporary file's or folder's
-// name: ASCII letters only, never a digit (also in the name an unnamed temporary file of a save
-// is linked to just before it replaces its target).
+// name: ASCII letters only, never a digit.
 bool isTemporaryNameTail(QStringView tail);
-
-// True for the name of a temporary file that a save of `target` (a plain file name) leaves
-// behind when it is cut off: "<target>.XXXXXX".
-bool isTemporaryFileOf(const QString &name, const QString &target);
 
 } // namespace platform

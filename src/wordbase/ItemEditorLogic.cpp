@@ -9,6 +9,7 @@
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
 #include "core/TypedTextChecks.h"
+#include "core/Utf16File.h"
 #include "core/WordBase.h"
 #include "learning/ItemDialogsLogic.h"
 #include "platform/FilePath.h"
@@ -221,11 +222,13 @@ bool PrepareNewUnit(EditorSession &s)
 StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &form)
 {
     StoreOutcome out;
-    // The unit files are read back trimmed: storing the texts trimmed keeps a unit the same
-    // after a restart.
+    // The unit files are read back trimmed and without byte-order marks (a pasted U+FEFF is
+    // invisible): storing the texts so keeps a unit the same after a restart.
     EditorFields f = form;
-    for (QString *field : {&f.ang, &f.pol, &f.plural, &f.synonyms, &f.comment, &f.hintR, &f.meaning2, &f.hintW, &f.sound})
+    for (QString *field : {&f.ang, &f.pol, &f.plural, &f.synonyms, &f.comment, &f.hintR, &f.meaning2, &f.hintW, &f.sound}) {
+        text::DropByteOrderMarks(*field);
         *field = field->trimmed();
+    }
     if (f.kind == TypeSentence)
         out.messages = CheckGapMarks(f.ang);
     out.messages += ValidateItem(f);

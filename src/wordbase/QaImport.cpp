@@ -78,13 +78,14 @@ DecodedFile DecodeQaText(const QByteArray &bytes, const QString &fileName)
         body = decoder(bytes);
         if (!decoder.hasError()) {
             out.encoding = Encoding::Utf8;
-            if (body.startsWith(QChar(0xFEFF)))
-                body.remove(0, 1);
         } else {
             out.encoding = Encoding::Cp1250;
             body = platform::fromCp1250(bytes);
         }
     }
+    // A mark at the start, or inside where files were glued together: the units' file would
+    // lose it at the next read.
+    text::DropByteOrderMarks(body);
     if (!holdsOnlyText(body)) {
         out.error = notText(fileName);
         return out;

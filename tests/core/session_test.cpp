@@ -16,6 +16,9 @@
 #include "data_core_support.h"
 
 #include "BaseGenerator.h"
+#include "CutSave.h"
+#include "platform/SafeWrite.h"
+#include "platform/SaveTemporaryFile.h"
 #include "core/Clock.h"
 #include "core/RepetitionFile.h"
 
@@ -23,6 +26,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+
+#include <cstdlib>
 
 namespace {
 
@@ -234,47 +240,69 @@ TEST_F(SessionTest, MissingBaseOrUnsafeBaseNameFails)
     EXPECT_EQ(wordbase::ItemCount, 0);
 }
 
-// Saves cut off by a kill leave "<file>.XXXXXX" (six letters, as Qt names them) beside the
-// files they were to replace; the login clears them and nothing else. They go from every
-// folder the program writes into: the learner's (the results file there is the base id alone:
-// "syn.AbcDef" is its leftover), the base folder with the learner-made recordings, and the
-// program folder (the user list and its id file). Every other file stays: the learner's own
-// files, however alike ("syn.cwinfok", "sb_z_u.syn"), a leftover-like name of another base,
-// and names Qt never makes (a digit among the six, five or seven places).
+// A save cut off by a kill leaves its temporary file beside the file it was to replace, in
+// every folder the program writes into: the learner's, the base folder, its recordings and
+// the program folder. The login clears those leftovers, made here by the program's own save
+// cut off in the middle, and nothing else: the learner's own copies of his files stay byte for
+// byte whatever their names, also names that an older build's leftovers had ("syn.AbcDef",
+// "<file>." and six letters), which cannot be told from a learner's copy.
 TEST_F(SessionTest, LoginRemovesLeftoversOfCutSavesAndNothingElse)
 {
+    if (const QString target = testsupport::cutSaveTarget(); !target.isEmpty()) {
+        (void)platform::writeFileAtomically(target, testsupport::cutSaveBytes());
+        std::_Exit(0); // not reached: the system ends the child in the write
+    }
     struct Folder
     {
         QString relPath;
-        QStringList leftovers, kept;
+        QString saved; // the file whose save is cut off
+        QStringList own;
     };
     const Folder folders[] = {
-        {"1/", {"syn.ustaw.AbxyCd", "syn.p.zzzzzz", "syn.p5.QWERTY", "sb_z_u.synde.qaWbec", "syn.AbcDef"},
-         {"syn.cwinfok", "syn.pk", "syn.p10", "syn.pi", "sb_z_u.syn", "syn.p.uszkodzony",
-          "syn.cwinfo.bak", "syn.ustaw.AbxyC", "syn.ustaw.Ab12Cd", "syn.p5.000000", "notes.txt.Ab-2Cd", "synlexa.txt",
-          "alt.AbcDef", "synx.AbcDef", "sy.AbcDef", "syn.AbcDe", "syn.AbcDefg", "syn.Abc1ef"}},
-        {"db/syn/", {"sbusr_u.txt.XyabZz", "cwa_su_u.txt.aaaaaa", "skol_s.txt.BobObO", "gt_s.txt.abcdef"},
-         {"gt_s.txt.1234567", "gt_s.txt.123456", "sbusr_u.txt", "syn.AbcDef"}},
-        {"db/syn/wav/", {"100001.wav.QwerTy"}, {"100001.wav", "100002.wav.Qw3rT", "100003.wav.Qw3rTy"}},
-        {"", {"usr_v2.t.MnopQr", "usr_v2.id.abcdef"}, {"usr_v2.t", "sv60.ini.txt", "syn.AbcDef"}},
+        {"1/", "syn.ustaw",
+         {"angielski.p.backup", "angielski.backup", "syn.backup", "syn.p.backup", "syn.ustaw.zapasy", "lekcje.zapasy",
+          "syn.AbcDef", "syn.ustaw.AbxyCd", "syn.p.uszkodzony"}},
+        {"db/syn/", "sbusr_u.txt", {"gt_s.txt.orygin", "sbusr_u.txt.backup", "cwa_su_u.txt.zapasy", "gt_s.txt.abcdef"}},
+        {"db/syn/wav/", "100001.wav", {"100001.wav.backup", "100001.wav.QwerTy"}},
+        {"", "usr_v2.t", {"usr_v2.t.backup", "usr_v2.zapasy", "usr_v2.t.MnopQr"}},
     };
-    QStringList before;
+    // A copy a person made holds what he copied; each differs, so a mix-up shows too.
+    const auto ownBytes = [](const QString &rel) { return "copy of " + rel.toUtf8() + QByteArray("\0\xFF\r\n", 4); };
+    ASSERT_TRUE(inst.writeFile("db/syn/wav/100001.wav", "RIFF recording"));
+    ASSERT_TRUE(inst.writeFile("usr_v2.t", "learners"));
+    QMap<QString, QByteArray> before;
+    QStringList own;
     for (const Folder &f : folders) {
-        for (const QString &name : f.leftovers + f.kept)
-            ASSERT_TRUE(inst.writeFile(f.relPath + name, "x"));
-        for (const QString &name : QDir(inst.path() + f.relPath).entryList(QDir::Files))
-            if (!f.leftovers.contains(name))
-                before << f.relPath + name;
+        for (const QString &name : f.own) {
+            own << f.relPath + name;
+            ASSERT_TRUE(inst.writeFile(own.last(), ownBytes(own.last())));
+        }
+        const QStringList names = QDir(inst.path() + f.relPath).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : names)
+            before[f.relPath + name] = inst.readFile(f.relPath + name);
+
+        ASSERT_TRUE(testsupport::cutSave(inst.path() + f.relPath + f.saved)) << qPrintable(f.relPath);
+        QStringList added = QDir(inst.path() + f.relPath).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : names)
+            added.removeOne(name);
+        ASSERT_EQ(added.size(), 1) << qPrintable(added.join(' '));
+        EXPECT_TRUE(platform::isSaveTemporaryName(added.first())) << qPrintable(added.first());
+        EXPECT_EQ(inst.readFile(f.relPath + f.saved), before[f.relPath + f.saved]) << "the cut save left its target";
     }
-    // Beside them the learner's real files of this base and of another: "syn", "syn.p",
-    // "syn.ustaw", "sb_z_u.synde", "synkom.txt", "alt", "alt.p", ...
-    ASSERT_TRUE(before.contains("1/syn.p") && before.contains("1/syn") && before.contains("1/alt"));
+
     ASSERT_TRUE(session::LoadUserData("syn", userDir));
-    for (const Folder &f : folders)
-        for (const QString &name : f.leftovers)
-            EXPECT_FALSE(QFile::exists(inst.path() + f.relPath + name)) << (f.relPath + name).toStdString();
-    for (const QString &rel : before)
-        EXPECT_TRUE(QFile::exists(inst.path() + rel)) << rel.toStdString();
+    for (const Folder &f : folders) {
+        QStringList left = QDir(inst.path() + f.relPath).entryList(QDir::Files | QDir::Hidden);
+        left.removeIf([&](const QString &name) { return before.contains(f.relPath + name); });
+        EXPECT_TRUE(left.isEmpty()) << qPrintable(f.relPath + ": " + left.join(' '));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        // The login itself rewrites some of the program's files; a person's copy it never touches.
+        EXPECT_TRUE(QFile::exists(inst.path() + it.key())) << qPrintable(it.key());
+        if (own.contains(it.key())) {
+            EXPECT_EQ(inst.readFile(it.key()), it.value()) << qPrintable(it.key());
+        }
+    }
 }
 
 // The full generated base (27,000 units, 27,000 repetition records, 7,000 results): what a

@@ -5,11 +5,12 @@
 #include "TempInstall.h"
 
 #include "platform/SafeWrite.h"
+#include "platform/SaveTemporaryFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSet>
 
 #include <sys/stat.h>
 
@@ -112,27 +113,34 @@ TEST(SafeWrite, ReplaceWithCopyKeepsBothFiles)
     EXPECT_EQ(inst.readFile("en.p10"), "five");
 }
 
-// The names Qt 6.4 gives the temporary file of a save: "<target>." and six ASCII letters, never
-// a digit; the pattern is checked against names Qt's own generator makes.
-TEST(SafeWrite, TemporaryFileNamesOfATarget)
+// The save writes under a name of the program's own: every name it gives is taken for one,
+// and none of the names a learner gives his copies, nor the names Qt gives its temporary files.
+TEST(SafeWrite, TemporaryNamesAreTheProgramsOwn)
 {
-    using platform::isTemporaryFileOf;
-    EXPECT_TRUE(isTemporaryFileOf("en.ustaw.AbxyCd", "en.ustaw"));
-    EXPECT_TRUE(isTemporaryFileOf("en.zzzzZZ", "en"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Ab12Cd", "en.ustaw"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.AbxyC", "en.ustaw"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.AbxyCdE", "en.ustaw"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.Abxy_C", "en.ustaw"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustawxAbxyCd", "en.ustaw"));
-    EXPECT_FALSE(isTemporaryFileOf("en.ustaw.AbćyCd", "en.ustaw"));
-
-    TempInstall inst;
+    using platform::isSaveTemporaryName;
+    QSet<QString> seen;
     for (int i = 0; i < 200; ++i) {
-        QTemporaryFile made(inst.path() + "en.XXXXXX");
-        ASSERT_TRUE(made.open());
-        const QString name = QFileInfo(made.fileName()).fileName();
-        ASSERT_TRUE(isTemporaryFileOf(name, "en")) << name.toStdString();
+        const QString name = platform::newSaveTemporaryName();
+        EXPECT_TRUE(isSaveTemporaryName(name)) << qPrintable(name);
+        seen.insert(name);
     }
+    EXPECT_EQ(seen.size(), 200);
+    for (const char *name : {"angielski.p.backup", "angielski.backup", "usr_v2.t.backup", "gt_s.txt.orygin",
+                             "lekcje.zapasy", "en.ustaw.AbxyCd", ".skolitor-zapis~", ""})
+        EXPECT_FALSE(isSaveTemporaryName(QString::fromUtf8(name))) << name;
+
+    // A save that went through leaves nothing beside its target, and the target keeps its
+    // rights (the temporary file is made for its owner alone).
+    TempInstall inst;
+    ASSERT_TRUE(inst.writeFile("en.ustaw", "old"));
+    const QByteArray target = QFile::encodeName(inst.path() + "en.ustaw");
+    ASSERT_EQ(::chmod(target.constData(), 0640), 0);
+    ASSERT_TRUE(writeFileAtomically(inst.path() + "en.ustaw", "new").ok);
+    EXPECT_EQ(inst.readFile("en.ustaw"), "new");
+    struct stat st{};
+    ASSERT_EQ(::stat(target.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(entriesOf(inst.path()), QStringList{"en.ustaw"});
 }
 
 // A save of what the file already holds leaves the file alone (no new file, nothing to sync),

@@ -68,6 +68,9 @@ TEST(ValidateNewUser, Table)
         {"emoji in the name", {"Ola😀", false, "", "", -1, false}, false,
          "Nazwa użytkownika nie może zawierać znaku „😀”. Użyj liter alfabetu łacińskiego (także polskich), "
          "cyfr lub znaków interpunkcyjnych.", NewUserField::Name},
+        {"pasted line break in the name", {"Ola\nKot", false, "", "", -1, false}, false,
+         "Nazwa użytkownika nie może zawierać znaku „U+000A”. Użyj liter alfabetu łacińskiego (także polskich), "
+         "cyfr lub znaków interpunkcyjnych.", NewUserField::Name},
         {"Cyrillic password", {"Celina", true, "пароль", "пароль", -1, false}, false,
          "Hasło może zawierać tylko litery alfabetu łacińskiego (także polskie), cyfry i znaki interpunkcyjne.",
          NewUserField::Password},

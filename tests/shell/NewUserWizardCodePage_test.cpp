@@ -1,9 +1,11 @@
 // The wizard keeps what the user list can hold: a name or password outside its code page is
-// refused with a message instead of being stored as "?", and the name field stops at the
-// length that is kept.
+// refused with a message instead of being stored as "?", a name pasted with a line break or a
+// tab is refused before it splits its line, and the name field stops at the length that is
+// kept.
 #include "ShellTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -68,4 +70,45 @@ TEST(NewUserWizard, CyrillicNameIsRefusedAndTheNameFieldStopsAtWhatIsKept)
     EXPECT_FALSE(wizard.isVisible());
     ASSERT_EQ(frmLogowanie->users.count(), 1);
     EXPECT_EQ(frmLogowanie->users.at(0).name, "Konstantynopoli");
+}
+
+// A name pasted from elsewhere may bring a line break or a tab, which the name field keeps:
+// refused with the code page's message, for a new profile as for an edited one, the wizard
+// stays open, and usr_v2.t, where the name would split its line, is not written.
+TEST(NewUserWizard, NamesPastedWithLineBreaksOrTabsAreRefused)
+{
+    ShellFixture f;
+    f.createWindows();
+    frmLogowanie->show();
+    ASSERT_TRUE(createProfile("Dawid"));
+    const QByteArray list = f.install.readFile("usr_v2.t");
+    const struct { QString name, code; } pasted[] = {
+        {QStringLiteral("Ola\r\nKot"), QStringLiteral("U+000D")},
+        {QStringLiteral("Ola\nKot"), QStringLiteral("U+000A")},
+        {QStringLiteral("Ola\tKot"), QStringLiteral("U+0009")},
+    };
+    for (const int editIndex : {-1, lineOf("Dawid")}) {
+        for (const auto &p : pasted) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2").arg(editIndex).arg(p.code)));
+            f.messages.infos.clear();
+            TfrmNewUser wizard(frmLogowanie, editIndex);
+            wizard.show();
+            QApplication::setActiveWindow(&wizard);
+            wizard.Edit1->setFocus();
+            wizard.Edit1->selectAll();
+            QApplication::clipboard()->setText(p.name);
+            QTest::keyClick(wizard.Edit1, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(wizard.Edit1->text(), p.name) << "the paste brought the character into the name";
+            clickButton(wizard.btn_Utworz);
+            EXPECT_EQ(f.messages.infos,
+                      QStringList{QStringLiteral("Nazwa użytkownika nie może zawierać znaku „%1”. Użyj liter alfabetu "
+                                                 "łacińskiego (także polskich), cyfr lub znaków interpunkcyjnych.")
+                                      .arg(p.code)});
+            EXPECT_TRUE(wizard.isVisible());
+            EXPECT_EQ(wizard.focusWidget(), wizard.Edit1);
+            ASSERT_EQ(frmLogowanie->users.count(), 1);
+            EXPECT_EQ(frmLogowanie->users.at(0).name, "Dawid");
+            EXPECT_EQ(f.install.readFile("usr_v2.t"), list);
+        }
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
-// A learner's hand on a widget: a click in its middle, and typing, where letters beyond ASCII
-// go as key events carrying their text (as an input method sends them).
+// A learner's hand on a widget: a click in its middle, typing, where letters beyond ASCII
+// go as key events carrying their text (as an input method sends them), and a paste.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -20,6 +23,16 @@ inline void typeKeys(QWidget *w, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
+}
+
+// Ctrl+V over the whole text of `edit`, with `text` on the clipboard: what a copy from another
+// program brings, line breaks and tabs included, which no typing can put into a line.
+inline void pasteText(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace wbtest

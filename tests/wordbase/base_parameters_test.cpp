@@ -2,6 +2,7 @@
 // with its charset, a new base started clean, the current base shown as it is.
 #include "BaseFolderFixture.h"
 #include "FullDisk.h"
+#include "WidgetInput.h"
 
 #include "controls/AALabel.h"
 #include "controls/KvDialogWindow.h"
@@ -212,8 +213,9 @@ TEST_F(BaseParametersDialog, NewBaseStartsCleanAndIsMadeOnlyWithAGoodCode)
     EXPECT_TRUE(dbparams::BaseAuthor.isEmpty());
 }
 
-// skol_s.txt is an ANSI file: a name or author it cannot hold is refused where it is typed,
-// the dialog kept open on that field, and nothing stored.
+// skol_s.txt is an ANSI file of one line per field: a name or author it cannot hold, or one
+// pasted with a line break or a tab, is refused where it is entered, the dialog kept open on
+// that field, and nothing stored.
 TEST_F(BaseParametersDialog, NameAndAuthorOutsideTheCodePageAreRefused)
 {
     writeParams(2);
@@ -228,13 +230,18 @@ TEST_F(BaseParametersDialog, NameAndAuthorOutsideTheCodePageAreRefused)
         {"Русский", "Autor", "Nazwa bazy nie może zawierać znaku „Р”."},
         {"Rosyjski", "Иван 😀", "Pole „Autor” nie może zawierać znaku „И”."},
         {"Rosyjski 😀", "Autor", "Nazwa bazy nie może zawierać znaku „😀”."},
+        {"Rosyjski\r\nkurs", "Autor", "Nazwa bazy nie może zawierać znaku „U+000D”."},
+        {"Rosyjski\nkurs", "Autor", "Nazwa bazy nie może zawierać znaku „U+000A”."},
+        {"Rosyjski", "Jan\tKowalski", "Pole „Autor” nie może zawierać znaku „U+0009”."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Form32->show();
         QCoreApplication::processEvents();
-        Form32->E_Nazwa->setText(QString::fromUtf8(c.name));
-        Form32->E_Autor->setText(QString::fromUtf8(c.author));
+        wbtest::pasteText(Form32->E_Nazwa, QString::fromUtf8(c.name));
+        wbtest::pasteText(Form32->E_Autor, QString::fromUtf8(c.author));
+        ASSERT_EQ(Form32->E_Nazwa->text(), QString::fromUtf8(c.name));
+        ASSERT_EQ(Form32->E_Autor->text(), QString::fromUtf8(c.author));
         EXPECT_FALSE(Form32->ok());
         EXPECT_TRUE(Form32->isVisible());
         ASSERT_FALSE(base.messages.infos.isEmpty());

@@ -2,6 +2,7 @@
 // keys, the description, the working folder, the clipboard, the exercise saved through the
 // name dialog, and the trash kept after a restart whichever way the browser is left.
 #include "DictionaryText.h"
+#include "WidgetInput.h"
 #include "WordbaseFixture.h"
 
 #include "controls/AALabel.h"
@@ -14,6 +15,7 @@
 #include "core/LessonLists.h"
 #include "core/Results.h"
 #include "core/UnitFiles.h"
+#include "core/Utf16File.h"
 #include "learning/CommentDialog.h"
 #include "learning/ExerciseLauncher.h"
 #include "core/UserSettings.h"
@@ -248,6 +250,50 @@ TEST_F(BrowserWindow, SaveAsThroughTheNameDialog)
     click(form->K_zapisz_jako);
     EXPECT_EQ(readUnicode("db/tb/cwa_su_u.txt").size(), 1);
     EXPECT_EQ(messages.infos.size(), infos);
+}
+
+// A name pasted with a line break or a tab is refused in the name dialog, which stays open
+// with it, and cwa_su_u.txt is not written: the name stands on one line there, which a CR or
+// LF would split (the exercise then loaded none of its units and was no longer found).
+TEST_F(BrowserWindow, NamesPastedWithLineBreaksOrTabsAreRefusedAndNothingIsSaved)
+{
+    form->Grid1->selectAll();
+    click(form->KvResButton2);
+    QTimer::singleShot(0, [] {
+        Form15->E_Nazwa->setText(QStringLiteral("Pierwsze"));
+        QTest::mouseClick(Form15->K_OK, Qt::LeftButton);
+    });
+    click(form->K_zapisz_jako);
+    const QByteArray file = inst.readFile("db/tb/cwa_su_u.txt");
+    ASSERT_EQ(text::ReadUnicodeLines(file).size(), 1);
+    messages.infos.clear();
+
+    const struct { QString name, code; } pasted[] = {
+        {QStringLiteral("Moje\r\nsłówka"), QStringLiteral("U+000D")},
+        {QStringLiteral("Moje\nsłówka"), QStringLiteral("U+000A")},
+        {QStringLiteral("Moje\rsłówka"), QStringLiteral("U+000D")},
+        {QStringLiteral("Moje\tsłówka"), QStringLiteral("U+0009")},
+    };
+    QStringList kept, names, expected;
+    QTimer::singleShot(0, [&] {
+        for (const auto &p : pasted) {
+            wbtest::pasteText(Form15->E_Nazwa, p.name);
+            QTest::mouseClick(Form15->K_OK, Qt::LeftButton);
+            if (Form15->isVisible())
+                kept << Form15->E_Nazwa->text();
+        }
+        QTest::keyClick(Form15, Qt::Key_Escape);
+    });
+    click(form->K_zapisz_jako);
+    for (const auto &p : pasted) {
+        names << p.name;
+        expected << QStringLiteral("Nazwa ćwiczenia nie może zawierać znaku „%1”. Użyj liter alfabetu łacińskiego "
+                                   "(także polskich), cyfr lub znaków interpunkcyjnych.")
+                        .arg(p.code);
+    }
+    EXPECT_EQ(kept, names) << "the paste brought the character into the name, and the dialog stayed";
+    EXPECT_EQ(messages.infos, expected);
+    EXPECT_EQ(inst.readFile("db/tb/cwa_su_u.txt"), file);
 }
 
 // Ctrl+K comments the unit under the cursor; a Cyrillic comment reaches the learner's file.

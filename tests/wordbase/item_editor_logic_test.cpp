@@ -385,7 +385,8 @@ TEST(ItemEditorLogic, NewThematicGroups)
     GroupCodes[3] = 61;
 
     // Names gt_s.txt cannot hold: a "=" would shift the line's fields (the name would change
-    // at the next start), and the file is ANSI. Refused, nothing written.
+    // at the next start), the file is ANSI, and a line break splits the line. Refused, nothing
+    // written.
     struct NameCase
     {
         const char *name;
@@ -395,6 +396,9 @@ TEST(ItemEditorLogic, NewThematicGroups)
         {"Dom=Ogród", "Niedozwolony znak \"=\"!"},
         {"Кухня", "Nazwa grupy nie może zawierać znaku „К”. Użyj liter alfabetu łacińskiego (także polskich), "
                   "cyfr lub znaków interpunkcyjnych."},
+        // A pasted line break would split its line of gt_s.txt.
+        {"Dom\r\nOgród", "Nazwa grupy nie może zawierać znaku „U+000D”. Użyj liter alfabetu łacińskiego (także "
+                          "polskich), cyfr lub znaków interpunkcyjnych."},
         {"Łódź – ćwiczenia", ""},
     };
     const QByteArray file = readFileBytes(base.base() + QStringLiteral("gt_s.txt"));

@@ -628,6 +628,47 @@ TEST_F(ItemEditorWindow, GroupNamesTheFileCannotHoldAreRefusedInTheInput)
     EXPECT_FALSE(Form27->refusal);  // the comment dialog takes every text again
 }
 
+// A name pasted from elsewhere may bring a line break or a tab, which the input keeps: each is
+// refused with the code page's message, the input stays open with the text, and gt_s.txt,
+// where the name would split its line, is not written.
+TEST_F(ItemEditorWindow, GroupNamesPastedWithLineBreaksOrTabsAreRefusedInTheInput)
+{
+    openNew();
+    TForm13 *f = Form13;
+    const int groups = GroupCount;
+    ASSERT_TRUE(SaveThematicGroups());
+    const QByteArray file = readFileBytes(base.base() + QStringLiteral("gt_s.txt"));
+    const struct { QString name, code; } pasted[] = {
+        {QStringLiteral("Dom\r\nOgród"), QStringLiteral("U+000D")},
+        {QStringLiteral("Dom\nOgród"), QStringLiteral("U+000A")},
+        {QStringLiteral("Dom\rOgród"), QStringLiteral("U+000D")},
+        {QStringLiteral("Dom\tOgród"), QStringLiteral("U+0009")},
+    };
+    QStringList kept, open, expected;
+    QTimer::singleShot(0, [&] {
+        for (const auto &p : pasted) {
+            wbtest::pasteText(Form27->Edit1, p.name);
+            click(Form27->K_Dodaj);
+            kept << Form27->Edit1->text();
+            open << (Form27->isVisible() ? p.name : QString());
+        }
+        Form27->reject();
+    });
+    click(f->K_Dodaj_Grupe);
+    for (const auto &p : pasted)
+        expected << QStringLiteral("Nazwa grupy nie może zawierać znaku „%1”. Użyj liter alfabetu łacińskiego (także "
+                                   "polskich), cyfr lub znaków interpunkcyjnych.")
+                        .arg(p.code);
+    EXPECT_EQ(base.messages.infos, expected);
+    QStringList names;
+    for (const auto &p : pasted)
+        names << p.name;
+    EXPECT_EQ(kept, names) << "the paste brought the character into the input, and it stayed";
+    EXPECT_EQ(open, names);
+    EXPECT_EQ(GroupCount, groups);
+    EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("gt_s.txt")), file);
+}
+
 // The exercise-name dialog refuses, and stays open with the name, what the files cannot hold:
 // a "=" (it would make the exercise's item codes misread) and a letter code page 1250 lacks
 // (the name is the title in the results table: "Урок книги" came back as "???? ?????" after the

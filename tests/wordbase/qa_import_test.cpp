@@ -403,4 +403,92 @@ TEST(QaImport, UnitsComeBackAfterARestartAsTheEditorWritesThem)
     }
 }
 
+// Every field of a unit, as the units' file keeps it.
+QStringList unitFields(int i)
+{
+    QStringList out;
+    for (const QString *s : {&ItemText[i], &ItemMeaning[i], &ItemPlural[i], &ItemSentSynonyms[i], &ItemSynonyms[i],
+                             &ItemComment[i], &ItemSound[i], &ItemSound2[i], &ItemHintR[i], &ItemSentHint[i],
+                             &ItemMeaning2[i], &ItemHintW[i], &ItemUserComment[i]})
+        out << *s;
+    for (int n : {ItemGroup[i], int(ItemSoundKind[i]), ItemCode[i], ItemLevel[i], ItemPartOfSpeech[i], ItemType[i],
+                  ItemIsQs[i], ItemUserCommentType[i]})
+        out << QString::number(n);
+    return out;
+}
+
+// Two files glued together, each with its byte-order mark: the second mark stands inside the
+// text (at a line's start, or inside a question or answer when a line was cut there). The
+// units' file never gives a mark back, so the import takes none in: what it stores is what
+// the next load reads, field for field, and a line is refused for what it holds without them.
+TEST(QaImport, MarksInsideTheTextAreStoredAsTheNextLoadReadsThem)
+{
+    const QChar bom(0xFEFF);
+    const QString first = QStringLiteral("eins\tjeden\nzwei\tdw") + bom + QStringLiteral("a\n") + bom
+                          + QStringLiteral("\tbez pytania\n");
+    const QString second = QStringLiteral("drei\tt") + bom + QStringLiteral("rzy\n") + bom + QStringLiteral("vier=cztery\n");
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", QByteArray("\xEF\xBB\xBF") + first.toUtf8() + QByteArray("\xEF\xBB\xBF") + second.toUtf8()},
+        {"UTF-16LE", utf16(first, false) + utf16(second, false)},
+        {"UTF-16BE", utf16(first, true) + utf16(second, true)},
+    };
+    const QList<std::pair<QString, QString>> expected = {
+        {QStringLiteral("eins"), QStringLiteral("jeden")},
+        {QStringLiteral("zwei"), QStringLiteral("dwa")},
+        {QStringLiteral("drei"), QStringLiteral("trzy")},
+        {QStringLiteral("vier"), QStringLiteral("cztery")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        wbtest::BaseFolder base;
+        const DecodedFile file = ReadQaFile(writeFile(base.base(), QStringLiteral("qa.txt"), c.bytes));
+        ASSERT_TRUE(file.ok) << file.error.toStdString();
+        const ImportReport report = ImportQaLines(file.lines, Group);
+        ASSERT_EQ(report.added, 4);
+        ASSERT_EQ(ItemCount, 4);
+        // A line whose question is a mark alone has no question, and is told so.
+        EXPECT_EQ(report.refused, 1);
+        EXPECT_EQ(report.refusedFor[size_t(Refusal::NoQuestion)], 1);
+        QList<QStringList> stored;
+        for (int i = 1; i <= ItemCount; ++i) {
+            EXPECT_EQ(ItemText[i], expected[i - 1].first);
+            EXPECT_EQ(ItemMeaning[i], expected[i - 1].second);
+            stored << unitFields(i);
+        }
+
+        ClearWordBase();
+        LoadDatabase();
+        ASSERT_EQ(ItemCount, 4);
+        for (int i = 1; i <= ItemCount; ++i)
+            EXPECT_EQ(unitFields(i), stored[i - 1]) << "unit " << i;
+    }
+}
+
+// The item editor stores what it is given the same way: a mark pasted into a field (it shows
+// nothing) is not kept in memory only to be gone after the next login.
+TEST(QaImport, TheEditorStoresNoMarkEither)
+{
+    wbtest::BaseFolder base;
+    itemeditor::EditorSession session;
+    ASSERT_TRUE(itemeditor::PrepareNewUnit(session));
+    itemeditor::EditorFields f;
+    f.kind = TypeQuestionAnswer;
+    f.ang = QStringLiteral("\uFEFF Wie alt?");
+    f.pol = QStringLiteral("Ile\uFEFF lat?");
+    f.groupCode = Group;
+    ASSERT_EQ(itemeditor::StoreEditedItem(session, f).result, itemeditor::StoreResult::Stored);
+    const QStringList stored = unitFields(ItemCount);
+    EXPECT_EQ(ItemText[ItemCount], QStringLiteral("Wie alt?"));
+    EXPECT_EQ(ItemMeaning[ItemCount], QStringLiteral("Ile lat?"));
+    ASSERT_TRUE(SaveUserItems().ok);
+    ClearWordBase();
+    LoadDatabase();
+    ASSERT_EQ(ItemCount, 1);
+    EXPECT_EQ(unitFields(1), stored);
+}
+
 } // namespace
