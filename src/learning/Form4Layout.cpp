@@ -194,8 +194,8 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
 
     KvResButton4 = makeButton(this, QStringLiteral("Przerwij ćwiczenie"), 820, 690, 190);
     KvResButton6 = makeButton(this, QStringLiteral("Pomoc"), 820, 728, 190, TKvResButton::roz22);
-    KvResButton8 = makeButton(this, QStringLiteral("_"), 960, 10, 24, TKvResButton::roz22);
-    KvResButton7 = makeButton(this, QStringLiteral("X"), 988, 10, 24, TKvResButton::roz22);
+    KvResButton8 = controls::NewMinimiseButton(this);
+    KvResButton7 = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
