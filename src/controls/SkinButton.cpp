@@ -42,4 +42,20 @@ TKvResButton *NewSmallButton(QWidget *parent, const QString &sign, const QPoint 
     return b;
 }
 
+QPoint CloseButtonPlace(int windowWidth, WindowBand band)
+{
+    // 14 pixels from the right edge; down the middle of the band.
+    return band == WindowBand::Dialog ? QPoint(windowWidth - 36, 9) : QPoint(windowWidth - 36, 14);
+}
+
+TKvResButton *NewCloseButton(QWidget *window, WindowBand band)
+{
+    return NewSmallButton(window, QStringLiteral("×"), CloseButtonPlace(window->width(), band));
+}
+
+TKvResButton *NewMinimiseButton(QWidget *window)
+{
+    return NewSmallButton(window, QStringLiteral("_"), CloseButtonPlace(window->width(), WindowBand::FullScreen) - QPoint(26, 0));
+}
+
 } // namespace controls

@@ -28,4 +28,18 @@ TKvResButton *NewSkinButton(QWidget *parent, const QString &caption, const QRect
 // low on the face).
 TKvResButton *NewSmallButton(QWidget *parent, const QString &sign, const QPoint &at);
 
+// The band a window's close button stands at the right end of: the 40-pixel band of a dialog's
+// frame, or the 50-pixel title bar of a full-screen window (the exercise window's top row too).
+enum class WindowBand { Dialog, FullScreen };
+
+// Where the close button of a window `windowWidth` wide stands.
+QPoint CloseButtonPlace(int windowWidth, WindowBand band);
+
+// The close button "×" of every window, the same button in each: the small button at the right
+// end of the window's band.
+TKvResButton *NewCloseButton(QWidget *window, WindowBand band);
+
+// The minimise button "_" of a full-screen window, just left of its close button.
+TKvResButton *NewMinimiseButton(QWidget *window);
+
 } // namespace controls

@@ -19,6 +19,15 @@ void TUniLabel::setTextAlignH(TTextAlignH v) { m_textAlignH = v; update(); }
 void TUniLabel::setWordWrap(bool v) { m_wordWrap = v; applyAutoSize(); update(); }
 void TUniLabel::setAutoSize(bool v) { m_autoSize = v; applyAutoSize(); update(); }
 void TUniLabel::setFontColor(const QColor &v) { m_fontColor = v; update(); }
+void TUniLabel::setFitToSize(bool v) { m_fitToSize = v; update(); }
+
+controls::FittedText TUniLabel::Shown() const
+{
+    const QString text = DisplayText();
+    if (!m_fitted || m_fitted->text != text || m_fitted->font != font() || m_fitted->size != size())
+        m_fitted = Fitted{text, font(), size(), controls::FitWrapped(font(), text, size())};
+    return m_fitted->shown;
+}
 
 QString TUniLabel::DisplayText() const
 {
@@ -63,6 +72,12 @@ void TUniLabel::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.setPen(m_fontColor);
     QRect r = rect();
+    if (m_fitToSize) {
+        const controls::FittedText shown = Shown();
+        p.setFont(shown.font);
+        WideDrawText(p, r, shown.text, flags() | DT_WORDBREAK);
+        return;
+    }
     WideDrawText(p, r, DisplayText(), flags());
 }
 

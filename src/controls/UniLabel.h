@@ -1,9 +1,13 @@
 #pragma once
 // TUniLabel: a plain wide-text label with word wrap. CaptionNormal holds UTF-16 code units
 // as raw bytes (two per character), shown instead of Caption when UseNormalCaption is set.
+#include "controls/TextFit.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QWidget>
+
+#include <optional>
 
 // A small holder of the label's sentence pieces; emptied when the label goes.
 struct TZdanie
@@ -40,6 +44,13 @@ public:
 
     // The text drawn: Caption, or CaptionNormal read as UTF-16 code units.
     QString DisplayText() const;
+    // A wrapped text fitted to the label: the font stepped down to a readable size, and only
+    // then the lines that fit kept, the last marked as cut; never a line cut through by the
+    // label's edge. DisplayText() stays the whole text.
+    bool FitToSize() const { return m_fitToSize; }
+    void setFitToSize(bool v);
+    // The text as it is drawn when fitted to the label.
+    controls::FittedText Shown() const;
     TZdanie &Zdanie() { return m_zdanie; }
 
 signals:
@@ -73,5 +84,13 @@ private:
     bool m_autoSize = false;
     QString m_onComponent;
     QColor m_fontColor = Qt::black;
+    bool m_fitToSize = false;
+    struct Fitted {
+        QString text;
+        QFont font;
+        QSize size;
+        controls::FittedText shown;
+    };
+    mutable std::optional<Fitted> m_fitted;
     TZdanie m_zdanie;
 };

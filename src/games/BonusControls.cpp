@@ -31,11 +31,6 @@ TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &g
     return b;
 }
 
-TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, int y)
-{
-    return controls::NewSmallButton(parent, caption, QPoint(x, y));
-}
-
 TAALabel *MakeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QColor &colour,
                     const QString &caption)
 {
@@ -67,8 +62,8 @@ FullScreenParts SetUpBonusWindow(QWidget *window, const QString &objectName, con
     parts.background->setScaledContents(true);
     parts.belka = new TKvBelka(window);
     parts.belka->setGeometry(0, 0, W, 50);
-    parts.minimise = MakeSmallButton(window, QStringLiteral("_"), W - 62, 14);
-    parts.exit = MakeSmallButton(window, QStringLiteral("×"), W - 36, 14);
+    parts.minimise = controls::NewMinimiseButton(window);
+    parts.exit = controls::NewCloseButton(window, controls::WindowBand::FullScreen);
     return parts;
 }
 
@@ -81,7 +76,7 @@ void ShowBonusHelp(const QString &page)
 TKvResButton *WireTitleBar(QWidget *window, const FullScreenParts &parts, std::function<QString()> helpPage,
                            bool askExit)
 {
-    auto *help = MakeSmallButton(window, QStringLiteral("?"), window->width() - 88, 14);
+    auto *help = controls::NewSmallButton(window, QStringLiteral("?"), parts.minimise->pos() - QPoint(26, 0));
     QObject::connect(help, &TKvResButton::clicked, window, [helpPage] { ShowBonusHelp(helpPage()); });
     QObject::connect(parts.minimise, &TKvResButton::clicked, window, [] {
         if (BonusHooks.minimise)

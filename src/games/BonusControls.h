@@ -19,8 +19,6 @@ namespace bonus {
 
 // A push button of the skin (height 32), caption in bold Tahoma.
 TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &geometry);
-// A small 22-pixel button of the title bar ("_", "?", "×").
-TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, int y);
 // A transparent anti-aliased label.
 TAALabel *MakeLabel(QWidget *parent, const QRect &geometry, const QFont &font, const QColor &colour,
                     const QString &caption = QString());

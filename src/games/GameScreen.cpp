@@ -2,6 +2,7 @@
 
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "core/Paths.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
@@ -19,8 +20,8 @@ TGameScreen::TGameScreen(const QString &objectName, const QString &title, const 
     setModal(false);
     btnWroc = road::MakeButton(this, QStringLiteral("Wróć"), QRect(836, 686, 160, 32));
     btnPomoc = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(836, 726, 160, 32));
-    btnMinimise = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
-    btnExit = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+    btnMinimise = controls::NewMinimiseButton(this);
+    btnExit = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
     connect(btnWroc, &TKvResButton::clicked, this, &QDialog::close);
     connect(btnPomoc, &TKvResButton::clicked, this, &TGameScreen::ShowHelp);
     connect(btnMinimise, &TKvResButton::clicked, this, [] {

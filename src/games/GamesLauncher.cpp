@@ -6,6 +6,7 @@
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "core/Clock.h"
 #include "core/DatabaseParams.h"
 #include "core/ThematicGroups.h"
@@ -35,7 +36,7 @@ TForm35::TForm35(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 {
     road::SetUpRoadWindow(this, QStringLiteral("Form35"), QSize(W, H), QStringLiteral("Gry językowe"));
     KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Gry językowe"));
-    KvResButton1 = road::MakeBandCloseButton(this);
+    KvResButton1 = controls::NewCloseButton(this, controls::WindowBand::Dialog);
 
     makeLabel(this, QRect(24, 52, 300, 18), true, QStringLiteral("Grupa tematyczna:"));
     cbGrupa = new controls::ComboBox(this);

@@ -7,6 +7,7 @@
 #include "controls/KvMsgBoxWindow.h"
 #include "controls/KvResButton.h"
 #include "controls/ScreenPlacement.h"
+#include "controls/SkinButton.h"
 
 #include <QKeyEvent>
 
@@ -32,7 +33,7 @@ TForm6::TForm6(QWidget *parent)
     l_odp->setFontColor(QColor(0x1c, 0x2b, 0x39));
     l_odp->setCaption(QString());
     K_OK = itemdialogs::MakeDialogButton(this, QStringLiteral("OK"), (486 - 100) / 2, 185 - 46, 100);
-    B_close = itemdialogs::MakeCloseButton(this, 486 - 36, 9);
+    B_close = controls::NewCloseButton(this, controls::WindowBand::Dialog);
     connect(K_OK, &TKvResButton::clicked, this, &QDialog::accept);
     connect(B_close, &TKvResButton::clicked, this, &QDialog::accept);
 }

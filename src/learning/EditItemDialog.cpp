@@ -9,6 +9,7 @@
 #include "controls/KvDialogWindow.h"
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "core/DatabaseParams.h"
 #include "core/UserMessages.h"
 #include "core/WordBase.h"
@@ -87,7 +88,7 @@ void TForm36::fitWidth()
     const int w = klawiaturka->isHidden() ? Width : klawiaturka->geometry().right() + 1 + KeyboardMargin;
     setFixedSize(w, height());
     frame->setGeometry(0, 0, w, height());
-    B_close->move(w - 36, 9);
+    B_close->move(controls::CloseButtonPlace(w, controls::WindowBand::Dialog));
 }
 
 QList<QLineEdit *> TForm36::fields() const

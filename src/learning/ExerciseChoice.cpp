@@ -7,6 +7,7 @@
 #include "controls/KeptPicture.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "controls/WheelScrolling.h"
 #include "core/Clock.h"
 #include "core/OwnExercises.h"
@@ -109,8 +110,8 @@ TfrmWyborCwiczenia::TfrmWyborCwiczenia(QWidget *parent) : QDialog(parent, Qt::Wi
 
     KvResButton6 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(1024 - 330, 9, 100, 32));
     KvResButton1 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(1024 - 220, 9, 100, 32));
-    KvResButton3 = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
-    KvResButton4 = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+    KvResButton3 = controls::NewMinimiseButton(this);
+    KvResButton4 = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
 
     connect(SB, &TAlCustomScrollBar::changed, this, &TfrmWyborCwiczenia::SBChange);
     controls::ScrollWithWheel(Lista, SB);

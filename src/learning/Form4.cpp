@@ -184,6 +184,9 @@ void TForm4::FormShow()
     btnKlawiaturka->setEnabled(dbparams::ForeignLanguage >= 2 && dbparams::ForeignLanguage <= 5);
     controls::setForeignLanguageSource([] { return dbparams::ForeignLanguage; });
     Panel_Kor->setVisible(wordbase::CorrectionMode);
+    // The expected answer keeps clear of the correction panel: it is fitted to what is left.
+    const int answerBottom = (wordbase::CorrectionMode ? Panel_Kor->y() : m_feedbackArea->y()) - kAnswerRoomGap;
+    l_Poprawna->resize(l_Poprawna->width(), answerBottom - l_Poprawna->y());
 
     m_session->Start(lesson::LessonKindIndex);
     takeBackground();

@@ -173,6 +173,8 @@ private:
     Feedback feedbackFor(const QString &sessionText) const;
     void drawFeedbackAhead();
     static constexpr int kFeedbackAheadDelayMs = 40;
+    // What the expected answer's room leaves free above the panel under it.
+    static constexpr int kAnswerRoomGap = 10;
     void takeBackground();
     void loadCorrection();
     void storeCorrection();

@@ -90,11 +90,15 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     E_Wpis2 = DXRamka2->E_Wpis[2];
     E_Wpis3 = DXRamka2->E_Wpis[3];
 
+    // The expected answer may be a meaning of several hundred characters: it has the room down
+    // to the example panel (set below; the correction panel, when shown, takes its lower part),
+    // and is made smaller or cut to fit it.
     l_Poprawna = new TUniLabel(this);
     l_Poprawna->setGeometry(60, 290, 640, 40);
     l_Poprawna->setFont(exercise::MainTextFont(13));
     l_Poprawna->setTextAlignH(TUniLabel::alCenter);
     l_Poprawna->setWordWrap(true);
+    l_Poprawna->setFitToSize(true);
     l_Poprawna->setFontColor(QColor(0x1F, 0x4E, 0x79));
 
     Klawiaturka = new TKvKlawiaturka(this);
@@ -128,6 +132,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     m_feedbackArea = new QWidget(this);
     m_feedbackArea->setGeometry(60, 510, 640, 156);
     m_feedbackArea->hide();
+    l_Poprawna->resize(l_Poprawna->width(), m_feedbackArea->y() - kAnswerRoomGap - l_Poprawna->y());
     L_przyklad_pb = new FeedbackPanel(m_feedbackArea);
     L_przyklad_pb->setGeometry(0, 0, 610, 130);
     btn_up_ = makeButton(m_feedbackArea, QStringLiteral("▲"), 614, 0, 26, TKvResButton::roz22);
@@ -189,8 +194,8 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
 
     KvResButton4 = makeButton(this, QStringLiteral("Przerwij ćwiczenie"), 820, 690, 190);
     KvResButton6 = makeButton(this, QStringLiteral("Pomoc"), 820, 728, 190, TKvResButton::roz22);
-    KvResButton8 = makeButton(this, QStringLiteral("_"), 960, 10, 24, TKvResButton::roz22);
-    KvResButton7 = makeButton(this, QStringLiteral("X"), 988, 10, 24, TKvResButton::roz22);
+    KvResButton8 = controls::NewMinimiseButton(this);
+    KvResButton7 = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

@@ -32,11 +32,6 @@ TKvResButton *MakeSmallDialogButton(QWidget *parent, const QString &caption, int
     return controls::NewSkinButton(parent, caption, QRect(x, y, w, 22), dialogButtonLook(TKvResButton::roz22));
 }
 
-TKvResButton *MakeCloseButton(QWidget *parent, int x, int y)
-{
-    return controls::NewSmallButton(parent, QStringLiteral("×"), QPoint(x, y));
-}
-
 TAALabel *MakeDialogLabel(QWidget *parent, const QString &text, const QRect &geometry, int pointSize, bool bold,
                           const QColor &colour)
 {
@@ -82,7 +77,7 @@ TExDialog::TExDialog(const QSize &size, const QString &frameCaption, const QStri
     frame = new TKvDialogWindow(this);
     frame->setGeometry(0, 0, size.width(), size.height());
     frame->setCaption(frameCaption);
-    B_close = itemdialogs::MakeCloseButton(this, size.width() - 36, 9);
+    B_close = controls::NewCloseButton(this, controls::WindowBand::Dialog);
     connect(B_close, &TKvResButton::clicked, this, &QDialog::reject);
 }
 

@@ -19,7 +19,6 @@ namespace itemdialogs {
 TKvResButton *MakeDialogButton(QWidget *parent, const QString &caption, int x, int y, int w = 90);
 // The same look on a 22-pixel button, for a place beside a row of small controls.
 TKvResButton *MakeSmallDialogButton(QWidget *parent, const QString &caption, int x, int y, int w);
-TKvResButton *MakeCloseButton(QWidget *parent, int x, int y);
 TAALabel *MakeDialogLabel(QWidget *parent, const QString &text, const QRect &geometry, int pointSize = 9,
                           bool bold = false, const QColor &colour = QColor(0x1c, 0x2b, 0x39));
 QLineEdit *MakeDialogEdit(QWidget *parent, const QString &objectName, const QRect &geometry);

@@ -6,6 +6,7 @@
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
 #include "controls/ScreenPlacement.h"
+#include "controls/SkinButton.h"
 #include "core/ExerciseKinds.h"
 #include "core/LessonLists.h"
 #include "core/RepetitionFile.h"
@@ -38,7 +39,7 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Nauka słówek"));
     KvDialogWindow1->setAllowMoveWindow(true);
 
-    KvResButton1 = road::MakeBandCloseButton(this);
+    KvResButton1 = controls::NewCloseButton(this, controls::WindowBand::Dialog);
 
     // The list takes the whole height between the band and the check box, so that the plan
     // of a lesson of words (up to ten kinds) shows every row; the lesson's figures stand

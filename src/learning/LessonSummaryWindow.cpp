@@ -5,6 +5,7 @@
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
 #include "controls/ScreenPlacement.h"
+#include "controls/SkinButton.h"
 #include "core/DatabaseParams.h"
 #include "core/UserMessages.h"
 #include "learning/LessonRoadHooks.h"
@@ -27,7 +28,7 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
     KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Podsumowanie"));
 
-    b_zamknij = road::MakeBandCloseButton(this);
+    b_zamknij = controls::NewCloseButton(this, controls::WindowBand::Dialog);
 
     ListBox1 = road::MakeRowList(this, QRect(20, 54, W - 40, 250), 18);
 

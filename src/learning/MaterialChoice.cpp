@@ -9,6 +9,7 @@
 #include "controls/KvDialogWindow.h"
 #include "controls/KvGroupFrame.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "core/LessonLists.h"
 #include "core/Paths.h"
 #include "core/RepetitionFile.h"
@@ -109,8 +110,8 @@ TfrmWyborMaterialu::TfrmWyborMaterialu(QWidget *parent) : QDialog(parent, Qt::Wi
 
     KvResButton7 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(820, 686, 170, 32));
     KvResButton6 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(820, 726, 170, 32));
-    KvResButton3 = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
-    KvResButton4 = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+    KvResButton3 = controls::NewMinimiseButton(this);
+    KvResButton4 = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
 
     connect(CB_Gr_Tem, &QComboBox::activated, this, [this] { CB_Gr_TemClick(); });
     connect(AdvTrackBar1, &TAlCustomScrollBar::changed, this, &TfrmWyborMaterialu::AdvTrackBar1_Change);

@@ -5,6 +5,7 @@
 #include "controls/KeptPicture.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "controls/WOwnrScrllBar.h"
 #include "controls/WheelScrolling.h"
 #include "core/Paths.h"
@@ -60,8 +61,8 @@ TfrmPostepy::TfrmPostepy(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Fra
     K_nagraj = road::MakeButton(this, QStringLiteral("Statystyka powtórek"), QRect(60, 174, 240, 32));
     KvResButton7 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(60, 646, 240, 32));
     KvResButton6 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(60, 686, 240, 32));
-    KvResButton3 = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
-    KvResButton4 = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+    KvResButton3 = controls::NewMinimiseButton(this);
+    KvResButton4 = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
 
     connect(SB, &TWOwnrScrllBar::changed, this, [this] { Lista->setFirstRow(SB->Position() - 1); });
     controls::ScrollWithWheel(Lista, SB);

@@ -8,6 +8,7 @@
 #include "controls/KvKalendarz.h"
 #include "controls/KvResButton.h"
 #include "controls/ScreenPlacement.h"
+#include "controls/SkinButton.h"
 #include "core/Clock.h"
 #include "learning/LessonRoadHooks.h"
 #include "learning/RoadControls.h"
@@ -49,7 +50,7 @@ TForm21::TForm21(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 {
     road::SetUpRoadWindow(this, QStringLiteral("Form21"), QSize(W, H), QStringLiteral("Statystyka powtórek"));
     KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Statystyka powtórek"));
-    KvResButton1 = road::MakeBandCloseButton(this);
+    KvResButton1 = controls::NewCloseButton(this, controls::WindowBand::Dialog);
 
     L_Ile_pow_all2 = road::MakeLabel(this, QRect(16, 48, 520, 20), SkinFont(QStringLiteral("Tahoma"), 9, true));
 

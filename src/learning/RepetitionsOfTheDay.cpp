@@ -6,6 +6,7 @@
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
 #include "controls/ScreenPlacement.h"
+#include "controls/SkinButton.h"
 #include "core/Clock.h"
 #include "core/LessonLists.h"
 #include "core/RepetitionFile.h"
@@ -37,7 +38,7 @@ TfrmPowtorki::TfrmPowtorki(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
     road::SetUpRoadWindow(this, QStringLiteral("frmPowtorki"), QSize(W, H), QStringLiteral("Powtórki"));
 
     KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Powtórki"));
-    KvResButton1 = road::MakeBandCloseButton(this);
+    KvResButton1 = controls::NewCloseButton(this, controls::WindowBand::Dialog);
 
     label1 = makeLabel(this, QRect(24, 52, 440, 20), true);
     L_Ile = makeLabel(this, QRect(24, 78, 440, 20));

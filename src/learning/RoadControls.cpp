@@ -160,11 +160,6 @@ TKvDialogWindow *MakeBlueDialogFrame(QDialog *window, const QString &caption)
     return frame;
 }
 
-TKvResButton *MakeBandCloseButton(QDialog *window)
-{
-    return MakeButton(window, QStringLiteral("×"), QRect(window->width() - 36, 9, 22, 22), TKvResButton::roz22);
-}
-
 void ConnectWindowButtons(QDialog *window, TKvResButton *help, TKvResButton *minimise, TKvResButton *exit,
                           const QString &helpPage)
 {

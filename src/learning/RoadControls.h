@@ -47,8 +47,6 @@ void SetUpFullScreenWindow(QDialog *window, const QString &objectName, const QSt
                            TKvBelka *&belka);
 // The blue skinned dialog frame over the whole window, its band showing `caption`.
 TKvDialogWindow *MakeBlueDialogFrame(QDialog *window, const QString &caption);
-// The small close button "×" at the right end of that band.
-TKvResButton *MakeBandCloseButton(QDialog *window);
 
 // The buttons of a full-screen window's band and foot: `help` opens the help viewer on
 // `helpPage`, `minimise` minimises the program, `exit` asks the exit box and closes the window

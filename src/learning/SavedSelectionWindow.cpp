@@ -6,6 +6,7 @@
 #include "controls/KvDialogWindow.h"
 #include "controls/KvResButton.h"
 #include "controls/ScreenPlacement.h"
+#include "controls/SkinButton.h"
 #include "core/DatabaseParams.h"
 #include "core/UserMessages.h"
 #include "core/WordBase.h"
@@ -24,7 +25,7 @@ TForm26::TForm26(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     road::SetUpRoadWindow(this, QStringLiteral("Form26"), QSize(331, 236), QStringLiteral("Wybrane słówka"));
     KvDialogWindow1 = road::MakeBlueDialogFrame(this, QStringLiteral("Wybrane słówka"));
     KvDialogWindow1->setAllowMoveWindow(true);
-    KvResButton1 = road::MakeBandCloseButton(this);
+    KvResButton1 = controls::NewCloseButton(this, controls::WindowBand::Dialog);
 
     L_naglowek = road::MakeLabel(this, QRect(16, 44, 300, 18), SkinFont(QStringLiteral("Tahoma"), 8, true),
                                  QStringLiteral("Słówka wybrane w programie słownikowym:"));

@@ -6,6 +6,7 @@
 #include "controls/GdiText.h"
 #include "controls/KvBelka.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "controls/TextFit.h"
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
@@ -104,8 +105,8 @@ TForm33::TForm33(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWi
     btn_Anuluj = road::MakeButton(this, QStringLiteral("Zakończ"), QRect(820, 646, 170, 32));
     KvResButton4 = road::MakeButton(this, QStringLiteral("Wróć"), QRect(820, 686, 170, 32));
     KvResButton5 = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(820, 726, 170, 32));
-    KvResButton3 = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
-    B_Zamknij = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+    KvResButton3 = controls::NewMinimiseButton(this);
+    B_Zamknij = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(false);

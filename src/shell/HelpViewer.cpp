@@ -1,6 +1,7 @@
 #include "shell/HelpViewer.h"
 
 #include "controls/KeptPicture.h"
+#include "controls/SkinButton.h"
 
 #include "core/Paths.h"
 #include "platform/FilePath.h"
@@ -58,8 +59,8 @@ TForm28::TForm28(QWidget *parent)
     Belka->setGeometry(0, 0, 1024, 50);
 
     KvResButton4 = MakeBarButton(this, QStringLiteral("Wróć"), QRect(1024 - 200, 9, 110, 32));
-    btnHelp = MakeSmallButton(this, QStringLiteral("_"), 1024 - 76, 14);
-    btn_exit = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
+    btnHelp = controls::NewMinimiseButton(this);
+    btn_exit = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
     KvResButton1 = MakeButton(this, QStringLiteral("Wyjście"), QRect(1024 - 150, 722, 120, 32));
 
     // "Spis treści" comes last: it is hidden on the contents page and leaves no gap there.

@@ -1,6 +1,7 @@
 #include "shell/LoginScreen.h"
 
 #include "controls/ComboBox.h"
+#include "controls/SkinButton.h"
 #include "core/LoginAhead.h"
 #include "core/Paths.h"
 #include "platform/Cp1250.h"
@@ -109,7 +110,7 @@ TfrmLogowanie::TfrmLogowanie(QWidget *parent)
 
     KvResButton1 = MakeButton(this, QStringLiteral("Stwórz nowy profil użytkownika"), QRect(282, 636, 300, 32));
     KvResButton6 = MakeBarButton(this, QStringLiteral("Pomoc"), QRect(1024 - 160, 9, 100, 32));
-    KvResButton7 = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
+    KvResButton7 = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
 
     connect(Cb_Baza, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_readAheadAfterPaint)

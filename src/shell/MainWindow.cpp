@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "controls/KeptPicture.h"
+#include "controls/SkinButton.h"
 
 #include "core/DatabaseParams.h"
 #include "core/Paths.h"
@@ -118,9 +119,8 @@ TForm1::TForm1(QWidget *parent)
     KvResButton5 = MakeBarButton(this, QStringLiteral("Pomoc"), QRect(1024 - 430, 9, 100, 32));
     KvResButton4 = MakeBarButton(this, QStringLiteral("Ustawienia"), QRect(1024 - 320, 9, 110, 32));
     KvResButton2 = MakeBarButton(this, QStringLiteral("Wyloguj"), QRect(1024 - 200, 9, 100, 32));
-    KvResButton3 = MakeSmallButton(this, QStringLiteral("_"), 1024 - 76, 14);
-    B_Zamknij = MakeSmallButton(this, QStringLiteral("×"), 1024 - 44, 14);
-    B_Zamknij->setCursor(Qt::PointingHandCursor);
+    KvResButton3 = controls::NewMinimiseButton(this);
+    B_Zamknij = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
     KvResButton1 = MakeButton(this, QStringLiteral("Wyjście"), QRect(30, 768 - 50, 120, 32));
 
     ch1 = MakeCheckBox(this, QString(), QRect(0, 0, 20, 20));

@@ -1,6 +1,7 @@
 #include "shell/MessageBoxBase.h"
 
 #include "controls/AALabel.h"
+#include "controls/SkinButton.h"
 #include "controls/FontFaces.h"
 #include "controls/KvMsgBoxWindow.h"
 #include "controls/ScreenPlacement.h"
@@ -53,7 +54,7 @@ void MessageBoxBase::showEvent(QShowEvent *event)
 
 TKvResButton *MessageBoxBase::makeCloseButton()
 {
-    return MakeSmallButton(this, QStringLiteral("×"), width() - 36, 9);
+    return controls::NewCloseButton(this, controls::WindowBand::Dialog);
 }
 
 TKvResButton *MessageBoxBase::makeButton(const QString &caption, int x, int y, int w)

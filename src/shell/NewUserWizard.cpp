@@ -9,6 +9,7 @@
 #include "shell/PasswordHash.h"
 #include "shell/ShellMessages.h"
 #include "controls/AALabel.h"
+#include "controls/SkinButton.h"
 #include "controls/FontFaces.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvDialogWindow.h"
@@ -108,7 +109,7 @@ TfrmNewUser::TfrmNewUser(TfrmLogowanie *owner, int editIndex)
     frame = new TKvDialogWindow(this);
     frame->setGeometry(0, 0, 480, 460);
     frame->setCaption(QStringLiteral("Dodaj nowego użytkownika"));
-    B_close = MakeSmallButton(this, QStringLiteral("×"), 480 - 36, 9);
+    B_close = controls::NewCloseButton(this, controls::WindowBand::Dialog);
 
     label(QStringLiteral("Nazwa:"), this, 30, 62, 120);
     Edit1 = new QLineEdit(this);

@@ -29,11 +29,6 @@ TKvResButton *MakeBarButton(QWidget *parent, const QString &caption, const QRect
     return button(parent, caption, geometry, TKvResButton::roz32, 1, QColor(0x10, 0x30, 0x4a));
 }
 
-TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, int y)
-{
-    return controls::NewSmallButton(parent, caption, QPoint(x, y));
-}
-
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup)
 {
     return controls::NewDrawnCheckBox(parent, caption, geometry, radioGroup);

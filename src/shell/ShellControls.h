@@ -15,8 +15,6 @@ class TKVCheckBox;
 TKvResButton *MakeButton(QWidget *parent, const QString &caption, const QRect &geometry);
 // A button of a title bar (height 32, second set).
 TKvResButton *MakeBarButton(QWidget *parent, const QString &caption, const QRect &geometry);
-// The small close (or minimise) button of a title band.
-TKvResButton *MakeSmallButton(QWidget *parent, const QString &caption, int x, int y);
 
 // A check box, or with radioGroup > 0 a radio button of that group, with pictures of ours.
 TKVCheckBox *MakeCheckBox(QWidget *parent, const QString &caption, const QRect &geometry, int radioGroup = 0);

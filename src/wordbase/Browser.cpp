@@ -9,6 +9,7 @@
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "controls/NationalLetters.h"
+#include "controls/SkinButton.h"
 #include "controls/TextFit.h"
 #include "core/DatabaseParams.h"
 #include "core/LearnerChange.h"
@@ -240,8 +241,8 @@ void TForm2::buildControls()
 
     K_Wroc = road::MakeButton(this, QStringLiteral("Wróć"), QRect(fx, 686, half, 32));
     K_Pomoc = road::MakeButton(this, QStringLiteral("Pomoc"), QRect(fx2, 686, half, 32));
-    K_Minimalizuj = road::MakeButton(this, QStringLiteral("_"), QRect(960, 14, 24, 22), TKvResButton::roz22);
-    K_Zamknij = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+    K_Minimalizuj = controls::NewMinimiseButton(this);
+    K_Zamknij = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
     connect(K_Wroc, &TKvResButton::clicked, this, [this] { reject(); });
     connect(K_Pomoc, &TKvResButton::clicked, this, &TForm2::showHelp);
     connect(K_Minimalizuj, &TKvResButton::clicked, this, [] {

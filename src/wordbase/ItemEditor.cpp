@@ -10,6 +10,7 @@
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "controls/NationalLetterFilter.h"
+#include "controls/SkinButton.h"
 #include "controls/SkinModule.h"
 #include "core/DatabaseParams.h"
 #include "core/ThematicGroups.h"
@@ -197,7 +198,7 @@ void TForm13::fitSize()
     const int w = klawiaturka->isHidden() ? Width : klawiaturka->geometry().right() + 1 + KeyboardMargin;
     setFixedSize(w, h);
     frame->setGeometry(0, 0, w, h);
-    B_close->move(w - 36, 9);
+    B_close->move(controls::CloseButtonPlace(w, controls::WindowBand::Dialog));
 }
 
 QList<QLineEdit *> TForm13::fields() const

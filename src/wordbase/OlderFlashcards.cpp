@@ -5,6 +5,7 @@
 #include "controls/KvBelka.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvResButton.h"
+#include "controls/SkinButton.h"
 #include "controls/WheelScrolling.h"
 #include "core/Paths.h"
 #include "core/TextRoutines.h"
@@ -108,7 +109,7 @@ TFiszkiForm::TFiszkiForm(QWidget *parent) : QDialog(parent, Qt::Window | Qt::Fra
     connect(eStrona, &QLineEdit::returnPressed, this, [this] { GoToPage(text::StrToIntOrZero(eStrona->text())); });
     connect(bWroc, &TKvResButton::clicked, this, [this] { reject(); });
     // The band's close button leaves the program, after the exit box.
-    auto *close = road::MakeButton(this, QStringLiteral("X"), QRect(988, 14, 24, 22), TKvResButton::roz22);
+    auto *close = controls::NewCloseButton(this, controls::WindowBand::FullScreen);
     road::ConnectWindowButtons(this, bPomoc, nullptr, close, QStringLiteral("fiszki.html"));
     if (RoadHooks.skin.Handle)
         ApplySkinModule(this, RoadHooks.skin);

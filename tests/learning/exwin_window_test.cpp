@@ -8,6 +8,7 @@
 #include "RecordingMessages.h"
 #include "TempInstall.h"
 #include "controls/FontFaces.h"
+#include "controls/GdiText.h"
 #include "controls/KvOdpList.h"
 #include "controls/KvProgress.h"
 #include "controls/KvResButton.h"
@@ -120,7 +121,6 @@ protected:
         dbparams::BasePluralExercises = true;
         dbparams::FontName = QStringLiteral("Arial");
 
-        lessonlists::ClearLessonLists();
         const QList<int> units = fixture::allUnits();
         lessonlists::SessionCount = int(units.size());
         for (int i = 0; i < units.size(); ++i)
@@ -170,7 +170,6 @@ protected:
         repetitions::ClearRepetitions();
         results::ClearCwInfo();
         results::CurrentExerciseKey.clear();
-        lessonlists::ClearLessonLists();
         popups::ClearBackgroundPictures();
         SlotCount = 0;
         LessonKindIndex = 0;
@@ -878,6 +877,92 @@ TEST_F(ExwinWindow, ALongMeaningAsTheQuestionStaysReadableAndWhole)
     EXPECT_FALSE(form->L_main->text().contains(QStringLiteral("…")));
     save(104);
     form->close();
+}
+
+// The answer shown after "Sprawdź": a meaning of hundreds of characters wraps in the room
+// under the unit, set smaller when it has to be; only a text that does not fit even at the
+// readable size is cut, at a whole line ending in "…". No line is ever cut through by the
+// label's edge.
+TEST_F(ExwinWindow, ALongAnswerAfterCheckShowsInWholeLines)
+{
+    struct Case
+    {
+        int kind;           // 3 "Rozumienie ze słuchu" over a word, 17 "Tryb QA" over a question
+        int length;
+        bool correction;    // the correction panel takes the lower part of the room
+        bool cut;
+    };
+    const Case cases[] = {
+        {3, 319, false, false}, {17, 319, false, false}, {3, 450, false, false}, {17, 450, false, false},
+        {3, 450, true, false},  {17, 2400, false, true}, {3, 1200, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.length << " characters"
+                                        << (c.correction ? ", correction panel" : ""));
+        const int unit = c.kind == 17 ? fixture::WieHeisst : fixture::Haus;
+        const QString meaning = DictionaryText(QStringLiteral("chleb powszedni; pieczywo, bochenek (przen.) utrzymanie, zarobek; "), c.length);
+        wordbase::ItemMeaning[unit] = meaning;
+        wordbase::CorrectionMode = c.correction;
+        lessonlists::LessonItems[1] = unit;
+        lessonlists::SessionCount = 1;
+        CoreLessonStore store;
+        Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+        open(c.kind);
+        ASSERT_EQ(form->session()->currentItem(), unit);
+        QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+        TUniLabel *answer = form->l_Poprawna;
+        ASSERT_TRUE(answer->isVisible());
+        ASSERT_EQ(answer->Caption(), meaning);
+
+        // Under the unit's text, clear of the panel below it.
+        QWidget *below = c.correction ? form->Panel_Kor : form->L_przyklad_pb;
+        EXPECT_EQ(form->Panel_Kor->isVisible(), c.correction);
+        const QRect room = answer->geometry();
+        EXPECT_GE(room.top(), form->L_main->geometry().bottom());
+        EXPECT_LT(room.bottom(), below->mapTo(form.get(), QPoint(0, 0)).y());
+
+        const controls::FittedText shown = answer->Shown();
+        EXPECT_GE(shown.font.pixelSize(), controls::ReadablePixels);
+        const QRect laid = WideCalcTextRect(shown.font, QRect(0, 0, answer->width(), 0), shown.text, DT_WORDBREAK | DT_CENTER);
+        EXPECT_LE(laid.height(), answer->height());
+        EXPECT_LE(laid.width(), answer->width());
+        EXPECT_EQ(shown.cut, c.cut);
+        if (c.cut) {
+            EXPECT_EQ(shown.font.pixelSize(), controls::ReadablePixels);
+            EXPECT_TRUE(shown.text.endsWith(QStringLiteral("…")));
+            // The lines kept are the meaning's beginning, in order.
+            QString kept = shown.text;
+            kept.chop(1);
+            kept.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            EXPECT_TRUE(meaning.simplified().startsWith(kept.simplified())) << kept.toStdString();
+            EXPECT_GT(laid.height(), answer->height() - 2 * WideTextHeight(shown.font, shown.text));
+        } else {
+            EXPECT_EQ(shown.text, meaning);
+        }
+
+        // What the learner sees: the lowest row of the answer's room holds no ink, so no line
+        // runs past its edge; the text does show.
+        QImage drawn(answer->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        answer->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        int inkRows = 0, lowestInk = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < drawn.width() && !ink; ++x)
+                ink = qAlpha(drawn.pixel(x, y)) > 0;
+            if (ink) {
+                ++inkRows;
+                lowestInk = y;
+            }
+        }
+        EXPECT_GT(inkRows, 3 * WideTextAscent(shown.font) / 2);
+        EXPECT_LT(lowestInk, drawn.height() - 1);
+        EXPECT_LE(lowestInk, laid.height());
+        form->grab().save(outputFolder() + QStringLiteral("answer_after_check_kind_%1_%2%3.png")
+                                               .arg(c.kind).arg(c.length).arg(c.correction ? "_correction" : ""));
+        form->close();
+    }
+    wordbase::CorrectionMode = false;
 }
 
 TEST_F(ExwinWindow, LongMainTextShrinksAndTheNotebookShowsTheRepetition)
