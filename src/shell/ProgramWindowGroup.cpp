@@ -363,6 +363,14 @@ private:
         m_restoring.clear();
         if (order.isEmpty())
             return;
+        // A manager that brought a window back before the window it belongs to may leave it
+        // beneath that one: each is then brought forward in turn, from the lowest up.
+        {
+            for (QWidget *w : std::as_const(order)) {
+                w->raise();
+                w->activateWindow();
+            }
+        }
         QWidget *modal = QApplication::activeModalWidget();
         QWidget *top = modal && modal->isVisible() ? modal : order.last();
         top->raise();

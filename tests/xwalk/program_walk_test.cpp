@@ -729,12 +729,20 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
     screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
     screen.settle({0, 0, XScreen::Width, XScreen::Height});
 
-    // What stands on the screen, the lowest first (a window list of the manager's).
+    // What stands on the screen, the lowest first: the windows the manager shows, in the order
+    // the server stacks them (a manager's own list of them may lag behind).
     const auto stacked = [&] {
-        std::vector<std::string> titles;
+        std::map<WindowId, int> index;
+        for (const ShownWindow &w : screen.windows())
+            index[w.id] = w.stackIndex;
+        std::vector<std::pair<int, std::string>> shown;
         for (WindowId w : screen.managedWindows())
             if (screen.normal(w))
-                titles.push_back(screen.titleOf(w));
+                shown.push_back({index.count(w) ? index[w] : -1, screen.titleOf(w)});
+        std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<std::string> titles;
+        for (const auto &s : shown)
+            titles.push_back(s.second);
         return titles;
     };
     // Every window of the program the manager has is away (a withdrawn one does not show).
