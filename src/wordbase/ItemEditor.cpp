@@ -42,11 +42,6 @@ constexpr int Width = 470;
 constexpr int SmallHeight = 362;
 constexpr int LargeHeight = 544;
 constexpr int HoldMs = 750;
-// The on-screen keyboard stands in a column of its own right of the fields, level with the
-// first of them: never over a field it types into, and whole however many keys the course has.
-constexpr int KeyboardLeft = Width - 10;
-constexpr int KeyboardTop = 72;
-constexpr int KeyboardMargin = 20;
 
 QImage micPicture(bool recording)
 {
@@ -154,9 +149,9 @@ TForm13::TForm13(QWidget *parent)
     K_Klawiatura->setObjectName(QStringLiteral("K_Klawiatura"));
     klawiaturka = new TKvKlawiaturka(this);
     klawiaturka->setObjectName(QStringLiteral("klawiaturka"));
-    klawiaturka->move(KeyboardLeft, KeyboardTop);
     klawiaturka->setFocusPolicy(Qt::NoFocus);
     klawiaturka->hide();
+    setKeyboardColumn(klawiaturka, Width, 72);
 
     holdTimer = new QTimer(this);
     holdTimer->setSingleShot(true);
@@ -193,11 +188,7 @@ TForm13::TForm13(QWidget *parent)
 
 void TForm13::fitSize()
 {
-    const int h = m_optionsShown ? LargeHeight : SmallHeight;
-    const int w = klawiaturka->isHidden() ? Width : klawiaturka->geometry().right() + 1 + KeyboardMargin;
-    setFixedSize(w, h);
-    frame->setGeometry(0, 0, w, h);
-    B_close->move(w - 36, 9);
+    fitKeyboardColumn(m_optionsShown ? LargeHeight : SmallHeight);
 }
 
 QList<QLineEdit *> TForm13::fields() const
