@@ -326,8 +326,6 @@ TEST_F(BrowserWindow, TrashIsKeptAfterARestartWhicheverWayTheBrowserIsLeft)
 
 } // namespace
 
-// "Edycja" and the other unit buttons wait for a row the learner has chosen: the row the list
-// makes current when it takes the focus is not chosen, and "Edycja" must not edit it.
 // A question-answer unit's second recording is named by the unit's own text: played only from
 // the base's "wav" folder. A name that climbs out of it, or an absolute one, is never played
 // (".." and "\\" in the text led to /etc/passwd); a plain name still is.
@@ -360,6 +358,8 @@ TEST_F(BrowserWindow, AnswerRecordingIsPlayedOnlyFromTheBasesWavFolder)
     }
 }
 
+// "Edycja" and the other unit buttons wait for a row the learner has chosen: the row the list
+// makes current when it takes the focus is not chosen, and "Edycja" must not edit it.
 TEST_F(BrowserWindow, UnitButtonsWaitForAChosenRow)
 {
     QApplication::setActiveWindow(form.get());
