@@ -177,8 +177,10 @@ TForm13::TForm13(QWidget *parent)
     });
     connect(klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm13::keyboardKey);
     connect(klawiaturka->CloseButton(), &TKvResButton::clicked, this, &TForm13::fitSize);
-    // The letters of the course language by Ctrl+letter in the fields the keyboard types into.
-    for (QLineEdit *edit : fields())
+    // The letters of the course language by Ctrl+letter in the fields that hold its text; the
+    // synonyms and the field under them keep them only in the kinds where they do (setKind).
+    // The meaning, the comment and the hints keep the platform's Ctrl keys, Ctrl+A selecting.
+    for (QLineEdit *edit : {E_Ang, E_L_Mnoga, E_Synonimy, E_Podpowiedz_R})
         controls::TakeNationalLetters(edit);
     disconnect(B_close, nullptr, this, nullptr);
     connect(B_close, &TKvResButton::clicked, this, &TForm13::cancel);
@@ -326,6 +328,8 @@ void TForm13::setKind(int k)
     E_Podpowiedz_R->setVisible(c.hintRShown);
     L_podp_W->setVisible(c.hintWShown);
     E_Podpowiedz_W->setVisible(c.hintWShown);
+    controls::TakeNationalLetters(E_Synonimy, c.synonymsForeign);
+    controls::TakeNationalLetters(E_Podpowiedz_R, c.hintRForeign);
 }
 
 itemeditor::EditorFields TForm13::formFields() const

@@ -34,6 +34,7 @@ KindCaptions CaptionsForKind(int kind, int languageCode)
         c.synonyms = QStringLiteral("Tłumaczenie zdania: ");
         c.hintRShown = true;
         c.hintR = QStringLiteral("Inne odp.: ");
+        c.hintRForeign = true;
         break;
     case TypeQuestionAnswer:
         c.ang = QStringLiteral("Pytanie (słówko):");
@@ -45,6 +46,7 @@ KindCaptions CaptionsForKind(int kind, int languageCode)
         c.pluralShown = languageCode != 1;
         c.synonymsShown = true;
         c.synonyms = QStringLiteral("Synonimy: ");
+        c.synonymsForeign = true;
         c.hintRShown = true;
         c.hintR = QStringLiteral("Podpowiedź (rozumienie): ");
         c.hintWShown = true;

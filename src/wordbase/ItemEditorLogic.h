@@ -55,6 +55,11 @@ struct KindCaptions
     bool hintRShown = false;
     QString hintR;
     bool hintWShown = false;
+    // Which of the fields that change their use with the kind hold the course language's text
+    // (and so take its letters by Ctrl+letter): a word's synonyms, a sentence's other answers.
+    // The foreign text and the plural always do; the meaning, the comment and the hints never.
+    bool synonymsForeign = false;
+    bool hintRForeign = false;
 };
 KindCaptions CaptionsForKind(int kind, int languageCode);
 

@@ -34,6 +34,9 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <map>
 
 using namespace wordbase;
 
@@ -41,6 +44,14 @@ using wbtest::click;
 using wbtest::typeKeys;
 
 namespace {
+
+// The window takes the keyboard now, not at the first key: its focus arriving later would
+// clear a selection made by that key.
+void activate(QWidget *w)
+{
+    QApplication::setActiveWindow(w);
+    QCoreApplication::processEvents();
+}
 
 void shot(QWidget *w, const QString &name)
 {
@@ -260,21 +271,112 @@ TEST_F(ItemEditorWindow, KeyboardIsOfferedAtOpeningAndEveryKeyCanBeReached)
     dbparams::ForeignLanguage = 2;
 }
 
-// Ctrl+letter types the course's letters in the editor's fields, as its keyboard does.
-TEST_F(ItemEditorWindow, CtrlLettersTypeTheCoursesLettersInTheFields)
+// Ctrl+letter types the course's letters in the fields that hold the course's language: the
+// foreign text, the plural, a word's synonyms, a sentence's other answers. Every other field
+// keeps the platform's Ctrl keys, Ctrl+A selecting the text: the meaning ("Znaczenie", where a
+// German course typed "ä" after the text), the comment, the hints, a sentence's translation.
+// The keys come through the window as the platform delivers them, shortcut override first.
+TEST_F(ItemEditorWindow, CtrlLettersOnlyInTheFieldsOfTheCoursesLanguage)
 {
     dbparams::ForeignLanguage = 2;
-    openNew();
+    struct Case
+    {
+        int kind;
+        QLineEdit *TForm13::*field;
+        TAALabel *TForm13::*label;
+        const char *caption;
+        bool letters;
+    };
+    const Case cases[] = {
+        {1, &TForm13::E_Ang, &TForm13::L_Ang, "Słówko:", true},
+        {1, &TForm13::E_Pol, &TForm13::L_Pol, "Znaczenie: ", false},
+        {1, &TForm13::E_L_Mnoga, &TForm13::L_L_Mnoga, "Liczba mnoga:", true},
+        {1, &TForm13::E_Synonimy, &TForm13::L_Synonimy, "Synonimy: ", true},
+        {1, &TForm13::E_Podpowiedz_R, &TForm13::L_podpowiedz_R, "Podpowiedź (rozumienie): ", false},
+        {1, &TForm13::E_Podpowiedz_W, &TForm13::L_podp_W, "Podpowiedź (wpisywanie):  ", false},
+        {1, &TForm13::E_Komentarz, &TForm13::L_Komentarz, "Komentarz:", false},
+        {2, &TForm13::E_Ang, &TForm13::L_Ang, "Zdanie:", true},
+        {2, &TForm13::E_Pol, &TForm13::L_Pol, "Znaczenie: ", false},
+        {2, &TForm13::E_Synonimy, &TForm13::L_Synonimy, "Tłumaczenie zdania: ", false},
+        {2, &TForm13::E_Podpowiedz_R, &TForm13::L_podpowiedz_R, "Inne odp.: ", true},
+        {3, &TForm13::E_Ang, &TForm13::L_Ang, "Pytanie (słówko):", true},
+        {3, &TForm13::E_Pol, &TForm13::L_Pol, "Odpowiedź: ", false},
+        // Back to a word: its synonyms take the letters again.
+        {1, &TForm13::E_Synonimy, &TForm13::L_Synonimy, "Synonimy: ", true},
+    };
     TForm13 *f = Form13;
+    openNew();
+    activate(f);
+    click(f->K_Wiecej);  // the comment and the hints stand among the options
+    QWindow *window = f->windowHandle();
+    ASSERT_TRUE(window);
+    const std::map<int, TKVCheckBox *> kinds = {{1, f->Typ1}, {2, f->Typ2}, {3, f->Typ3}};
+    for (const Case &c : cases) {
+        click(kinds.at(c.kind));
+        QLineEdit *edit = f->*c.field;
+        SCOPED_TRACE(std::string(c.caption) + " (kind " + std::to_string(c.kind) + ")");
+        ASSERT_TRUE(edit->isVisible());
+        EXPECT_EQ((f->*c.label)->Caption(), QString::fromUtf8(c.caption));
+        edit->setText(QStringLiteral("Haus"));
+        click(edit);
+        edit->end(false);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        if (c.letters) {
+            EXPECT_EQ(edit->text(), QStringLiteral("Hausä"));
+            EXPECT_FALSE(edit->hasSelectedText());
+        } else {
+            EXPECT_EQ(edit->text(), QStringLiteral("Haus"));
+            EXPECT_EQ(edit->selectedText(), QStringLiteral("Haus"));
+        }
+        edit->clear();
+    }
+    click(f->K_Wiecej);
+    f->done(QDialog::Rejected);
+
+    // The letters with Shift and their sequel, in a field that takes them.
+    openNew();
     click(f->E_Ang);
     typeKeys(f->E_Ang, QStringLiteral("die Stra"));
-    QTest::keyClick(f->E_Ang, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     typeKeys(f->E_Ang, QStringLiteral("e"));
     EXPECT_EQ(f->E_Ang->text(), QStringLiteral("die Straße"));
     click(f->E_L_Mnoga);
-    QTest::keyClick(f->E_L_Mnoga, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f->E_L_Mnoga->text(), QStringLiteral("Ä"));
     f->done(QDialog::Rejected);
+}
+
+// The one-line input asks for a Polish name (a new group): Ctrl+A selects what was typed. The
+// same field used for a comment takes the course's letters again afterwards.
+TEST_F(ItemEditorWindow, TheNameInputKeepsThePlatformsCtrlKeys)
+{
+    dbparams::ForeignLanguage = 2;
+    openNew();
+    QString selected;
+    QTimer::singleShot(0, [&] {
+        activate(Form27);
+        typeKeys(Form27->Edit1, QStringLiteral("Zwierzęta"));
+        QTest::keyClick(Form27->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        selected = Form27->Edit1->selectedText();
+        click(Form27->K_Dodaj);
+    });
+    click(Form13->K_Dodaj_Grupe);
+    EXPECT_EQ(selected, QStringLiteral("Zwierzęta"));
+    EXPECT_EQ(Form13->CB_Gr_Tem->currentText(), QStringLiteral("Zwierzęta"));
+    Form13->done(QDialog::Rejected);
+
+    QString commented;
+    QTimer::singleShot(0, [&] {
+        activate(Form27);
+        typeKeys(Form27->Edit1, QStringLiteral("Pl"));
+        QTest::keyClick(Form27->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        commented = Form27->Edit1->text();
+        Form27->reject();
+    });
+    CommentText.clear();
+    Form27->exec();
+    EXPECT_EQ(commented, QStringLiteral("Plä"));
 }
 
 TEST_F(ItemEditorWindow, RefusesWhatWouldBreakTheFileAndKeepsTheForm)
