@@ -74,6 +74,11 @@ void WriteFieldsToItem(int index, const EditorFields &f);
 QStringList CheckGapMarks(const QString &text);
 // Messages of the checks before storing; empty when the unit may be stored.
 QStringList ValidateItem(const EditorFields &f);
+// The editor's words for a unit it cannot store, which the QA import names its lines by too.
+QString NoForeignTextMessage(int kind);  // "Brak słówka!", "Brak zdania!", "Brak pytania!"
+QString NoMeaningMessage();              // "Brak znaczenia!"
+QString BaseFullMessage();               // the base holds its 27,000 units
+QString NoFreeCodeMessage();             // every code of the learner's range is taken
 // Messages for the texts longer than their field takes. A field takes its limit, or as much as
 // `stored` (what the unit held when the form was filled) has in it, so that a field never
 // cuts what it did not let the learner see; the meaning's limit is `meaningLimit`.
