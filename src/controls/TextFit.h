@@ -22,8 +22,8 @@ inline constexpr int ReadablePixels = 11;
 inline const QString CutMark = QStringLiteral("…");
 
 // The least room a text keeps from the edge of what holds it (a window, a card) and from the
-// buttons under it: the room the dialogs keep inside their frame under their lowest buttons.
-inline constexpr int TextMargin = 8;
+// buttons under it: as much as the dialogs keep, at the least, under their lowest buttons.
+inline constexpr int TextMargin = 10;
 
 // The font at its own size when `fits` holds there; else at the largest smaller size down to
 // the readable minimum at which it holds; else at that minimum. A font already below the

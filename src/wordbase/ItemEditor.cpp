@@ -39,8 +39,9 @@ TForm13 *Form13 = nullptr;
 
 namespace {
 constexpr int Width = 470;
-constexpr int SmallHeight = 362;
-constexpr int LargeHeight = 544;
+// The form and its options: the notice under the buttons keeps the margin from the bottom edge.
+constexpr int SmallHeight = 372;
+constexpr int LargeHeight = 554;
 constexpr int HoldMs = 750;
 
 QImage micPicture(bool recording)
@@ -94,10 +95,10 @@ TForm13::TForm13(QWidget *parent)
     row(L_Pol, E_Pol, "E_Pol", 20, 116, 430, PolMaxLength);
     row(L_L_Mnoga, E_L_Mnoga, "E_L_Mnoga", 20, 160, 210, PluralMaxLength);
     row(L_Synonimy, E_Synonimy, "E_Synonimy", 240, 160, 210, SynonymsMaxLength);
-    row(L_Komentarz, E_Komentarz, "E_Komentarz", 20, 372, 430, CommentMaxLength);
-    row(L_podpowiedz_R, E_Podpowiedz_R, "E_Podpowiedz_R", 20, 416, 210, HintRMaxLength);
-    row(L_podp_W, E_Podpowiedz_W, "E_Podpowiedz_W", 240, 416, 210, HintWMaxLength);
-    row(L_tlumaczenie_2, E_Tlumaczenie_2, "E_Tlumaczenie_2", 20, 460, 430, Meaning2MaxLength);
+    row(L_Komentarz, E_Komentarz, "E_Komentarz", 20, 382, 430, CommentMaxLength);
+    row(L_podpowiedz_R, E_Podpowiedz_R, "E_Podpowiedz_R", 20, 426, 210, HintRMaxLength);
+    row(L_podp_W, E_Podpowiedz_W, "E_Podpowiedz_W", 240, 426, 210, HintWMaxLength);
+    row(L_tlumaczenie_2, E_Tlumaczenie_2, "E_Tlumaczenie_2", 20, 470, 430, Meaning2MaxLength);
     L_L_Mnoga->setCaption(QStringLiteral("Liczba mnoga:"));
     L_Komentarz->setCaption(QStringLiteral("Komentarz:"));
     L_podp_W->setCaption(QStringLiteral("Podpowiedź (wpisywanie):  "));
@@ -140,10 +141,10 @@ TForm13::TForm13(QWidget *parent)
     K_Anuluj = itemdialogs::MakeDialogButton(this, QStringLiteral("Anuluj"), 322, 312, 64);
     K_Wiecej = itemdialogs::MakeDialogButton(this, QStringLiteral("Więcej"), 392, 312, 58);
     // The caption under "Więcej" says what it does; it ends where the button ends.
-    L_Opcje = itemdialogs::MakeDialogLabel(this, QStringLiteral("Pokaż opcje"), QRect(340, 345, 110, 12), 7);
+    L_Opcje = itemdialogs::MakeDialogLabel(this, QStringLiteral("Pokaż opcje"), QRect(340, 350, 110, 12), 7);
     L_Opcje->setAlignment(TAALabel::taRightJustify);
-    L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 345, 316, 12), 7, true);
-    K_Dodaj_Grupe = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj grupę"), 20, 504, 110);
+    L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 350, 316, 12), 7, true);
+    K_Dodaj_Grupe = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj grupę"), 20, 514, 110);
     // Offered from the opening, beside the kind of unit, not among the options under "Więcej".
     K_Klawiatura = itemdialogs::MakeSmallDialogButton(this, QStringLiteral("Klawiatura"), 350, 44, 100);
     K_Klawiatura->setObjectName(QStringLiteral("K_Klawiatura"));

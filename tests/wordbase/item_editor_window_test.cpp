@@ -11,6 +11,7 @@
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
+#include "controls/TextFit.h"
 #include "core/OwnExercises.h"
 #include "core/Utf16File.h"
 #include "learning/CommentDialog.h"
@@ -44,6 +45,18 @@ using wbtest::click;
 using wbtest::typeKeys;
 
 namespace {
+
+// Where a one-line label draws its caption, by its alignment, in its parent's coordinates.
+QRect drawnText(const TAALabel *label)
+{
+    const QFontMetrics fm(label->font());
+    const int width = fm.horizontalAdvance(label->Caption());
+    const QRect r = label->geometry();
+    const int left = label->Alignment() == TAALabel::taRightJustify ? r.right() + 1 - width
+                     : label->Alignment() == TAALabel::taCenter     ? r.left() + r.width() / 2 - width / 2
+                                                                    : r.left();
+    return QRect(left, r.top(), width, fm.height());
+}
 
 // The window takes the keyboard now, not at the first key: its focus arriving later would
 // clear a selection made by that key.
@@ -188,21 +201,48 @@ TEST_F(ItemEditorWindow, ButtonsHoldTheirCaptionsAndTheOptionsCaptionSitsUnderIt
                         << b->Caption().toStdString() << " / " << other->Caption().toStdString();
         }
         const QRect more = f->K_Wiecej->geometry();
-        // Where the label draws its text, by its alignment.
-        const QRect label = f->L_Opcje->geometry();
-        const int width = QFontMetrics(f->L_Opcje->font()).horizontalAdvance(f->L_Opcje->Caption());
-        const int left = f->L_Opcje->Alignment() == TAALabel::taRightJustify ? label.right() + 1 - width
-            : f->L_Opcje->Alignment() == TAALabel::taCenter                  ? label.left() + (label.width() - width) / 2
-                                                                             : label.left();
-        const int right = left + width - 1;
-        EXPECT_GE(left, more.left()) << f->L_Opcje->Caption().toStdString();
-        EXPECT_LE(right, more.right());
-        EXPECT_GT(left, f->K_Anuluj->geometry().right()) << f->L_Opcje->Caption().toStdString();
+        const QRect caption = drawnText(f->L_Opcje);
+        EXPECT_GE(caption.left(), more.left()) << f->L_Opcje->Caption().toStdString();
+        EXPECT_LE(caption.right(), more.right());
+        EXPECT_GT(caption.left(), f->K_Anuluj->geometry().right()) << f->L_Opcje->Caption().toStdString();
         shot(f, state == 0 ? QStringLiteral("form13_buttons") : QStringLiteral("form13_buttons_more"));
         click(f->K_Wiecej);
     }
     EXPECT_EQ(f->L_Opcje->Caption(), QStringLiteral("Pokaż opcje"));
     f->K_Zapisz_Cw->hide();
+}
+
+// The notice under the buttons ("Pole mieści 230 znaków – resztę tekstu pominięto.") and the
+// options' caption stand clear of the window's edges by the margin, with the options hidden
+// (where they stood 7 pixels over the bottom edge) and shown, and clear of the buttons above.
+TEST_F(ItemEditorWindow, TheNoticeAndTheOptionsCaptionKeepClearOfTheEdges)
+{
+    openNew();
+    TForm13 *f = Form13;
+    type(f->E_Ang, QStringLiteral("house"));
+    click(f->E_Pol);
+    f->E_Pol->setMaxLength(3);
+    typeKeys(f->E_Pol, QStringLiteral("domy"));
+    ASSERT_EQ(f->L_Status->Caption(), QStringLiteral("Pole mieści 3 znaków – resztę tekstu pominięto."));
+    f->L_Status->setCaption(QStringLiteral("Pole mieści 230 znaków – resztę tekstu pominięto."));
+    using controls::TextMargin;
+    for (int state = 0; state < 2; ++state) {
+        SCOPED_TRACE(state ? "options shown" : "options hidden");
+        const QRect inside = f->rect().adjusted(TextMargin, TextMargin, -TextMargin, -TextMargin);
+        for (const TAALabel *label : {f->L_Status, f->L_Opcje}) {
+            SCOPED_TRACE(label->Caption().toStdString());
+            const QRect text = drawnText(label);
+            EXPECT_TRUE(inside.contains(text)) << text.bottom() << " in " << f->height();
+            EXPECT_LE(text.width(), label->width());
+            EXPECT_LE(text.height(), label->height());
+            for (const TKvResButton *b : f->findChildren<TKvResButton *>())
+                if (b->isVisible())
+                    EXPECT_FALSE(b->geometry().intersects(text)) << b->Caption().toStdString();
+        }
+        shot(f, state ? QStringLiteral("form13_notice_more") : QStringLiteral("form13_notice"));
+        click(f->K_Wiecej);
+    }
+    f->E_Pol->clear();
 }
 
 // For German, French, Spanish and Italian courses "Klawiatura" is there from the opening, not
@@ -227,7 +267,7 @@ TEST_F(ItemEditorWindow, KeyboardIsOfferedAtOpeningAndEveryKeyCanBeReached)
         dbparams::ForeignLanguage = c.language;
         openNew();
         EXPECT_EQ(f->K_Klawiatura->isVisible(), c.keys > 0);
-        EXPECT_EQ(f->height(), 362);
+        EXPECT_EQ(f->height(), 372);
         EXPECT_FALSE(f->klawiaturka->isVisible());
         if (c.keys == 0) {
             shot(f, QStringLiteral("form13_no_keyboard_%1").arg(c.language));
