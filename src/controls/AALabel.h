@@ -39,13 +39,11 @@ public:
     // A wrapped caption fitted to the label: a word wider than the label wrapped inside it, the
     // font stepped down to a readable size, and only then the lines that fit kept, marked as
     // cut. Caption() stays the whole text.
-    bool FitToSize() const { return m_fitToSize; }
     void setFitToSize(bool v);
     // The caption as it is drawn when fitted to the label.
     controls::FittedText Shown() const;
     // The caption's first `length` characters quote a file: when the caption does not show
     // whole in the label, the quote is shortened until it does (0: no quote).
-    qsizetype QuotedLength() const { return m_quotedLength; }
     void setQuotedLength(qsizetype length);
 
 signals:

@@ -35,7 +35,7 @@ bool NationalLetterFilter::isTextField(const QWidget *w)
 bool NationalLetterFilter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (m_injecting || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride))
+    if (!active || m_injecting || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride))
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !isTextField(widget))
@@ -69,9 +69,15 @@ bool NationalLetterFilter::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void TakeNationalLetters(QWidget *field)
+void TakeNationalLetters(QWidget *field, bool take)
 {
-    if (!field || field->findChild<NationalLetterFilter *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!field)
+        return;
+    if (auto *installed = field->findChild<NationalLetterFilter *>(QString(), Qt::FindDirectChildrenOnly)) {
+        installed->active = take;
+        return;
+    }
+    if (!take)
         return;
     // The filter installed last sees the keys first, before the screen's own filters.
     field->installEventFilter(new NationalLetterFilter(field));

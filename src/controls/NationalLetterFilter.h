@@ -21,12 +21,17 @@ public:
     // other input-method widgets) and are not read-only.
     static bool isTextField(const QWidget *w);
 
+    // False while the field holds text of another language: it then keeps the platform's keys.
+    bool active = true;
+
 private:
     bool m_injecting = false;
 };
 
-// Ctrl+letter types the national letters of the course language in `field`. Call it after the
+// Ctrl+letter types the national letters of the course language in `field` (take true), or no
+// longer does, the field keeping the platform's Ctrl keys again (take false), for a field that
+// holds the course language's text in one use and Polish in another. Call it first after the
 // screen has installed its own key filters on the field: the letters come before them.
-void TakeNationalLetters(QWidget *field);
+void TakeNationalLetters(QWidget *field, bool take = true);
 
 } // namespace controls

@@ -21,6 +21,10 @@ inline constexpr int ReadablePixels = 11;
 // The mark that ends a cut text.
 inline const QString CutMark = QStringLiteral("…");
 
+// The least room a text keeps from the edge of what holds it (a window, a card) and from the
+// buttons under it: as much as the dialogs keep, at the least, under their lowest buttons.
+inline constexpr int TextMargin = 10;
+
 // The font at its own size when `fits` holds there; else at the largest smaller size down to
 // the readable minimum at which it holds; else at that minimum. A font already below the
 // minimum is only ever tried at its own size.

@@ -69,25 +69,32 @@ void TMemoryCard::paintEvent(QPaintEvent *)
 
 QRect TMemoryCard::textArea() const
 {
-    return rect().adjusted(4, 6, -4, -6);
+    // Clear of the card's border, as a text in a window is of the window's edge.
+    const int m = controls::TextMargin;
+    return rect().adjusted(m, m, -m, -m);
 }
 
 controls::FittedText TMemoryCard::Fitted() const
 {
     if (m_fittedFor == Text)
         return *m_fitted;
+    const QSize room = textArea().size();
     const QFont bold = SkinFont(QStringLiteral("Verdana"), 11, true);
-    m_fitted = controls::FitWrapped(bold, Text, textArea().size());
+    QFont regular = bold;
+    regular.setBold(false);
+    // The condensed cut of the same face.
+    const QFont condensed = SkinFont(QStringLiteral("Trebuchet MS"), 11);
+    m_fitted = controls::FitWrapped(bold, Text, room);
     m_fittedFor = Text;
-    if (m_fitted->text != Text) {
-        // A long word (17 letters may be drawn) is too wide for a card in bold even at the
-        // smallest readable size; the regular weight is narrower and keeps it whole, in a text
-        // that shows whole as in one cut to the card.
-        QFont regular = bold;
-        regular.setBold(false);
-        const controls::FittedText plain = controls::FitWrapped(regular, Text, textArea().size());
-        if (plain.text == Text || (m_fitted->brokenWord && !plain.brokenWord))
-            m_fitted = plain;
+    // A long word (17 letters may be drawn) is too wide for a card in bold even at the smallest
+    // readable size: a narrower face is taken where it shows the text whole, or keeps whole a
+    // word the wider one broke; first the regular weight, then the condensed cut.
+    for (const QFont &narrower : {regular, condensed}) {
+        if (m_fitted->text == Text)
+            break;
+        const controls::FittedText narrow = controls::FitWrapped(narrower, Text, room);
+        if (narrow.text == Text || (m_fitted->brokenWord && !narrow.brokenWord))
+            m_fitted = narrow;
     }
     return *m_fitted;
 }

@@ -57,10 +57,10 @@ QColor letterColour(const TKostka *t)
 
 } // namespace
 
-TileLettering FitTileLetters(const QString &letters, const QSize &visible)
+TileLettering FitTileLetters(const QString &letters, const QSize &tile)
 {
     // A pixel of the face's edge is kept clear on every side.
-    const QSize room = visible - QSize(2, 2);
+    const QSize room = tile - QSize(2, 2);
     const auto inkOf = [&letters](const QFont &f) {
         const QFontMetrics fm(f);
         QRect ink;
@@ -75,10 +75,10 @@ TileLettering FitTileLetters(const QString &letters, const QSize &visible)
         return ink.height() <= room.height() && ink.width() <= room.width();
     });
     // The letters' ink (from the top of the highest accent to the end of the lowest tail)
-    // centred in the visible part.
+    // centred in the tile.
     const QRect ink = inkOf(out.font);
     out.baseline = ink.isEmpty() ? QFontMetrics(out.font).ascent()
-                                 : (visible.height() - ink.height()) / 2 - ink.top();
+                                 : (tile.height() - ink.height()) / 2 - ink.top();
     return out;
 }
 

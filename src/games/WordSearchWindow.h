@@ -16,14 +16,14 @@ class TAALabel;
 class TKvResButton;
 
 // How the round's letters are drawn on the tiles: the letter font made as small as it must be
-// for the tallest accent and the lowest tail among them to show within a tile's visible part
-// (the next tiles lie over its right and bottom edges), and the baseline that centres them.
+// for the tallest accent and the lowest tail among them to show within a tile (the tiles stand
+// side by side, one cell each, none over another), and the baseline that centres them.
 struct TileLettering
 {
     QFont font;
     int baseline = 0;
 };
-TileLettering FitTileLetters(const QString &letters, const QSize &visible);
+TileLettering FitTileLetters(const QString &letters, const QSize &tile);
 
 // One letter tile of the grid.
 class TKostka : public QWidget

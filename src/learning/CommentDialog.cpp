@@ -80,7 +80,9 @@ QString AskOneLine(const QString &heading, int maxLength, std::function<QString(
     Form27->setHeading(heading);
     Form27->setMaxLength(maxLength);
     Form27->refusal = std::move(refusal);
+    controls::TakeNationalLetters(Form27->Edit1, false);
     Form27->exec();
+    controls::TakeNationalLetters(Form27->Edit1);
     Form27->refusal = {};
     Form27->setHeading(QString());
     Form27->setMaxLength(100);

@@ -45,5 +45,6 @@ extern TForm27 *Form27;
 
 // Form27 as a one-line input under `heading`, at most `maxLength` characters; `refusal` keeps it
 // open on a text that cannot be taken. The trimmed answer; empty when refused or when the
-// dialog was not made.
+// dialog was not made. What it asks for (the name of a group or of an exercise) is Polish: the
+// field keeps the platform's Ctrl keys meanwhile, a comment's national letters come back after.
 QString AskOneLine(const QString &heading, int maxLength, std::function<QString(const QString &)> refusal = {});

@@ -24,21 +24,14 @@ TForm36 *Form36 = nullptr;
 
 namespace {
 constexpr int Width = 355;
-constexpr int SmallHeight = 474;
-constexpr int KeyboardHeight = 560;
-// The on-screen keyboard stands in a column of its own right of the fields, level with the
-// first: whole however many keys the course has, and never over a field it types into.
-constexpr int KeyboardLeft = Width - 10;
-constexpr int KeyboardTop = 48;
-constexpr int KeyboardMargin = 20;
+// One height with the keyboard or without: it stands right of the fields, not under them.
+constexpr int Height = 474;
 } // namespace
 
 TForm36::TForm36(QWidget *parent)
-    : TExDialog(QSize(Width, SmallHeight), QStringLiteral("Edytuj"), QStringLiteral("Edytuj"), parent)
+    : TExDialog(QSize(Width, Height), QStringLiteral("Edytuj"), QStringLiteral("Edytuj"), parent)
 {
     setObjectName(QStringLiteral("Form36"));
-    setFixedSize(Width, KeyboardHeight);  // the frame is laid out for the larger size, then shrunk
-    frame->setGeometry(0, 0, Width, KeyboardHeight);
     const auto row = [this](TAALabel *&label, QLineEdit *&edit, const char *name, int y) {
         label = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, y, 315, 16));
         edit = itemdialogs::MakeDialogEdit(this, QString::fromLatin1(name), QRect(20, y + 17, 315, 24));
@@ -68,32 +61,18 @@ TForm36::TForm36(QWidget *parent)
     K_Klawiatura = itemdialogs::MakeDialogButton(this, QStringLiteral("Klawiatura"), 236, 420, 99);
     klawiaturka = new TKvKlawiaturka(this);
     klawiaturka->setObjectName(QStringLiteral("klawiaturka"));
-    klawiaturka->move(KeyboardLeft, KeyboardTop);
     klawiaturka->setFocusPolicy(Qt::NoFocus);
     klawiaturka->hide();
+    setKeyboardColumn(klawiaturka, Width, 48);
 
     connect(K_Akceptuj, &TKvResButton::clicked, this, [this] { accept_(); });
     connect(K_Anuluj, &TKvResButton::clicked, this, &QDialog::reject);
     connect(K_Klawiatura, &TKvResButton::clicked, this, [this] {
         klawiaturka->setVisible(klawiaturka->isHidden());
-        fitWidth();
+        fitKeyboardColumn(Height);
     });
     connect(klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm36::keyboardKey);
-    connect(klawiaturka->CloseButton(), &TKvResButton::clicked, this, &TForm36::fitWidth);
-    setFixedSize(Width, SmallHeight);
-}
-
-void TForm36::fitWidth()
-{
-    const int w = klawiaturka->isHidden() ? Width : klawiaturka->geometry().right() + 1 + KeyboardMargin;
-    setFixedSize(w, height());
-    frame->setGeometry(0, 0, w, height());
-    B_close->move(controls::CloseButtonPlace(w, controls::WindowBand::Dialog));
-}
-
-QList<QLineEdit *> TForm36::fields() const
-{
-    return {E_Ang, E_Pol, E_Synonimy, E_Komentarz, E_podpowiedz_R, E_podpowiedz_W, E_Zdanie};
+    connect(klawiaturka->CloseButton(), &TKvResButton::clicked, this, [this] { fitKeyboardColumn(Height); });
 }
 
 void TForm36::showEvent(QShowEvent *event)
@@ -137,9 +116,7 @@ void TForm36::showEvent(QShowEvent *event)
         default: break;
         }
     }
-    const int h = dbparams::UseCharKeyboard ? KeyboardHeight : SmallHeight;
-    setFixedSize(Width, h);
-    fitWidth();
+    fitKeyboardColumn(Height);
     TExDialog::showEvent(event);
     E_Ang->setFocus();
 }

@@ -49,9 +49,6 @@ protected:
 
 private:
     void keyboardKey(int symbolIndex);
-    // Room for the keyboard at the right while it is up.
-    void fitWidth();
-    QList<QLineEdit *> fields() const;
 };
 
 extern TForm36 *Form36;

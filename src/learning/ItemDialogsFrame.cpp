@@ -5,6 +5,7 @@
 #include "controls/AALabel.h"
 #include "controls/FontFaces.h"
 #include "controls/KvDialogWindow.h"
+#include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinButton.h"
 #include "controls/ScreenPlacement.h"
@@ -79,6 +80,25 @@ TExDialog::TExDialog(const QSize &size, const QString &frameCaption, const QStri
     frame->setCaption(frameCaption);
     B_close = controls::NewCloseButton(this, controls::WindowBand::Dialog);
     connect(B_close, &TKvResButton::clicked, this, &QDialog::reject);
+}
+
+void TExDialog::setKeyboardColumn(TKvKlawiaturka *keyboard, int fieldsWidth, int top)
+{
+    // The fields end 20 pixels inside the dialog: the keyboard stands 10 pixels right of them.
+    constexpr int FromFields = 10;
+    m_keyboard = keyboard;
+    m_fieldsWidth = fieldsWidth;
+    keyboard->move(fieldsWidth - FromFields, top);
+}
+
+void TExDialog::fitKeyboardColumn(int height)
+{
+    constexpr int RightMargin = 20;
+    const int w = !m_keyboard || m_keyboard->isHidden() ? m_fieldsWidth
+                                                        : m_keyboard->geometry().right() + 1 + RightMargin;
+    setFixedSize(w, height);
+    frame->setGeometry(0, 0, w, height);
+    B_close->move(controls::CloseButtonPlace(w, controls::WindowBand::Dialog));
 }
 
 void TExDialog::showEvent(QShowEvent *event)

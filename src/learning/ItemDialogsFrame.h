@@ -11,6 +11,7 @@ class QKeyEvent;
 class QLineEdit;
 class TAALabel;
 class TKvDialogWindow;
+class TKvKlawiaturka;
 class TKvResButton;
 
 namespace itemdialogs {
@@ -52,6 +53,16 @@ protected:
     // The widget whose key previewKey is looking at (the dialog itself or one of its fields).
     QObject *keySource() const { return m_keySource; }
 
+    // The on-screen keyboard stands in a column of its own right of the fields of a dialog
+    // `fieldsWidth` wide, from `top` down (level with the first field): whole however many keys
+    // the course has, and never over a field it types into.
+    void setKeyboardColumn(TKvKlawiaturka *keyboard, int fieldsWidth, int top);
+    // The dialog `height` high and as wide as its fields, wider by the keyboard's column while
+    // the keyboard is up; the frame and its close button follow.
+    void fitKeyboardColumn(int height);
+
 private:
     QObject *m_keySource = nullptr;
+    TKvKlawiaturka *m_keyboard = nullptr;
+    int m_fieldsWidth = 0;
 };

@@ -29,4 +29,9 @@ protected:
     // The small close button in the top-right corner of the band.
     TKvResButton *makeCloseButton();
     TKvResButton *makeButton(const QString &caption, int x, int y, int w = 90);
+
+private:
+    // Where the text stands: right of the icon, between the band and the buttons with room
+    // from both, level with the icon when it is short.
+    void placeText();
 };

@@ -116,26 +116,33 @@ void TForm2::buildControls()
                                               "zakładkę \"Szukaj\"."));
     lblIntro->setWordWrap(true);
 
-    L_filtry = road::MakeLabel(this, QRect(40, 116, 620, 16), tahomaBold,
-                               QStringLiteral("Grupa tematyczna:           Poziom:        Typ:           Typ jedn:   "
-                                              "Uczysz się:   Inne:"));
-    CB_Gr_Tem = makeBox(this, "CB_Gr_Tem", QRect(40, 136, 150, 22), {QStringLiteral("Wszystkie")});
-    CB_Poziom = makeBox(this, "CB_Poziom", QRect(194, 136, 60, 22),
+    CB_Gr_Tem = makeBox(this, "CB_Gr_Tem", QRect(40, 136, 142, 22), {QStringLiteral("Wszystkie")});
+    CB_Poziom = makeBox(this, "CB_Poziom", QRect(186, 136, 60, 22),
                         {QStringLiteral("---"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                          QStringLiteral("4")});
-    CB_Rodzaj = makeBox(this, "CB_Rodzaj", QRect(258, 136, 100, 22),
+    CB_Rodzaj = makeBox(this, "CB_Rodzaj", QRect(250, 136, 100, 22),
                         {QStringLiteral("---"), QStringLiteral("rzeczownik"), QStringLiteral("przymiotnik"),
                          QStringLiteral("czasownik"), QStringLiteral("inne"), QStringLiteral("zdanie/zwrot"),
                          QStringLiteral("przysłówek")});
-    CB_Jakie_Cw = makeBox(this, "CB_Jakie_Cw", QRect(362, 136, 76, 22),
+    CB_Jakie_Cw = makeBox(this, "CB_Jakie_Cw", QRect(354, 136, 76, 22),
                           {QStringLiteral("---"), QStringLiteral("słówko"), QStringLiteral("zdanie"),
                            QStringLiteral("tryb QA")});
-    CB_Uczone = makeBox(this, "CB_Uczone", QRect(442, 136, 60, 22),
+    CB_Uczone = makeBox(this, "CB_Uczone", QRect(434, 136, 68, 22),
                         {QStringLiteral("---"), QStringLiteral("tak"), QStringLiteral("nie")});
     CB_Filtr_2 = makeBox(this, "CB_Filtr_2", QRect(506, 136, 94, 22),
                          {QStringLiteral("---"), QStringLiteral("własne"), QStringLiteral("w koszu"),
                           QStringLiteral("nr powt >5"), QStringLiteral("nr powt >10"), QStringLiteral("interwał>10"),
                           QStringLiteral("zmienione")});
+    // One caption over each box, standing where its box stands: a caption line spaced out with
+    // blanks drifted off its boxes.
+    const QComboBox *filterBoxes[] = {CB_Gr_Tem, CB_Poziom, CB_Rodzaj, CB_Jakie_Cw, CB_Uczone, CB_Filtr_2};
+    const QString filterCaptions[] = {QStringLiteral("Grupa tematyczna:"), QStringLiteral("Poziom:"),
+                                      QStringLiteral("Typ:"),              QStringLiteral("Typ jedn:"),
+                                      QStringLiteral("Uczysz się:"),       QStringLiteral("Inne:")};
+    for (size_t k = 0; k < L_filtry.size(); ++k) {
+        const QRect box = filterBoxes[k]->geometry();
+        L_filtry[k] = road::MakeLabel(this, QRect(box.x(), 116, box.width(), 16), tahomaBold, filterCaptions[k]);
+    }
     for (QComboBox *box : {CB_Gr_Tem, CB_Poziom, CB_Rodzaj, CB_Jakie_Cw, CB_Uczone, CB_Filtr_2})
         connect(box, &QComboBox::activated, this, [this] { ApplyFilter(); });
 
@@ -292,7 +299,8 @@ void TForm2::SelectTab(int tab)
         tabs[k]->setDown(down);
     }
     lblIntro->setVisible(tab == 1);
-    L_filtry->setVisible(tab == 2);
+    for (TAALabel *caption : L_filtry)
+        caption->setVisible(tab == 2);
     for (QComboBox *box : {CB_Gr_Tem, CB_Poziom, CB_Rodzaj, CB_Jakie_Cw, CB_Uczone, CB_Filtr_2})
         box->setVisible(tab == 2);
     for (QWidget *w : std::initializer_list<QWidget *>{Edit1, b_ok, CH_Jak_ang, CH_Jak_pol, CH_Jak_cale, CH_Jak_duze,

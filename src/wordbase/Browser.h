@@ -8,6 +8,7 @@
 #include "wordbase/WorkingFolder.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
     TKvBelka *Belka = nullptr;
     TKvResButton *K_wszystkie = nullptr, *K_Filtr = nullptr, *K_Szukaj = nullptr;
     TAALabel *lblIntro = nullptr;
-    TAALabel *L_filtry = nullptr;
+    // The filter boxes' captions, each over its own box, in the boxes' order.
+    std::array<TAALabel *, 6> L_filtry{};
     QComboBox *CB_Gr_Tem = nullptr, *CB_Poziom = nullptr, *CB_Rodzaj = nullptr, *CB_Jakie_Cw = nullptr,
               *CB_Uczone = nullptr, *CB_Filtr_2 = nullptr;
     QLineEdit *Edit1 = nullptr;

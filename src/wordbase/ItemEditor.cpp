@@ -40,14 +40,10 @@ TForm13 *Form13 = nullptr;
 
 namespace {
 constexpr int Width = 470;
-constexpr int SmallHeight = 362;
-constexpr int LargeHeight = 544;
+// The form and its options: the notice under the buttons keeps the margin from the bottom edge.
+constexpr int SmallHeight = 372;
+constexpr int LargeHeight = 554;
 constexpr int HoldMs = 750;
-// The on-screen keyboard stands in a column of its own right of the fields, level with the
-// first of them: never over a field it types into, and whole however many keys the course has.
-constexpr int KeyboardLeft = Width - 10;
-constexpr int KeyboardTop = 72;
-constexpr int KeyboardMargin = 20;
 
 QImage micPicture(bool recording)
 {
@@ -100,10 +96,10 @@ TForm13::TForm13(QWidget *parent)
     row(L_Pol, E_Pol, "E_Pol", 20, 116, 430, PolMaxLength);
     row(L_L_Mnoga, E_L_Mnoga, "E_L_Mnoga", 20, 160, 210, PluralMaxLength);
     row(L_Synonimy, E_Synonimy, "E_Synonimy", 240, 160, 210, SynonymsMaxLength);
-    row(L_Komentarz, E_Komentarz, "E_Komentarz", 20, 372, 430, CommentMaxLength);
-    row(L_podpowiedz_R, E_Podpowiedz_R, "E_Podpowiedz_R", 20, 416, 210, HintRMaxLength);
-    row(L_podp_W, E_Podpowiedz_W, "E_Podpowiedz_W", 240, 416, 210, HintWMaxLength);
-    row(L_tlumaczenie_2, E_Tlumaczenie_2, "E_Tlumaczenie_2", 20, 460, 430, Meaning2MaxLength);
+    row(L_Komentarz, E_Komentarz, "E_Komentarz", 20, 382, 430, CommentMaxLength);
+    row(L_podpowiedz_R, E_Podpowiedz_R, "E_Podpowiedz_R", 20, 426, 210, HintRMaxLength);
+    row(L_podp_W, E_Podpowiedz_W, "E_Podpowiedz_W", 240, 426, 210, HintWMaxLength);
+    row(L_tlumaczenie_2, E_Tlumaczenie_2, "E_Tlumaczenie_2", 20, 470, 430, Meaning2MaxLength);
     L_L_Mnoga->setCaption(QStringLiteral("Liczba mnoga:"));
     L_Komentarz->setCaption(QStringLiteral("Komentarz:"));
     L_podp_W->setCaption(QStringLiteral("Podpowiedź (wpisywanie):  "));
@@ -146,18 +142,18 @@ TForm13::TForm13(QWidget *parent)
     K_Anuluj = itemdialogs::MakeDialogButton(this, QStringLiteral("Anuluj"), 322, 312, 64);
     K_Wiecej = itemdialogs::MakeDialogButton(this, QStringLiteral("Więcej"), 392, 312, 58);
     // The caption under "Więcej" says what it does; it ends where the button ends.
-    L_Opcje = itemdialogs::MakeDialogLabel(this, QStringLiteral("Pokaż opcje"), QRect(340, 345, 110, 12), 7);
+    L_Opcje = itemdialogs::MakeDialogLabel(this, QStringLiteral("Pokaż opcje"), QRect(340, 350, 110, 12), 7);
     L_Opcje->setAlignment(TAALabel::taRightJustify);
-    L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 345, 316, 12), 7, true);
-    K_Dodaj_Grupe = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj grupę"), 20, 504, 110);
+    L_Status = itemdialogs::MakeDialogLabel(this, QString(), QRect(20, 350, 316, 12), 7, true);
+    K_Dodaj_Grupe = itemdialogs::MakeDialogButton(this, QStringLiteral("Dodaj grupę"), 20, 514, 110);
     // Offered from the opening, beside the kind of unit, not among the options under "Więcej".
     K_Klawiatura = itemdialogs::MakeSmallDialogButton(this, QStringLiteral("Klawiatura"), 350, 44, 100);
     K_Klawiatura->setObjectName(QStringLiteral("K_Klawiatura"));
     klawiaturka = new TKvKlawiaturka(this);
     klawiaturka->setObjectName(QStringLiteral("klawiaturka"));
-    klawiaturka->move(KeyboardLeft, KeyboardTop);
     klawiaturka->setFocusPolicy(Qt::NoFocus);
     klawiaturka->hide();
+    setKeyboardColumn(klawiaturka, Width, 72);
 
     holdTimer = new QTimer(this);
     holdTimer->setSingleShot(true);
@@ -183,8 +179,10 @@ TForm13::TForm13(QWidget *parent)
     });
     connect(klawiaturka, &TKvKlawiaturka::buttonClick, this, &TForm13::keyboardKey);
     connect(klawiaturka->CloseButton(), &TKvResButton::clicked, this, &TForm13::fitSize);
-    // The letters of the course language by Ctrl+letter in the fields the keyboard types into.
-    for (QLineEdit *edit : fields())
+    // The letters of the course language by Ctrl+letter in the fields that hold its text; the
+    // synonyms and the field under them keep them only in the kinds where they do (setKind).
+    // The meaning, the comment and the hints keep the platform's Ctrl keys, Ctrl+A selecting.
+    for (QLineEdit *edit : {E_Ang, E_L_Mnoga, E_Synonimy, E_Podpowiedz_R})
         controls::TakeNationalLetters(edit);
     disconnect(B_close, nullptr, this, nullptr);
     connect(B_close, &TKvResButton::clicked, this, &TForm13::cancel);
@@ -194,11 +192,7 @@ TForm13::TForm13(QWidget *parent)
 
 void TForm13::fitSize()
 {
-    const int h = m_optionsShown ? LargeHeight : SmallHeight;
-    const int w = klawiaturka->isHidden() ? Width : klawiaturka->geometry().right() + 1 + KeyboardMargin;
-    setFixedSize(w, h);
-    frame->setGeometry(0, 0, w, h);
-    B_close->move(controls::CloseButtonPlace(w, controls::WindowBand::Dialog));
+    fitKeyboardColumn(m_optionsShown ? LargeHeight : SmallHeight);
 }
 
 QList<QLineEdit *> TForm13::fields() const
@@ -336,6 +330,8 @@ void TForm13::setKind(int k)
     E_Podpowiedz_R->setVisible(c.hintRShown);
     L_podp_W->setVisible(c.hintWShown);
     E_Podpowiedz_W->setVisible(c.hintWShown);
+    controls::TakeNationalLetters(E_Synonimy, c.synonymsForeign);
+    controls::TakeNationalLetters(E_Podpowiedz_R, c.hintRForeign);
 }
 
 itemeditor::EditorFields TForm13::formFields() const

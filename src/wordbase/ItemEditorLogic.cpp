@@ -35,6 +35,7 @@ KindCaptions CaptionsForKind(int kind, int languageCode)
         c.synonyms = QStringLiteral("Tłumaczenie zdania: ");
         c.hintRShown = true;
         c.hintR = QStringLiteral("Inne odp.: ");
+        c.hintRForeign = true;
         break;
     case TypeQuestionAnswer:
         c.ang = QStringLiteral("Pytanie (słówko):");
@@ -46,6 +47,7 @@ KindCaptions CaptionsForKind(int kind, int languageCode)
         c.pluralShown = languageCode != 1;
         c.synonymsShown = true;
         c.synonyms = QStringLiteral("Synonimy: ");
+        c.synonymsForeign = true;
         c.hintRShown = true;
         c.hintR = QStringLiteral("Podpowiedź (rozumienie): ");
         c.hintWShown = true;
@@ -149,17 +151,37 @@ QStringList ValidateItem(const EditorFields &f)
         }
     }
     // A unit without its foreign text would stand blank in the base and in every lesson.
-    if (f.ang.trimmed().isEmpty()) {
-        messages.append(f.kind == TypeSentence         ? QStringLiteral("Brak zdania!")
-                        : f.kind == TypeQuestionAnswer ? QStringLiteral("Brak pytania!")
-                                                       : QStringLiteral("Brak słówka!"));
-    }
+    if (f.ang.trimmed().isEmpty())
+        messages.append(NoForeignTextMessage(f.kind));
     const bool noMeaning = f.pol.trimmed().isEmpty();
     if (f.kind != TypeSentence && noMeaning)
-        messages.append(QStringLiteral("Brak znaczenia!"));
+        messages.append(NoMeaningMessage());
     if (f.kind == TypeSentence && noMeaning && f.synonyms.trimmed().isEmpty())
         messages.append(QStringLiteral("Musisz wprowadzić znaczenie lub tłumaczenie zdania!"));
     return messages;
+}
+
+QString NoForeignTextMessage(int kind)
+{
+    return kind == TypeSentence         ? QStringLiteral("Brak zdania!")
+           : kind == TypeQuestionAnswer ? QStringLiteral("Brak pytania!")
+                                        : QStringLiteral("Brak słówka!");
+}
+
+QString NoMeaningMessage()
+{
+    return QStringLiteral("Brak znaczenia!");
+}
+
+QString BaseFullMessage()
+{
+    return QStringLiteral("Brak miejsca (maksymalna liczba jednostek to ") + QString::number(MaxItems)
+           + QStringLiteral(")!");
+}
+
+QString NoFreeCodeMessage()
+{
+    return QStringLiteral("Brak wolnych kodów dla nowych słówek!");
 }
 
 int FieldMaxLength(int limit, const QString &stored)
@@ -242,8 +264,7 @@ StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &form)
     if (!s.editMode) {
         if (ItemCount >= MaxItems) {
             out.result = StoreResult::BaseFull;
-            out.messages.append(QStringLiteral("Brak miejsca (maksymalna liczba jednostek to ")
-                                + QString::number(MaxItems) + QStringLiteral(")!"));
+            out.messages.append(BaseFullMessage());
             return out;
         }
         // The code may have been taken since the form was prepared (the browser, another unit).
@@ -251,7 +272,7 @@ StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &form)
             PrepareNewUnit(s);
         if (s.newCode < 1) {
             out.result = StoreResult::NoFreeCode;
-            out.messages.append(QStringLiteral("Brak wolnych kodów dla nowych słówek!"));
+            out.messages.append(NoFreeCodeMessage());
             return out;
         }
         index = ++ItemCount;

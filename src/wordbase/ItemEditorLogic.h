@@ -55,6 +55,11 @@ struct KindCaptions
     bool hintRShown = false;
     QString hintR;
     bool hintWShown = false;
+    // Which of the fields that change their use with the kind hold the course language's text
+    // (and so take its letters by Ctrl+letter): a word's synonyms, a sentence's other answers.
+    // The foreign text and the plural always do; the meaning, the comment and the hints never.
+    bool synonymsForeign = false;
+    bool hintRForeign = false;
 };
 KindCaptions CaptionsForKind(int kind, int languageCode);
 
@@ -69,6 +74,11 @@ void WriteFieldsToItem(int index, const EditorFields &f);
 QStringList CheckGapMarks(const QString &text);
 // Messages of the checks before storing; empty when the unit may be stored.
 QStringList ValidateItem(const EditorFields &f);
+// The editor's words for a unit it cannot store, which the QA import names its lines by too.
+QString NoForeignTextMessage(int kind);  // "Brak słówka!", "Brak zdania!", "Brak pytania!"
+QString NoMeaningMessage();              // "Brak znaczenia!"
+QString BaseFullMessage();               // the base holds its 27,000 units
+QString NoFreeCodeMessage();             // every code of the learner's range is taken
 // Messages for the texts longer than their field takes. A field takes its limit, or as much as
 // `stored` (what the unit held when the form was filled) has in it, so that a field never
 // cuts what it did not let the learner see; the meaning's limit is `meaningLimit`.

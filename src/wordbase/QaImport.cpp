@@ -149,11 +149,32 @@ constexpr int ListedLineLength = 40;
 
 } // namespace
 
+QString RefusalText(Refusal why)
+{
+    switch (why) {
+    case Refusal::NoSeparator: return QStringLiteral("Brak tabulatora lub „=”!");
+    case Refusal::SecondSeparator: return text::SeparatorRefusal(u"=");
+    case Refusal::NoQuestion: return itemeditor::NoForeignTextMessage(wordbase::TypeQuestionAnswer);
+    case Refusal::NoAnswer: return itemeditor::NoMeaningMessage();
+    case Refusal::QuestionTooLong: return QStringLiteral("Pytanie ponad %1 znaków!").arg(LongestQuestion);
+    case Refusal::AnswerTooLong: return QStringLiteral("Odpowiedź ponad %1 znaków!").arg(LongestAnswer);
+    case Refusal::BaseFull: return itemeditor::BaseFullMessage();
+    case Refusal::NoFreeCode: return itemeditor::NoFreeCodeMessage();
+    case Refusal::Other: break;
+    }
+    return QStringLiteral("Inny błąd!");
+}
+
 ImportReport ImportQaLines(const QStringList &lines, int groupCode)
 {
     using namespace wordbase;
     ImportReport report;
     const QList<QaLine> unitLines = ParseQaLines(lines);
+    // The editor's message is told only for a reason the import has no name of its own for.
+    const auto told = [](Refusal why, const itemeditor::StoreOutcome &stored) {
+        const QString text = RefusalText(why);
+        return why == Refusal::Other && !stored.messages.isEmpty() ? text + u' ' + stored.messages.first() : text;
+    };
     const auto refuse = [&report](const QaLine &line, Refusal why, const QString &message) {
         ++report.refused;
         ++report.refusedFor[size_t(why)];
@@ -171,8 +192,7 @@ ImportReport ImportQaLines(const QStringList &lines, int groupCode)
         const QaLine &line = unitLines[k];
         ui.setProgress(line.number);
         if (!line.separated) {
-            refuse(line, Refusal::NoSeparator,
-                   QStringLiteral("Brak znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”)."));
+            refuse(line, Refusal::NoSeparator, RefusalText(Refusal::NoSeparator));
             continue;
         }
         // What the editor's form holds for a new question typed into it: its level, part of
@@ -189,7 +209,7 @@ ImportReport ImportQaLines(const QStringList &lines, int groupCode)
             continue;
         }
         const Refusal why = refusalOf(stored, line);
-        const QString message = stored.messages.value(0);
+        const QString message = told(why, stored);
         if (why != Refusal::BaseFull && why != Refusal::NoFreeCode) {
             refuse(line, why, message);
             continue;
@@ -256,31 +276,14 @@ QString UnreadableMessage(const DecodedFile &file)
 
 namespace {
 
-// How the box and the list name each reason, after the count of its lines.
-QString refusalName(Refusal why)
-{
-    switch (why) {
-    case Refusal::NoSeparator: return QStringLiteral("brak tabulatora i „=”");
-    case Refusal::SecondSeparator: return QStringLiteral("drugie „=”");
-    case Refusal::NoQuestion: return QStringLiteral("brak pytania");
-    case Refusal::NoAnswer: return QStringLiteral("brak odpowiedzi");
-    case Refusal::QuestionTooLong: return QStringLiteral("pytanie ponad %1 znaków").arg(LongestQuestion);
-    case Refusal::AnswerTooLong: return QStringLiteral("odpowiedź ponad %1 znaków").arg(LongestAnswer);
-    case Refusal::BaseFull: return QStringLiteral("brak miejsca w bazie");
-    case Refusal::NoFreeCode: return QStringLiteral("brak wolnych kodów");
-    case Refusal::Other: break;
-    }
-    return QStringLiteral("inne powody");
-}
-
-// "brak pytania: 2; odpowiedź ponad 450 znaków: 50"
+// "Brak pytania! (2); Odpowiedź ponad 450 znaków! (50)."
 QString countsOfReasons(const ImportReport &r)
 {
     QStringList parts;
     for (int k = 0; k < RefusalKinds; ++k)
         if (r.refusedFor[size_t(k)] > 0)
-            parts.append(refusalName(Refusal(k)) + QStringLiteral(": ") + QString::number(r.refusedFor[size_t(k)]));
-    return parts.join(QStringLiteral("; "));
+            parts.append(QStringLiteral("%1 (%2)").arg(RefusalText(Refusal(k))).arg(r.refusedFor[size_t(k)]));
+    return parts.join(QStringLiteral("; ")) + u'.';
 }
 
 } // namespace
@@ -289,11 +292,10 @@ QString ReportMessage(const ImportReport &r)
 {
     if (!r.saved)
         return QStringLiteral("Nie udało się zapisać jednostek na dysku. Nie dodano żadnej jednostki.");
-    QString text = QStringLiteral("Dodano jednostek: %1, odrzucono wierszy: %2").arg(r.added).arg(r.refused);
+    const QString text = QStringLiteral("Dodano jednostek: %1, odrzucono wierszy: %2.").arg(r.added).arg(r.refused);
     if (!OffersRefusedList(r))
-        return text + u'.';
-    return text + QStringLiteral(" (") + countsOfReasons(r)
-           + QStringLiteral(").\nSkopiować ich listę do schowka?");
+        return text;
+    return text + u' ' + countsOfReasons(r) + QStringLiteral("\nSkopiować ich listę do schowka?");
 }
 
 bool OffersRefusedList(const ImportReport &r)
@@ -304,7 +306,7 @@ bool OffersRefusedList(const ImportReport &r)
 QString RefusedList(const ImportReport &r)
 {
     QStringList out;
-    out.append(QStringLiteral("Odrzucone wiersze: %1 (%2).").arg(r.refused).arg(countsOfReasons(r)));
+    out.append(QStringLiteral("Odrzucone wiersze: %1. %2").arg(r.refused).arg(countsOfReasons(r)));
     out.append(QString());
     bool unlistedTold = false;
     for (const RefusedLine &line : r.refusedLines) {

@@ -63,6 +63,9 @@ enum class Refusal {
     Other,            // a check of the editor not named above
 };
 inline constexpr int RefusalKinds = int(Refusal::Other) + 1;
+// How the import names a reason, in the list of refused lines and in the counts alike: the
+// editor's own words where the editor has short ones ("Brak znaczenia!").
+QString RefusalText(Refusal why);
 
 // The questions and answers that make the unit's texts: the question within the editor's
 // field, the answer as long as a unit of the course holds.
@@ -78,7 +81,7 @@ struct RefusedLine
     int number = 0;      // 1-based line number in the file
     int lastNumber = 0;  // the last line of a run; number for a single line
     QString beginning;   // the line's beginning, quoted by the excerpt routine
-    QString why;         // the item editor's message (or the import's own)
+    QString why;         // the reason's text; for a reason not named, with the editor's message
 };
 
 struct ImportReport

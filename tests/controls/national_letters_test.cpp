@@ -202,6 +202,18 @@ TEST_F(NationalLetterInput, OtherFieldsKeepThePlatformsCtrlKeys)
     TakeNationalLetters(edit);
     QTest::keyClick(edit, Qt::Key_O, C);
     EXPECT_EQ(edit->text(), QStringLiteral("äö"));
+
+    // Taken back while it holds Polish (a name, a translation), then handed over again.
+    TakeNationalLetters(edit, false);
+    QTest::keyClick(edit, Qt::Key_A, C);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("äö"));
+    TakeNationalLetters(edit);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_U, C);
+    EXPECT_EQ(edit->text(), QStringLiteral("äöü"));
+    // A field never handed over stays as it is.
+    TakeNationalLetters(plain, false);
+    EXPECT_EQ(plain->findChild<NationalLetterFilter *>(), nullptr);
 }
 
 TEST_F(NationalLetterInput, EveryTableEntryTypesItsLetterInALineEdit)

@@ -474,15 +474,20 @@ TEST_F(GamesWindows, MemoryCardsShowLongTextsWhole)
         bool bold;  // given up only where the narrower regular weight shows the text whole, or
                     // keeps whole a word that bold would break
     };
+    // Inside the margin a word of 15 letters ("przypuszczalnie", "prawdopodobnie,") is wider
+    // than the card in bold at the smallest readable size; of 17 letters, even in the regular
+    // weight, where the condensed cut keeps it whole.
     const Case cases[] = {
         {QStringLiteral("dom"), false, true},
-        {QStringLiteral("przypuszczalnie"), false, true},
+        {QStringLiteral("przypuszczalnie"), false, false},
+        {QStringLiteral("garden30 (n)"), false, true},
+        {QStringLiteral("воскресенье"), false, true},
         {QStringLiteral("Geschwindigkeiten"), false, false},
         {QStringLiteral("Krankenhausbetten"), false, false},
         {QStringLiteral("das Krankenhaus (n)"), false, true},
-        {QStringLiteral("prawdopodobnie, zapewne, chyba"), false, true},
-        {QStringLiteral("prawdopodobnie, przypuszczalnie, zapewne, najpewniej, chyba"), false, true},
-        {meaning.left(450), true, true},
+        {QStringLiteral("prawdopodobnie, zapewne, chyba"), false, false},
+        {QStringLiteral("prawdopodobnie, przypuszczalnie, zapewne, najpewniej, chyba"), false, false},
+        {meaning.left(450), true, false},
         {typical.left(450), true, false},
     };
     const QFont full = SkinFont(QStringLiteral("Verdana"), 11, true);
@@ -496,7 +501,8 @@ TEST_F(GamesWindows, MemoryCardsShowLongTextsWhole)
         card->WordCard = k % 2;
         card->update();
         const controls::FittedText fit = card->Fitted();
-        const QRect area = card->rect().adjusted(4, 6, -4, -6);
+        const int m = controls::TextMargin;
+        const QRect area = card->rect().adjusted(m, m, -m, -m);
         EXPECT_TRUE(controls::FitsWrapped(fit.font, fit.text, area.size()));
         EXPECT_GE(fit.font.pixelSize(), controls::ReadablePixels);
         EXPECT_EQ(fit.cut, c.cut);
@@ -516,13 +522,17 @@ TEST_F(GamesWindows, MemoryCardsShowLongTextsWhole)
         const QStringList words = c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         for (const QString &w : shownWords)
             EXPECT_TRUE(words.contains(w)) << qPrintable(w);
-        // No letter reaches the card's edge, where the old layout cut "przypuszczalnie".
+        // No letter comes within the margin of the card's edge, where the old layout cut
+        // "przypuszczalnie" and later touched the border with "garden30 (n)" and the top with
+        // a long meaning.
         const QImage face = card->grab().toImage();
         card->Text.clear();
         const QImage blank = card->grab().toImage();
         card->Text = c.text;
         for (int y = 0; y < face.height(); ++y) {
-            for (int x : {1, 2, 3, face.width() - 4, face.width() - 3, face.width() - 2}) {
+            for (int x = 0; x < face.width(); ++x) {
+                if (area.contains(x, y))
+                    continue;
                 ASSERT_EQ(face.pixelColor(x, y), blank.pixelColor(x, y)) << x << "," << y;
             }
         }

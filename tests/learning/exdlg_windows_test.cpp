@@ -251,18 +251,21 @@ TEST_F(ExdlgWindows, EditDialog)
     EXPECT_EQ(wordbase::ItemChanged[1], 1);
     EXPECT_EQ(wordbase::CommentsChanged, 1);
 
-    // A 61-character sentence survives opening and accepting; the keyboard is offered.
+    // A 61-character sentence survives opening and accepting; the keyboard is offered, in the
+    // column right of the fields, so the dialog keeps its height (no empty band under the
+    // buttons), up or not.
     dbparams::UseCharKeyboard = true;
     dbparams::ForeignLanguage = 2;
     wordbase::CommentsChanged = 0;
     EditedItemIndex = 2;
     d->show();
-    EXPECT_EQ(d->height(), 560);
+    EXPECT_EQ(d->height(), 474);
     EXPECT_TRUE(d->E_Zdanie->isVisible());
     EXPECT_FALSE(d->CB_Typ_Cw->isVisible());
     EXPECT_EQ(d->E_Ang->text(), longSentence);
     click(d->K_Klawiatura);
     EXPECT_TRUE(d->klawiaturka->isVisible());
+    EXPECT_EQ(d->height(), 474);
     shot(d, "form36_edit_sentence_keyboard");
     // A key of the keyboard goes to the focused field, the caret then at its end.
     d->activateWindow();

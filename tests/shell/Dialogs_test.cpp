@@ -4,6 +4,7 @@
 
 #include "controls/AALabel.h"
 #include "controls/KvMsgBoxWindow.h"
+#include "shell/MessageBoxBase.h"
 #include "controls/TextFit.h"
 #include "core/DatabaseParams.h"
 #include "core/UnitFiles.h"
@@ -28,6 +29,26 @@ template <typename F>
 void whenShown(F action)
 {
     QTimer::singleShot(0, action);
+}
+
+// The box's text keeps its room: the margin from the frame's edges, from the band above it and
+// from the buttons under it; and what it draws lies within its label.
+void expectTextRoom(const MessageBoxBase *box)
+{
+    using controls::TextMargin;
+    const TAALabel *label = box->Label1;
+    const QRect text = label->geometry();
+    EXPECT_TRUE(box->rect().adjusted(TextMargin, TextMargin, -TextMargin, -TextMargin).contains(text));
+    EXPECT_GE(text.top(), box->frame->BandHeight() + 1 + TextMargin);
+    int buttons = 0;
+    for (const TKvResButton *b : box->findChildren<TKvResButton *>())
+        if (b->isVisible() && b->y() > box->frame->BandHeight()) {
+            EXPECT_LE(text.bottom() + 1 + TextMargin, b->y()) << b->Caption().toStdString();
+            ++buttons;
+        }
+    EXPECT_GE(buttons, 1);
+    const controls::FittedText shown = label->Shown();
+    EXPECT_TRUE(controls::FitsWrapped(shown.font, shown.text, label->size()));
 }
 
 } // namespace
@@ -213,16 +234,17 @@ TEST(ShellMessages, InformationQuestionAndErrorGoThroughTheirBoxes)
     Form20 = nullptr;
 }
 
-// The longest report of "Importuj QA" (every reason of a refused line, counts of six digits)
-// fits the question box whole: a message longer than the box holds at its size is set smaller,
-// never below the readable size; a short one keeps the box's size.
+// The longest report of "Importuj QA" (every reason of a refused line, the longest of the two
+// that end an import with a count of six digits) fits the question box whole, clear of its
+// frame and its buttons: a message longer than the box holds at its size is set smaller, never
+// below the readable size; a short one keeps the box's size and stands level with the icon.
 TEST(ShellMessages, ALongMessageIsSetSmallerToFitTheBox)
 {
     qaimport::ImportReport report;
     report.added = 26999;
     report.refusedFor.fill(1);
-    report.refusedFor[size_t(qaimport::Refusal::BaseFull)] = 0;
-    report.refusedFor[size_t(qaimport::Refusal::NoFreeCode)] = 468000;
+    report.refusedFor[size_t(qaimport::Refusal::BaseFull)] = 468000;
+    report.refusedFor[size_t(qaimport::Refusal::NoFreeCode)] = 0;
     for (int n : report.refusedFor)
         report.refused += n;
     Form29 = new TForm29();
@@ -234,7 +256,7 @@ TEST(ShellMessages, ALongMessageIsSetSmallerToFitTheBox)
             font = shown.font;
             EXPECT_EQ(Form29->Label1->Caption(), text);
             EXPECT_EQ(shown.text, text);
-            EXPECT_TRUE(controls::FitsWrapped(font, text, Form29->Label1->size()));
+            expectTextRoom(Form29);
             saveShot(Form29, shot);
             clickButton(Form29->B_ok);
         });
@@ -246,6 +268,9 @@ TEST(ShellMessages, ALongMessageIsSetSmallerToFitTheBox)
     EXPECT_GE(longest.pixelSize(), controls::ReadablePixels);
     EXPECT_EQ(shownFont(QStringLiteral("Skasować WSZYSTKIE powtórki?"), "yes_no_box_short").pixelSize(),
               MessageBoxBase::textFont().pixelSize());
+    const QRect icon(Form29->frame->MessageIconPos(), QSize(48, 48));
+    const QRect text = Form29->Label1->geometry();
+    EXPECT_LE(std::abs(text.center().y() - icon.center().y()), 1);
     delete Form29;
     Form29 = nullptr;
 }
@@ -352,9 +377,8 @@ TEST(ShellMessages, ADamagedLineIsQuotedInsideTheInformationBox)
             const TAALabel *label = Form20->Label1;
             const controls::FittedText shown = label->Shown();
             EXPECT_TRUE(label->Caption().contains(QStringLiteral("...    ") + file));
-            // The label lies in the box's message area, and what it draws in the label.
-            EXPECT_TRUE(Form20->frame->MessageRect().contains(label->geometry()));
-            EXPECT_TRUE(controls::FitsWrapped(shown.font, shown.text, label->size()));
+            // The label keeps its room in the box, and what it draws lies in the label.
+            expectTextRoom(Form20);
             EXPECT_GE(shown.font.pixelSize(), controls::ReadablePixels);
             EXPECT_TRUE(shown.text.contains(QStringLiteral("...")));
             EXPECT_TRUE(shown.text.contains(QStringLiteral("b_sb_u1.txt")));

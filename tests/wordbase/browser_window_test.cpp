@@ -6,6 +6,7 @@
 #include "WordbaseFixture.h"
 
 #include "controls/AALabel.h"
+#include "controls/GdiText.h"
 #include "controls/KvCheckBox.h"
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
@@ -128,6 +129,44 @@ TEST_F(BrowserWindow, TabsFiltersAndSearchByTheLearnersHand)
     QTest::keyClick(form.get(), Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(form->ActiveTab, 1);
     EXPECT_EQ(form->GridItems.size(), size_t(wbtest::UnitCount));
+}
+
+// The "Filtr" tab names each of its six boxes by a caption standing over that box: the
+// caption's text lies within the box's width (its middle too), just above it. One caption line
+// spaced out with blanks stood "Typ jedn:" over "Typ" and left the sixth box unnamed.
+TEST_F(BrowserWindow, EachFilterBoxHasItsCaptionOverIt)
+{
+    click(form->K_Filtr);
+    struct Case
+    {
+        QComboBox *box;
+        const char *caption;
+    };
+    const Case cases[] = {{form->CB_Gr_Tem, "Grupa tematyczna:"}, {form->CB_Poziom, "Poziom:"},
+                          {form->CB_Rodzaj, "Typ:"},              {form->CB_Jakie_Cw, "Typ jedn:"},
+                          {form->CB_Uczone, "Uczysz się:"},       {form->CB_Filtr_2, "Inne:"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        ASSERT_TRUE(c.box->isVisible());
+        std::vector<const TAALabel *> labels;
+        for (const TAALabel *l : form->findChildren<TAALabel *>())
+            if (l->isVisible() && l->Caption() == QString::fromUtf8(c.caption))
+                labels.push_back(l);
+        ASSERT_EQ(labels.size(), 1u);
+        const TAALabel *label = labels.front();
+        const int width = WideTextWidth(label->font(), label->Caption());
+        const int left = label->Alignment() == TAALabel::taRightJustify ? label->geometry().right() + 1 - width
+                         : label->Alignment() == TAALabel::taCenter     ? label->x() + label->width() / 2 - width / 2
+                                                                        : label->x();
+        const QRect box = c.box->geometry();
+        EXPECT_GE(left, box.left());
+        EXPECT_LE(left + width - 1, box.right());
+        const int middle = left + width / 2;
+        EXPECT_TRUE(middle >= box.left() && middle <= box.right()) << middle << " over " << box.left() << ".." << box.right();
+        EXPECT_LE(label->geometry().bottom(), box.top());
+        EXPECT_GE(label->geometry().bottom(), box.top() - 8);
+    }
+    form->grab().save(wbtest::OutputFolder() + QStringLiteral("browser_filter.png"));
 }
 
 TEST_F(BrowserWindow, DescriptionAndTheUnitButtonsFollowTheChosenRow)
@@ -372,8 +411,6 @@ TEST_F(BrowserWindow, TrashIsKeptAfterARestartWhicheverWayTheBrowserIsLeft)
 
 } // namespace
 
-// "Edycja" and the other unit buttons wait for a row the learner has chosen: the row the list
-// makes current when it takes the focus is not chosen, and "Edycja" must not edit it.
 // A question-answer unit's second recording is named by the unit's own text: played only from
 // the base's "wav" folder. A name that climbs out of it, or an absolute one, is never played
 // (".." and "\\" in the text led to /etc/passwd); a plain name still is.
@@ -406,6 +443,8 @@ TEST_F(BrowserWindow, AnswerRecordingIsPlayedOnlyFromTheBasesWavFolder)
     }
 }
 
+// "Edycja" and the other unit buttons wait for a row the learner has chosen: the row the list
+// makes current when it takes the focus is not chosen, and "Edycja" must not edit it.
 TEST_F(BrowserWindow, UnitButtonsWaitForAChosenRow)
 {
     QApplication::setActiveWindow(form.get());

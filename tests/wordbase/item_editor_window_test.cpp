@@ -11,6 +11,7 @@
 #include "controls/KvKlawiaturka.h"
 #include "controls/KvResButton.h"
 #include "controls/SkinModule.h"
+#include "controls/TextFit.h"
 #include "core/OwnExercises.h"
 #include "core/Utf16File.h"
 #include "learning/CommentDialog.h"
@@ -34,6 +35,9 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <map>
 
 using namespace wordbase;
 
@@ -41,6 +45,26 @@ using wbtest::click;
 using wbtest::typeKeys;
 
 namespace {
+
+// Where a one-line label draws its caption, by its alignment, in its parent's coordinates.
+QRect drawnText(const TAALabel *label)
+{
+    const QFontMetrics fm(label->font());
+    const int width = fm.horizontalAdvance(label->Caption());
+    const QRect r = label->geometry();
+    const int left = label->Alignment() == TAALabel::taRightJustify ? r.right() + 1 - width
+                     : label->Alignment() == TAALabel::taCenter     ? r.left() + r.width() / 2 - width / 2
+                                                                    : r.left();
+    return QRect(left, r.top(), width, fm.height());
+}
+
+// The window takes the keyboard now, not at the first key: its focus arriving later would
+// clear a selection made by that key.
+void activate(QWidget *w)
+{
+    QApplication::setActiveWindow(w);
+    QCoreApplication::processEvents();
+}
 
 void shot(QWidget *w, const QString &name)
 {
@@ -177,21 +201,48 @@ TEST_F(ItemEditorWindow, ButtonsHoldTheirCaptionsAndTheOptionsCaptionSitsUnderIt
                         << b->Caption().toStdString() << " / " << other->Caption().toStdString();
         }
         const QRect more = f->K_Wiecej->geometry();
-        // Where the label draws its text, by its alignment.
-        const QRect label = f->L_Opcje->geometry();
-        const int width = QFontMetrics(f->L_Opcje->font()).horizontalAdvance(f->L_Opcje->Caption());
-        const int left = f->L_Opcje->Alignment() == TAALabel::taRightJustify ? label.right() + 1 - width
-            : f->L_Opcje->Alignment() == TAALabel::taCenter                  ? label.left() + (label.width() - width) / 2
-                                                                             : label.left();
-        const int right = left + width - 1;
-        EXPECT_GE(left, more.left()) << f->L_Opcje->Caption().toStdString();
-        EXPECT_LE(right, more.right());
-        EXPECT_GT(left, f->K_Anuluj->geometry().right()) << f->L_Opcje->Caption().toStdString();
+        const QRect caption = drawnText(f->L_Opcje);
+        EXPECT_GE(caption.left(), more.left()) << f->L_Opcje->Caption().toStdString();
+        EXPECT_LE(caption.right(), more.right());
+        EXPECT_GT(caption.left(), f->K_Anuluj->geometry().right()) << f->L_Opcje->Caption().toStdString();
         shot(f, state == 0 ? QStringLiteral("form13_buttons") : QStringLiteral("form13_buttons_more"));
         click(f->K_Wiecej);
     }
     EXPECT_EQ(f->L_Opcje->Caption(), QStringLiteral("Pokaż opcje"));
     f->K_Zapisz_Cw->hide();
+}
+
+// The notice under the buttons ("Pole mieści 230 znaków – resztę tekstu pominięto.") and the
+// options' caption stand clear of the window's edges by the margin, with the options hidden
+// (where they stood 7 pixels over the bottom edge) and shown, and clear of the buttons above.
+TEST_F(ItemEditorWindow, TheNoticeAndTheOptionsCaptionKeepClearOfTheEdges)
+{
+    openNew();
+    TForm13 *f = Form13;
+    type(f->E_Ang, QStringLiteral("house"));
+    click(f->E_Pol);
+    f->E_Pol->setMaxLength(3);
+    typeKeys(f->E_Pol, QStringLiteral("domy"));
+    ASSERT_EQ(f->L_Status->Caption(), QStringLiteral("Pole mieści 3 znaków – resztę tekstu pominięto."));
+    f->L_Status->setCaption(QStringLiteral("Pole mieści 230 znaków – resztę tekstu pominięto."));
+    using controls::TextMargin;
+    for (int state = 0; state < 2; ++state) {
+        SCOPED_TRACE(state ? "options shown" : "options hidden");
+        const QRect inside = f->rect().adjusted(TextMargin, TextMargin, -TextMargin, -TextMargin);
+        for (const TAALabel *label : {f->L_Status, f->L_Opcje}) {
+            SCOPED_TRACE(label->Caption().toStdString());
+            const QRect text = drawnText(label);
+            EXPECT_TRUE(inside.contains(text)) << text.bottom() << " in " << f->height();
+            EXPECT_LE(text.width(), label->width());
+            EXPECT_LE(text.height(), label->height());
+            for (const TKvResButton *b : f->findChildren<TKvResButton *>())
+                if (b->isVisible())
+                    EXPECT_FALSE(b->geometry().intersects(text)) << b->Caption().toStdString();
+        }
+        shot(f, state ? QStringLiteral("form13_notice_more") : QStringLiteral("form13_notice"));
+        click(f->K_Wiecej);
+    }
+    f->E_Pol->clear();
 }
 
 // For German, French, Spanish and Italian courses "Klawiatura" is there from the opening, not
@@ -216,7 +267,7 @@ TEST_F(ItemEditorWindow, KeyboardIsOfferedAtOpeningAndEveryKeyCanBeReached)
         dbparams::ForeignLanguage = c.language;
         openNew();
         EXPECT_EQ(f->K_Klawiatura->isVisible(), c.keys > 0);
-        EXPECT_EQ(f->height(), 362);
+        EXPECT_EQ(f->height(), 372);
         EXPECT_FALSE(f->klawiaturka->isVisible());
         if (c.keys == 0) {
             shot(f, QStringLiteral("form13_no_keyboard_%1").arg(c.language));
@@ -260,21 +311,112 @@ TEST_F(ItemEditorWindow, KeyboardIsOfferedAtOpeningAndEveryKeyCanBeReached)
     dbparams::ForeignLanguage = 2;
 }
 
-// Ctrl+letter types the course's letters in the editor's fields, as its keyboard does.
-TEST_F(ItemEditorWindow, CtrlLettersTypeTheCoursesLettersInTheFields)
+// Ctrl+letter types the course's letters in the fields that hold the course's language: the
+// foreign text, the plural, a word's synonyms, a sentence's other answers. Every other field
+// keeps the platform's Ctrl keys, Ctrl+A selecting the text: the meaning ("Znaczenie", where a
+// German course typed "ä" after the text), the comment, the hints, a sentence's translation.
+// The keys come through the window as the platform delivers them, shortcut override first.
+TEST_F(ItemEditorWindow, CtrlLettersOnlyInTheFieldsOfTheCoursesLanguage)
 {
     dbparams::ForeignLanguage = 2;
-    openNew();
+    struct Case
+    {
+        int kind;
+        QLineEdit *TForm13::*field;
+        TAALabel *TForm13::*label;
+        const char *caption;
+        bool letters;
+    };
+    const Case cases[] = {
+        {1, &TForm13::E_Ang, &TForm13::L_Ang, "Słówko:", true},
+        {1, &TForm13::E_Pol, &TForm13::L_Pol, "Znaczenie: ", false},
+        {1, &TForm13::E_L_Mnoga, &TForm13::L_L_Mnoga, "Liczba mnoga:", true},
+        {1, &TForm13::E_Synonimy, &TForm13::L_Synonimy, "Synonimy: ", true},
+        {1, &TForm13::E_Podpowiedz_R, &TForm13::L_podpowiedz_R, "Podpowiedź (rozumienie): ", false},
+        {1, &TForm13::E_Podpowiedz_W, &TForm13::L_podp_W, "Podpowiedź (wpisywanie):  ", false},
+        {1, &TForm13::E_Komentarz, &TForm13::L_Komentarz, "Komentarz:", false},
+        {2, &TForm13::E_Ang, &TForm13::L_Ang, "Zdanie:", true},
+        {2, &TForm13::E_Pol, &TForm13::L_Pol, "Znaczenie: ", false},
+        {2, &TForm13::E_Synonimy, &TForm13::L_Synonimy, "Tłumaczenie zdania: ", false},
+        {2, &TForm13::E_Podpowiedz_R, &TForm13::L_podpowiedz_R, "Inne odp.: ", true},
+        {3, &TForm13::E_Ang, &TForm13::L_Ang, "Pytanie (słówko):", true},
+        {3, &TForm13::E_Pol, &TForm13::L_Pol, "Odpowiedź: ", false},
+        // Back to a word: its synonyms take the letters again.
+        {1, &TForm13::E_Synonimy, &TForm13::L_Synonimy, "Synonimy: ", true},
+    };
     TForm13 *f = Form13;
+    openNew();
+    activate(f);
+    click(f->K_Wiecej);  // the comment and the hints stand among the options
+    QWindow *window = f->windowHandle();
+    ASSERT_TRUE(window);
+    const std::map<int, TKVCheckBox *> kinds = {{1, f->Typ1}, {2, f->Typ2}, {3, f->Typ3}};
+    for (const Case &c : cases) {
+        click(kinds.at(c.kind));
+        QLineEdit *edit = f->*c.field;
+        SCOPED_TRACE(std::string(c.caption) + " (kind " + std::to_string(c.kind) + ")");
+        ASSERT_TRUE(edit->isVisible());
+        EXPECT_EQ((f->*c.label)->Caption(), QString::fromUtf8(c.caption));
+        edit->setText(QStringLiteral("Haus"));
+        click(edit);
+        edit->end(false);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        if (c.letters) {
+            EXPECT_EQ(edit->text(), QStringLiteral("Hausä"));
+            EXPECT_FALSE(edit->hasSelectedText());
+        } else {
+            EXPECT_EQ(edit->text(), QStringLiteral("Haus"));
+            EXPECT_EQ(edit->selectedText(), QStringLiteral("Haus"));
+        }
+        edit->clear();
+    }
+    click(f->K_Wiecej);
+    f->done(QDialog::Rejected);
+
+    // The letters with Shift and their sequel, in a field that takes them.
+    openNew();
     click(f->E_Ang);
     typeKeys(f->E_Ang, QStringLiteral("die Stra"));
-    QTest::keyClick(f->E_Ang, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     typeKeys(f->E_Ang, QStringLiteral("e"));
     EXPECT_EQ(f->E_Ang->text(), QStringLiteral("die Straße"));
     click(f->E_L_Mnoga);
-    QTest::keyClick(f->E_L_Mnoga, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f->E_L_Mnoga->text(), QStringLiteral("Ä"));
     f->done(QDialog::Rejected);
+}
+
+// The one-line input asks for a Polish name (a new group): Ctrl+A selects what was typed. The
+// same field used for a comment takes the course's letters again afterwards.
+TEST_F(ItemEditorWindow, TheNameInputKeepsThePlatformsCtrlKeys)
+{
+    dbparams::ForeignLanguage = 2;
+    openNew();
+    QString selected;
+    QTimer::singleShot(0, [&] {
+        activate(Form27);
+        typeKeys(Form27->Edit1, QStringLiteral("Zwierzęta"));
+        QTest::keyClick(Form27->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        selected = Form27->Edit1->selectedText();
+        click(Form27->K_Dodaj);
+    });
+    click(Form13->K_Dodaj_Grupe);
+    EXPECT_EQ(selected, QStringLiteral("Zwierzęta"));
+    EXPECT_EQ(Form13->CB_Gr_Tem->currentText(), QStringLiteral("Zwierzęta"));
+    Form13->done(QDialog::Rejected);
+
+    QString commented;
+    QTimer::singleShot(0, [&] {
+        activate(Form27);
+        typeKeys(Form27->Edit1, QStringLiteral("Pl"));
+        QTest::keyClick(Form27->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        commented = Form27->Edit1->text();
+        Form27->reject();
+    });
+    CommentText.clear();
+    Form27->exec();
+    EXPECT_EQ(commented, QStringLiteral("Plä"));
 }
 
 TEST_F(ItemEditorWindow, RefusesWhatWouldBreakTheFileAndKeepsTheForm)

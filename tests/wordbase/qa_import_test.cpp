@@ -102,14 +102,14 @@ struct LineCase
 {
     const char *line;
     bool added;
-    QString question;  // added: the unit's texts; refused: the editor's message
+    QString question;  // added: the unit's texts; refused: the reason's words
     QString answer;
     Refusal why = Refusal::Other;
 };
 
 TEST(QaImport, EachLineByTheEditorsRules)
 {
-    const QString noSeparator = QStringLiteral("Brak znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”).");
+    const QString noSeparator = QStringLiteral("Brak tabulatora lub „=”!");
     const std::vector<LineCase> cases = {
         {"Frage\tAntwort", true, QStringLiteral("Frage"), QStringLiteral("Antwort")},
         {"  Frage  =  Antwort  ", true, QStringLiteral("Frage"), QStringLiteral("Antwort")},
@@ -160,9 +160,8 @@ TEST(QaImport, AnswersAsLongAsAUnitHolds)
     EXPECT_EQ(report.refusedFor[size_t(Refusal::QuestionTooLong)], 1);
     EXPECT_EQ(report.refusedFor[size_t(Refusal::AnswerTooLong)], 1);
     ASSERT_EQ(report.refusedLines.size(), 2);
-    EXPECT_EQ(report.refusedLines[0].why,
-              QStringLiteral("Tekst w polu „Pytanie (słówko)” jest za długi (najwyżej 230 znaków)."));
-    EXPECT_EQ(report.refusedLines[1].why, QStringLiteral("Tekst w polu „Odpowiedź” jest za długi (najwyżej 450 znaków)."));
+    EXPECT_EQ(report.refusedLines[0].why, QStringLiteral("Pytanie ponad 230 znaków!"));
+    EXPECT_EQ(report.refusedLines[1].why, QStringLiteral("Odpowiedź ponad 450 znaków!"));
 
     // Read back after a restart as they were written.
     ClearWordBase();
@@ -172,7 +171,8 @@ TEST(QaImport, AnswersAsLongAsAUnitHolds)
 }
 
 // One refused line for each reason the editor gives: the box counts them by reason, the list
-// names every line by its number and beginning, with the editor's own words.
+// names every line by its number and beginning, each reason in the same words in both (an
+// empty answer was "Brak znaczenia!" in the list and "brak odpowiedzi" in the box).
 TEST(QaImport, RefusedLinesAreCountedByReasonAndListedByNumber)
 {
     wbtest::BaseFolder base;
@@ -186,26 +186,33 @@ TEST(QaImport, RefusedLinesAreCountedByReasonAndListedByNumber)
                                               Group);
     EXPECT_EQ(report.added, 1);
     EXPECT_EQ(report.refused, 7);
-    EXPECT_EQ(ReportMessage(report),
-              QStringLiteral("Dodano jednostek: 1, odrzucono wierszy: 7 (brak tabulatora i „=”: 2; drugie „=”: 1; "
-                             "brak pytania: 1; brak odpowiedzi: 1; pytanie ponad 230 znaków: 1; odpowiedź ponad "
-                             "450 znaków: 1).\nSkopiować ich listę do schowka?"));
+    const QString counts = QStringLiteral("Brak tabulatora lub „=”! (2); Niedozwolony znak \"=\"! (1); "
+                                          "Brak pytania! (1); Brak znaczenia! (1); Pytanie ponad 230 znaków! "
+                                          "(1); Odpowiedź ponad 450 znaków! (1).");
+    EXPECT_EQ(ReportMessage(report), QStringLiteral("Dodano jednostek: 1, odrzucono wierszy: 7. ") + counts
+                                         + QStringLiteral("\nSkopiować ich listę do schowka?"));
     EXPECT_TRUE(OffersRefusedList(report));
     EXPECT_EQ(RefusedList(report),
-              QStringLiteral("Odrzucone wiersze: 7 (brak tabulatora i „=”: 2; drugie „=”: 1; brak pytania: 1; "
-                             "brak odpowiedzi: 1; pytanie ponad 230 znaków: 1; odpowiedź ponad 450 znaków: 1).\n"
-                             "\n"
-                             "Wiersz 3: „ohne Trennzeichen” – Brak znaku oddzielającego pytanie od odpowiedzi "
-                             "(tabulator lub „=”).\n"
-                             "Wiersz 4: „a=b=c” – Niedozwolony znak \"=\"!\n"
-                             "Wiersz 5: „=jeden” – Brak pytania!\n"
-                             "Wiersz 6: „zwei=” – Brak znaczenia!\n"
-                             "Wiersz 7: „ohne Trennzeichen auch” – Brak znaku oddzielającego pytanie od "
-                             "odpowiedzi (tabulator lub „=”).\n"
-                             "Wiersz 8: „a question that goes on qqqqqqqqqqqqqqqq…” – Tekst w polu „Pytanie "
-                             "(słówko)” jest za długi (najwyżej 230 znaków).\n"
-                             "Wiersz 9: „drei aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…” – Tekst w polu „Odpowiedź” "
-                             "jest za długi (najwyżej 450 znaków).\n"));
+              QStringLiteral("Odrzucone wiersze: 7. ") + counts
+                  + QStringLiteral("\n"
+                                   "\n"
+                                   "Wiersz 3: „ohne Trennzeichen” – Brak tabulatora lub „=”!\n"
+                                   "Wiersz 4: „a=b=c” – Niedozwolony znak \"=\"!\n"
+                                   "Wiersz 5: „=jeden” – Brak pytania!\n"
+                                   "Wiersz 6: „zwei=” – Brak znaczenia!\n"
+                                   "Wiersz 7: „ohne Trennzeichen auch” – Brak tabulatora lub „=”!\n"
+                                   "Wiersz 8: „a question that goes on qqqqqqqqqqqqqqqq…” – Pytanie ponad 230 "
+                                   "znaków!\n"
+                                   "Wiersz 9: „drei aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…” – Odpowiedź ponad 450 "
+                                   "znaków!\n"));
+    // Every reason the editor has words of its own for is told in them, as the editor tells it.
+    const std::pair<Refusal, itemeditor::EditorFields> editorsOwn[] = {
+        {Refusal::SecondSeparator, {3, QStringLiteral("a"), QStringLiteral("b=c")}},
+        {Refusal::NoQuestion, {3, QString(), QStringLiteral("jeden")}},
+        {Refusal::NoAnswer, {3, QStringLiteral("zwei"), QString()}},
+    };
+    for (const auto &[why, form] : editorsOwn)
+        EXPECT_EQ(RefusalText(why), itemeditor::ValidateItem(form).value(0));
 
     // Nothing refused: the box only counts.
     wbtest::BaseFolder clean;
@@ -248,8 +255,8 @@ TEST(QaImport, OnceNoCodeIsFreeTheRestIsRefusedUntried)
     EXPECT_EQ(report.refusedFor[size_t(Refusal::NoFreeCode)], 3);
     EXPECT_EQ(report.refusedFor[size_t(Refusal::NoSeparator)], 0);
     EXPECT_EQ(ItemCount, 2);
-    EXPECT_EQ(ReportMessage(report), QStringLiteral("Dodano jednostek: 2, odrzucono wierszy: 3 (brak wolnych kodów: 3)."
-                                                    "\nSkopiować ich listę do schowka?"));
+    EXPECT_EQ(ReportMessage(report), QStringLiteral("Dodano jednostek: 2, odrzucono wierszy: 3. Brak wolnych kodów dla "
+                                                    "nowych słówek! (3).\nSkopiować ich listę do schowka?"));
     EXPECT_TRUE(RefusedList(report).endsWith(QStringLiteral("Wiersze 3–6: Brak wolnych kodów dla nowych słówek!\n")));
     // The wait window went over the file up to the first line without a code, and closed.
     EXPECT_EQ(base.messages.progressCaptions, QStringList{QStringLiteral("Importuję pytania...")});

@@ -152,11 +152,13 @@ TEST_F(QaImportWindow, ImportsIntoANewGroupAndTheUnitsJoinTheListAndTheFolder)
     ASSERT_TRUE(asked);
     EXPECT_FALSE(frmImportQa->isVisible());
     EXPECT_TRUE(messages.infos.isEmpty());
-    EXPECT_EQ(messages.questions, QStringList{QStringLiteral("Dodano jednostek: 2, odrzucono wierszy: 1 (brak "
-                                                             "tabulatora i „=”: 1).\nSkopiować ich listę do schowka?")});
+    // The box and the list name the reason in the same words.
+    EXPECT_EQ(messages.questions, QStringList{QStringLiteral("Dodano jednostek: 2, odrzucono wierszy: 1. Brak "
+                                                             "tabulatora lub „=”! (1).\nSkopiować ich "
+                                                             "listę do schowka?")});
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("Odrzucone wiersze: 1 (brak tabulatora i „=”: 1).\n\nWiersz 3: „bez separatora” – Brak "
-                             "znaku oddzielającego pytanie od odpowiedzi (tabulator lub „=”).\n"));
+              QStringLiteral("Odrzucone wiersze: 1. Brak tabulatora lub „=”! (1).\n\nWiersz 3: „bez "
+                             "separatora” – Brak tabulatora lub „=”!\n"));
     EXPECT_EQ(messages.progressCaptions, QStringList{QStringLiteral("Importuję pytania...")});
     EXPECT_EQ(messages.progressEnds, 1);
 
