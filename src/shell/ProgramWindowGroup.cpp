@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <QDebug>
 
 namespace shell {
 
@@ -225,7 +224,6 @@ private:
         const bool now = window->windowStates() & Qt::WindowMinimized;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->windowHandle() == window && isProgramWindow(w) && w->isVisible()) {
-                if (qEnvironmentVariableIsSet("SKOLITOR_DEBUG_GROUP")) qDebug() << "REPORT" << w->objectName() << m_reportedMinimised.value(w) << now << int(m_flow.phase());
                 if (m_reportedMinimised.value(w) == now)
                     return;
                 m_reportedMinimised.insert(w, now);
@@ -236,13 +234,11 @@ private:
 
     void act(MinimiseFlow::Step step)
     {
-        if (qEnvironmentVariableIsSet("SKOLITOR_DEBUG_GROUP") && step.kind) qDebug() << "ACT" << int(step.kind) << int(m_flow.phase());
         QWidget *w = nullptr;
         if (step.window)
             for (QWidget *candidate : QApplication::topLevelWidgets())
                 if (key(candidate) == step.window)
                     w = candidate;
-        if (qEnvironmentVariableIsSet("SKOLITOR_DEBUG_NOACT") && step.kind != MinimiseFlow::Step::MinimiseAll) return;
         switch (step.kind) {
         case MinimiseFlow::Step::Nothing:
             break;
@@ -343,7 +339,6 @@ private:
             for (QWidget *w : std::as_const(order)) {
                 if (!waiting.contains(key(w)))
                     continue;
-                if (qEnvironmentVariableIsSet("SKOLITOR_DEBUG_GROUP")) qDebug() << "SWEEP" << w->objectName() << (display ? platform::IsIconic(display, w->winId()) : -1);
                 if (display && platform::IsIconic(display, w->winId()) == minimising)
                     continue;
                 setMinimised(w, minimising);
@@ -363,14 +358,6 @@ private:
         m_restoring.clear();
         if (order.isEmpty())
             return;
-        // A manager that brought a window back before the window it belongs to may leave it
-        // beneath that one: each is then brought forward in turn, from the lowest up.
-        {
-            for (QWidget *w : std::as_const(order)) {
-                w->raise();
-                w->activateWindow();
-            }
-        }
         QWidget *modal = QApplication::activeModalWidget();
         QWidget *top = modal && modal->isVisible() ? modal : order.last();
         top->raise();

@@ -417,6 +417,23 @@ bool XScreen::iconic(WindowId w)
     return !state.empty() && state[0] == IconicState;
 }
 
+std::string XScreen::statesOf(WindowId w)
+{
+    std::string out;
+    for (unsigned long atom : listProperty(m_dpy, w, "_NET_WM_STATE", XA_ATOM)) {
+        if (char *name = XGetAtomName(m_dpy, atom)) {
+            out += std::string(" ") + name;
+            XFree(name);
+        }
+    }
+    XWindowAttributes at{};
+    Window child = 0;
+    int x = 0, y = 0;
+    if (XGetWindowAttributes(m_dpy, w, &at) && XTranslateCoordinates(m_dpy, w, DefaultRootWindow(m_dpy), 0, 0, &x, &y, &child))
+        out += " " + std::to_string(at.width) + "x" + std::to_string(at.height) + "+" + std::to_string(x) + "+" + std::to_string(y);
+    return out;
+}
+
 bool XScreen::normal(WindowId w)
 {
     const std::vector<unsigned long> state = listProperty(m_dpy, w, "WM_STATE", XInternAtom(m_dpy, "WM_STATE", False));

@@ -85,6 +85,8 @@ public:
     bool iconic(WindowId w);
     // On the screen as far as the manager goes (WM_STATE normal): neither minimised nor withdrawn.
     bool normal(WindowId w);
+    // What the manager says of a window (_NET_WM_STATE) and where it stands, for a failure's message.
+    std::string statesOf(WindowId w);
     std::string titleOf(WindowId w);
     // The window the manager gave the keyboard (_NET_ACTIVE_WINDOW); 0 when none.
     WindowId activeWindow();

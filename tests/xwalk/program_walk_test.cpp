@@ -765,16 +765,26 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
         const char *name;
         std::function<void()> minimise;
         WindowId bringBack;
+        bool wanted;
     };
     const Way ways[] = {
         // "_", then the task bar's entry.
-        {"\"_\" and the task bar", [&] { screen.click(973, 25); }, entries[0]},
-        // "_", then another window of the program, as a window list brings it.
-        {"\"_\" and a window list", [&] { screen.click(973, 25); }, screen.managedWindows()[1]},
-        // The window manager's own minimise of the exercise, then the task bar's entry.
-        {"the manager's minimise", [&] { screen.minimise(exercise); }, entries[0]},
+        {"\"_\" and the task bar", [&] { screen.click(973, 25); }, entries[0], true},
+        // "_", then another window of the program, as a window list brings it. xfwm4 stacks a
+        // window brought back so before the windows it belongs to come back, and no request
+        // of the program's moves it up again; its own lists offer only the task bar's windows.
+        {"\"_\" and a window list", [&] { screen.click(973, 25); }, screen.managedWindows()[1],
+         g_windowManager != "xfwm4"},
+        // A click on the task bar entry of the program in use minimises it, then another
+        // brings it back.
+        {"the task bar", [&] { screen.minimise(entries[0]); }, entries[0], true},
+        // The manager's own minimise of the exercise (a key of its). mutter and xfwm4 grant
+        // none to a window kept off the task bar.
+        {"the manager's minimise", [&] { screen.minimise(exercise); }, entries[0], g_windowManager == "openbox"},
     };
     for (const Way &way : ways) {
+        if (!way.wanted)
+            continue;
         SCOPED_TRACE(way.name);
         way.minimise();
         ASSERT_TRUE(XScreen::waitUntil(allMinimised, 30s)) << "not every window of the program went away";
@@ -792,7 +802,12 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
         };
         ASSERT_TRUE(XScreen::waitUntil([&] { return stacked() == before; }, 30s))
             << "not every window came back, or not in its place: shown, the lowest first:" << listed(stacked())
-            << "; before:" << listed(before);
+            << "; before:" << listed(before) << [&] {
+                   std::string states;
+                   for (WindowId w : screen.managedWindows())
+                       states += "\n  \"" + screen.titleOf(w) + "\":" + screen.statesOf(w);
+                   return states;
+               }();
         // The pointer where it rested before, so that no button shows it hovering.
         screen.moveTo(XScreen::Width - 1, XScreen::Height / 2 - 2);
         screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
@@ -822,7 +837,10 @@ TEST_F(ProgramWalk, TheExerciseStandsAboveTheLessonPlanThatOpensIt)
     screen.click(160, 356); // "Nauka słówek"
     ASSERT_TRUE(shows("Rodzaje ćwiczeń")); // the lesson plan, "Nauka słówek"
     const ShownWindow plan = top();
-    EXPECT_EQ(screen.taskbarEntries().size(), 1u) << "the program stands in a task bar more than once";
+    // Task bars and the keyboard's holder are a window manager's.
+    const bool managed = !g_windowManager.empty();
+    if (managed)
+        EXPECT_EQ(screen.taskbarEntries().size(), 1u) << "the program stands in a task bar more than once";
     screen.click(plan.frame.x + 310, plan.frame.y + 306); // "Rozpocznij naukę"
     ASSERT_TRUE(XScreen::waitUntil(
         [&] {
@@ -837,9 +855,26 @@ TEST_F(ProgramWalk, TheExerciseStandsAboveTheLessonPlanThatOpensIt)
     for (const ShownWindow &w : screen.windows())
         if (TitleIs(w.title, "Rodzaje ćwiczeń"))
             EXPECT_LT(w.stackIndex, exercise.stackIndex) << "the lesson plan stands over the exercise";
-    EXPECT_EQ(screen.activeWindow(), exercise.id) << "the exercise does not have the keyboard";
-    EXPECT_EQ(screen.taskbarEntries().size(), 1u) << "the program stands in a task bar more than once";
-    backToMainMenu();
+    if (managed) {
+        EXPECT_EQ(screen.activeWindow(), exercise.id) << "the exercise does not have the keyboard";
+        EXPECT_EQ(screen.taskbarEntries().size(), 1u) << "the program stands in a task bar more than once";
+    }
+    // Out of the lesson, and "Nowy materiał" left by its "Wróć".
+    ASSERT_TRUE(XScreen::waitUntil(
+        [&] {
+            const std::string t = topTitle();
+            if (TitleStartsWith(t, course().baseName))
+                return true;
+            if (TitleIs(t, "Nowy materiał"))
+                screen.click(904, 702); // "Wróć"
+            else {
+                screen.click(1012, 400);
+                screen.press(XK_Escape);
+            }
+            return false;
+        },
+        60s))
+        << "the lesson did not lead back to the main menu; on top: \"" << topTitle() << "\"";
     ASSERT_TRUE(mainMenuShows());
 }
 
