@@ -100,6 +100,10 @@ protected:
             if (watched->isWindowType() && event->spontaneous())
                 windowReported(static_cast<QWindow *>(watched));
             return false;
+        case QEvent::WindowActivate:
+            if (watched == m_leader)
+                backdropActivated();
+            return false;
         case QEvent::Show:
         case QEvent::ShowToParent:
         case QEvent::Hide:
@@ -190,6 +194,18 @@ private:
             return;
         m_mapping.clear();
         m_hold.reset();
+    }
+
+    // The backdrop takes no input: a manager that hands it the keyboard (xfwm4 does when a
+    // window over it closes, and then stands it over every other screen) has the keyboard
+    // go on to the screen on top.
+    void backdropActivated()
+    {
+        if (!x11Display() || m_flow.phase() != MinimiseFlow::Phase::Shown)
+            return;
+        const QList<QWidget *> shown = shownLowestFirst();
+        if (!shown.isEmpty() && shown.last() != m_leader)
+            shown.last()->activateWindow();
     }
 
     // The window a new one opens over: the highest shown window that is not its own.
