@@ -107,8 +107,8 @@ bool IsKeyboardHandOver(_XDisplay *display, const void *event)
     quint32 messageType = 0, protocol = 0;
     std::memcpy(&messageType, bytes + 8, sizeof messageType);
     std::memcpy(&protocol, bytes + 12, sizeof protocol);
-    static const Atom wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
-    static const Atom wmTakeFocus = XInternAtom(display, "WM_TAKE_FOCUS", False);
+    const Atom wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom wmTakeFocus = XInternAtom(display, "WM_TAKE_FOCUS", False);
     return messageType == wmProtocols && protocol == wmTakeFocus;
 }
 
