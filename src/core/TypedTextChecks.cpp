@@ -1,5 +1,6 @@
 #include "core/TypedTextChecks.h"
 
+#include "core/TextRoutines.h"
 #include "platform/Cp1250.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ QString SeparatorRefusal(QStringView value)
 
 QString CodePageRefusal(const QString &subject, QStringView value)
 {
-    // C0, DEL and C1: the code page holds C0, DEL and five of C1, but a name has no use for any.
-    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); };
+    // The code page holds C0, DEL and five of C1, but a name has no use for any.
+    const auto isControl = [](QChar c) { return IsControlCharacter(c.unicode()); };
     const qsizetype control = std::find_if(value.begin(), value.end(), isControl) - value.begin();
     QString odd = platform::firstCharacterOutsideCp1250(value.left(control));
     if (odd.isEmpty() && control < value.size())
@@ -25,6 +26,27 @@ QString CodePageRefusal(const QString &subject, QStringView value)
            + QStringLiteral(" nie może zawierać znaku „%1”. Użyj liter alfabetu łacińskiego (także polskich), cyfr "
                             "lub znaków interpunkcyjnych.")
                  .arg(odd);
+}
+
+QString OneLineText(QStringView value)
+{
+    QString out;
+    out.reserve(value.size());
+    bool inControls = false;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u == 0xFEFF)  // a byte-order mark: no run of controls ends at it
+            continue;
+        if (IsControlCharacter(u)) {
+            if (!inControls)
+                out += u' ';
+            inControls = true;
+            continue;
+        }
+        inControls = false;
+        out += c;
+    }
+    return Trim(out);
 }
 
 } // namespace text

@@ -4,6 +4,7 @@
 #include "core/ExerciseKinds.h"
 #include "core/RepetitionRecords.h"
 #include "core/TextRoutines.h"
+#include "core/TypedTextChecks.h"
 #include "core/UserSettings.h"
 #include "core/WordBase.h"
 #include "ExerciseScore.h"
@@ -114,7 +115,12 @@ bool ApplyItemEdit(int e, const ItemEdit &f)
     if (!inBase(e) || EditContainsSeparator(f))
         return false;
     bool changed = false;
-    const auto store = [&changed](QString &target, const QString &value) {
+    // A field left as it opened keeps the unit's text; a changed one is stored as the line of
+    // the changed-units file gives it back (a pasted line break would split that line).
+    const auto store = [&changed](QString &target, const QString &typed) {
+        if (typed == target)
+            return;
+        const QString value = text::OneLineText(typed);
         if (target != value) {
             target = value;
             changed = true;

@@ -49,8 +49,9 @@ bool IsSentence(int e);
 // True when any field holds "=", the separator of the base's lines.
 bool EditContainsSeparator(const ItemEdit &edit);
 QString SeparatorMessage();  // "Niedozwolony znak "="!"
-// "Akceptuj": stores each field that differs into item e; false when nothing changed. A change
-// sets CommentsChanged and ItemChanged[e]. Nothing is stored when EditContainsSeparator.
+// "Akceptuj": stores each field that differs into item e, as text::OneLineText gives it; false
+// when nothing changed. A change sets CommentsChanged and ItemChanged[e]. Nothing is stored
+// when EditContainsSeparator.
 bool ApplyItemEdit(int e, const ItemEdit &edit);
 
 // Statistics box.

@@ -3,6 +3,7 @@
 #include "core/RepetitionFile.h"
 #include "core/RepetitionRecords.h"
 #include "core/TextRoutines.h"
+#include "core/TypedTextChecks.h"
 #include "core/UnitFiles.h"
 #include "core/UserMessages.h"
 #include "core/WordBase.h"
@@ -63,9 +64,9 @@ void DeleteUnit(int item, BrowserChanges &changes)
 
 bool SetUnitComment(int item, const QString &answer)
 {
-    if (!valid(item))
+    if (!valid(item) || answer == wordbase::ItemComment[item])
         return false;
-    const QString comment = text::SwapSeparatorChars(answer, 1);
+    const QString comment = text::SwapSeparatorChars(text::OneLineText(answer), 1);
     if (comment == wordbase::ItemComment[item])
         return false;
     wordbase::ItemComment[item] = comment;

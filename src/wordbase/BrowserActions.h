@@ -21,8 +21,9 @@ void RestoreFromTrash(int item, BrowserChanges &changes);
 void ResetUnit(int item, BrowserChanges &changes);
 // "Usuń": code 0 and empty texts; the loader drops the unit at the next start.
 void DeleteUnit(int item, BrowserChanges &changes);
-// The comment dialog's answer as the unit's comment ("=" kept out of the line as "#"). True
-// when it changed; the unit is then marked changed and the comments to be saved.
+// The comment dialog's answer as the unit's comment, as its line gives it back ("=" kept out of
+// the line as "#", text::OneLineText). True when it changed; the unit is then marked changed
+// and the comments to be saved.
 bool SetUnitComment(int item, const QString &answer);
 
 // Repetition records when they changed; the learner's own units and the changed units when

@@ -9,7 +9,6 @@
 #include "core/TextRoutines.h"
 #include "core/ThematicGroups.h"
 #include "core/TypedTextChecks.h"
-#include "core/Utf16File.h"
 #include "core/WordBase.h"
 #include "learning/ItemDialogsLogic.h"
 #include "platform/FilePath.h"
@@ -244,13 +243,12 @@ bool PrepareNewUnit(EditorSession &s)
 StoreOutcome StoreEditedItem(EditorSession &s, const EditorFields &form)
 {
     StoreOutcome out;
-    // The unit files are read back trimmed and without byte-order marks (a pasted U+FEFF is
-    // invisible): storing the texts so keeps a unit the same after a restart.
+    // Each text stands in one line of a unit file, read back trimmed and without byte-order
+    // marks; a pasted line break would split it. Storing the texts as the line gives them back
+    // keeps a unit the same after a restart.
     EditorFields f = form;
-    for (QString *field : {&f.ang, &f.pol, &f.plural, &f.synonyms, &f.comment, &f.hintR, &f.meaning2, &f.hintW, &f.sound}) {
-        text::DropByteOrderMarks(*field);
-        *field = field->trimmed();
-    }
+    for (QString *field : {&f.ang, &f.pol, &f.plural, &f.synonyms, &f.comment, &f.hintR, &f.meaning2, &f.hintW, &f.sound})
+        *field = text::OneLineText(*field).trimmed();
     if (f.kind == TypeSentence)
         out.messages = CheckGapMarks(f.ang);
     out.messages += ValidateItem(f);
@@ -400,7 +398,9 @@ ImportOutcome ImportWavFile(const QString &source, const std::function<bool(cons
 {
     ImportOutcome out;
     const QFileInfo src(source);
-    const QString name = src.fileName();
+    // The name goes into the unit's line: a tab or line break in it (a file system allows
+    // them) is copied under the name that line gives back, so the recording is found again.
+    const QString name = text::OneLineText(src.fileName());
     if (name.isEmpty() || name.contains(u'=')) {
         out.result = ImportResult::BadName;
         out.message = QStringLiteral("Niedozwolony znak \"=\"!");

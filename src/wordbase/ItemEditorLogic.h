@@ -139,7 +139,8 @@ GroupResult AddThematicGroup(const QString &name, int &code);
 QString SaveItemsAsExercise(const EditorSession &s, const QString &name, int groupCode, int level, bool &ok,
                             const std::function<bool(const QString &question)> &replace);
 
-// WAV import: copies `source` into the base's recordings folder under its own name.
+// WAV import: copies `source` into the base's recordings folder under its own name, as one
+// line of a unit file holds it (text::OneLineText).
 enum class ImportResult { Copied, SameFile, NoSpace, NoFolder, Refused, BadName, Failed };
 struct ImportOutcome
 {

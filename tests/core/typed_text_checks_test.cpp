@@ -37,3 +37,33 @@ TEST(TypedTextChecks, CodePageRefusalNamesTheFirstCharacterAFileLineCannotHold)
                 << qPrintable(c.named);
     }
 }
+
+// A unit's text or a comment as one line of a file gives it back: every run of controls (a
+// pasted line break of any kind, a tab) one space, byte-order marks gone (also inside a run),
+// the ends trimmed as the readers trim them, and everything else kept.
+TEST(TypedTextChecks, OneLineTextIsWhatTheLineGivesBack)
+{
+    const struct
+    {
+        QString typed, stored;
+    } cases[] = {
+        {QStringLiteral("kot\r\npies"), QStringLiteral("kot pies")},
+        {QStringLiteral("kot\npies"), QStringLiteral("kot pies")},
+        {QStringLiteral("kot\rpies"), QStringLiteral("kot pies")},
+        {QStringLiteral("kot\tpies"), QStringLiteral("kot pies")},
+        {QStringLiteral("kot\r\n\r\n\tpies"), QStringLiteral("kot pies")},
+        {QStringLiteral("kot\r\n\uFEFF\r\npies"), QStringLiteral("kot pies")},
+        {QStringLiteral("kot \r\n pies"), QStringLiteral("kot   pies")},
+        {QStringLiteral("\r\n\tkot\r\n"), QStringLiteral("kot")},
+        {QStringLiteral("ko\uFEFFt"), QStringLiteral("kot")},
+        {QStringLiteral("kot") + QChar(0) + QStringLiteral("pies"), QStringLiteral("kot pies")},
+        {QStringLiteral("kot\x7F\bpies"), QStringLiteral("kot pies")},
+        {QStringLiteral("kot") + QChar(0x85) + QChar(0x9F) + QStringLiteral("pies"), QStringLiteral("kot pies")},
+        // A no-break space is no control, and the readers keep it at the ends too.
+        {QStringLiteral("\u00A0kot\u00A0"), QStringLiteral("\u00A0kot\u00A0")},
+        {QStringLiteral("Żółć – „próbna” 😀 книга"), QStringLiteral("Żółć – „próbna” 😀 книга")},
+        {QStringLiteral("\r\n\t"), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(text::OneLineText(c.typed), c.stored) << qPrintable(c.stored);
+}

@@ -6,6 +6,7 @@
 #include "FixtureWordBase.h"
 #include "learning/FeedbackPanel.h"
 #include "RecordingMessages.h"
+#include "StoredUnits.h"
 #include "TempInstall.h"
 #include "controls/FontFaces.h"
 #include "controls/GdiText.h"
@@ -48,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 #include <QFileInfo>
@@ -1239,6 +1241,106 @@ TEST_F(ExwinWindow, CorrectionNotesWithSeparatorsSurviveTheFile)
     EXPECT_EQ(form->Edit_Kor_podp->text(), QStringLiteral("a#b"));
     EXPECT_TRUE(form->Ch_Kor_Wywalic->Checked());
     form->close();
+    wordbase::CorrectionMode = false;
+    wordbase::ClearCorrections();
+}
+
+namespace {
+
+// What a copy from elsewhere brings into a one-line field: each kind of line break, a tab, the
+// line break a word processor copies for Shift+Enter, and a run with a backspace (which the
+// changed units' file shifts into a CR). Each is stored as one space.
+const QString PastedBreaks[] = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
+                                QStringLiteral("\t"), QStringLiteral("\v"), QStringLiteral("\r\n\t\b")};
+
+// Ctrl+V over the whole field, with `text` on the clipboard.
+void pasteInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+// A comment pasted into the comment dialog with line breaks, tabs or other controls is stored
+// as one line: each run of controls one space. After the window has saved the changed units at
+// closing and they are read back, every unit is as it was stored, field for field.
+TEST_F(ExwinWindow, CommentsPastedWithLineBreaksComeBackAsStored)
+{
+    lessonlists::LessonItems[1] = fixture::Haus;
+    lessonlists::SessionCount = 1;
+    CoreLessonStore store;
+    Wypeln_Tab_Cw(store, CurrentLessonOptions(), CurrentLessonItems());
+    auto commentWindow = std::make_unique<TForm27>();
+    Form27 = commentWindow.get();
+    open(6);
+    for (const QString &pasted : PastedBreaks) {
+        SCOPED_TRACE(qPrintable(QString::number(pasted.at(0).unicode(), 16)));
+        const QString text = pasted + QStringLiteral("Plural:") + pasted + QStringLiteral("Häuser") + pasted;
+        QString arrived;
+        QTimer::singleShot(0, [&] {
+            pasteInto(commentWindow->Edit1, text);
+            arrived = commentWindow->Edit1->text();
+            QTest::mouseClick(commentWindow->K_Dodaj, Qt::LeftButton);
+            if (commentWindow->isVisible())
+                commentWindow->reject();
+        });
+        QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+        EXPECT_EQ(arrived, text) << "the paste brought the controls";
+        EXPECT_EQ(wordbase::ItemComment[fixture::Haus], QStringLiteral("Plural: Häuser"));
+    }
+    const QMap<int, QStringList> stored = testsupport::UnitsByCode();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    Form27 = nullptr;
+    EXPECT_EQ(wordbase::CommentsChanged, 0);  // saved
+
+    wordbase::LoadItemFile(install.path() + "user/sb_z_u.kurs", true, 1);  // reads the "de" file
+    EXPECT_EQ(wordbase::ItemChanged[fixture::Haus], 1) << "the unit came back from the changed units' file";
+    EXPECT_EQ(testsupport::UnitsByCode(), stored);
+}
+
+// Correction notes pasted with line breaks, tabs or other controls are stored as one line of
+// the corrections file: read back, each note and the marks are as they were stored, and the
+// other unit's notes are where they were.
+TEST_F(ExwinWindow, CorrectionNotesPastedWithLineBreaksComeBackAsStored)
+{
+    correctionLessonOfTwoWords();
+    open(16);
+    const int first = form->session()->currentItem();
+    // "a", then each break followed by the next letter; stored as the letters one space apart.
+    QString note = QStringLiteral("a"), expected = QStringLiteral("a");
+    char16_t letter = u'b';
+    for (const QString &pasted : PastedBreaks) {
+        note += pasted + QChar(letter);
+        expected += QStringLiteral(" ") + QChar(letter++);
+    }
+    pasteInto(form->Edit_Kor, PastedBreaks[0] + note + PastedBreaks[1]);
+    pasteInto(form->Edit_Kor_podp, PastedBreaks[5] + QStringLiteral("der") + PastedBreaks[2] + QStringLiteral("die"));
+    EXPECT_EQ(form->Edit_Kor->text(), PastedBreaks[0] + note + PastedBreaks[1]) << "the paste brought the controls";
+    QTest::mouseClick(form->Ch_Kor_Wywalic, Qt::LeftButton);
+    QTest::mouseClick(form->B_Sprawdz, Qt::LeftButton);
+    QTest::mouseClick(form->B_Umiesz, Qt::LeftButton);  // next unit: the notes are stored
+    ASSERT_NE(form->session()->currentItem(), first);
+    EXPECT_EQ(wordbase::ItemCorrectionText[first], expected);
+    EXPECT_EQ(wordbase::ItemCorrectionHint[first], QStringLiteral("der die"));
+    const auto notes = [] {
+        QList<std::pair<QStringList, std::array<bool, 5>>> all;
+        for (int i = 1; i <= wordbase::ItemCount; ++i)
+            all.append({{QString::number(wordbase::ItemHasCorrection[i]), wordbase::ItemCorrectionText[i],
+                         wordbase::ItemCorrectionHint[i]},
+                        wordbase::ItemCorrectionMarks[i]});
+        return all;
+    };
+    const auto stored = notes();
+    form->close();
+    ASSERT_TRUE(QFileInfo::exists(paths::BaseDir + "korekta_dane.txt"));
+
+    wordbase::ClearCorrections();
+    wordbase::LoadCorrections();
+    EXPECT_EQ(notes(), stored);
     wordbase::CorrectionMode = false;
     wordbase::ClearCorrections();
 }

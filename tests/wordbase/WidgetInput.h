@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -33,6 +34,19 @@ inline void pasteText(QLineEdit *edit, const QString &text)
     edit->selectAll();
     QApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// What a copy from elsewhere brings into a one-line field besides its text: each kind of line
+// break, a tab, the line break a word processor copies for Shift+Enter, and a run of controls
+// with a backspace in it (the changed-units file shifts every character by 5, which turns a
+// backspace into a CR). Each stands where one space would.
+inline const QStringList PastedBreaks = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
+                                         QStringLiteral("\t"), QStringLiteral("\v"), QStringLiteral("\r\n\t\b")};
+
+// `word` and "2" with `pasted` before, between and after them; stored as `word` + " 2".
+inline QString withBreaks(const QString &word, const QString &pasted)
+{
+    return pasted + word + pasted + QStringLiteral("2") + pasted;
 }
 
 } // namespace wbtest

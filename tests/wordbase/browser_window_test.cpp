@@ -2,6 +2,7 @@
 // keys, the description, the working folder, the clipboard, the exercise saved through the
 // name dialog, and the trash kept after a restart whichever way the browser is left.
 #include "DictionaryText.h"
+#include "StoredUnits.h"
 #include "WidgetInput.h"
 #include "WordbaseFixture.h"
 
@@ -18,6 +19,7 @@
 #include "core/UnitFiles.h"
 #include "core/Utf16File.h"
 #include "learning/CommentDialog.h"
+#include "learning/EditItemDialog.h"
 #include "learning/ExerciseLauncher.h"
 #include "core/UserSettings.h"
 #include "learning/LessonRoadHooks.h"
@@ -353,6 +355,82 @@ TEST_F(BrowserWindow, CommentInAnyScriptIsSavedWhenTheBrowserCloses)
     wbtest::fillBase();
     wordbase::LoadItemFile(paths::UserDir + QStringLiteral("sb_z_u.tb"), true, 1);
     EXPECT_EQ(wordbase::ItemComment[8], QStringLiteral("кот # кошка"));
+}
+
+// Comments (Ctrl+K) and the edit dialog's fields ("Edycja") pasted with line breaks, tabs or
+// other controls are taken as one line: each run of controls one space, the ends trimmed. After
+// "Wróć" has written the learner's units and the changed ones and the base is loaded again,
+// every unit is as it was stored, field for field, the untouched ones too. A line break used to
+// split the own unit's line of sbusr_u.txt, and a backspace became a CR in the changed units'
+// file, so the unit read back lost the fields behind it.
+TEST_F(BrowserWindow, CommentsAndEditsPastedWithLineBreaksComeBackAsStored)
+{
+    ASSERT_TRUE(testsupport::PutBaseOnDiskAndLoadIt());
+    auto editWindow = std::make_unique<TForm36>();
+    Form36 = editWindow.get();
+    form->hide();
+    form->show();
+    const QStringList &breaks = wbtest::PastedBreaks;
+
+    // A comment with each kind of break, on course units of every kind and on the own unit.
+    const int commented[] = {1, 2, 6, 9, 7, 3};
+    ASSERT_EQ(std::size(commented), size_t(breaks.size()));
+    for (int k = 0; k < breaks.size(); ++k) {
+        const int item = commented[k];
+        SCOPED_TRACE(item);
+        chooseRow(rowOf(item));
+        QString pasted;
+        QTimer::singleShot(0, [&] {
+            wbtest::pasteText(Form27->Edit1, wbtest::withBreaks(QStringLiteral("Uwaga"), breaks[k]));
+            pasted = Form27->Edit1->text();
+            QTest::mouseClick(Form27->K_Dodaj, Qt::LeftButton);
+            if (Form27->isVisible())
+                Form27->reject();
+        });
+        QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+        EXPECT_EQ(pasted, wbtest::withBreaks(QStringLiteral("Uwaga"), breaks[k])) << "the paste brought the controls";
+        EXPECT_EQ(wordbase::ItemComment[item], QStringLiteral("Uwaga 2"));
+    }
+
+    // Every field of the edit dialog, for a word and a sentence, each with another break.
+    for (const int item : {4, 5}) {
+        SCOPED_TRACE(item);
+        chooseRow(rowOf(item));
+        QStringList pasted, typed;
+        QTimer::singleShot(0, [&] {
+            QLineEdit *last = item == 5 ? Form36->E_Zdanie : Form36->E_podpowiedz_W;
+            const QList<QLineEdit *> fields = {Form36->E_Ang,        Form36->E_Pol,          Form36->E_Synonimy,
+                                               Form36->E_Komentarz,  Form36->E_podpowiedz_R, last};
+            for (int k = 0; k < fields.size(); ++k) {
+                const QString text = wbtest::withBreaks(fields[k]->objectName(), breaks[(k + item) % breaks.size()]);
+                wbtest::pasteText(fields[k], text);
+                pasted << fields[k]->text();
+                typed << text;
+            }
+            QTest::mouseClick(Form36->K_Akceptuj, Qt::LeftButton);
+            if (Form36->isVisible())
+                Form36->reject();
+        });
+        click(form->K_Edycja);
+        EXPECT_EQ(pasted, typed) << "the paste brought the controls";
+        using namespace wordbase;
+        const bool sentence = item == 5;
+        EXPECT_EQ((QStringList{ItemText[item], ItemMeaning[item], ItemSynonyms[item], ItemComment[item],
+                               sentence ? ItemSentHint[item] : ItemHintR[item],
+                               sentence ? ItemSentSynonyms[item] : ItemHintW[item]}),
+                  (QStringList{QStringLiteral("E_Ang 2"), QStringLiteral("E_Pol 2"), QStringLiteral("E_Synonimy 2"),
+                               QStringLiteral("E_Komentarz 2"), QStringLiteral("E_podpowiedz_R 2"),
+                               sentence ? QStringLiteral("E_Zdanie 2") : QStringLiteral("E_podpowiedz_W 2")}));
+    }
+
+    const QMap<int, QStringList> stored = testsupport::UnitsByCode();
+    messages.infos.clear();
+    click(form->K_Wroc);
+    EXPECT_TRUE(messages.infos.isEmpty()) << qPrintable(messages.infos.join(u'\n'));
+    Form36 = nullptr;
+    wordbase::LoadDatabase();
+    EXPECT_EQ(wordbase::ItemCount, wbtest::UnitCount);
+    EXPECT_EQ(testsupport::UnitsByCode(), stored);
 }
 
 TEST_F(BrowserWindow, LoadedExerciseFillsTheFolder)

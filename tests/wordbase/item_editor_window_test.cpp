@@ -3,6 +3,7 @@
 #include "BaseFolderFixture.h"
 #include "WidgetInput.h"
 #include "FullDisk.h"
+#include "StoredUnits.h"
 
 #include "controls/AALabel.h"
 #include "controls/KeyboardLayout.h"
@@ -809,6 +810,80 @@ TEST_F(ItemEditorWindow, GroupNamesPastedWithLineBreaksOrTabsAreRefusedInTheInpu
     EXPECT_EQ(open, names);
     EXPECT_EQ(GroupCount, groups);
     EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("gt_s.txt")), file);
+}
+
+// A unit's texts pasted with line breaks, tabs or other controls are taken, not refused (the
+// learner cannot see what is wrong with them): each run of controls is stored as one space and
+// the ends trimmed, as the line of sbusr_u.txt gives the texts back, where a CR used to split
+// the unit's line. After the editor has written its file and the base is loaded again, every
+// unit, the new ones as the course's and the one made before, is as it was stored.
+TEST_F(ItemEditorWindow, TextsPastedWithLineBreaksComeBackAfterARestartAsStored)
+{
+    wbtest::addCourseUnit(101, QStringLiteral("das Haus"));
+    const int own = wbtest::addCourseUnit(40001, QStringLiteral("der Hund"));
+    ItemSoundKind[own] = 1;
+    ItemComment[own] = QStringLiteral("vorher");
+    ASSERT_TRUE(testsupport::PutBaseOnDiskAndLoadIt());
+    const int before = ItemCount;
+
+    openNew();
+    TForm13 *f = Form13;
+    click(f->K_Wiecej);  // the comment and the hints
+    const std::pair<QLineEdit *, QString> fields[] = {
+        {f->E_Ang, QStringLiteral("die Katze")},    {f->E_Pol, QStringLiteral("kot")},
+        {f->E_L_Mnoga, QStringLiteral("Katzen")},   {f->E_Synonimy, QStringLiteral("Mieze")},
+        {f->E_Komentarz, QStringLiteral("uwaga")},  {f->E_Podpowiedz_R, QStringLiteral("k...")},
+        {f->E_Podpowiedz_W, QStringLiteral("d... K...")},
+    };
+    for (const QString &pasted : wbtest::PastedBreaks) {
+        SCOPED_TRACE(qPrintable(QString::number(pasted.at(0).unicode(), 16)));
+        QStringList expected;
+        for (const auto &[edit, word] : fields) {
+            ASSERT_TRUE(edit->isVisible()) << qPrintable(edit->objectName());
+            wbtest::pasteText(edit, wbtest::withBreaks(word, pasted));
+            ASSERT_EQ(edit->text(), wbtest::withBreaks(word, pasted)) << "the paste brought the controls";
+            expected << word + QStringLiteral(" 2");
+        }
+        ASSERT_TRUE(f->K_Dodaj->isVisible());
+        click(f->K_Dodaj);
+        EXPECT_EQ(f->L_Status->Caption(), QStringLiteral("Zapisano!"));
+        const int i = ItemCount;
+        EXPECT_EQ((QStringList{ItemText[i], ItemMeaning[i], ItemPlural[i], ItemSynonyms[i], ItemComment[i],
+                               ItemHintR[i], ItemHintW[i]}),
+                  expected);
+    }
+    ASSERT_EQ(ItemCount, before + int(wbtest::PastedBreaks.size()));
+    const QMap<int, QStringList> stored = testsupport::UnitsByCode();
+    click(f->K_Anuluj);  // the editor writes its units as it closes
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(base.messages.infos.isEmpty()) << qPrintable(base.messages.infos.join(u'\n'));
+
+    LoadDatabase();
+    EXPECT_EQ(ItemCount, before + int(wbtest::PastedBreaks.size()));
+    EXPECT_EQ(testsupport::UnitsByCode(), stored);
+}
+
+// A recording whose file name holds a tab (a file system takes one) is copied under the name
+// the unit's line gives back, so it is found again after a restart.
+TEST_F(ItemEditorWindow, ARecordingNamedWithATabIsCopiedUnderTheNameItsLineGivesBack)
+{
+    ASSERT_TRUE(base.install.writeFile(QStringLiteral("home/gruss\tneu.wav"), QByteArray("RIFF hallo")));
+    openNew();
+    TForm13 *f = Form13;
+    f->chooseWavFile = [this] { return base.install.path() + QStringLiteral("home/gruss\tneu.wav"); };
+    click(f->K_Wczytaj);
+    EXPECT_EQ(base.messages.infos.last(), QStringLiteral("Plik z nagraniem został poprawnie skopiowany!"));
+    EXPECT_EQ(f->L_Wav_Ang->Caption(), QStringLiteral("gruss neu.wav"));
+    EXPECT_EQ(readFileBytes(base.base() + QStringLiteral("wav/gruss neu.wav")), QByteArray("RIFF hallo"));
+    type(f->E_Ang, QStringLiteral("Grüß Gott"));
+    type(f->E_Pol, QStringLiteral("dzień dobry"));
+    click(f->K_Dodaj);
+    ASSERT_EQ(ItemCount, 1);
+    click(f->K_Anuluj);
+
+    LoadDatabase();
+    ASSERT_EQ(ItemCount, 1);
+    EXPECT_EQ(ItemSound[1], QStringLiteral("gruss neu.wav"));
 }
 
 // The exercise-name dialog refuses, and stays open with the name, what the files cannot hold:

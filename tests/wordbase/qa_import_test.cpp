@@ -113,8 +113,9 @@ TEST(QaImport, EachLineByTheEditorsRules)
     const std::vector<LineCase> cases = {
         {"Frage\tAntwort", true, QStringLiteral("Frage"), QStringLiteral("Antwort")},
         {"  Frage  =  Antwort  ", true, QStringLiteral("Frage"), QStringLiteral("Antwort")},
-        // The first separator splits; a tab after "=" belongs to the answer.
-        {"a=b\tc", true, QStringLiteral("a"), QStringLiteral("b\tc")},
+        // The first separator splits; a tab after "=" belongs to the answer, which keeps it as
+        // a space, as every text of a unit keeps a pasted tab.
+        {"a=b\tc", true, QStringLiteral("a"), QStringLiteral("b c")},
         {"a\tb=c", false, QStringLiteral("Niedozwolony znak \"=\"!"), {}, Refusal::SecondSeparator},
         {"a=b=c", false, QStringLiteral("Niedozwolony znak \"=\"!"), {}, Refusal::SecondSeparator},
         {"ohne Trennzeichen", false, noSeparator, {}, Refusal::NoSeparator},

@@ -9,6 +9,7 @@
 #include "core/Results.h"
 #include "core/UserSettings.h"
 #include "core/TextRoutines.h"
+#include "core/TypedTextChecks.h"
 #include "core/WordBase.h"
 #include "platform/TDateTime.h"
 
@@ -245,8 +246,9 @@ void StoreCorrectionNotes(int item, const CorrectionNotes &n)
 {
     if (!validItem(item))
         return;
-    const QString text = text::SwapSeparatorChars(n.text.trimmed(), 1);
-    const QString hint = text::SwapSeparatorChars(n.hint.trimmed(), 1);
+    // Each note is a field of one line of the corrections file.
+    const QString text = text::SwapSeparatorChars(text::OneLineText(n.text).trimmed(), 1);
+    const QString hint = text::SwapSeparatorChars(text::OneLineText(n.hint).trimmed(), 1);
     bool any = !text.isEmpty() || !hint.isEmpty();
     for (int k = 1; k <= 4; ++k)
         any = any || n.marks[k];

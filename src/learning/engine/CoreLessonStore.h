@@ -51,7 +51,8 @@ void BindResultsTable(exercise::SessionCallbacks &callbacks);
 double TodayAsDay();
 
 // The correction notes of an item (editors' correction mode). They are stored with every
-// "=" written as "#", so that a note never adds a field to the corrections file.
+// "=" written as "#" and on one line (text::OneLineText), so that a note never adds a field
+// or a line to the corrections file.
 struct CorrectionNotes
 {
     QString text;

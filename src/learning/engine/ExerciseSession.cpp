@@ -4,6 +4,7 @@
 #include "ExerciseScore.h"
 #include "core/Random.h"
 #include "core/TextRoutines.h"
+#include "core/TypedTextChecks.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>
@@ -456,8 +457,12 @@ bool ExerciseSession::SetComment(const QString &edited)
 {
     if (m_item < 1)
         return false;
-    const QString stored = text::SwapSeparatorChars(text::SearchKey(edited), 1);
-    if (stored == m_store.item(m_item).comment)
+    const QString current = m_store.item(m_item).comment;
+    // The comment came back as it was handed out: it stays as the unit holds it.
+    if (text::SwapSeparatorChars(edited, 1) == current)
+        return false;
+    const QString stored = text::SwapSeparatorChars(text::SearchKey(text::OneLineText(edited)), 1);
+    if (stored == current)
         return false;
     m_store.setItemComment(m_item, stored);
     m_store.markItemChanged(m_item);

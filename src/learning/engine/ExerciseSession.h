@@ -83,8 +83,9 @@ public:
     void PutInTrash(double today);
     void ForgetItem();
     void DeclareKnown(double today);
-    // Stores an edited comment; true when it changed. "=" and "#" are kept as "#" so that the
-    // comment never adds a field to the line it is saved in.
+    // Stores an edited comment; true when it changed. "=" and "#" are kept as "#" and the text
+    // is put on one line (text::OneLineText), so that the comment never adds a field or a
+    // line to the file it is saved in.
     bool SetComment(const QString &edited);
     // Word <-> question-answer; false for a sentence ("Dla zdań - opcja niedostępna.").
     bool SwitchItemMode();
