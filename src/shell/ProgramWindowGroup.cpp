@@ -31,11 +31,11 @@ _XDisplay *x11Display()
     return x11 ? x11->display() : nullptr;
 }
 
-// The program's own windows: screens, dialogs and tool windows, not pop-up menus and hints,
-// which the window system keeps apart anyway.
+// The program's own windows: screens, dialogs and tool windows, not pop-up menus, hints and
+// the wait window, which no window manager handles.
 bool isProgramWindow(const QWidget *w)
 {
-    if (!w->isWindow())
+    if (!w->isWindow() || w->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
         return false;
     switch (w->windowType()) {
     case Qt::Window:
@@ -282,11 +282,13 @@ private:
         }
     }
 
-    // Maximised and full screen stay as the window manager has them.
+    // Maximised and full screen stay as the window manager has them. A window brought back
+    // does not ask for the keyboard on its way (the toolkit would for one that had it): the
+    // window in use takes it once all are back.
     static void setMinimised(QWidget *w, bool minimised)
     {
         w->setWindowState(minimised ? w->windowState() | Qt::WindowMinimized
-                                    : w->windowState() & ~Qt::WindowMinimized);
+                                    : w->windowState() & ~(Qt::WindowMinimized | Qt::WindowActive));
     }
 
     bool reportedMinimised(QWidget *w) const { return m_reportedMinimised.value(w); }
@@ -335,8 +337,9 @@ private:
     }
 
     // Once the window system's events of the moment are through, the windows the manager did
-    // not take along are asked one by one; one it did take along is left to it, as asking the
-    // manager for such a window may bring another back.
+    // not take along are asked one by one. Going away, one the manager already took is left to
+    // it: asking a manager for such a window may have it hand the keyboard on and bring
+    // another back.
     void sweepLater()
     {
         if (m_sweepPending)
@@ -355,7 +358,8 @@ private:
             for (QWidget *w : std::as_const(order)) {
                 if (!waiting.contains(key(w)))
                     continue;
-                if (display && platform::IsIconic(display, w->winId()) == minimising)
+                // Coming back, a window already on the screen takes the request as nothing.
+                if (minimising && display && platform::IsIconic(display, w->winId()))
                     continue;
                 setMinimised(w, minimising);
             }

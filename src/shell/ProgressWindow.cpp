@@ -18,7 +18,9 @@ constexpr qint64 MinRepaintSpacingMs = 16; // about 60 repaints a second
 } // namespace
 
 TfrmProgress::TfrmProgress(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    // Shown and hidden again within moments: past the window manager, which could map it after
+    // the program has already hidden it (xfwm4 then leaves it standing over every screen).
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint)
 {
     setObjectName(QStringLiteral("frmProgress"));
     setFixedSize(220, 50);

@@ -186,15 +186,32 @@ protected:
 
     std::string topTitle() { return screen.topWindow().title; }
 
+    // What the window manager says of each window it has, for a failure's message.
+    std::string managerStates()
+    {
+        std::string states;
+        for (WindowId w : screen.managedWindows())
+            states += "\n  \"" + screen.titleOf(w) + "\":" + screen.statesOf(w)
+                + (screen.iconic(w) ? " iconic" : screen.normal(w) ? " normal" : " withdrawn");
+        return states;
+    }
+
+    // Every window the server shows, the lowest first, for a failure's message.
+    std::string shownWindows()
+    {
+        std::string all;
+        for (const ShownWindow &w : screen.windows())
+            all += " [" + std::to_string(w.stackIndex) + " " + w.title + " " + std::to_string(w.frame.w) + "x"
+                + std::to_string(w.frame.h) + "]";
+        return all + "; active: " + screen.titleOf(screen.activeWindow());
+    }
+
     // Waits until a window with that title is the top one, then until it is drawn.
     ::testing::AssertionResult shows(const std::string &title, std::chrono::milliseconds timeout = 30s)
     {
         if (!XScreen::waitUntil([&] { return TitleIs(topTitle(), title); }, timeout)) {
-            std::string all;
-            for (const ShownWindow &w : screen.windows())
-                all += " [" + std::to_string(w.stackIndex) + " " + w.title + "]";
             return ::testing::AssertionFailure() << "\"" << title << "\" did not come up; on top: \"" << topTitle()
-                                                 << "\"; shown:" << all;
+                                                 << "\"; shown:" << shownWindows();
         }
         const ShownWindow w = screen.topWindow();
         screen.settle(w.frame);
@@ -205,7 +222,7 @@ protected:
     {
         if (!XScreen::waitUntil([&] { return TitleStartsWith(topTitle(), course().baseName); }, 30s))
             return ::testing::AssertionFailure() << "the main menu of " << course().folder
-                                                 << " did not come up; on top: \"" << topTitle() << "\"";
+                                                 << " did not come up; shown:" << shownWindows();
         screen.settle({0, 0, XScreen::Width, XScreen::Height});
         return ::testing::AssertionSuccess();
     }
@@ -729,16 +746,18 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
     screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
     screen.settle({0, 0, XScreen::Width, XScreen::Height});
 
-    // What stands on the screen, the lowest first: the windows the manager shows, in the order
-    // the server stacks them (a manager's own list of them may lag behind).
+    // What stands on the screen, the lowest first: the screens the manager shows, in the order
+    // the server stacks them (a manager's own list of them may lag behind, and may keep a
+    // small window the program hid, such as the wait window, a while longer).
     const auto stacked = [&] {
         std::map<WindowId, int> index;
         for (const ShownWindow &w : screen.windows())
-            index[w.id] = w.stackIndex;
+            if (w.frame.w == XScreen::Width && w.frame.h == XScreen::Height)
+                index[w.id] = w.stackIndex;
         std::vector<std::pair<int, std::string>> shown;
         for (WindowId w : screen.managedWindows())
-            if (screen.normal(w))
-                shown.push_back({index.count(w) ? index[w] : -1, screen.titleOf(w)});
+            if (screen.normal(w) && index.count(w))
+                shown.push_back({index[w], screen.titleOf(w)});
         std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         std::vector<std::string> titles;
         for (const auto &s : shown)
@@ -802,19 +821,14 @@ TEST_F(ProgramWalk, OneMinimiseHidesAndBringsBackTheWholeProgram)
         };
         ASSERT_TRUE(XScreen::waitUntil([&] { return stacked() == before; }, 30s))
             << "not every window came back, or not in its place: shown, the lowest first:" << listed(stacked())
-            << "; before:" << listed(before) << [&] {
-                   std::string states;
-                   for (WindowId w : screen.managedWindows())
-                       states += "\n  \"" + screen.titleOf(w) + "\":" + screen.statesOf(w);
-                   return states;
-               }();
+            << "; before:" << listed(before) << managerStates();
         // The pointer where it rested before, so that no button shows it hovering.
         screen.moveTo(XScreen::Width - 1, XScreen::Height / 2 - 2);
         screen.moveTo(XScreen::Width - 1, XScreen::Height / 2);
         // A busy machine may draw the windows brought back a while after they show.
         EXPECT_TRUE(XScreen::waitUntil(
             [&] { return screen.grab({0, 0, XScreen::Width, XScreen::Height}) == pictureBefore; }, 30s))
-            << "the screen differs from the one before minimising";
+            << "the screen differs from the one before minimising; shown:" << shownWindows() << managerStates();
         picture("minimise-restored");
         EXPECT_EQ(screen.taskbarEntries().size(), 1u);
         EXPECT_EQ(screen.activeWindow(), exercise) << "the exercise is not the active window";
@@ -874,7 +888,7 @@ TEST_F(ProgramWalk, TheExerciseStandsAboveTheLessonPlanThatOpensIt)
             return false;
         },
         60s))
-        << "the lesson did not lead back to the main menu; on top: \"" << topTitle() << "\"";
+        << "the lesson did not lead back to the main menu; shown:" << shownWindows();
     ASSERT_TRUE(mainMenuShows());
 }
 
