@@ -377,8 +377,6 @@ int runProgram(int argc, char **argv)
     SingleInstance instance;
     if (!instance.acquire() && !instance.error())
         return 0;
-    // A run killed while it printed left its scratch folder in the temporary folder.
-    platform::RemoveStalePdfScratchFolders();
 
     const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     // Qt takes the first thread that asks for its thread data as the main one: this thread must
@@ -487,8 +485,12 @@ int RunStartSequence(const QString &programFile)
 
     paths::BaseId.clear();
     AfterFirstFrame otherScreens(frmLogowanie, [] {
-        StartupMessagesScope messages;
-        createScreens(Part::Rest);
+        {
+            StartupMessagesScope messages;
+            createScreens(Part::Rest);
+        }
+        // A run killed while it printed left its scratch folder in the temporary folder.
+        platform::RemoveStalePdfScratchFolders();
     });
     // The backdrop stands behind every screen for the whole run: the program's entry in a
     // task bar is its.
