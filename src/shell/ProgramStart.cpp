@@ -6,6 +6,7 @@
 #include "controls/WindowPictureAhead.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/PdfScratchFolder.h"
 #include "platform/QtPolish.h"
 #include "games/ArrangingWindow.h"
@@ -373,6 +374,10 @@ void DestroyScreens()
 
 int runProgram(int argc, char **argv)
 {
+    // Where a Wayland session offers an X server the program takes it; this may change the
+    // environment, so it comes before any other thread could be reading it.
+    if (!QCoreApplication::instance())
+        platform::PreferX11Platform(argc, argv);
     // One running copy: a second start ends at once, before any window, with code 0.
     SingleInstance instance;
     if (!instance.acquire() && !instance.error())
