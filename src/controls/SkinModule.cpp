@@ -279,7 +279,7 @@ void applyTo(QObject *parent, const TSkinModule &module)
 
 } // namespace
 
-std::function<void()> SkinPackAhead(const QString &Path)
+std::function<void()> SkinPackAhead(const QString &Path, std::function<bool()> applicationMade)
 {
     PackAhead &ahead = packAhead();
     if (ahead.pack.pending())
@@ -288,14 +288,17 @@ std::function<void()> SkinPackAhead(const QString &Path)
     static int jobs = 0;
     const QString root = QStringLiteral("/skolitor-skin-ahead-%1").arg(++jobs);
     ahead.path = QFileInfo(Path).absoluteFilePath();
-    return ahead.pack.start([Path, root] {
+    return ahead.pack.start([Path, root, applicationMade = std::move(applicationMade)] {
         const QString readFrom = QFileInfo(Path).canonicalFilePath();
         std::optional<Pack> pack = preparePack(Path, root);
         if (pack) {
             pack->readFrom = readFrom;
-            // Decoded here, off the window thread, which would otherwise decode them at start.
-            for (const Corner &corner : corners)
-                decodedPicture(*pack, QString::fromLatin1(corner.name).toLower());
+            // Decoded here, off the window thread, which would otherwise decode them at start;
+            // but only once the application object is made: Qt's image readers come as plugins,
+            // whose search paths the application object resets, unguarded, while it is made.
+            if (!applicationMade || applicationMade())
+                for (const Corner &corner : corners)
+                    decodedPicture(*pack, QString::fromLatin1(corner.name).toLower());
         }
         return pack;
     });

@@ -67,7 +67,10 @@ void LoadSkinModule(const QString &Path, TSkinModule &Module);
 // takes its result (waiting for it). A pack that failed ahead is tried again there, and so is
 // one read through a link that leads elsewhere by then. While one waits to be taken, another
 // call returns a job that does nothing.
-std::function<void()> SkinPackAhead(const QString &Path);
+// The job decodes the dialog-frame corners too, but only once `applicationMade` returns true:
+// it waits there until the application object exists, and false (none will be) leaves them to
+// LoadSkinModule. Given nothing (the application object exists already), it decodes them at once.
+std::function<void()> SkinPackAhead(const QString &Path, std::function<bool()> applicationMade = {});
 // Hands the module to the skinned controls below Owner (see above).
 void ApplySkinModule(QObject *Owner, const TSkinModule &Module);
 // Releases the pack and hands a module with Handle 0 to Owner's controls. Module itself is

@@ -154,8 +154,11 @@ InstallCheck InitAppPaths(const QString &programFile)
 
     LangDir = platform::joinFolder(ExeDir, u"Lang_s\\0\\");
     // Dates are written "yyyy-MM-dd" by every writer (QDate::toString(Qt::ISODate)); numbers
-    // use "." as the decimal separator whatever the desktop's language is.
-    QLocale::setDefault(QLocale::c());
+    // use "." as the decimal separator whatever the desktop's language is. The program's start
+    // sets this before its threads begin; changing it again here, while a thread still reads
+    // resources (which look at the default locale), would not be safe.
+    if (QLocale() != QLocale::c())
+        QLocale::setDefault(QLocale::c());
     return InstallCheck::Ok;
 }
 

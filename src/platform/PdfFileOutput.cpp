@@ -28,23 +28,31 @@ bool isCompletePdf(const QByteArray &bytes)
     return atTable.startsWith("xref") || atTable.contains(" obj");
 }
 
-WriteResult writePdfFileAtomically(const QString &path, const std::function<bool(const QString &scratchFile)> &print)
+PdfWriteResult writePdfFileAtomically(const QString &path, const std::function<bool(const QString &scratchFile)> &print)
 {
     const PdfScratchFolder scratchDir;
+    const auto inTemporaryFolder = [&scratchDir](const QString &error) {
+        PdfWriteResult result;
+        result.error = error;
+        result.temporaryFolder = scratchDir.temporaryFolder();
+        return result;
+    };
     if (!scratchDir.isValid())
-        return {false, QStringLiteral("no scratch folder: ") + scratchDir.errorString()};
+        return inTemporaryFolder(QStringLiteral("no scratch folder: ") + scratchDir.errorString());
     const QString scratch = scratchDir.documentPath();
     if (!print(scratch))
-        return {false, QStringLiteral("the printer could not start the document")};
+        return inTemporaryFolder(QStringLiteral("the printer could not start the document"));
     QFile file(scratch);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString()};
+        return inTemporaryFolder(file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {false, file.errorString()};
+        return inTemporaryFolder(file.errorString());
     if (!isCompletePdf(bytes))
-        return {false, QStringLiteral("the document came out incomplete (%1 bytes)").arg(bytes.size())};
-    return writeFileAtomically(path, bytes);
+        return inTemporaryFolder(QStringLiteral("the document came out incomplete (%1 bytes)").arg(bytes.size()));
+    PdfWriteResult result;
+    static_cast<WriteResult &>(result) = writeFileAtomically(path, bytes);
+    return result;
 }
 
 } // namespace platform

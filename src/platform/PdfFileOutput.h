@@ -13,10 +13,18 @@
 
 namespace platform {
 
+struct PdfWriteResult : WriteResult
+{
+    // Set when the document could not be made in the temporary folder (no scratch folder, or
+    // the print into it failed or came out cut): that folder, which the learner is told of,
+    // since `path` itself was never the trouble.
+    QString temporaryFolder;
+};
+
 // `print` prints the whole document into the PDF file it is given (a QPrinter with that output
 // file name) and returns false when the printer could not start it. The document then replaces
 // `path`. On any failure `path` is as it was.
-WriteResult writePdfFileAtomically(const QString &path, const std::function<bool(const QString &scratchFile)> &print);
+PdfWriteResult writePdfFileAtomically(const QString &path, const std::function<bool(const QString &scratchFile)> &print);
 
 // True for a PDF document that was written to its end: it starts "%PDF-", ends with "%%EOF"
 // and its "startxref" points at the cross-reference table (a write lost on the way moves it).

@@ -11,7 +11,15 @@
 // and another account sharing /tmp never loses one (it is not ours).
 #include <QString>
 
+#include <functional>
+
 namespace platform {
+
+// The temporary folder the scratch folders are made in: TMPDIR when it names, by its full
+// path, a folder this user can write in; otherwise /tmp. (A relative TMPDIR would count from
+// the current folder, the learner's own; a missing folder gave an empty path, which put the
+// scratch folders in the root.)
+QString PdfTemporaryFolder();
 
 class PdfScratchFolder
 {
@@ -25,17 +33,32 @@ public:
 
     bool isValid() const { return m_fd >= 0; }
     QString errorString() const { return m_error; }
+    // The temporary folder it is (or was to be) made in.
+    QString temporaryFolder() const { return m_parent; }
     // "<folder>/document.pdf", the one file the printer is given.
     QString documentPath() const;
 
 private:
+    QString m_parent;
     QString m_path;
     QString m_error;
     int m_fd = -1;
 };
 
 // Removes the scratch folders that earlier runs left in the temporary folder, as above;
-// returns how many went.
+// returns how many went. Each folder is read and emptied through its own descriptor, so a
+// folder put in its place meanwhile is never touched, and its reading stops at the first name
+// that is not the document's.
 int RemoveStalePdfScratchFolders();
+
+// For tests: what the clean does to each scratch folder, told as it goes.
+struct PdfCleanWatch
+{
+    // The folder is open and locked, not read yet.
+    std::function<void(const QString &name)> opened;
+    // It is read (`namesRead` names of it) and judged; nothing in it is removed yet.
+    std::function<void(const QString &name, int namesRead, bool goes)> read;
+};
+void WatchPdfCleanForTests(PdfCleanWatch watch);
 
 } // namespace platform

@@ -3,13 +3,16 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace shell {
 namespace {
 
 const QEvent::Type DrawnEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// Events after which code may run that counts on the work being done.
+// Events after which code may run that counts on the work being done. A queued call is not
+// one: the windowing system and the window group post theirs as a window is shown, and none
+// reaches what the work makes.
 bool needsTheWork(QObject *receiver, const QEvent *event)
 {
     switch (event->type()) {
@@ -25,7 +28,6 @@ bool needsTheWork(QObject *receiver, const QEvent *event)
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
     case QEvent::Close:
-    case QEvent::MetaCall:
         return true;
     case QEvent::Timer:
         // A widget's own timers (delayed layouts, blinking) only redraw it.
@@ -35,13 +37,18 @@ bool needsTheWork(QObject *receiver, const QEvent *event)
     }
 }
 
-// The window itself may be covered by its children, in which case only they are painted.
-bool paintsInto(QObject *painted, const QWidget *window)
+// A paint of the window that goes to the screen. The window itself may be covered by its
+// children, in which case only they are painted; a window that is not exposed (a picture of it
+// taken before it is shown) is drawn, but not on the screen.
+bool paintsOnScreen(QObject *painted, const QWidget *window)
 {
     if (!window || !painted->isWidgetType())
         return false;
     const auto *widget = static_cast<const QWidget *>(painted);
-    return widget == window || window->isAncestorOf(widget);
+    if (widget != window && !window->isAncestorOf(widget))
+        return false;
+    const QWindow *shown = window->windowHandle();
+    return shown && shown->isExposed();
 }
 
 } // namespace
@@ -76,7 +83,7 @@ bool AfterFirstFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_work || watched == this)
         return false;
-    if (event->type() == QEvent::Paint && !m_posted && paintsInto(watched, m_window)) {
+    if (event->type() == QEvent::Paint && !m_posted && paintsOnScreen(watched, m_window)) {
         // The whole frame is painted and flushed to the screen before posted events are
         // handled.
         m_posted = true;

@@ -1,7 +1,9 @@
 #pragma once
-// Runs one piece of work once a window's first frame is drawn, so that the window is on the
-// screen before the work is done. Whatever could reach code that needs the work (the learner's
-// input, a window being closed, a timer, a queued call) waits for it: the work is done first.
+// Runs one piece of work once a window's first frame is on the screen (painted and flushed, back
+// in the event loop), so that the window is there before the work is done. Whatever could
+// reach code that needs the work (the learner's input, a window being closed, a timer) waits
+// for it: the work is done first. Queued calls do not: they are posted by whatever shows a
+// window, and would have the work done before the frame.
 #include <QObject>
 #include <QPointer>
 

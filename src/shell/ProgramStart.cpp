@@ -6,6 +6,7 @@
 #include "controls/WindowPictureAhead.h"
 #include "core/Paths.h"
 #include "core/UnitFiles.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/PdfScratchFolder.h"
 #include "platform/QtPolish.h"
 #include "games/ArrangingWindow.h"
@@ -73,12 +74,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -297,6 +300,8 @@ CreateResult createMainWindow(const QString &programFile)
     if (paths::InitAppPaths(programFile) != paths::InstallCheck::Ok)
         return CreateResult::InstallBroken;
     DecodeLoginPicturesAhead();
+    // The first captions are laid out with the font configuration read meanwhile.
+    controls::FinishFontConfigAhead();
     const Screen &main = screens().front();
     main.create();
     if (!Form1->skinLoaded()) {
@@ -369,23 +374,31 @@ void DestroyScreens()
 
 int runProgram(int argc, char **argv)
 {
+    // Where a Wayland session offers an X server the program takes it; this may change the
+    // environment, so it comes before any other thread could be reading it.
+    if (!QCoreApplication::instance())
+        platform::PreferX11Platform(argc, argv);
     // One running copy: a second start ends at once, before any window, with code 0.
     SingleInstance instance;
     if (!instance.acquire() && !instance.error())
         return 0;
-    // A run killed while it printed left its scratch folder in the temporary folder.
-    platform::RemoveStalePdfScratchFolders();
 
-    // While the application object connects to the display, the font configuration is read,
-    // the user's folder is brought up to date with the installation (a walk of both trees) and
-    // the skin pack is read and checked; each is taken where the start comes to it.
-    controls::StartFontConfigAhead();
     const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     // Qt takes the first thread that asks for its thread data as the main one: this thread must
     // ask before the others make any object.
     QThread::currentThread();
-    // Each on a thread of its own: with the sample courses installed the walk alone takes
-    // longer than the application object, and the pack would wait behind it.
+    // Numbers and dates in the C formats for the whole run, set before the threads below start:
+    // every resource they read looks at the default locale, which is no safe thing to change
+    // while another thread reads it.
+    QLocale::setDefault(QLocale::c());
+
+    // While the application object connects to the display, the user's folder is brought up to
+    // date with the installation (a walk of both trees) and the skin pack is read and checked;
+    // each is taken where the start comes to it. Each on a thread of its own: with the sample
+    // courses installed the walk alone takes longer than the application object, and the pack
+    // would wait behind it. Both only touch files until the application object exists: while it
+    // is made it resets, unguarded, what Qt's plugins and the C library's locale and
+    // environment rest on.
     std::vector<std::thread> ahead;
     ahead.reserve(2);
     const auto startAhead = [&ahead](const std::function<void()> &job) {
@@ -395,9 +408,21 @@ int runProgram(int argc, char **argv)
             job();
         }
     };
+    // The pack's pictures wait for this; a start that ends before the application object is
+    // made breaks it, and the pictures are left to the window thread.
+    std::optional<std::promise<void>> applicationMade(std::in_place);
     startAhead(paths::UserFolderViewAhead(programFile));
-    startAhead(SkinPackAhead(paths::UserProgramFolder() + QStringLiteral("resource.dll")));
-    const auto joinAhead = qScopeGuard([&ahead] {
+    startAhead(SkinPackAhead(paths::UserProgramFolder() + QStringLiteral("resource.dll"),
+                             [made = applicationMade->get_future().share()] {
+                                 try {
+                                     made.get();
+                                     return true;
+                                 } catch (const std::future_error &) {
+                                     return false;
+                                 }
+                             }));
+    const auto joinAhead = qScopeGuard([&ahead, &applicationMade] {
+        applicationMade.reset();
         for (std::thread &t : ahead)
             t.join();
     });
@@ -405,11 +430,16 @@ int runProgram(int argc, char **argv)
     std::optional<QApplication> ownApp;
     if (!QCoreApplication::instance())
         ownApp.emplace(argc, argv);
+    applicationMade->set_value();
     return RunStartSequence(programFile);
 }
 
 int RunStartSequence(const QString &programFile)
 {
+    // The font configuration (dozens of XML files) is read meanwhile; it reads the environment
+    // and the C library's locale, which the application object changes while it is made.
+    controls::StartFontConfigAhead();
+    const auto fontConfigRead = qScopeGuard([] { controls::FinishFontConfigAhead(); });
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     // The desktop's menus and task bar know the program by its desktop entry and icon.
@@ -425,7 +455,6 @@ int RunStartSequence(const QString &programFile)
         controlsReady = true;
     }
 
-    controls::FinishFontConfigAhead();
     // The main window, the backdrop and the login first; the main window's recorder and the
     // other screens are made in their order as soon as the login is on the screen, before
     // anything the learner does reaches it.
@@ -461,8 +490,12 @@ int RunStartSequence(const QString &programFile)
 
     paths::BaseId.clear();
     AfterFirstFrame otherScreens(frmLogowanie, [] {
-        StartupMessagesScope messages;
-        createScreens(Part::Rest);
+        {
+            StartupMessagesScope messages;
+            createScreens(Part::Rest);
+        }
+        // A run killed while it printed left its scratch folder in the temporary folder.
+        platform::RemoveStalePdfScratchFolders();
     });
     // The backdrop stands behind every screen for the whole run: the program's entry in a
     // task bar is its.

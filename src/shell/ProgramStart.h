@@ -14,7 +14,8 @@ int runProgram(int argc, char **argv);
 // display checks, backdrop, modal login, main loop. `programFile` names the program file
 // whose folder is the installation (the running program's when empty). The main window, the
 // backdrop and the login are made first; the other screens follow, in their order, as soon
-// as the login is drawn and before anything can reach them.
+// as the login is drawn and before anything can reach them, and then the scratch folders of
+// prints killed in earlier runs are cleared.
 int RunStartSequence(const QString &programFile = QString());
 
 enum class CreateResult { Ok, InstallBroken, SkinMissing };

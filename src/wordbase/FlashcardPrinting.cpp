@@ -69,7 +69,7 @@ bool PrintDocument(const PrintTarget &target, const QString &docName, const std:
 {
     if (target.printerName.isEmpty()) {
         // A PDF is written whole or not at all: the old file stays when the disk fills up.
-        const platform::WriteResult written =
+        const platform::PdfWriteResult written =
             platform::writePdfFileAtomically(target.pdfFile, [&](const QString &scratch) {
                 QPrinter printer(QPrinter::HighResolution);
                 printer.setOutputFormat(QPrinter::PdfFormat);
@@ -79,7 +79,11 @@ bool PrintDocument(const PrintTarget &target, const QString &docName, const std:
             });
         if (written)
             return true;
-        core::messages().info(QStringLiteral("Nie można zapisać pliku: ") + target.pdfFile);
+        if (!written.temporaryFolder.isEmpty())
+            core::messages().info(QStringLiteral("Nie można zapisać pliku tymczasowego w folderze: ")
+                                  + written.temporaryFolder);
+        else
+            core::messages().info(QStringLiteral("Nie można zapisać pliku: ") + target.pdfFile);
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);

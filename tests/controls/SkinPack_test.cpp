@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace {
@@ -179,6 +180,34 @@ TEST(SkinModuleLoader, APackReadAheadThroughALinkMovedSinceIsReadAgain)
     PackGuard pack(shown);
     ASSERT_NE(pack.module.Handle, 0u);
     EXPECT_EQ(skin::Picture(pack.module.Handle, "DIAL05_B"), flatPicture);
+}
+
+// At the start the pack is read while the application object is being made: the job asks,
+// once the pack is read, whether the application object is made, and waits for the answer
+// before it decodes a picture. A start that never makes one leaves the pictures to the loader,
+// which measures the corners all the same.
+TEST(SkinModuleLoader, APackReadAheadWaitsForTheApplicationBeforeItsPictures)
+{
+    TempInstall dir;
+    ASSERT_TRUE(QFile::copy(RealPack, dir.path() + "resource.dll"));
+    PackGuard plain(RealPack);
+    ASSERT_NE(plain.module.Handle, 0u);
+    for (bool made : {true, false}) {
+        SCOPED_TRACE(made ? "application made" : "never made");
+        std::promise<bool> application;
+        std::promise<void> asked;
+        std::thread ahead(SkinPackAhead(dir.path() + "resource.dll", [&] {
+            asked.set_value();
+            return application.get_future().get();
+        }));
+        asked.get_future().wait(); // the job waits now, its pack read
+        application.set_value(made);
+        ahead.join();
+        PackGuard pack(dir.path() + "resource.dll");
+        ASSERT_NE(pack.module.Handle, 0u);
+        EXPECT_EQ(pack.module.Dial01Width, plain.module.Dial01Width);
+        EXPECT_EQ(pack.module.Dial09Height, plain.module.Dial09Height);
+    }
 }
 
 TEST(SkinModuleLoader, MissingCornerGivesHandleZeroAndKeepsEarlierSizes)

@@ -150,3 +150,108 @@ TEST_F(PdfScratchFolderTest, OnlyThePrintersOwnLeftoversGo)
     if (otherUser)
         EXPECT_TRUE(QFileInfo::exists(temp.path() + "skolitor-pdf-OtherU/document.pdf"));
 }
+
+// The temporary folder the scratch folders go to: TMPDIR when it names a folder by its full
+// path, /tmp otherwise. Before, an empty TMPDIR-to-be (a missing folder, a relative name) made
+// Qt's temporary path empty or the current folder's, and the scratch folder went to "/" or into
+// the learner's own folder.
+TEST_F(PdfScratchFolderTest, AnUnusableTmpdirFallsBackToTmp)
+{
+    ASSERT_TRUE(QDir().mkpath(temp.path() + "here/sub"));
+    ASSERT_TRUE(temp.writeFile("a-file", Document));
+    ASSERT_TRUE(QFile::link(temp.path() + "here", temp.path() + "linked"));
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(temp.path() + "here"));
+    const QString here = QFileInfo(temp.path() + "here").canonicalFilePath();
+    struct Case
+    {
+        const char *name;
+        QString tmpdir; // null: unset
+        QString folder;
+    };
+    const Case cases[] = {
+        {"a folder", temp.path() + "here", here},
+        {"a folder, named through a link", temp.path() + "linked/", here},
+        {"unset", QString(), "/tmp"},
+        {"empty", "", "/tmp"},
+        {"relative, a folder under the current one", "sub", "/tmp"},
+        {"relative", ".", "/tmp"},
+        {"missing", temp.path() + "gone", "/tmp"},
+        {"a file", temp.path() + "a-file", "/tmp"},
+    };
+    for (const Case &c : cases) {
+        ScopedEnv tmp("TMPDIR", c.tmpdir);
+        EXPECT_EQ(platform::PdfTemporaryFolder(), c.folder) << c.name;
+    }
+    QDir::setCurrent(previousFolder);
+}
+
+// A leftover's name can hold a folder of any size: its reading stops at the first name that is
+// not the document's (one such folder of 500,000 files used to cost seconds and hundreds of
+// megabytes at every start), and nothing in it goes.
+TEST_F(PdfScratchFolderTest, AFolderWithOtherNamesIsReadNoFurtherThanTheFirst)
+{
+    const QString folder = "skolitor-pdf-Plenty";
+    ASSERT_TRUE(temp.writeFile(folder + "/document.pdf", Document));
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(temp.writeFile(QStringLiteral("%1/note%2.txt").arg(folder).arg(i), "x"));
+    QList<int> namesRead;
+    platform::WatchPdfCleanForTests({nullptr, [&](const QString &name, int read, bool goes) {
+                                         EXPECT_EQ(name, folder);
+                                         EXPECT_FALSE(goes);
+                                         namesRead.append(read);
+                                     }});
+    EXPECT_EQ(platform::RemoveStalePdfScratchFolders(), 0);
+    platform::WatchPdfCleanForTests({});
+    ASSERT_EQ(namesRead.size(), 1);
+    EXPECT_LE(namesRead[0], 2); // the document may come first
+    EXPECT_EQ(QDir(temp.path() + folder).entryList(QDir::Files).size(), 2001);
+}
+
+// Another program of the same user swaps folders under a leftover's name while the clean works
+// on it: the clean reads and removes only in the folder it opened, so the learner's own folder
+// keeps its document wherever the swap falls. (Read by its name, the folder opened while the
+// learner's stood there looked like the leftover swapped back in, and its document went.)
+TEST_F(PdfScratchFolderTest, AFolderSwappedWhileTheCleanWorksKeepsItsDocument)
+{
+    struct Case
+    {
+        const char *name;
+        bool ownFirst;     // the learner's folder is under the name when the clean opens it
+        bool swapWhenRead; // the swap comes once the folder is read, else once it is open
+        QStringList files; // of the learner's folder
+    };
+    const Case cases[] = {
+        {"own folder opened, the leftover swapped back before the reading", true, false, {"document.pdf", "notes.txt"}},
+        {"leftover read, own folder with a document swapped in", false, true, {"document.pdf"}},
+        {"leftover read, own folder with more swapped in", false, true, {"document.pdf", "notes.txt"}},
+    };
+    const QString name = "skolitor-pdf-Swapab";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray own = "%PDF-1.4 the learner's own document";
+        ASSERT_TRUE(temp.writeFile("leftover/document.pdf", Document));
+        for (const QString &f : c.files)
+            ASSERT_TRUE(temp.writeFile("own/" + f, own));
+        const QString first = c.ownFirst ? "own" : "leftover", second = c.ownFirst ? "leftover" : "own";
+        ASSERT_TRUE(QDir().rename(temp.path() + first, temp.path() + name));
+        const auto swap = [&] {
+            ASSERT_TRUE(QDir().rename(temp.path() + name, temp.path() + first));
+            ASSERT_TRUE(QDir().rename(temp.path() + second, temp.path() + name));
+        };
+        platform::PdfCleanWatch watch;
+        if (c.swapWhenRead)
+            watch.read = [&](const QString &, int, bool) { swap(); };
+        else
+            watch.opened = [&](const QString &) { swap(); };
+        platform::WatchPdfCleanForTests(watch);
+        platform::RemoveStalePdfScratchFolders();
+        platform::WatchPdfCleanForTests({});
+        const QString ownNow = temp.path() + (c.ownFirst ? first : name);
+        EXPECT_EQ(QDir(ownNow).entryList(QDir::Files).join(u',').toStdString(), c.files.join(u',').toStdString());
+        for (const QString &f : c.files)
+            EXPECT_EQ(readFileBytes(ownNow + u'/' + f), own) << f.toStdString();
+        for (const QString &folder : {name, QString("own"), QString("leftover")})
+            QDir(temp.path() + folder).removeRecursively();
+    }
+}

@@ -64,7 +64,7 @@ TEST(AfterFirstFrame, WorkComesOnceAfterTheWindowsFirstPaint)
 }
 
 // Before the first paint, whatever could reach code that counts on the work gets it done
-// first: the learner's keys, clicks and closing, timers and queued calls.
+// first: the learner's keys, clicks and closing, and timers.
 TEST(AfterFirstFrame, AnythingThatCouldNeedTheWorkWaitsForIt)
 {
     struct Case
@@ -80,10 +80,6 @@ TEST(AfterFirstFrame, AnythingThatCouldNeedTheWorkWaitsForIt)
              QTimer::singleShot(1, [&done, &seen] { seen.append(done()); });
              QTest::qWait(30);
          }},
-        {"queued call", [](Probe &, auto &done, auto &seen) {
-             QMetaObject::invokeMethod(qApp, [&done, &seen] { seen.append(done()); }, Qt::QueuedConnection);
-             QCoreApplication::processEvents();
-         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +92,35 @@ TEST(AfterFirstFrame, AnythingThatCouldNeedTheWorkWaitsForIt)
         ASSERT_EQ(window.doneAtInput.size(), 1);
         EXPECT_TRUE(window.doneAtInput.first());
     }
+}
+
+// Neither a queued call (the window group posts one as the login is shown, the windowing
+// system others) nor a picture of the window taken before it is shown has the work done: it
+// waits for the frame on the screen. (A queued call used to have it done before the login was
+// drawn at all.)
+TEST(AfterFirstFrame, QueuedCallsAndPicturesBeforeTheFrameLeaveTheWorkForAfterIt)
+{
+    Probe window;
+    window.resize(200, 100);
+    bool done = false;
+    int paintsAtWork = -1;
+    AfterFirstFrame after(&window, [&] {
+        done = true;
+        paintsAtWork = window.paints;
+    });
+    (void)window.grab();
+    const int paintsOffScreen = window.paints;
+    ASSERT_GT(paintsOffScreen, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(done) << "a picture of the window was taken for its frame";
+
+    QList<bool> doneAtCall;
+    QMetaObject::invokeMethod(qApp, [&] { doneAtCall.append(done); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, &window, [&] { doneAtCall.append(done); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    EXPECT_EQ(doneAtCall, (QList<bool>{false, false}));
+    EXPECT_GT(paintsAtWork, paintsOffScreen);
 }
 
 // A window that is never drawn leaves the work to the caller; a guard that goes away unused

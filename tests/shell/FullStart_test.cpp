@@ -53,6 +53,8 @@ protected:
         ASSERT_TRUE(install.copyFixture("shell/app", QString()));
         ASSERT_TRUE(QFile::copy(pack, install.path() + "resource.dll"));
         homeVariable.emplace("SKOLITOR_HOME", home.path());
+        // The start clears printing leftovers in the temporary folder: this one, not the shared.
+        tmpdirVariable.emplace("TMPDIR", temporary.path());
         usePasswordHashMinimumCostForTests(true);
         previous = core::setMessages(nullptr);
         watchdog.setSingleShot(true);
@@ -66,11 +68,12 @@ protected:
         usePasswordHashMinimumCostForTests(false);
         ShellFixture::resetTermination();
         homeVariable.reset();
+        tmpdirVariable.reset();
     }
     int run() { return RunStartSequence(install.path() + "skolitor"); }
 
-    TempInstall install, home;
-    std::optional<ScopedEnv> homeVariable;
+    TempInstall install, home, temporary;
+    std::optional<ScopedEnv> homeVariable, tmpdirVariable;
     core::UserMessages *previous = nullptr;
     QTimer watchdog;
 };
@@ -254,13 +257,18 @@ TEST_F(FullStart, NewLearnerLogsInSeesTheMenuOpensHelpAndLeaves)
 // A pop-up that an exercise window made on its own before the start is replaced by the
 // start's own window, not left behind.
 // The login is drawn as soon as it and the main window exist; the main window's recorder and
-// the other screens follow in their order, and are all there before anything can reach them. Nothing here may poll with
-// a timer: a timer counts as something that could reach them.
+// the other screens follow in their order, and are all there before anything can reach them.
+// The scratch folder a killed print left is cleared after that frame too. Nothing here may poll
+// with a timer: a timer counts as something that could reach them.
 TEST_F(FullStart, TheLoginIsDrawnFirstAndEveryScreenIsThereBeforeTheLearnerActs)
 {
+    const QString leftover = temporary.path() + "skolitor-pdf-KilLed/document.pdf";
+    ASSERT_TRUE(temporary.writeFile("skolitor-pdf-KilLed/document.pdf", "%PDF-1.4 cut"));
     struct FirstPaint final : QObject
     {
+        QString leftover;
         bool seen = false, othersMadeYet = true, mainWindowMade = false, allMadeAfter = false;
+        bool leftoverAtFrame = false, leftoverAfter = true;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (seen || event->type() != QEvent::Paint || !frmLogowanie || !watched->isWidgetType())
@@ -271,17 +279,20 @@ TEST_F(FullStart, TheLoginIsDrawnFirstAndEveryScreenIsThereBeforeTheLearnerActs)
             seen = true;
             othersMadeYet = Form4 || Form13 || frmProgress || (Form1 && Form1->Recorder);
             mainWindowMade = Form1 != nullptr;
+            leftoverAtFrame = QFileInfo::exists(leftover);
             QMetaObject::invokeMethod(
                 qApp,
                 [this] {
                     allMadeAfter = Form4 && Form13 && frmProgress && Form20 && Form24 && Form28 && Form29 &&
                                    Form1->Recorder;
+                    leftoverAfter = QFileInfo::exists(leftover);
                     clickButton(frmLogowanie->KvResButton7); // the close button of the login
                 },
                 Qt::QueuedConnection);
             return false;
         }
     } firstPaint;
+    firstPaint.leftover = leftover;
     qApp->installEventFilter(&firstPaint);
     EXPECT_EQ(run(), 0);
     qApp->removeEventFilter(&firstPaint);
@@ -289,6 +300,8 @@ TEST_F(FullStart, TheLoginIsDrawnFirstAndEveryScreenIsThereBeforeTheLearnerActs)
     EXPECT_TRUE(firstPaint.mainWindowMade);
     EXPECT_FALSE(firstPaint.othersMadeYet);
     EXPECT_TRUE(firstPaint.allMadeAfter);
+    EXPECT_TRUE(firstPaint.leftoverAtFrame);
+    EXPECT_FALSE(firstPaint.leftoverAfter);
 }
 
 TEST_F(FullStart, AWindowMadeOnDemandBeforeTheStartIsReplacedNotLost)

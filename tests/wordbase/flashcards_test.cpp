@@ -14,6 +14,7 @@
 #include "platform/PdfFileOutput.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
@@ -418,8 +419,8 @@ CardSet elevenCards(FlashcardSettings &settings)
 
 // The printer engine writes where it is told and never says a write failed: on a full disk it
 // left an empty PDF, or one cut at 4 KB, and the print counted as done. Wherever the disk is
-// full (the target's or the scratch folder's), the print is refused and told, the earlier file
-// stays as it was and nothing is left beside it.
+// full (the target's or the scratch folder's), the print is refused and told, naming the folder
+// that is full, the earlier file stays as it was and nothing is left beside it.
 TEST_F(Flashcards, PdfThatCannotBeWrittenWholeIsRefusedAndTheOldFileKept)
 {
     FULL_DISK_TEST_OR_SKIP();
@@ -438,10 +439,13 @@ TEST_F(Flashcards, PdfThatCannotBeWrittenWholeIsRefusedAndTheOldFileKept)
         const char *name;
         QString folder;  // of the PDF
         QString scratch; // TMPDIR
+        QString told;    // what the message names
     };
+    const QString full = disk.path() + "karty.pdf";
     const Case cases[] = {
-        {"target on the full disk", disk.path(), elsewhere.path()},
-        {"scratch on the full disk", elsewhere.path(), disk.path()},
+        {"target on the full disk", disk.path(), elsewhere.path(), "Nie można zapisać pliku: " + full},
+        {"scratch on the full disk", elsewhere.path(), disk.path(),
+         "Nie można zapisać pliku tymczasowego w folderze: " + QFileInfo(disk.path()).canonicalFilePath()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -449,7 +453,7 @@ TEST_F(Flashcards, PdfThatCannotBeWrittenWholeIsRefusedAndTheOldFileKept)
         ScopedEnv tmp("TMPDIR", c.scratch);
         const QString pdf = c.folder + "karty.pdf";
         EXPECT_FALSE(PrintFlashcards({QString(), pdf}, set, settings, 1, 2, false));
-        EXPECT_EQ(messages.infos, QStringList{"Nie można zapisać pliku: " + pdf});
+        EXPECT_EQ(messages.infos, QStringList{c.told});
         EXPECT_EQ(readFileBytes(pdf), old);
         EXPECT_EQ(disk.files(), QStringList{"karty.pdf"});
         EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"karty.pdf"});
