@@ -89,7 +89,7 @@ std::optional<int> LoadRepetitions(const QString &fileName, bool report)
     if (report && source.state != RepetitionSourceState::Records)
         return refuseBackup(RepetitionSourceProblem(source.state));
     if (report && !GivesRecordOfThisBase(source))
-        return refuseBackup(QStringLiteral("jest uszkodzony: nie zawiera powtórek żadnej jednostki tej bazy"));
+        return refuseBackup(NoUnitOfThisBaseProblem(source));
 
     auto &ui = core::messages();
     ui.startProgress(QStringLiteral("Czytam powtórki..."), 7);

@@ -77,6 +77,14 @@ bool GivesRecordOfThisBase(const RepetitionSource &source)
     return false;
 }
 
+QString NoUnitOfThisBaseProblem(const RepetitionSource &source)
+{
+    for (int r = 0; r < source.records(); ++r)
+        if (!IsPlausibleRecord(DecodeRecord(source.bytes.constData() + qsizetype(r) * kRecordSize)))
+            return QStringLiteral("jest uszkodzony: nie zawiera powtórek żadnej jednostki tej bazy");
+    return QStringLiteral("zawiera tylko powtórki jednostek, których nie ma w tej bazie");
+}
+
 QString RepetitionSourceProblem(RepetitionSourceState state)
 {
     switch (state) {

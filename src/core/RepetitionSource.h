@@ -53,4 +53,10 @@ bool GivesRecordOfThisBase(const RepetitionSource &source);
 // ("jest pusty", "jest uszkodzony: nie zawiera zapisów powtórek", ...); empty for Records.
 QString RepetitionSourceProblem(RepetitionSourceState state);
 
+// The same for a source of records none of which GivesRecordOfThisBase: when every record
+// looks as a writer leaves it, the file is sound and its units are simply not in this base (a
+// backup whose units were deleted since, another base's file); otherwise the few records that
+// pass are taken for spoilt bytes.
+QString NoUnitOfThisBaseProblem(const RepetitionSource &source);
+
 } // namespace repetitions

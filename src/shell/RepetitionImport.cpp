@@ -108,7 +108,7 @@ QString MissingCodesReportFile()
 // number, intervals, factor, the per-kind states with their answer flags taken apart, the
 // known, trash and wrong-answer bytes, the reserved bytes), unless the learner keeps his own
 // record of that item. Codes without an item are reported in a file; a source none of whose
-// records is of an item of this base is refused whole.
+// records is of an item of this base is refused whole unless the learner keeps his records.
 ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting)
 {
     using namespace repetitions;
@@ -117,12 +117,12 @@ ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting)
     const RepetitionSource source = ReadRepetitionSource(sourceFile);
     // Random bytes pass as records now and then; a file that names no unit of this base would,
     // without the learner's own records kept, leave him an empty table saved over his file and,
-    // at log-out, over his backups.
-    if (source.state != RepetitionSourceState::Records || !GivesRecordOfThisBase(source)) {
+    // at log-out, over his backups. With them kept nothing of his can be lost: such a file
+    // imports nothing and its codes go to the report, as for any other code this base lacks.
+    const bool noUnit = source.state == RepetitionSourceState::Records && !GivesRecordOfThisBase(source);
+    if (source.state != RepetitionSourceState::Records || (noUnit && !keepExisting)) {
         out.sourceRefused = true;
-        const QString problem = source.state == RepetitionSourceState::Records
-            ? QStringLiteral("jest uszkodzony lub należy do innej bazy: nie zawiera powtórek żadnej jednostki tej bazy")
-            : RepetitionSourceProblem(source.state);
+        const QString problem = noUnit ? NoUnitOfThisBaseProblem(source) : RepetitionSourceProblem(source.state);
         ui.info(source.state == RepetitionSourceState::Missing
                     ? QStringLiteral("Brak pliku z powtórkami [") + sourceFile + QStringLiteral("].")
                     : QStringLiteral("Plik z powtórkami [") + sourceFile + QStringLiteral("] ") + problem

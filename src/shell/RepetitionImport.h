@@ -42,8 +42,9 @@ QString SourceRepetitionFile(const QString &sourceFolder, int accountId, const Q
 
 struct ImportOutcome
 {
-    bool sourceRefused = false; // missing, empty, damaged, unreadable or naming no unit of this
-                                // base: nothing was changed
+    bool sourceRefused = false; // missing, empty, damaged, unreadable, or naming no unit of this
+                                // base while the learner's records were not kept: nothing was
+                                // changed
     int imported = 0;
     int kept = 0;
     QList<int> missingCodes;
@@ -52,9 +53,9 @@ struct ImportOutcome
 
 // The import into the learner's repetition table (see the .cpp). Tells the learner the
 // outcome through the message sink, in one message. Nothing changes when the source file is
-// not a usable repetition file or holds no record of a unit of this base (whether or not the
-// learner keeps his records), nor, in memory or on disk, when the learner's file cannot be
-// written.
+// not a usable repetition file, or holds no record of a unit of this base and the learner's
+// records are not kept (kept, they stay, and the source's codes are reported as missing), nor,
+// in memory or on disk, when the learner's file cannot be written.
 ImportOutcome ImportRepetitions(const QString &sourceFile, bool keepExisting);
 
 // <UserDir>import_powtorek_50_kody_brakujacych_<BaseId>.txt

@@ -466,7 +466,9 @@ TEST_F(RepetitionFileTest, DamagedFileAtLoginIsToldOnceAndKeptAside)
 // was (it used to be emptied and "Wczytano informacje o 0 powtórkach" shown). Random bytes
 // pass as records now and then (a code above 0, two dates a calendar can hold: about one
 // record in eight), so a small damaged backup was taken, matched no unit, and left an empty
-// table that was then saved over the learner's file and backups.
+// table that was then saved over the learner's file and backups. A sound backup whose units
+// were all deleted since is not called damaged (it used to be): its units are not in the base.
+// One random record passing as one cannot be told from such a backup, and is told alike.
 TEST_F(RepetitionFileTest, BackupThatGivesNoRecordsIsRefusedAndTheTableKept)
 {
     struct Case
@@ -476,20 +478,32 @@ TEST_F(RepetitionFileTest, BackupThatGivesNoRecordsIsRefusedAndTheTableKept)
         QString problem;
     };
     const QString damaged = "jest uszkodzony: nie zawiera zapisów powtórek";
-    const QString noUnit = "jest uszkodzony: nie zawiera powtórek żadnej jednostki tej bazy";
+    const QString spoilt = "jest uszkodzony: nie zawiera powtórek żadnej jednostki tej bazy";
+    const QString otherUnits = "zawiera tylko powtórki jednostek, których nie ma w tej bazie";
     QList<Case> cases = {
         {"missing", QByteArray(), "nie istnieje"},
         {"empty", QByteArray(""), "jest pusty"},
         {"random bytes", randomRecords(300), damaged},
         {"shorter than a record", QByteArray(40, 'p'), damaged},
-        {"one random record passing as one", readFileBytes(fixturePath("repetitions/random_record.pk")), noUnit},
+        {"one random record passing as one", readFileBytes(fixturePath("repetitions/random_record.pk")), otherUnits},
+        {"a real backup of units deleted since, with a cut record",
+         recordsOf({record(5, 3), record(1500, 8), record(99999, 1)}) + QByteArray(30, 'x'), otherUnits},
     };
-    // Random backups of 1 to 8 records that pass as records, three of each size.
+    // Random backups of 1 to 8 records that pass as records, three of each size: those with a
+    // record that does not pass are damaged.
     std::mt19937 gen(46);
+    int spoiltSeen = 0;
     for (int records = 1; records <= 8; ++records)
-        for (int found = 0; found < 3; ++found)
-            cases.append({std::to_string(records) + " random records passing as records",
-                          testsupport::RandomBytesPassingAsRecords(gen, records), noUnit});
+        for (int found = 0; found < 3; ++found) {
+            const QByteArray bytes = testsupport::RandomBytesPassingAsRecords(gen, records);
+            bool allPass = true;
+            for (int r = 0; r < records; ++r)
+                allPass = allPass && IsPlausibleRecord(DecodeRecord(bytes.constData() + r * kRecordSize));
+            spoiltSeen += allPass ? 0 : 1;
+            cases.append({std::to_string(records) + " random records passing as records", bytes,
+                          allPass ? otherUnits : spoilt});
+        }
+    ASSERT_GT(spoiltSeen, 12);
     ASSERT_EQ(cases[4].bytes.size(), kRecordSize);
     ASSERT_FALSE(IsDamagedRepetitionData(cases[4].bytes));
     for (int i = 1; i <= 20; ++i)

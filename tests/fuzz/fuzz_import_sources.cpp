@@ -1,7 +1,7 @@
 // The import's sources: the earlier version's user list usr.t, a current user list, and another
 // account's repetition file. A source that is no repetition file, or names no unit of the base,
-// changes nothing of the learner's; one that is imported leaves only records of the base's
-// items, saved and read back.
+// changes nothing of the learner's (the latter is refused unless his records are kept); one that
+// is imported leaves only records of the base's items, saved and read back.
 #include "FuzzSupport.h"
 
 #include "core/RepetitionFile.h"
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(!IsDamagedRepetitionData(bytes));
     FUZZ_CHECK(out.saved);
-    FUZZ_CHECK(out.imported + out.kept > 0); // a source that names no unit of the base replaces nothing
+    // Without his records kept, a source that names no unit of the base replaces nothing.
+    FUZZ_CHECK(keep || out.imported + out.kept > 0);
     FUZZ_CHECK(RepetitionMax <= 60);
     if (keep)
         FUZZ_CHECK(Repetitions[5] == mine);

@@ -217,11 +217,12 @@ TEST_F(ImportTest, NothingChangesWhenTheSourceCannotBeRead)
     EXPECT_FALSE(QFileInfo::exists(MissingCodesReportFile()));
 }
 
-// A source that is there but is no repetition file, or names no unit of this base, is refused
-// with what is wrong with it (an oversized one used to say "Brak pliku z powtórkami"). Random
-// bytes pass as records now and then: one such record (a code above 0, dates in range) used to
-// be imported as nothing, the learner's table emptied and saved over his file and, at log-out,
-// his backup. With his records kept or not, his table, file and backups stay.
+// A source that is there but is no repetition file is refused with what is wrong with it (an
+// oversized one used to say "Brak pliku z powtórkami"), and so is, unless the learner keeps his
+// records, one that names no unit of this base. Random bytes pass as records now and then: one
+// such record (a code above 0, dates in range) used to be imported as nothing, the learner's
+// table emptied and saved over his file and, at log-out, his backup. His table, file and
+// backups stay.
 TEST_F(ImportTest, ASourceThatIsNoRepetitionFileIsRefusedAndNothingChanges)
 {
     learnerHasRecords();
@@ -242,28 +243,31 @@ TEST_F(ImportTest, ASourceThatIsNoRepetitionFileIsRefusedAndNothingChanges)
         const char *name;
         std::function<bool()> make;
         QString problem;
+        bool refusedWhenKept; // a source of records that names no unit of this base is not
     };
-    const QString noUnit = "jest uszkodzony lub należy do innej bazy: nie zawiera powtórek żadnej jednostki tej bazy";
+    const QString noUnit = "zawiera tylko powtórki jednostek, których nie ma w tej bazie";
     const Case cases[] = {
-        {"empty", [&] { return prefix.writeFile(earlier + "2/ang5.p", ""); }, "jest pusty"},
+        {"empty", [&] { return prefix.writeFile(earlier + "2/ang5.p", ""); }, "jest pusty", true},
         {"random bytes", [&] { return prefix.writeFile(earlier + "2/ang5.p", random); },
-         "jest uszkodzony: nie zawiera zapisów powtórek"},
+         "jest uszkodzony: nie zawiera zapisów powtórek", true},
         {"oversized", [&] { QFile f(source); return f.open(QIODevice::WriteOnly) && f.resize(kMaxRepetitionFileSize + 1); },
-         "jest za duży, by był plikiem powtórek"},
+         "jest za duży, by był plikiem powtórek", true},
         {"one random record passing as one",
          [&] {
              QFile::remove(source);
              return prefix.copyFixture("repetitions/random_record.pk", earlier + "2/ang5.p");
          },
-         noUnit},
+         noUnit, false},
         {"records of another base's units",
          [&] { return prefix.writeFile(earlier + "2/ang5.p", testsupport::RepetitionFileBytes({sourceRecord(777, 2), sourceRecord(778, 4)})); },
-         noUnit},
+         noUnit, false},
     };
     chooseEarlierAccount(1);
     for (const bool keep : {false, true}) {
         Form3->Ch_niekasuj->setChecked(keep);
         for (const Case &c : cases) {
+            if (keep && !c.refusedWhenKept)
+                continue;
             SCOPED_TRACE(std::string(c.name) + (keep ? ", his records kept" : ", his records replaced"));
             ASSERT_TRUE(c.make());
             f.messages.infos.clear();
@@ -287,9 +291,44 @@ TEST_F(ImportTest, ASourceThatIsNoRepetitionFileIsRefusedAndNothingChanges)
     EXPECT_EQ(f.install.readFile("9/angl.pk"), onDisk);
 }
 
-// Small files of random bytes that pass as records (1 to 8 records, three of each size) are
-// refused by the import itself, with the learner's records kept or not; one record of a unit
-// among such records is a source as ever, and without his records kept replaces them all.
+// With "Pozostaw istniejące powtórki" ticked nothing of the learner's can be lost: a source
+// holding only codes absent from this base imports nothing and writes them all to the report
+// file (it used to be refused, with no report). His records stay, and so does his file.
+TEST_F(ImportTest, WithHisRecordsKeptASourceOfOtherUnitsOnlyReportsAllItsCodes)
+{
+    learnerHasRecords();
+    ASSERT_TRUE(SaveUserRepetitions());
+    const QByteArray onDisk = f.install.readFile("9/angl.p");
+    const auto before = Repetitions;
+    const auto flagsBefore = RepetitionFlags;
+    ASSERT_TRUE(prefix.writeFile(earlier + "2/ang5.p",
+                                 testsupport::RepetitionFileBytes({sourceRecord(778, 4), sourceRecord(777, 2), sourceRecord(9001, 1)})));
+    chooseEarlierAccount(1);
+    Form3->Ch_niekasuj->setChecked(true);
+    f.messages.infos.clear();
+    clickButton(Form3->k_importuj);
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(f.messages.infos,
+              QStringList{"Zaimportowano powtórki: 0 jednostek, pozostawiono nienadpisanych: 0 jednostek. Indeksy (kody) "
+                          "nieodnalezionych jednostek (3) znajdują się w pliku, w katalogu: " + paths::UserDir});
+    EXPECT_EQ(f.install.readFile("9/import_powtorek_50_kody_brakujacych_angl.txt"),
+              platform::toCp1250(Heading + "\r\n - 778 - 777 - 9001\r\n"));
+    EXPECT_TRUE(Repetitions == before);
+    EXPECT_TRUE(RepetitionFlags == flagsBefore);
+    EXPECT_EQ(f.install.readFile("9/angl.p"), onDisk);
+
+    // Without the tick the same source is refused, and no report is written.
+    QFile::remove(MissingCodesReportFile());
+    const ImportOutcome replacing = ImportRepetitions(prefix.path() + earlier + "2/ang5.p", false);
+    EXPECT_TRUE(replacing.sourceRefused);
+    EXPECT_TRUE(Repetitions == before);
+    EXPECT_FALSE(QFileInfo::exists(MissingCodesReportFile()));
+}
+
+// Small files of random bytes that pass as records (1 to 8 records, three of each size): the
+// import refuses them unless the learner keeps his records; kept, they change nothing of his,
+// and the codes that pass go to the report. One record of a unit among such records is a
+// source as ever, and without his records kept replaces them all.
 TEST_F(ImportTest, RandomRecordsPassingAsRecordsAreNoSource)
 {
     learnerHasRecords();
@@ -306,16 +345,19 @@ TEST_F(ImportTest, RandomRecordsPassingAsRecordsAreNoSource)
             ASSERT_TRUE(prefix.writeFile("random.p", bytes));
             for (const bool keep : {false, true}) {
                 SCOPED_TRACE(::testing::Message() << records << " records, sample " << n << (keep ? ", kept" : ""));
+                QFile::remove(MissingCodesReportFile());
                 f.messages.infos.clear();
                 const ImportOutcome outcome = ImportRepetitions(source, keep);
-                EXPECT_TRUE(outcome.sourceRefused);
+                EXPECT_EQ(outcome.sourceRefused, !keep);
                 EXPECT_EQ(outcome.imported, 0);
+                EXPECT_EQ(outcome.kept, 0);
                 EXPECT_EQ(f.messages.infos.size(), 1);
                 EXPECT_TRUE(Repetitions == before);
                 EXPECT_TRUE(RepetitionFlags == flagsBefore);
                 EXPECT_EQ(RepetitionMax, maxBefore);
                 EXPECT_EQ(f.install.readFile("9/angl.p"), onDisk);
-                EXPECT_FALSE(QFileInfo::exists(MissingCodesReportFile()));
+                EXPECT_EQ(QFileInfo::exists(MissingCodesReportFile()), keep);
+                EXPECT_EQ(outcome.missingCodes.isEmpty(), !keep);
             }
         }
     }

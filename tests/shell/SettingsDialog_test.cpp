@@ -441,40 +441,57 @@ TEST_F(SettingsDialogTest, WczytajRefusesABackupThatGivesNoRecords)
     Form12->reject();
 }
 
-// A small backup of random bytes that passes as records (a code above 0, dates in range) but
-// names no unit of the base: refused like a damaged one. The learner's repetitions stay, in
-// memory, in his file and, after the save at log-out, in his backups (an empty table used to
-// be saved over all of them).
-TEST_F(SettingsDialogTest, WczytajRefusesARandomBackupAndTheBackupsKeepHisRepetitions)
+// A real backup whose units were all deleted from the base since, and a small backup of random
+// bytes that passes as records (a code above 0, dates in range), which cannot be told from it:
+// neither names a unit of the base, and both are refused with a message that says so (the real
+// one used to be called damaged). The learner's repetitions stay, in memory, in his file and,
+// after the save at log-out, in his backups (an empty table used to be saved over all of them).
+TEST_F(SettingsDialogTest, WczytajRefusesABackupOfNoUnitOfTheBaseAndTheBackupsKeepHisRepetitions)
 {
     const int dog = roadtest::addUnit({"dog", "pies"});
     const int cat = roadtest::addUnit({"cat", "kot"});
     roadtest::setRecord(dog, 46000, 3);
     roadtest::setRecord(cat, 46001, 7);
-    ASSERT_TRUE(repetitions::SaveRepetitions("angl.pk"));
     ASSERT_TRUE(repetitions::SaveUserRepetitions());
     const QByteArray onDisk = f.install.readFile("1/angl.p");
     ASSERT_EQ(onDisk.size(), 2 * repetitions::kRecordSize);
-    ASSERT_TRUE(f.install.copyFixture("repetitions/random_record.pk", "1/angl.pk"));
     const auto before = repetitions::Repetitions;
+    // The same records under the codes of two units deleted since.
+    QByteArray deleted = onDisk;
+    for (int r = 0; r < 2; ++r) {
+        repetitions::TRepetitionRec record = repetitions::DecodeRecord(deleted.constData() + r * repetitions::kRecordSize);
+        record.Code += 7000;
+        deleted.replace(r * repetitions::kRecordSize, repetitions::kRecordSize, repetitions::EncodeRecord(record));
+    }
 
-    Form12->show();
-    clickButton(Form12->btnInne);
-    ASSERT_EQ(Form12->backupFiles().first(), "angl.pk");
-    Form12->ListBox1->setCurrentRow(0);
-    f.messages.answer = true;
-    f.messages.infos.clear();
-    clickButton(Form12->K_import_kopia1);
-    EXPECT_EQ(f.messages.infos, QStringList{"Plik kopii powtórek angl.pk jest uszkodzony: nie zawiera powtórek "
-                                            "żadnej jednostki tej bazy. Powtórki pozostają bez zmian."});
-    EXPECT_TRUE(repetitions::Repetitions == before);
-    EXPECT_EQ(f.install.readFile("1/angl.p"), onDisk);
-    Form12->reject();
+    for (const bool random : {false, true}) {
+        SCOPED_TRACE(random ? "random bytes" : "units deleted since");
+        ASSERT_TRUE(repetitions::SaveRepetitions("angl.pk"));
+        if (random) {
+            QFile::remove(f.install.path() + "1/angl.pk");
+            ASSERT_TRUE(f.install.copyFixture("repetitions/random_record.pk", "1/angl.pk"));
+        } else {
+            ASSERT_TRUE(f.install.writeFile("1/angl.pk", deleted));
+        }
+        Form12->show();
+        clickButton(Form12->btnInne);
+        const int row = int(Form12->backupFiles().indexOf("angl.pk"));
+        ASSERT_GE(row, 0);
+        Form12->ListBox1->setCurrentRow(row);
+        f.messages.answer = true;
+        f.messages.infos.clear();
+        clickButton(Form12->K_import_kopia1);
+        EXPECT_EQ(f.messages.infos, QStringList{"Plik kopii powtórek angl.pk zawiera tylko powtórki jednostek, "
+                                                "których nie ma w tej bazie. Powtórki pozostają bez zmian."});
+        EXPECT_TRUE(repetitions::Repetitions == before);
+        EXPECT_EQ(f.install.readFile("1/angl.p"), onDisk);
+        Form12->reject();
 
-    // The save at log-out puts his repetitions into the backup.
-    settings::SessionCounter = 1;
-    ASSERT_TRUE(repetitions::RotateRepetitionBackups());
-    EXPECT_EQ(f.install.readFile("1/angl.pk"), onDisk);
+        // The save at log-out puts his repetitions into the backup.
+        settings::SessionCounter = 1;
+        ASSERT_TRUE(repetitions::RotateRepetitionBackups());
+        EXPECT_EQ(f.install.readFile("1/angl.pk"), onDisk);
+    }
 }
 
 // "Wczytaj" whose write fails (a full disk): one message says so and that the repetitions stay
