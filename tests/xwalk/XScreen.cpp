@@ -451,29 +451,29 @@ WindowId XScreen::activeWindow()
     return active.empty() ? 0 : active[0];
 }
 
-void XScreen::minimise(WindowId w)
+// A request to the window manager about `w`, as a pager, a task bar or the window itself sends it.
+void XScreen::askManager(WindowId w, const char *messageType, long first, long second)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = w;
-    event.xclient.message_type = XInternAtom(m_dpy, "WM_CHANGE_STATE", False);
+    event.xclient.message_type = XInternAtom(m_dpy, messageType, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = IconicState;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
     XSendEvent(m_dpy, DefaultRootWindow(m_dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     pause(50);
 }
 
+void XScreen::minimise(WindowId w)
+{
+    askManager(w, "WM_CHANGE_STATE", IconicState, 0);
+}
+
 void XScreen::activate(WindowId w)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = w;
-    event.xclient.message_type = XInternAtom(m_dpy, "_NET_ACTIVE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // from a pager or task bar: the learner's own request
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_dpy, DefaultRootWindow(m_dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    pause(50);
+    // From a pager or task bar: the learner's own request.
+    askManager(w, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
 }
 
 bool XScreen::waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)

@@ -107,6 +107,7 @@ public:
 
 private:
     void buttonAt(int x, int y, bool down);
+    void askManager(WindowId w, const char *messageType, long first, long second);
     void pause(int ms);
 
     XServer m_xvfb;
