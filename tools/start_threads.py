@@ -60,6 +60,16 @@ class Phase(gdb.Breakpoint):
         return self.hold
 
 
+# The application object is made once its constructor returns: the pack's pictures may be
+# decoded from then on, before the start sequence itself begins.
+class Made(gdb.FinishBreakpoint):
+    def stop(self):
+        global phase
+        if thread_num() == 1:
+            phase = "after it"
+        return False
+
+
 class ThreadStart(gdb.Breakpoint):
     def stop(self):
         threads_started.append((phase, thread_num(), caller()))
@@ -111,4 +121,6 @@ gdb.execute("run")
 # must not meet the making shows whatever the timing of a real start.
 if phase == "while the application object is made":
     time.sleep(2)
+    gdb.execute("thread 1")
+    Made(gdb.newest_frame(), internal=True)
     gdb.execute("continue")
