@@ -88,7 +88,7 @@ public:
         m_leader = leader;
     }
 
-    void minimiseAsked() { act(m_flow.minimiseAsked(keys(shownLowestFirst()))); }
+    void minimiseAsked() { act(m_flow.minimiseAsked(keys(shownWindows()))); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -243,7 +243,7 @@ private:
                 if (m_reportedMinimised.value(w) == now)
                     return;
                 m_reportedMinimised.insert(w, now);
-                act(m_flow.reported(key(w), now, keys(shownLowestFirst())));
+                act(m_flow.reported(key(w), now, keys(shownWindows())));
                 return;
             }
     }
@@ -392,14 +392,17 @@ private:
         return out;
     }
 
-    QList<QWidget *> shownLowestFirst() const
+    // In no particular order: what a report is read against needs no stacking from the server.
+    static QList<QWidget *> shownWindows()
     {
         QList<QWidget *> shown;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (isProgramWindow(w) && w->isVisible())
                 shown.append(w);
-        return stackedLowestFirst(shown);
+        return shown;
     }
+
+    QList<QWidget *> shownLowestFirst() const { return stackedLowestFirst(shownWindows()); }
 
     QList<QWidget *> stackedLowestFirst(QList<QWidget *> shown) const
     {
